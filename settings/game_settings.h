@@ -1,0 +1,117 @@
+#pragma once
+// GameSettings: the game's preferences, loaded once from the settings file when
+// the object is made, checked against the pictures on disk, kept in memory, and
+// written back key by key the moment a setter changes one. There is no "save".
+//
+// Start-up makes the shared IniInfo first and this object second; both live
+// until the program ends. A stored value that does not convert (a word other
+// than True/False for a Boolean, text in a number key) is a run-time error of
+// the procedure reading it, and goes to the error routine.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "game/game_state.h"
+#include "game/play_options.h"
+#include "settings/ini_info.h"
+#include "settings/setting_keys.h"
+
+namespace tp {
+
+class GameSettings {
+ public:
+  // Class_Initialize: reads every preference. init_gameplay_prefs also sets
+  // state.PlayToScore and state.BreakInScore. `shared` must outlive the object.
+  GameSettings(const IniInfo& shared, std::string userDataPath, std::string tempPath,
+               GameState& state);
+
+  GameSettings(const GameSettings&) = delete;
+  GameSettings& operator=(const GameSettings&) = delete;
+
+  // Getters return the value in memory; setters store it and write the key at once.
+  bool Scanned() const { return scanned_; }
+  void setScanned(bool value);
+
+  // Read at creation only; the welcome window writes its key itself.
+  bool ShowWelcome() const { return showWelcome_; }
+
+  int32_t HSVersion() const { return hsVersion_; }
+  void setHSVersion(int32_t value);
+
+  // 64-bit so that it survives 2038.
+  int64_t LastUpdateCheck() const { return lastUpdateCheck_; }
+  void setLastUpdateCheck(int64_t value);
+
+  const std::string& DiceSet() const { return diceSet_; }
+  void setDiceSet(const std::string& value);
+
+  // The palette index of TextColour; setting it writes the index as given, so
+  // an index outside 0-7 is stored and the colour becomes black.
+  int16_t TextColourIndex() const;
+  void setTextColourIndex(int16_t index);
+
+  int32_t TextColour() const { return textColour_; }
+  void setTextColour(int32_t value);
+
+  const std::string& Background() const { return background_; }
+  void setBackground(const std::string& value);
+
+  bool SoundDisabled() const { return options_.SoundDisabled; }
+  void setSoundDisabled(bool value);
+
+  // The new-game defaults are read from the file at each call, never kept:
+  // any value other than 5000/10000 (500/1000) reads as 5000 (500).
+  int32_t ReadPlayToScore() const;
+  void WritePlayToScore(int32_t Value) const;  // unchecked
+  int32_t ReadBreakInScore() const;
+  void WriteBreakInScore(int32_t Value) const;  // unchecked
+
+  // 0 Normal, 1 Fast, 2 Ridiculous; not range-checked.
+  int32_t ComputerSpeed() const { return options_.ComputerSpeed; }
+  void setComputerSpeed(int32_t value);
+
+  // The setters take a whole number: any non-zero value is true.
+  bool SortDice() const { return options_.SortDice; }
+  void setSortDice(int32_t value);
+  bool MarkScorers() const { return options_.MarkScorers; }
+  void setMarkScorers(int32_t value);
+
+  // The file of a sound by name ("Farkle", "OneDie" ...); empty for an unknown name.
+  std::string GetSound(std::string_view p_sound_name) const;
+  // Stores the file for a known name; the key name + "Sound" is written either way.
+  void SetSound(std::string_view p_sound_name, std::string_view p_sound_file);
+
+  // MarkScorers, SortDice, ComputerSpeed and SoundDisabled as the rules read them.
+  const PlayOptions& playOptions() const { return options_; }
+  const IniInfo& ini() const { return ini_; }
+  const std::string& tempFolder() const { return tempFolder_; }
+
+ private:
+  void read_prefs();
+  void init_sound_prefs();
+  void init_display_prefs();
+  void init_dice_prefs();
+  void init_gameplay_prefs();
+
+  std::string read(const keys::ScalarKey& key) const;
+
+  const IniInfo& shared_;
+  std::string tempFolder_;
+  IniInfo ini_;  // this object's own accessor to the same file
+  std::string userDataPath_;
+  GameState& state_;
+
+  bool scanned_ = false;
+  bool showWelcome_ = true;
+  int32_t hsVersion_ = 0;
+  int64_t lastUpdateCheck_ = 0;
+  std::string diceSet_;
+  std::string background_;
+  int32_t textColour_ = 0;
+  std::array<std::string, keys::kSounds.size()> sounds_;  // in the order of keys::kSounds
+  PlayOptions options_;
+};
+
+}  // namespace tp

@@ -1,0 +1,65 @@
+#pragma once
+// Every key of the settings file, all in its section "Info", with the default a
+// read passes when the key is absent or empty. Keys are stored identifiers:
+// never rename them. Defaults built from folders at run time are in game_settings.cpp.
+
+#include <array>
+#include <string_view>
+
+namespace tp::keys {
+
+struct ScalarKey {
+  std::string_view key;
+  std::string_view fallback;
+};
+
+// Read by GameSettings at creation.
+inline constexpr ScalarKey Scanned{"Scanned", "False"};
+inline constexpr ScalarKey ShowWelcome{"ShowWelcomeMessage", "True"};
+inline constexpr ScalarKey HSVersion{"HighScoreVersion", "0"};
+inline constexpr ScalarKey LastUpdateCheck{"LastUpdateCheck", "0"};
+inline constexpr ScalarKey SoundDisabled{"SoundFXOFF", "False"};
+inline constexpr ScalarKey PlayToScore{"defPlayToScore", "5000"};
+inline constexpr ScalarKey BreakInScore{"defBreakInScore", "500"};
+inline constexpr ScalarKey ComputerSpeed{"ComputerFast", "0"};
+inline constexpr ScalarKey SortDice{"SortDice", "True"};
+inline constexpr ScalarKey MarkScorers{"MarkScorers", "True"};
+
+// Picture keys: their defaults lie in the user data folder.
+inline constexpr std::string_view DiceSet = "DiceSet";
+inline constexpr std::string_view Background = "Background";
+inline constexpr std::string_view TextColor = "TextColor";  // a palette index 0-7
+
+// Keys other windows read and write themselves through IniInfo.
+inline constexpr std::string_view ShowWelcomeMessage = "ShowWelcomeMessage";  // "1" or "0"
+inline constexpr std::string_view defNumPlayers = "defNumPlayers";
+inline constexpr std::string_view defPlayerNameString = "defPlayerNameString";
+inline constexpr std::string_view defPlayerIsCompString = "defPlayerIsCompString";
+inline constexpr std::string_view defPlayerStyleString = "defPlayerStyleString";  // any letter case matches
+inline constexpr std::string_view NoHS = "NoHS";
+
+// The background "no picture".
+inline constexpr std::string_view kNoBackground = "(None)";
+
+// The eight sounds by name (names compare exactly, letter case included); each
+// is stored under name + "Sound", its default is a file in the temporary folder.
+struct SoundKey {
+  std::string_view name;
+  std::string_view key;
+  std::string_view defaultFile;
+};
+
+inline constexpr std::array<SoundKey, 8> kSounds{{
+    {"Farkle", "FarkleSound", "bust.wav"},
+    {"OneDie", "OneDieSound", "11d.wav"},
+    {"MultiDie", "MultiDieSound", "33d.wav"},
+    {"Passem1", "Passem1Sound", "passem1.wav"},
+    {"Passem2", "Passem2Sound", "passem2.wav"},
+    {"MoveDie", "MoveDieSound", "moveit.wav"},
+    {"Undo", "UndoSound", "undo.wav"},
+    {"GameOver", "GameOverSound", "gameover.wav"},
+}};
+
+inline constexpr std::string_view kSoundKeySuffix = "Sound";
+
+}  // namespace tp::keys

@@ -1,0 +1,118 @@
+#include "settings/value_conversion.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <locale.h>
+
+#include <charconv>
+
+#include "diagnostics/vb_error.h"
+#include "settings/text_util.h"
+
+namespace tp {
+
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::size_t digitsAt(std::string_view s, std::size_t i) {
+  std::size_t n = 0;
+  while (i + n < s.size() && isDigit(s[i + n])) ++n;
+  return n;
+}
+
+// Length of the longest number at the start of s, 0 when s does not begin with one.
+std::size_t numberLength(std::string_view s) {
+  std::size_t i = 0;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+  const std::size_t whole = digitsAt(s, i);
+  i += whole;
+  std::size_t fraction = 0;
+  if (i < s.size() && s[i] == '.') {
+    fraction = digitsAt(s, i + 1);
+    if (whole == 0 && fraction == 0) return 0;
+    i += 1 + fraction;
+  }
+  if (whole == 0 && fraction == 0) return 0;
+  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+    std::size_t j = i + 1;
+    if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
+    const std::size_t exponent = digitsAt(s, j);
+    if (exponent > 0) i = j + exponent;
+  }
+  return i;
+}
+
+bool isPlainInteger(std::string_view number) {
+  const std::size_t sign = (!number.empty() && (number[0] == '+' || number[0] == '-')) ? 1 : 0;
+  return number.size() > sign && digitsAt(number, sign) == number.size() - sign;
+}
+
+// The value of a text numberLength accepted in full. Parsed in the C locale, so
+// the decimal point is always '.'; a huge number gives infinity, a tiny one 0.
+double valueOf(std::string_view number) {
+  static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", nullptr);
+  const std::string copy(number);
+  return strtod_l(copy.c_str(), nullptr, cLocale);
+}
+
+// The whole number a stored text holds, raising 13 or 6; limits are inclusive.
+int64_t wholeNumber(std::string_view text, int64_t lowest, int64_t highest) {
+  const std::string_view t = text::trimBlanks(text);
+  if (t.empty() || numberLength(t) != t.size()) raise(err::TypeMismatch);
+  if (isPlainInteger(t)) {
+    // Exact digits: a double would lose the low digits of large 64-bit values.
+    int64_t value = 0;
+    const std::string_view digits = t[0] == '+' ? t.substr(1) : t;
+    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (ec == std::errc::result_out_of_range) raise(err::Overflow);
+    if (value < lowest || value > highest) raise(err::Overflow);
+    return value;
+  }
+  const double rounded = roundHalfEven(valueOf(t));
+  // highest + 1 is a power of two, so the upper test stays exact in doubles.
+  if (!(rounded >= static_cast<double>(lowest) && rounded < static_cast<double>(highest) + 1.0)) {
+    raise(err::Overflow);
+  }
+  return static_cast<int64_t>(rounded);
+}
+
+}  // namespace
+
+double roundHalfEven(double value) {
+  // std::round sends halves away from zero; a half goes to the even neighbour instead.
+  if (std::fabs(value - std::trunc(value)) == 0.5) return 2.0 * std::round(value / 2.0);
+  return std::round(value);
+}
+
+bool toBoolean(std::string_view text) {
+  const std::string_view t = text::trimBlanks(text);
+  if (text::equalsIgnoringCase(t, "True")) return true;
+  if (text::equalsIgnoringCase(t, "False")) return false;
+  if (t.empty() || numberLength(t) != t.size()) raise(err::TypeMismatch);
+  return valueOf(t) != 0.0;
+}
+
+int32_t toWholeNumber(std::string_view text) {
+  return static_cast<int32_t>(wholeNumber(text, INT32_MIN, INT32_MAX));
+}
+
+int64_t toWholeNumber64(std::string_view text) {
+  return wholeNumber(text, INT64_MIN, INT64_MAX);
+}
+
+std::string booleanText(bool value) { return value ? "True" : "False"; }
+
+std::string numberText(int64_t value) { return std::to_string(value); }
+
+std::optional<double> numberAtStart(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string_view::npos) return std::nullopt;
+  const std::string_view rest = text.substr(first);
+  const std::size_t length = numberLength(rest);
+  if (length == 0) return std::nullopt;
+  return valueOf(rest.substr(0, length));
+}
+
+}  // namespace tp
