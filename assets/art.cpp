@@ -1,0 +1,69 @@
+#include "assets/art.h"
+
+#include "assets/hand_hotspot.h"
+
+// Q_INIT_RESOURCE may not be used inside a namespace.
+static void initArtResource()
+{
+    Q_INIT_RESOURCE(art);
+}
+
+namespace tp {
+namespace {
+
+constexpr qreal kArtScale = 2.0;
+constexpr int kIconSizes[] = {16, 32, 48, 64, 128, 256};
+constexpr int kCursorSize = 32;
+
+// In a static library the resource's own initialiser is not guaranteed to be linked in, so the
+// first use registers it explicitly.
+void ensureArtResource()
+{
+    static const bool registered = [] {
+        initArtResource();
+        return true;
+    }();
+    Q_UNUSED(registered);
+}
+
+bool isIcon(const QString& name)
+{
+    return name.startsWith(QLatin1String("icon_"));
+}
+
+} // namespace
+
+QImage artImage(const QString& name)
+{
+    ensureArtResource();
+    QImage image(QStringLiteral(":/art/%1.png").arg(name));
+    if (!image.isNull())
+        image.setDevicePixelRatio(isIcon(name) ? 1.0 : kArtScale);
+    return image;
+}
+
+QPixmap artPixmap(const QString& name)
+{
+    return QPixmap::fromImage(artImage(name));
+}
+
+QIcon programIcon()
+{
+    QIcon icon;
+    for (const int px : kIconSizes)
+        icon.addPixmap(artPixmap(QStringLiteral("icon_%1").arg(px)));
+    return icon;
+}
+
+QCursor handCursor()
+{
+    // A ratio-1 pixmap whose pixels are logical pixels: the hotspot then means the same on
+    // every platform plugin, whichever way it scales custom cursors.
+    QImage hand = artImage(QStringLiteral("hand_pointer"));
+    hand.setDevicePixelRatio(1.0);
+    const QPixmap pixmap = QPixmap::fromImage(
+        hand.scaled(kCursorSize, kCursorSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    return QCursor(pixmap, kHandHotspotX, kHandHotspotY);
+}
+
+} // namespace tp

@@ -1,0 +1,20 @@
+#pragma once
+// Every picture the game ships or embeds, each drawn from nothing but code.
+
+#include <QImage>
+
+namespace artgen {
+
+QImage drawDiceStrip();          // Dice/Red.bmp: faces 1..6 side by side, 108 px cells, opaque
+QImage drawSatinBackground();    // Background/Satin.jpg: 786 x 1030, opaque
+
+QImage drawMarker();             // 16 x 16: gold pointer above a scoring die
+QImage drawDivider();            // 10 x 116: bar between kept dice
+QImage drawTitleStrip();         // 778 x 42: bar behind the menu labels
+QImage drawHandPointer();        // 64 x 64: the pointing-hand cursor
+QImage drawProgramIcon(int px);  // px x px, drawn for that exact size
+QImage drawCongrats();           // 786 x 1026: the winner's window
+QImage drawHighRollersBanner();  // 742 x 294: title of the best-scores window
+QImage drawHighRollersDice();    // 380 x 124: three sixes under the title
+
+} // namespace artgen

@@ -1,0 +1,27 @@
+#pragma once
+// The glossy red die every picture uses: on the tray, in the icon, on the trophy, under the banner.
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointF>
+
+namespace artgen {
+
+enum class DieDetail {
+    Full,   // bevel, gloss, recessed pips: for anything shown at 40 px and more
+    Simple, // flat shading, plain pips and a dark outline so tiny icons stay legible
+};
+
+struct DiePose {
+    QPointF centre;
+    qreal size = 100;   // side of the die in canvas pixels
+    qreal angle = 0;    // degrees, clockwise
+};
+
+// The die's silhouette, for shadows and glows.
+QPainterPath dieSilhouette(const DiePose& pose);
+
+// Paints face 1..6. Light always comes from the top left of the canvas, whatever the angle.
+void paintDie(QPainter& painter, const DiePose& pose, int face, DieDetail detail = DieDetail::Full);
+
+} // namespace artgen

@@ -1,0 +1,91 @@
+// artgen: draws the game's pictures and writes them where the build wants them.
+//
+//   artgen SHARE_DIR --embedded DIR [--preview FILE]
+//
+// SHARE_DIR receives the shipped folders (Dice/, Background/); DIR receives the PNGs that
+// are compiled into the program; FILE is a contact sheet of everything for a human to review.
+
+#include "tools/artgen/artwork.h"
+#include "tools/artgen/contact_sheet.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QTextStream>
+
+
+namespace {
+
+bool writeImage(const QImage& image, const QString& path, const char* format, int quality = -1)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    if (image.save(path, format, quality))
+        return true;
+    QTextStream(stderr) << "artgen: could not write " << path << '\n';
+    return false;
+}
+
+bool writeText(const QString& path, const QByteArray& text)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text) == text.size())
+        return true;
+    QTextStream(stderr) << "artgen: could not write " << path << '\n';
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // Runs inside the build, where there is no display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName("artgen");
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Draws Tumblepip's pictures.");
+    parser.addHelpOption();
+    parser.addPositionalArgument("share", "Folder for the shipped Dice/ and Background/ pictures.");
+    const QCommandLineOption embeddedOption("embedded", "Folder for the pictures compiled into the program.", "dir");
+    const QCommandLineOption previewOption("preview", "Also write a contact sheet of every picture.", "file");
+    parser.addOption(embeddedOption);
+    parser.addOption(previewOption);
+    parser.process(app);
+    if (parser.positionalArguments().size() != 1) {
+        parser.showHelp(2);
+    }
+    const QString shareDir = parser.positionalArguments().constFirst();
+    const QString embeddedDir =
+        parser.isSet(embeddedOption) ? parser.value(embeddedOption) : shareDir + "/embedded";
+
+    artgen::ArtSet art;
+    art.diceStrip = artgen::drawDiceStrip();
+    art.satin = artgen::drawSatinBackground();
+    art.embedded = {
+        {"marker", artgen::drawMarker()},
+        {"divider", artgen::drawDivider()},
+        {"title_strip", artgen::drawTitleStrip()},
+        {"hand_pointer", artgen::drawHandPointer()},
+        {"congrats", artgen::drawCongrats()},
+        {"highrollers_banner", artgen::drawHighRollersBanner()},
+        {"highrollers_dice", artgen::drawHighRollersDice()},
+    };
+    for (const int px : {16, 32, 48, 64, 128, 256})
+        art.embedded.emplace_back(QString("icon_%1").arg(px), artgen::drawProgramIcon(px));
+
+    bool ok = true;
+    // The game reads dice sets as 24-bit bitmaps.
+    ok &= writeImage(art.diceStrip.convertToFormat(QImage::Format_RGB32), shareDir + "/Dice/Red.bmp", "BMP");
+    ok &= writeImage(art.satin.convertToFormat(QImage::Format_RGB32), shareDir + "/Background/Satin.jpg", "JPG", 92);
+    // 7 = white: the text colour that reads on this background.
+    ok &= writeText(shareDir + "/Background/Satin.clr", "7");
+    for (const auto& [name, image] : art.embedded)
+        ok &= writeImage(image, embeddedDir + "/" + name + ".png", "PNG");
+    if (parser.isSet(previewOption))
+        ok &= writeImage(artgen::drawContactSheet(art), parser.value(previewOption), "PNG");
+    return ok ? 0 : 1;
+}
