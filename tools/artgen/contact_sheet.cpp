@@ -5,8 +5,6 @@
 #include "assets/hand_hotspot.h"
 #include "tools/artgen/paint_kit.h"
 
-#include <QFontMetricsF>
-
 namespace artgen {
 namespace {
 
@@ -202,7 +200,7 @@ QImage drawContactSheet(const ArtSet& art)
     w.put(440, row2, gameMock(art, 2), "Same at 2x");
     w.put(1260, row2, congratsMock(art, 1), "congrats at 1x");
     const int hrBottom = w.put(1690, row2, highRollersMock(art, 1), "highrollers_banner + highrollers_dice at 1x");
-    w.put(1690, hrBottom + 20, highRollersMock(art, 2).scaled(782 / 2 * 2, 660), "High rollers at 2x");
+    w.put(1690, hrBottom + 20, highRollersMock(art, 2), "High rollers at 2x");
 
     const int row3 = row2 + 1080;
     w.put(20, row3, congratsMock(art, 2), "congrats at 2x");

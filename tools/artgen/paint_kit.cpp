@@ -1,6 +1,7 @@
 #include "tools/artgen/paint_kit.h"
 
-#include <QFontMetricsF>
+#include <QFontInfo>
+#include <QtGlobal>
 
 #include <algorithm>
 
@@ -43,6 +44,10 @@ QFont pixelFont(const QString& family, qreal pixelSize, bool bold, bool italic)
     font.setItalic(italic);
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setStyleStrategy(QFont::PreferAntialias);
+    // The art still builds with a stand-in font, but say so: it will look different.
+    const QString found = QFontInfo(font).family();
+    if (found.compare(family, Qt::CaseInsensitive) != 0)
+        qWarning("artgen: font \"%s\" not installed, using \"%s\"", qPrintable(family), qPrintable(found));
     return font;
 }
 

@@ -22,8 +22,6 @@ inline const QColor goldLight(255, 240, 170);
 inline const QColor gold(244, 196, 48);
 inline const QColor goldDeep(196, 128, 20);
 inline const QColor goldDark(110, 62, 8);
-inline const QColor ink(24, 12, 4);
-inline const QColor navy(18, 28, 64);
 } // namespace tone
 
 // A transparent canvas ready for painting.

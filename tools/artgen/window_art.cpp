@@ -17,22 +17,22 @@ QImage drawMarker()
 
     // A downward triangle whose corners are rounded by growing it with a round-joined stroke.
     QPainterPath sharp;
-    sharp.moveTo(3.6, 3.4);
-    sharp.lineTo(12.4, 3.4);
-    sharp.lineTo(8.0, 11.2);
+    sharp.moveTo(3.0, 3.2);
+    sharp.lineTo(13.0, 3.2);
+    sharp.lineTo(8.0, 12.0);
     sharp.closeSubpath();
     QPainterPathStroker grow;
-    grow.setWidth(2.6);
+    grow.setWidth(2.4);
     grow.setJoinStyle(Qt::RoundJoin);
     const QPainterPath shape = sharp.united(grow.createStroke(sharp)).simplified();
 
-    paintGlow(p, shape, 1.3, QColor(255, 200, 60, 170));
+    paintGlow(p, shape, 1.1, QColor(255, 210, 70, 190));
     paintShadow(p, shape, QPointF(0, 0.8), 0.7, QColor(0, 0, 0, 150));
 
     QLinearGradient fill(0, 2, 0, 13);
-    fill.setColorAt(0.0, QColor(255, 250, 200));
-    fill.setColorAt(0.35, QColor(255, 214, 64));
-    fill.setColorAt(1.0, QColor(214, 120, 10));
+    fill.setColorAt(0.0, QColor(255, 253, 214));
+    fill.setColorAt(0.35, QColor(255, 222, 72));
+    fill.setColorAt(1.0, QColor(234, 146, 18));
     p.fillPath(shape, fill);
     p.setPen(QPen(QColor(90, 44, 0, 230), 0.9));
     p.setBrush(Qt::NoBrush);
@@ -40,7 +40,7 @@ QImage drawMarker()
 
     // A glint along the top edge.
     p.setPen(QPen(QColor(255, 255, 240, 220), 1.0, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(5.0, 3.6), QPointF(9.6, 3.6));
+    p.drawLine(QPointF(4.6, 3.4), QPointF(10.4, 3.4));
     return image;
 }
 
