@@ -1,0 +1,37 @@
+# Two commands for a fresh Debian 12 machine:
+#   make run    installs what is needed, builds and starts the game
+#   make test   installs what is needed, builds and runs the whole test suite
+# Also: make sanitize (tests under ASan + UBSan), make bench, make sim ARGS="--players Normal,Genius --log".
+
+BUILD ?= build
+SAN_BUILD ?= build-sanitize
+JOBS ?= $(shell nproc)
+
+.PHONY: deps build run test sanitize bench sim clean
+
+deps:
+	bash scripts/install-deps.sh
+
+build: deps
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	$(BUILD)/bin/Tumblepip
+
+test: build
+	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+sanitize: deps
+	cmake -S . -B $(SAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTUMBLEPIP_SANITIZE=ON -DTUMBLEPIP_BENCH=OFF
+	cmake --build $(SAN_BUILD) -j $(JOBS)
+	QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 ctest --test-dir $(SAN_BUILD) --output-on-failure -j $(JOBS)
+
+bench: build
+	$(BUILD)/bin/tumblepip_bench
+
+sim: build
+	$(BUILD)/bin/tumblepip-sim $(ARGS)
+
+clean:
+	rm -rf $(BUILD) $(SAN_BUILD)

@@ -1,0 +1,74 @@
+#pragma once
+// Error trapping for every procedure of the game.
+//
+//   void Game::Eval(uint8_t NumDices) {
+//     trapped("frmMain.Eval(NumDices)", [&] { ...body... }, NumDices);
+//   }
+//
+// A run-time error (VbError, or any std::exception) raised in the body reaches
+// ErrorIn with the procedure's qualified name and the current values of the
+// listed arguments; ErrorIn reports it and ends the program. The innermost
+// procedure reports first, as each procedure has its own handler. The frames
+// also form a per-thread chain, so that a processor exception (a signal) can be
+// reported under the procedure it struck in.
+
+#include <exception>
+#include <new>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+#include "diagnostics/arg_value.h"
+#include "diagnostics/error_in.h"
+#include "diagnostics/vb_error.h"
+
+namespace tp {
+
+class TrapFrame {
+ public:
+  using CaptureFn = std::vector<ArgValue> (*)(const void* refs);
+
+  TrapFrame(const char* qualifiedName, CaptureFn capture, const void* refs) noexcept
+      : name_(qualifiedName), capture_(capture), refs_(refs), outer_(innermost_) {
+    innermost_ = this;
+  }
+  ~TrapFrame() { innermost_ = outer_; }
+  TrapFrame(const TrapFrame&) = delete;
+  TrapFrame& operator=(const TrapFrame&) = delete;
+
+  const char* name() const { return name_; }
+  std::vector<ArgValue> args() const { return capture_(refs_); }
+  static const TrapFrame* innermost() { return innermost_; }
+
+ private:
+  const char* name_;
+  CaptureFn capture_;
+  const void* refs_;
+  TrapFrame* outer_;
+  inline static thread_local TrapFrame* innermost_ = nullptr;
+};
+
+namespace detail {
+template <class... Args>
+std::vector<ArgValue> captureArgs(const void* refs) {
+  const auto& tuple = *static_cast<const std::tuple<const Args&...>*>(refs);
+  return std::apply([](const Args&... a) { return std::vector<ArgValue>{argValue(a)...}; }, tuple);
+}
+}  // namespace detail
+
+template <class Body, class... Args>
+decltype(auto) trapped(const char* qualifiedName, Body&& body, const Args&... args) {
+  const std::tuple<const Args&...> refs(args...);
+  TrapFrame frame(qualifiedName, &detail::captureArgs<Args...>, &refs);
+  try {
+    return body();
+  } catch (const VbError& e) {
+    ErrorIn(qualifiedName, frame.args(), e);
+  } catch (const std::bad_alloc&) {
+    ErrorIn(qualifiedName, frame.args(), VbError(err::OutOfMemory));
+  } catch (const std::exception& e) {
+    ErrorIn(qualifiedName, frame.args(), VbError(err::InternalError, e.what()));
+  }
+}
+
+}  // namespace tp

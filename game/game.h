@@ -1,0 +1,98 @@
+#pragma once
+// The rules of a turn: rolling, setting dice aside and undo, passing and
+// farkling, the last round.
+//
+// A person and a computer player play through the same three actions:
+//   - the roll action      cmdRoll_Click()        (Roll button, R key, right click)
+//   - the die click        Picture1_MouseUp(...)  (a die, a digit key, Backspace)
+//   - the pass action      cmdPassDice_Click()    (Pass button, P key, a farkle)
+// Each action updates the GameState, shows itself on the Board, and sets
+// TurnPhase to what the player may do next; a computer player reads TurnPhase
+// and the scoring codes and calls the same actions (players/). Time passes
+// only through the Pacer, so whole games run headless.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "game/board.h"
+#include "game/game_state.h"
+#include "game/play_options.h"
+#include "game/services.h"
+#include "platform/pacer.h"
+#include "platform/prompts.h"
+
+namespace tp {
+
+struct GameServices {
+  Board& board;
+  Pacer& pacer;
+  DieSource& dice;
+  Prompts& prompts;
+  SoundEffects& sounds;
+  Scorepad& scorepad;
+};
+
+class Game {
+ public:
+  Game(GameState& state, const PlayOptions& options, GameServices services);
+
+  GameState& state() { return s_; }
+  const GameState& state() const { return s_; }
+  const PlayOptions& options() const { return options_; }
+  GameServices& services() { return io_; }
+  // Later parts of the program: high scores, game over, computer players.
+  void setHooks(GameHooks* hooks) { hooks_ = hooks; }
+
+  // Scoring.
+  void Eval(uint8_t NumDices);
+
+  // Rolling.
+  void cmdRoll_Click();
+  void RollEm(uint8_t HowMany);
+  void Bubble(int16_t SortHowMany);
+  int32_t Roll0(uint8_t NumSides);
+  void TPRoll();
+
+  // Setting dice aside and undo. Button: 1 left, 2 right.
+  void Picture1_MouseUp(int16_t index, int16_t Button, int16_t Shift, float X, float y);
+  void picTray1_MouseUp(int16_t Button, int16_t Shift, float X, float y);
+  void picTray2_MouseUp(int16_t Button, int16_t Shift, float X, float y);
+  void MoveIt(uint8_t WhichOne);
+  void TPMoveit();
+  // Gives the markers the visibility saved when the theme panel opened.
+  void update_pic_marker();
+  void saveMarkerStates();
+
+  // Ending a turn.
+  void cmdPassDice_Click();
+  void Farkle();
+  int32_t HowMuchToWin();
+
+  // The status line.
+  void sts(std::string_view Message);
+
+  bool currentIsComputer() const { return s_.gameInProgress() && s_.current().PlayerIsComputer; }
+  // True for a computer player at the Ridiculous speed, which skips animations.
+  bool ridiculousComputer() const;
+  // The last-round caption for the current player.
+  std::string lastRollCaption();
+
+ private:
+  void playEvent(std::string_view eventName) { io_.sounds.playEvent(eventName); }
+  void hideAllMarkers();
+  void setTurnScoreLabel();
+  bool bankAllowedNow() const;
+  void undoCurrentRoll(uint8_t slot);
+  void setAsideGroup(uint8_t position);
+  void callAttentionToLastRound();
+
+  GameState& s_;
+  const PlayOptions& options_;
+  GameServices io_;
+  GameHooks* hooks_ = nullptr;
+  std::array<bool, 6> savedMarkers_{};
+};
+
+}  // namespace tp

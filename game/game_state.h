@@ -1,0 +1,91 @@
+#pragma once
+// The state of the game: the player table, the game parameters, the turn, the
+// dice tray and the application's flags and paths. One GameState lives as long
+// as the program; the rules (game/, players/) read and write it, the windows
+// show it. Nothing of it is saved between runs.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "game/scoring_code.h"
+#include "game/turn_phase.h"
+
+namespace tp {
+
+inline constexpr uint8_t kNoPlayer = 99;  // WhoTurn with no game, WentOutPlayer while nobody has
+inline constexpr int16_t kNoDie = 99;     // DiceValue of a position not rolled in this roll
+inline constexpr int kMaxPlayers = 8;
+
+// ComputerStyle: stored as PlayerStyle, shown in this order in the style lists.
+// The numbers are stored identifiers; never renumber them.
+enum class ComputerStyle : uint8_t {
+  Normal = 1, Cautious = 2, Fearless = 3, Simple = 4, Random = 5, Genius = 6, Moron = 7
+};
+
+// ComputerSpeed, stored under "ComputerFast".
+namespace speed {
+inline constexpr int32_t Normal = 0;
+inline constexpr int32_t Fast = 1;
+inline constexpr int32_t Ridiculous = 2;
+}  // namespace speed
+
+struct PlayerRow {
+  std::string PlayerName;
+  bool PlayerIsComputer = false;
+  uint8_t PlayerStyle = 1;  // a ComputerStyle number
+  int32_t PlayerScore = 0;  // 32 bits: a good game must never overflow
+};
+
+struct GameState {
+  // Player table: rows 0 to NumPlayers - 1 take part, in seating order.
+  std::array<PlayerRow, 9> Players{};
+
+  // Game parameters.
+  uint8_t NumPlayers = 0;
+  int32_t PlayToScore = 5000;
+  int32_t BreakInScore = 500;
+
+  // Turn state.
+  uint8_t WhoTurn = kNoPlayer;
+  int32_t TurnScore = 0;
+  Phase TurnPhase = Phase::none;
+  Phase UndoPhase = Phase::none;
+  int32_t UndoTurnScore = 0;
+  uint8_t KeptBeforeRoll = 0;
+  bool Farkled = false;
+  bool BankAllowed = false;
+  uint8_t WentOutPlayer = kNoPlayer;
+  bool GameEnded = false;
+  bool ComputerTurnDone = false;
+  uint8_t WinnerIndex = 0;
+
+  // Dice tray: the rolling row (positions 0-5) and the kept row (slots 0-5).
+  std::array<int16_t, 6> DiceValue{kNoDie, kNoDie, kNoDie, kNoDie, kNoDie, kNoDie};
+  std::array<ScoringCode, 6> DiceCode{};
+  std::array<bool, 6> DiceInPlay{};
+  std::array<int16_t, 6> RolledValue{};
+  std::array<bool, 6> ComputerKeep{};
+  std::array<int16_t, 6> KeptValue{};
+  std::array<bool, 6> KeptFilled{};
+
+  // Application flags.
+  bool Quitting = false;
+  bool OptionsOpen = false;
+  bool FirstActivate = true;
+  // What a window tells the code that opened it ("SameGame", "Yes" ...); empty when nothing is pending.
+  std::string DialogAnswer;
+
+  // Paths and version, fixed at start-up.
+  std::string AppVersionText;
+  std::string HelpFilePath;
+  std::string UserDataPath;
+  std::string g_high_score_path;
+  std::string TempPath;
+
+  PlayerRow& current() { return Players[WhoTurn]; }
+  const PlayerRow& current() const { return Players[WhoTurn]; }
+  bool gameInProgress() const { return WhoTurn != kNoPlayer; }
+};
+
+}  // namespace tp

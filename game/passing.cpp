@@ -1,0 +1,120 @@
+// Ending a turn: banking (or losing the turn after a farkle), going out and
+// the last round, handing the dice to the next player.
+
+#include <algorithm>
+
+#include "diagnostics/trap.h"
+#include "game/game.h"
+#include "game/status_texts.h"
+
+namespace tp {
+
+namespace {
+constexpr int kPassPauseMs = 1000;
+constexpr int kStatusLiftTwips = 180;
+constexpr int kAttentionPauseMs = 200;
+}  // namespace
+
+void Game::cmdPassDice_Click() {
+  trapped("frmMain.cmdPassDice_Click(WhoTurn)", [&] {
+    Board& board = io_.board;
+    s_.TurnPhase = Phase::r;
+    board.hideDivider();
+    if (options_.MarkScorers) hideAllMarkers();
+
+    if (!s_.Farkled) {
+      board.setPassEnabled(false);
+      playEvent("Passem1");
+      if (options_.ComputerSpeed < speed::Ridiculous) io_.pacer.pause(kPassPauseMs);
+      PlayerRow& player = s_.current();
+      player.PlayerScore += s_.TurnScore;
+      io_.scorepad.setPlayerScore(s_.WhoTurn, player.PlayerScore);
+      if (!player.PlayerIsComputer && hooks_) hooks_->UpdateHSTS(player.PlayerName, s_.TurnScore);
+
+      if (s_.WentOutPlayer == kNoPlayer && player.PlayerScore >= s_.PlayToScore) {
+        io_.sounds.playFile(s_.TempPath + "overtop.wav");
+        s_.WentOutPlayer = s_.WhoTurn;
+        bool anyPerson = false;
+        for (int i = 0; i < s_.NumPlayers; ++i) anyPerson = anyPerson || !s_.Players[i].PlayerIsComputer;
+        if (anyPerson) {
+          io_.prompts.messageBox(player.PlayerName +
+                                 " has gone out.  Everybody else gets one more roll to try and beat " +
+                                 std::to_string(player.PlayerScore) + " points.");
+        }
+        board.setLastRollVisible(true);
+        board.moveStatusLine(-kStatusLiftTwips);
+        board.repaint();
+      }
+    } else {
+      board.setPassEnabled(false);
+      playEvent("Passem2");
+      if (options_.ComputerSpeed < speed::Ridiculous) io_.pacer.pause(kPassPauseMs);
+    }
+
+    for (int i = 0; i < 6; ++i) {
+      s_.DiceInPlay[i] = false;
+      s_.KeptFilled[i] = false;
+      s_.DiceCode[i] = ScoringCode::nothing();
+      board.clearDie(i);
+      board.clearDie(10 + i);
+      s_.RolledValue[i] = 0;
+      s_.KeptValue[i] = 0;
+    }
+
+    s_.WhoTurn = static_cast<uint8_t>(s_.WhoTurn + 1);
+    if (s_.WhoTurn == s_.NumPlayers) s_.WhoTurn = 0;
+    io_.scorepad.setActivePlayer(s_.WhoTurn);
+    s_.TurnScore = 0;
+    board.setTurnScore("0");
+    board.setPlayerName(s_.current().PlayerName);
+    const bool person = !s_.current().PlayerIsComputer;
+    board.setRollEnabled(person);
+
+    if (s_.WhoTurn == s_.WentOutPlayer) {
+      if (hooks_) hooks_->GameOver();
+      return;
+    }
+    board.setLastRollCaption(lastRollCaption());
+    if (person && board.lastRollVisible()) callAttentionToLastRound();
+    if (person) board.setRollEnabled(true);
+    sts(texts::kRollTheDice);
+    if (person) return;
+    if (hooks_) hooks_->computerTurnAfterPass();
+  }, s_.WhoTurn);
+}
+
+std::string Game::lastRollCaption() {
+  const char* ending = s_.NumPlayers == 2 ? " To Win)" : " To Take The Lead)";
+  return "(Last Roll - Need " + std::to_string(HowMuchToWin()) + ending;
+}
+
+// Three blinks of the last-round caption, each with a beep unless sounds are off.
+void Game::callAttentionToLastRound() {
+  Board& board = io_.board;
+  const std::string caption = lastRollCaption();
+  sts("");
+  for (int blink = 0; blink < 3; ++blink) {
+    if (!options_.SoundDisabled) board.beep();
+    board.setLastRollCaption(caption);
+    io_.pacer.pumpEvents();
+    if (blink == 2) break;
+    io_.pacer.pause(kAttentionPauseMs);
+    board.setLastRollCaption("");
+    io_.pacer.pumpEvents();
+    io_.pacer.pause(kAttentionPauseMs);
+  }
+}
+
+int32_t Game::HowMuchToWin() {
+  int32_t i = 0;
+  return trapped("Module1.HowMuchToWin(WhoTurn,i)", [&]() -> int32_t {
+    if (s_.WhoTurn == kNoPlayer) return 0;
+    int32_t best = s_.PlayToScore;
+    for (i = 0; i < s_.NumPlayers; ++i) {
+      if (i != s_.WhoTurn) best = std::max(best, s_.Players[i].PlayerScore);
+    }
+    return best - (s_.current().PlayerScore + s_.TurnScore) + 50;
+  }, s_.WhoTurn, i);
+}
+
+}  // namespace tp

@@ -1,0 +1,171 @@
+// The roll action: rolls every die not in the kept row, animates, scores the
+// faces and tells the player what may come next.
+
+#include <algorithm>
+
+#include "diagnostics/trap.h"
+#include "game/game.h"
+#include "game/status_texts.h"
+
+namespace tp {
+
+namespace {
+
+struct Animation {
+  std::string_view sound;
+  int frames;
+  int pauseMs;  // after each die drawn
+};
+
+// By the number of dice rolled, 1 to 6: between 300 and 450 ms per roll.
+constexpr std::array<Animation, 7> kAnimation = {{{"", 0, 0},
+                                                  {"OneDie", 20, 20},
+                                                  {"MultiDie", 15, 15},
+                                                  {"MultiDie", 10, 13},
+                                                  {"MultiDie", 8, 13},
+                                                  {"MultiDie", 7, 11},
+                                                  {"MultiDie", 5, 10}}};
+
+}  // namespace
+
+void Game::cmdRoll_Click() {
+  trapped("frmMain.cmdRoll_Click", [&] {
+    io_.board.hideDivider();
+    if (options_.MarkScorers) hideAllMarkers();
+    sts(texts::kRolling);
+
+    uint8_t kept = static_cast<uint8_t>(std::count(s_.KeptFilled.begin(), s_.KeptFilled.end(), true));
+    // The divider parts the dice kept in earlier rolls from those this roll will add.
+    if (kept >= 1 && kept <= 5) io_.board.showDivider(kept);
+    s_.KeptBeforeRoll = kept;
+
+    // Hot dice: all six were set aside, so all six roll again and the turn score stays.
+    if (kept == 6) {
+      for (int k = 0; k < 6; ++k) {
+        io_.board.clearDie(10 + k);
+        s_.KeptValue[k] = 0;
+        s_.KeptFilled[k] = false;
+      }
+      kept = 0;
+      s_.KeptBeforeRoll = 0;
+    }
+
+    const uint8_t dice = static_cast<uint8_t>(6 - kept);
+    for (int i = 0; i < 6; ++i) s_.DiceInPlay[i] = i < dice;
+    RollEm(dice);
+    Eval(dice);
+    if (options_.MarkScorers) {
+      for (int i = 0; i < dice; ++i) {
+        if (!s_.DiceCode[i].isNothing()) io_.board.setMarkerVisible(i, true);
+      }
+    }
+    TPRoll();
+    s_.UndoPhase = s_.TurnPhase;
+    s_.UndoTurnScore = s_.TurnScore;
+  });
+}
+
+void Game::RollEm(uint8_t HowMany) {
+  trapped("frmMain.RollEm(HowMany)", [&] {
+    for (int i = 0; i < 6; ++i) {
+      io_.board.clearDie(i);
+      s_.DiceValue[i] = kNoDie;
+    }
+    if (HowMany < 1 || HowMany > 6) raise(err::SubscriptOutOfRange);
+
+    if (!ridiculousComputer()) {
+      const Animation& a = kAnimation[HowMany];
+      playEvent(a.sound);
+      for (int frame = 0; frame < a.frames; ++frame) {
+        for (int i = 0; i < HowMany; ++i) {
+          const int16_t v = static_cast<int16_t>(Roll0(6));
+          s_.DiceValue[i] = v;
+          io_.board.showDie(i, v);
+          io_.pacer.pause(a.pauseMs);
+        }
+      }
+    }
+    // The roll itself: these faces, not the last frame's.
+    for (int i = 0; i < HowMany; ++i) {
+      const int16_t v = static_cast<int16_t>(Roll0(6));
+      s_.DiceValue[i] = v;
+      io_.board.showDie(i, v);
+    }
+    if (options_.SortDice) Bubble(HowMany);
+    for (int i = 0; i < 6; ++i) {
+      if (i < HowMany) {
+        io_.board.showDie(i, s_.DiceValue[i]);
+        s_.RolledValue[i] = s_.DiceValue[i];
+      } else {
+        s_.RolledValue[i] = 0;
+      }
+    }
+  }, HowMany);
+}
+
+void Game::Bubble(int16_t SortHowMany) {
+  trapped("frmMain.Bubble(SortHowMany)", [&] {
+    int last = SortHowMany - 1;
+    bool exchanged = true;
+    while (exchanged) {
+      exchanged = false;
+      for (int j = 0; j < last; ++j) {
+        if (s_.DiceValue[j + 1] < s_.DiceValue[j]) {
+          std::swap(s_.DiceValue[j], s_.DiceValue[j + 1]);
+          exchanged = true;
+        }
+      }
+      --last;
+    }
+  }, SortHowMany);
+}
+
+int32_t Game::Roll0(uint8_t NumSides) {
+  return trapped("Module1.Roll0(NumSides)", [&] {
+    const int32_t face = io_.dice.roll(static_cast<int32_t>(NumSides));
+    // The face is drawn as picture cell face - 1.
+    if (face < 1 || face > 6) raise(err::SubscriptOutOfRange, "Die face out of range: " + std::to_string(face));
+    return face;
+  }, NumSides);
+}
+
+void Game::TPRoll() {
+  trapped("frmMain.TPRoll())", [&] {
+    bool scores = false;
+    bool anyKept = false;
+    bool allScore = true;
+    for (int i = 0; i < 6; ++i) {
+      scores = scores || s_.DiceCode[i].scores();
+      anyKept = anyKept || s_.KeptFilled[i];
+      if (s_.DiceInPlay[i] && s_.DiceCode[i].isNothing()) allScore = false;
+    }
+    s_.Farkled = !scores;
+    s_.BankAllowed = bankAllowedNow();
+
+    if (allScore) {
+      sts(texts::kSelectDice);
+      io_.board.setPassEnabled(false);
+      io_.board.setRollEnabled(false);
+      s_.TurnPhase = Phase::s;
+    } else if (s_.Farkled) {
+      io_.board.setPassEnabled(false);
+      io_.board.setRollEnabled(false);
+      // A person's farkle passes the dice from inside; by the time it returns
+      // the next player's turn has begun.
+      Farkle();
+      if (s_.WhoTurn != kNoPlayer) s_.TurnPhase = Phase::p;
+    } else if (s_.BankAllowed && anyKept) {
+      // The Pass button keeps the state the last setting-aside gave it.
+      sts(texts::kSelectOrPass);
+      io_.board.setRollEnabled(false);
+      s_.TurnPhase = Phase::sp;
+    } else {
+      sts(texts::kSelectDice);
+      io_.board.setPassEnabled(false);
+      io_.board.setRollEnabled(false);
+      s_.TurnPhase = Phase::s;
+    }
+  });
+}
+
+}  // namespace tp

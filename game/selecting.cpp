@@ -1,0 +1,197 @@
+// Setting scoring dice aside, and taking back the dice of the current roll.
+
+#include "diagnostics/trap.h"
+#include "game/game.h"
+#include "game/status_texts.h"
+
+namespace tp {
+
+namespace {
+constexpr int16_t kLeftButton = 1;
+constexpr int16_t kRightButton = 2;
+constexpr int kSetAsidePauseMs = 200;
+constexpr int kComputerClickPauseMs = 100;
+}  // namespace
+
+void Game::Picture1_MouseUp(int16_t index, int16_t Button, int16_t Shift, float X, float y) {
+  int16_t CurrentIndex = index;
+  int16_t CurrentDie = 0;
+  trapped("frmMain.Picture1_MouseUp(index,Button,Shift,X,y,CurrentIndex,CurrentDie)", [&] {
+    if (Button == kRightButton) {
+      if (io_.board.rollEnabled()) cmdRoll_Click();
+      return;
+    }
+    if (index >= 0 && index < 6) {
+      const auto p = static_cast<uint8_t>(index);
+      CurrentDie = s_.DiceValue[p];
+      const ScoringCode code = s_.DiceCode[p];
+      if (code.isNothing() && s_.DiceInPlay[p]) {
+        io_.board.beep();
+        return;
+      }
+      if (code.isNothing() || !s_.DiceInPlay[p]) return;
+      setAsideGroup(p);
+      s_.TurnScore += pointsFor(code);
+      setTurnScoreLabel();
+      if (currentIsComputer() && options_.ComputerSpeed != speed::Ridiculous) {
+        io_.pacer.pause(kComputerClickPauseMs);
+      }
+      TPMoveit();
+    } else if (index >= 10 && index <= 15) {
+      CurrentIndex = static_cast<int16_t>(index - 10);
+      undoCurrentRoll(static_cast<uint8_t>(CurrentIndex));
+    }
+  }, index, Button, Shift, X, y, CurrentIndex, CurrentDie);
+}
+
+// A click takes the whole group of the clicked die: a single 1 or 5 alone,
+// every die of an of-a-kind, or all six of a straight or three pairs (sorted by face).
+void Game::setAsideGroup(uint8_t p) {
+  const ScoringCode code = s_.DiceCode[p];
+  const bool pace = !ridiculousComputer();
+  const auto take = [&](int i) {
+    MoveIt(static_cast<uint8_t>(i));
+    s_.DiceInPlay[i] = false;
+  };
+  if (code.isSingle()) {
+    take(p);
+  } else if (code.isOfAKind()) {
+    for (int i = 0; i < 6; ++i) {
+      if (s_.DiceCode[i] != code) continue;
+      take(i);
+      if (pace) io_.pacer.pause(kSetAsidePauseMs);
+    }
+  } else if (code.isAllSix()) {
+    for (int face = 1; face <= 6; ++face) {
+      for (int i = 0; i < 6; ++i) {
+        if (s_.DiceValue[i] != face) continue;
+        take(i);
+        if (pace) io_.pacer.pause(kSetAsidePauseMs);
+      }
+    }
+  }
+}
+
+// Every die kept since the last roll goes back to the rolling row at once,
+// with the turn score and phase the roll left.
+void Game::undoCurrentRoll(uint8_t k) {
+  bool anyInPlay = false;
+  for (bool inPlay : s_.DiceInPlay) anyInPlay = anyInPlay || inPlay;
+  // Once every die of a roll is set aside, the choice is final.
+  if (!anyInPlay) return;
+  if (k < s_.KeptBeforeRoll || !s_.KeptFilled[k]) return;
+
+  for (int slot = s_.KeptBeforeRoll; slot < 6; ++slot) {
+    if (!s_.KeptFilled[slot]) continue;
+    const int16_t face = s_.KeptValue[slot];
+    int j = 0;
+    while (j < 6 && !(s_.DiceValue[j] == face && !s_.DiceInPlay[j])) ++j;
+    if (j == 6) continue;
+
+    io_.board.clearDie(10 + slot);
+    io_.board.showDie(j, face);
+    s_.RolledValue[j] = face;
+    if (options_.MarkScorers) io_.board.setMarkerVisible(j, true);
+    s_.KeptFilled[slot] = false;
+    s_.KeptValue[slot] = 0;
+    s_.DiceInPlay[j] = true;
+    s_.TurnScore = s_.UndoTurnScore;
+    setTurnScoreLabel();
+    s_.TurnPhase = s_.UndoPhase;
+    const std::string_view status = texts::afterUndo(s_.TurnPhase);
+    if (!status.empty()) sts(status);
+    playEvent("Undo");
+    io_.board.setRollEnabled(false);
+  }
+}
+
+void Game::picTray1_MouseUp(int16_t Button, int16_t Shift, float X, float y) {
+  trapped("frmMain.picTray1_MouseUp(Button,Shift,X,y)", [&] {
+    if (Button == kRightButton && io_.board.rollEnabled()) cmdRoll_Click();
+  }, Button, Shift, X, y);
+}
+
+void Game::picTray2_MouseUp(int16_t Button, int16_t Shift, float X, float y) {
+  trapped("frmMain.picTray2_MouseUp(Button,Shift,X,y)", [&] {
+    if (Button == kRightButton && io_.board.rollEnabled()) cmdRoll_Click();
+  }, Button, Shift, X, y);
+}
+
+void Game::MoveIt(uint8_t WhichOne) {
+  trapped("frmMain.MoveIt(WhichOne)", [&] {
+    if (options_.MarkScorers) io_.board.setMarkerVisible(WhichOne, false);
+    playEvent("MoveDie");
+    io_.board.clearDie(WhichOne);
+    s_.RolledValue[WhichOne] = 0;
+    const int16_t face = s_.DiceValue[WhichOne];
+
+    // The die comes in at the right and slides to the first empty slot.
+    int rest = 5;
+    io_.board.showDie(10 + rest, face);
+    for (int k = 4; k >= 0; --k) {
+      if (s_.KeptFilled[k]) continue;
+      io_.board.clearDie(10 + k + 1);
+      io_.board.showDie(10 + k, face);
+      s_.KeptFilled[k] = true;
+      s_.KeptFilled[k + 1] = false;
+      rest = k;
+    }
+    s_.KeptFilled[rest] = true;
+    s_.KeptValue[rest] = face;
+  }, WhichOne);
+}
+
+void Game::TPMoveit() {
+  trapped("frmMain.TPMoveit())", [&] {
+    s_.BankAllowed = bankAllowedNow();
+    bool scorersLeft = false;
+    bool anyInPlay = false;
+    bool nonScorerInPlay = false;
+    for (int i = 0; i < 6; ++i) {
+      if (!s_.DiceInPlay[i]) continue;
+      anyInPlay = true;
+      if (s_.DiceCode[i].isNothing()) nonScorerInPlay = true;
+      else scorersLeft = true;
+    }
+    const bool allScore = anyInPlay && !nonScorerInPlay;
+    const bool person = !currentIsComputer();
+    // A computer player's buttons keep their state where a person's would be enabled.
+    const auto enableForPerson = [&](auto setter) {
+      if (person) (io_.board.*setter)(true);
+    };
+
+    if (allScore) {
+      sts(texts::kSelectDice);
+      io_.board.setPassEnabled(false);
+      io_.board.setRollEnabled(false);
+      s_.TurnPhase = Phase::s;
+    } else if (!anyInPlay) {
+      sts(texts::kHotDice);
+      io_.board.setPassEnabled(false);
+      enableForPerson(&Board::setRollEnabled);
+      s_.TurnPhase = Phase::r;
+    } else if (!scorersLeft && !s_.BankAllowed) {
+      sts(texts::kRollTheDice);
+      io_.board.setPassEnabled(false);
+      enableForPerson(&Board::setRollEnabled);
+      s_.TurnPhase = Phase::r;
+    } else if (!scorersLeft) {
+      sts(texts::kRollOrPass);
+      enableForPerson(&Board::setPassEnabled);
+      enableForPerson(&Board::setRollEnabled);
+      s_.TurnPhase = Phase::rp;
+    } else if (!s_.BankAllowed) {
+      sts(texts::kSelectOrRoll);
+      io_.board.setPassEnabled(false);
+      enableForPerson(&Board::setRollEnabled);
+      s_.TurnPhase = Phase::rs;
+    } else {
+      sts(texts::kRollSelectOrPass);
+      enableForPerson(&Board::setPassEnabled);
+      enableForPerson(&Board::setRollEnabled);
+      s_.TurnPhase = Phase::rsp;
+    }
+  });
+}
+
+}  // namespace tp

@@ -1,0 +1,24 @@
+// The C entry points of libpipcore.so. Each forwards to the library's own code.
+
+#define PIPCORE_BUILDING
+#include "pipcore/pipcore.h"
+
+#include "pipcore/app_info.h"
+#include "pipcore/clock.h"
+#include "pipcore/crc32.h"
+#include "pipcore/dice.h"
+
+using namespace tp::pipcore;
+
+extern "C" {
+
+PIPCORE_API void SetAppName(const char* name) { setAppName(name); }
+PIPCORE_API void SetAppPath(const char* path) { setAppPath(path); }
+PIPCORE_API void SetAppVersion(const char* version) { setAppVersion(version); }
+
+// The number of sides is not looked at: every die has six faces.
+PIPCORE_API int32_t GetCoffee(int32_t /*sides*/) { return rollDie(); }
+PIPCORE_API int64_t utilGetTime(void) { return currentTime(); }
+PIPCORE_API uint32_t CalcCRC32(const char* text) { return text ? crc32Of(text) : 0; }
+
+}

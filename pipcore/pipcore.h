@@ -1,0 +1,31 @@
+#pragma once
+// The exports of libpipcore.so: C linkage, plain integers and NUL-terminated
+// UTF-8 strings. The game does not link this library; it loads it at run time
+// and binds each export by name (platform/pipcore_binding.h). The library
+// copies every string it keeps; no memory crosses to be freed on the other side.
+
+#include <stdint.h>
+
+#if defined(PIPCORE_BUILDING)
+#define PIPCORE_API __attribute__((visibility("default")))
+#else
+#define PIPCORE_API
+#endif
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+// Library frame: the three texts the game hands over at start-up.
+PIPCORE_API void SetAppName(const char* name);
+PIPCORE_API void SetAppPath(const char* path);
+PIPCORE_API void SetAppVersion(const char* version);
+
+// Die generator, clock and checksum.
+PIPCORE_API int32_t GetCoffee(int32_t sides);
+PIPCORE_API int64_t utilGetTime(void);
+PIPCORE_API uint32_t CalcCRC32(const char* text);
+
+#ifdef __cplusplus
+}
+#endif

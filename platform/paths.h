@@ -1,0 +1,31 @@
+#pragma once
+// Where the game finds its files on a Linux desktop.
+
+#include <string>
+
+namespace tp {
+
+// Folder of the running executable, without a trailing slash.
+std::string programFolder();
+
+// $XDG_DATA_HOME/Tumblepip, or $HOME/.local/share/Tumblepip when XDG_DATA_HOME is
+// unset or empty; empty text when neither is known. No trailing slash. The folder
+// is not created here.
+std::string GetUserDataPath();
+
+// A private per-user folder for the default sounds: $XDG_RUNTIME_DIR/tumblepip/,
+// else /tmp/tumblepip-<uid>/. Created with mode 0700; refused (empty text) when
+// it is a symbolic link, not a folder, or owned by another user. Ends in "/".
+std::string GetTmpPath();
+
+// The folder of the shipped pictures and data (Dice/, Background/, Data/):
+// share/tumblepip beside the program's bin folder, in the build tree as in the
+// install tree. Empty when none is found.
+std::string shippedDataFolder();
+
+// First start: when the user data folder does not exist, creates it and copies
+// the shipped Dice/, Background/ and Data/ folders into it. An existing folder is
+// never touched. Returns false when the folder could not be made.
+bool prepareUserDataFolder(const std::string& userDataPath, const std::string& shippedFolder);
+
+}  // namespace tp

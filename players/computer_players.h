@@ -1,0 +1,97 @@
+#pragma once
+// Computer players. A computer player has no powers of its own: it plays its
+// turn through the actions of a person, the roll action (Game::cmdRoll_Click),
+// the die click (Game::Picture1_MouseUp) and the pass action
+// (Game::cmdPassDice_Click), which keep every rule, score and message. It only
+// decides, each cycle, which action comes next, from TurnPhase and the
+// scoring codes. Between steps it pauses by the computer speed and pumps
+// window events, so the window stays alive.
+//
+// Turn dispatch: after a pass hands the dice to a computer player, and after
+// Play when player 0 is one, the dispatch starts the turn procedure of the
+// player's style. Consecutive computer turns run one after another instead
+// of nested inside each other's pass: a request made while a turn runs is
+// queued and started when that turn's procedure has finished, with the same
+// steps and pauses, so a game of computer players never deepens the stack.
+
+#include <cstdint>
+
+#include "game/game.h"
+#include "players/program_random.h"
+#include "players/threshold_style.h"
+
+namespace tp {
+
+// What a computer player may ask of the program itself.
+class ProgramControl {
+ public:
+  virtual ~ProgramControl() = default;
+  // Asks the main window to close (it asks "Quit?" while a game is on).
+  virtual void requestClose() = 0;
+  // Ends the program at once, without closing its windows.
+  [[noreturn]] virtual void endAtOnce() = 0;
+};
+
+class ComputerPlayers {
+ public:
+  ComputerPlayers(Game& game, ProgramControl& program, ProgramRandom& random);
+
+  // The turn dispatch at the end of a pass, and at the end of Play.
+  void afterPass();
+  void afterPlay();
+
+  // The style procedures: each plays the whole turn of the current player.
+  void Bot_Normal();
+  void Bot_Cautious();
+  void Bot_Fearless();
+  void Bot_Simple();
+  void Bot_Moron();
+  void Bot_Genius();
+
+  // The actions the styles share.
+  void RollDice();
+  void PassDice();
+  uint8_t GetNumDiceUp();
+  void SelectDiceNormal();
+  void SelectDiceCautious();
+  void SelectDiceFearless();
+
+  // The style the current or last computer turn was played in (Random and
+  // Genius play as another style).
+  ComputerStyle lastStylePlayed() const { return lastStyle_; }
+  uint8_t NumDiceUp = 0;
+
+ private:
+  enum class Dispatch { None, AfterPass, AfterPlay };
+  enum class Step { Go, EndProcedure };
+
+  void request(Dispatch kind);
+  void dispatch(Dispatch kind);
+  void playStyle(ComputerStyle style);
+  void playRandom();
+
+  // The loop every style shares; `decide` performs at most one action.
+  template <class Decide>
+  void styleLoop(bool waitsForOptions, Decide&& decide);
+  Step thresholdDecision(const ThresholdStyle& style);
+  void selectDice(const ThresholdStyle& style);
+  Step simpleDecision();
+  Step moronDecision();
+
+  // A click on the die at `place` as a person's left click, then the speed's pause.
+  void clickDie(int place);
+  void keepAndClick(int place);
+  void rollAsPerson();
+  void passNow();
+  void pauseFor(int normalMs, int fastMs);
+
+  Game& game_;
+  GameState& s_;
+  ProgramControl& program_;
+  ProgramRandom& random_;
+  Dispatch pending_ = Dispatch::None;
+  bool dispatching_ = false;
+  ComputerStyle lastStyle_ = ComputerStyle::Normal;
+};
+
+}  // namespace tp

@@ -1,0 +1,181 @@
+#include "scores/frm_high_rollers.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTextEdit>
+
+#include "assets/art.h"
+#include "diagnostics/trap.h"
+#include "platform/file_io.h"
+#include "scores/high_score_file.h"
+#include "scores/high_scores.h"
+#include "shell/app.h"
+#include "shell/frm_main.h"
+#include "shell/pip_button.h"
+#include "shell/theme.h"
+#include "shell/twips.h"
+
+namespace tp {
+
+namespace {
+
+constexpr int kPanelTop = 2340;  // the borderless group holding the two list panels
+const QColor kBlue(2, 127, 255);
+const QColor kNavy(0, 0, 128);
+
+void colourText(QWidget* widget, const QColor& colour) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::WindowText, colour);
+  widget->setPalette(palette);
+}
+
+QRect inPanel(int left, int top, int width, int height) { return twRect(left, kPanelTop + top, width, height); }
+
+}  // namespace
+
+FrmHighRollers::FrmHighRollers(App& app)
+    : QDialog(app.frmMain.get()), app_(app), banner_(artPixmap("highrollers_banner")),
+      dice_(artPixmap("highrollers_dice")) {
+  setWindowTitle("Tumblepip - High Rollers");
+  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  setModal(true);
+  setFixedSize(tw(5835), tw(7665));
+
+  QFont heading("Comic Sans MS");
+  heading.setPointSizeF(12);
+  lblHSTS = new QLabel(this);
+  lblHSTS->setGeometry(inPanel(90, 600, 2775, 735));
+  lblBMoV = new QLabel(this);
+  lblBMoV->setGeometry(inPanel(3060, 600, 2655, 855));
+  for (QLabel* label : {lblHSTS, lblBMoV}) {
+    label->setFont(heading);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    colourText(label, QColor(255, 255, 0));
+  }
+
+  QFont mono("Courier New");
+  mono.setPointSizeF(9);
+  mono.setBold(true);
+  mono.setStyleHint(QFont::Monospace);
+  txtHSTSList = new QTextEdit(this);
+  txtHSTSList->setGeometry(inPanel(60, 1500, 2775, 2475));
+  txtBMoVList = new QTextEdit(this);
+  txtBMoVList->setGeometry(inPanel(2970, 1500, 2775, 2475));
+  for (QTextEdit* list : {txtHSTSList, txtBMoVList}) {
+    list->setReadOnly(true);
+    list->setFont(mono);
+    list->setFrameShape(QFrame::NoFrame);
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setTextInteractionFlags(Qt::NoTextInteraction);
+    list->setFocusPolicy(Qt::NoFocus);
+    QPalette palette = list->palette();
+    palette.setColor(QPalette::Base, kNavy);
+    palette.setColor(QPalette::Text, QColor(255, 255, 0));
+    list->setPalette(palette);
+  }
+
+  QFont okFont("Verdana");
+  okFont.setPointSizeF(8.25);
+  okFont.setBold(true);
+  cmdOK = new PipButton("OK", this);
+  cmdOK->setFont(okFont);
+  cmdOK->setGeometry(twRect(2280, 7050, 1275, 495));
+  connect(cmdOK, &QAbstractButton::clicked, this, [this] { cmdOK_Click(); });
+
+  lblReset = new QLabel("Reset List", this);
+  lblReset->setGeometry(twRect(4800, 7200, 975, 255));
+  QFont link("Verdana");
+  link.setPointSizeF(9);
+  link.setUnderline(true);
+  lblReset->setFont(link);
+  lblReset->setAlignment(Qt::AlignCenter);
+  colourText(lblReset, QColor(255, 255, 128));
+  lblReset->installEventFilter(this);
+}
+
+void FrmHighRollers::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setRenderHint(QPainter::SmoothPixmapTransform);
+  p.fillRect(rect(), kBlue);
+  // Image1 and Image2, centred across the window.
+  const QRect bannerRect = twRect(180, 60, 5565, 2205);
+  const QRect diceRect = twRect(1530, 1380, 2850, 930);
+  p.drawPixmap(QRect((width() - bannerRect.width()) / 2, bannerRect.y(), bannerRect.width(), bannerRect.height()), banner_);
+  p.drawPixmap(QRect((width() - diceRect.width()) / 2, diceRect.y(), diceRect.width(), diceRect.height()), dice_);
+  // The two navy panels behind the headings and lists.
+  for (int left : {30, 2940}) {
+    QPainterPath panel;
+    panel.addRoundedRect(QRectF(inPanel(left, 420, 2850, 3870)), 12, 12);
+    p.fillPath(panel, kNavy);
+    p.setPen(QPen(QColor(255, 255, 255, 60), 1.0));
+    p.drawPath(panel);
+  }
+}
+
+void FrmHighRollers::Form_Load() {
+  trapped("frmHighRollers.Form_Load", [&] {
+    setWindowIcon(app_.frmMain->windowIcon());
+    move(app_.frmMain->pos());
+    lblHSTS->setText("Highest Single\nTurn Score:");
+    lblBMoV->setText("Biggest Whoopin'\n(Margin of Victory)");
+    lblReset->setCursor(handCursor());
+    PopulateHighScoreBoxes();
+    AdjustButtonColours(this);
+  });
+}
+
+void FrmHighRollers::PopulateHighScoreBoxes() {
+  trapped("frmHighRollers.PopulateHighScoreBoxes", [&] {
+    const std::string& path = app_.state.g_high_score_path;
+    const auto text = readWholeFile(path);
+    if (!text) tp::raise(err::FileNotFound, "File not found: " + path);
+    const std::vector<std::string> lines = highScoreLines(*text);
+    if (lines.size() < 20) tp::raise(err::SubscriptOutOfRange, "The high score file has fewer than 20 lines: " + path);
+    const auto fill = [&](QTextEdit* box, int first) {
+      QString shown;
+      for (int i = first; i < first + 10; ++i) shown += QString::fromStdString(displayLine(lines[static_cast<size_t>(i)])) + "\n";
+      box->setPlainText(shown);
+      box->selectAll();
+      box->setAlignment(Qt::AlignHCenter);
+      QTextCursor cursor = box->textCursor();
+      cursor.clearSelection();
+      box->setTextCursor(cursor);
+    };
+    fill(txtHSTSList, 0);
+    fill(txtBMoVList, 10);
+  });
+}
+
+bool FrmHighRollers::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == lblReset && event->type() == QEvent::MouseButtonRelease &&
+      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    lblReset_Click();
+    return true;
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void FrmHighRollers::lblReset_Click() {
+  trapped("frmHighRollers.lblReset_Click", [&] {
+    const MsgResult answer = app_.prompts.messageBox("Are you sure you want to reset the high score lists?",
+                                                     MsgButtons::YesNo, MsgIcon::None, "Reset Lists?");
+    if (answer != MsgResult::Yes) return;
+    ResetHighScores(app_.state.g_high_score_path);
+    OtherPopulateHSListBoxes();
+    PopulateHighScoreBoxes();
+  });
+}
+
+void FrmHighRollers::OtherPopulateHSListBoxes() {
+  trapped("frmHighRollers.OtherPopulateHSListBoxes", [&] { app_.highScores->PopulateHSListBoxes(); });
+}
+
+void FrmHighRollers::cmdOK_Click() {
+  trapped("frmHighRollers.cmdOK_Click", [&] { accept(); });
+}
+
+}  // namespace tp

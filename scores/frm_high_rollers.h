@@ -1,0 +1,44 @@
+#pragma once
+// The "High Rollers" window: both top-ten lists side by side, read from the
+// high score file, and "Reset List".
+
+#include <QDialog>
+
+class QLabel;
+class QTextEdit;
+
+namespace tp {
+
+class App;
+class PipButton;
+
+class FrmHighRollers : public QDialog {
+  Q_OBJECT
+ public:
+  explicit FrmHighRollers(App& app);
+
+  void Form_Load();
+  void PopulateHighScoreBoxes();
+  void lblReset_Click();
+  void cmdOK_Click();
+  // Reloads the main window's lists from the file.
+  void OtherPopulateHSListBoxes();
+
+  QLabel* lblHSTS = nullptr;
+  QLabel* lblBMoV = nullptr;
+  QTextEdit* txtHSTSList = nullptr;
+  QTextEdit* txtBMoVList = nullptr;
+  QLabel* lblReset = nullptr;
+  PipButton* cmdOK = nullptr;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  App& app_;
+  QPixmap banner_;
+  QPixmap dice_;
+};
+
+}  // namespace tp

@@ -1,0 +1,152 @@
+#include "scores/frm_view_hr_list_yn.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
+
+#include "diagnostics/trap.h"
+#include "scores/day_number.h"
+#include "scores/high_score_file.h"
+#include "shell/app.h"
+#include "shell/frm_main.h"
+#include "shell/pip_button.h"
+#include "shell/theme.h"
+#include "shell/twips.h"
+
+namespace tp {
+
+namespace {
+
+constexpr const char* kCheckMark = "\u2714";
+
+void colourText(QWidget* widget, const QColor& colour) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::WindowText, colour);
+  widget->setPalette(palette);
+}
+
+QFont verdana(double points, bool bold = false) {
+  QFont font("Verdana");
+  font.setPointSizeF(points);
+  font.setBold(bold);
+  return font;
+}
+
+}  // namespace
+
+FrmViewHRListYN::FrmViewHRListYN(App& app) : QDialog(app.frmMain.get()), app_(app) {
+  setWindowTitle("Way to go !!!");
+  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  setModal(true);
+  setFixedSize(tw(4095), tw(2400));
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, QColor(2, 127, 255));
+  setPalette(palette);
+  setAutoFillBackground(true);
+
+  lblWayToGo = new QLabel(this);
+  lblWayToGo->setGeometry(twRect(120, 120, 3015, 375));
+  lblWayToGo->setFont(verdana(12, true));
+  lblMessage = new QLabel(this);
+  lblMessage->setGeometry(twRect(120, 480, 3735, 975));
+  lblMessage->setFont(verdana(9));
+  lblMessage->setWordWrap(true);
+  lblMessage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+  cmdYes = new PipButton("Yes", this);
+  cmdYes->setGeometry(twRect(960, 1560, 975, 375));
+  cmdNo = new PipButton("No", this);
+  cmdNo->setGeometry(twRect(2160, 1560, 975, 375));
+  for (PipButton* button : {cmdYes, cmdNo}) button->setFont(verdana(8.25, true));
+  connect(cmdYes, &QAbstractButton::clicked, this, [this] { cmdYes_Click(); });
+  connect(cmdNo, &QAbstractButton::clicked, this, [this] { cmdNo_Click(); });
+
+  lblCheck = new QLabel(this);
+  lblCheck->setGeometry(twRect(120, 2070, 195, 195));
+  lblCheck->setAlignment(Qt::AlignCenter);
+  lblCheck->setFont(verdana(8.25, true));
+  lblCheck->setAutoFillBackground(true);
+  lblCheck->setFrameShape(QFrame::Box);
+  QPalette box = lblCheck->palette();
+  box.setColor(QPalette::Window, QColor(255, 255, 255));
+  box.setColor(QPalette::WindowText, QColor(0, 0, 128));
+  lblCheck->setPalette(box);
+  lblDontAsk = new QLabel("Don't ask me this again today.", this);
+  lblDontAsk->setGeometry(twRect(405, 2055, 3015, 255));
+  lblDontAsk->setFont(verdana(9));
+  for (QLabel* label : {lblWayToGo, lblMessage, lblDontAsk}) colourText(label, QColor(255, 255, 0));
+  for (QLabel* label : {lblCheck, lblDontAsk}) {
+    label->installEventFilter(this);
+    label->setCursor(Qt::PointingHandCursor);
+  }
+}
+
+void FrmViewHRListYN::Form_Load() {
+  trapped("frmViewHRListYN.Form_Load", [&] {
+    setWindowIcon(app_.frmMain->windowIcon());
+    cmdYes->setBackColour(QColor(159, 202, 255));
+    cmdNo->setBackColour(QColor(159, 202, 255));
+    const std::string& answer = app_.state.DialogAnswer;
+    const size_t first = answer.find(kEntrySeparator);
+    const size_t second = first == std::string::npos ? std::string::npos : answer.find(kEntrySeparator, first + 2);
+    if (second == std::string::npos) tp::raise(err::SubscriptOutOfRange);
+    const std::string name = answer.substr(0, first);
+    const std::string place = answer.substr(first + 2, second - first - 2);
+    const std::string kind = answer.substr(second + 2);
+    lblWayToGo->setText(QString::fromStdString("Great Job, " + name + "!!!"));
+    const char* list = kind == "turn" ? "Highest Single Turn Score" : "Biggest Whoopin'";
+    lblMessage->setText(QString::fromStdString("You just made number " + place + " on the \"" + list +
+                                               "\" top ten!  Would you like to view the high rollers list now?"));
+    const QRect owner = app_.frmMain->geometry();
+    move(owner.center() - rect().center());
+    AdjustButtonColours(this);
+  });
+}
+
+void FrmViewHRListYN::cmdYes_Click() {
+  trapped("frmViewHRListYN.cmdYes_Click", [&] {
+    app_.state.DialogAnswer = "Yes";
+    accept();
+  });
+}
+
+void FrmViewHRListYN::cmdNo_Click() {
+  trapped("frmViewHRListYN.cmdNo_Click", [&] {
+    app_.state.DialogAnswer = "No";
+    accept();
+  });
+}
+
+// The tick is written at once, whatever button then closes the prompt.
+void FrmViewHRListYN::lblCheck_Click() {
+  trapped("frmViewHRListYN.lblCheck_Click", [&] {
+    QApplication::beep();
+    if (!lblCheck->text().isEmpty()) {
+      lblCheck->clear();
+      app_.iniInfo->WriteInfoValue("NoHS", "Null");
+    } else {
+      lblCheck->setText(QString::fromUtf8(kCheckMark));
+      app_.iniInfo->WriteInfoValue("NoHS", std::to_string(todayDayNumber()));
+    }
+  });
+}
+
+void FrmViewHRListYN::lblDontAsk_Click() {
+  trapped("frmViewHRListYN.lblDontAsk_Click", [&] { lblCheck_Click(); });
+}
+
+bool FrmViewHRListYN::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    if (watched == lblCheck) {
+      lblCheck_Click();
+      return true;
+    }
+    if (watched == lblDontAsk) {
+      lblDontAsk_Click();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+}  // namespace tp

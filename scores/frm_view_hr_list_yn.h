@@ -1,0 +1,39 @@
+#pragma once
+// "Way to go !!!": a player just made a top-ten list; view the lists now?
+// Its input (name¤place¤kind) and its answer ("Yes"/"No") pass through DialogAnswer.
+
+#include <QDialog>
+
+class QLabel;
+
+namespace tp {
+
+class App;
+class PipButton;
+
+class FrmViewHRListYN : public QDialog {
+  Q_OBJECT
+ public:
+  explicit FrmViewHRListYN(App& app);
+
+  void Form_Load();
+  void cmdYes_Click();
+  void cmdNo_Click();
+  void lblCheck_Click();
+  void lblDontAsk_Click();
+
+  QLabel* lblWayToGo = nullptr;
+  QLabel* lblMessage = nullptr;
+  PipButton* cmdYes = nullptr;
+  PipButton* cmdNo = nullptr;
+  QLabel* lblCheck = nullptr;
+  QLabel* lblDontAsk = nullptr;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  App& app_;
+};
+
+}  // namespace tp

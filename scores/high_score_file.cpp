@@ -1,0 +1,92 @@
+#include "scores/high_score_file.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+
+#include "diagnostics/trap.h"
+#include "platform/file_io.h"
+
+namespace tp {
+
+namespace {
+constexpr const char* kDefaults =
+    "Quill\xC2\xA4" "1500|Tansy\xC2\xA4" "1450|Corvo\xC2\xA4" "1400|Juniper\xC2\xA4" "1350|"
+    "Pell\xC2\xA4" "1300|Wren\xC2\xA4" "1250|Fennick\xC2\xA4" "1200|Odalie\xC2\xA4" "1150|"
+    "Sorrel\xC2\xA4" "1100|Thistle\xC2\xA4" "1050|"
+    "Tansy\xC2\xA4" "1500|Quill\xC2\xA4" "1450|Corvo\xC2\xA4" "1400|Thistle\xC2\xA4" "1350|"
+    "Sorrel\xC2\xA4" "1300|Odalie\xC2\xA4" "1250|Fennick\xC2\xA4" "1200|Wren\xC2\xA4" "1150|"
+    "Pell\xC2\xA4" "1100|Juniper\xC2\xA4" "1050|";
+}  // namespace
+
+std::string defaultHighScoreText() {
+  std::string text;
+  for (const char* c = kDefaults; *c; ++c) {
+    if (*c == '|') text += "\r\n";
+    else text += *c;
+  }
+  return text;
+}
+
+void SaveHighScores(const std::string& p_scores, const std::string& g_high_score_path) {
+  trapped("Module1.SaveHighScores(p_scores,g_high_score_path)", [&] {
+    std::string bytes = p_scores;
+    if (auto old = readWholeFile(g_high_score_path); old && old->size() > bytes.size()) {
+      bytes += old->substr(bytes.size());
+    }
+    if (const int failure = writeFileAtomically(g_high_score_path, bytes)) {
+      raiseSystem(err::PathFileAccess, "Path/File access error: " + g_high_score_path, failure);
+    }
+  }, p_scores, g_high_score_path);
+}
+
+void ResetHighScores(const std::string& g_high_score_path) {
+  trapped("Module1.ResetHighScores", [&] {
+    std::error_code ec;
+    std::filesystem::remove(g_high_score_path, ec);
+    SaveHighScores(defaultHighScoreText(), g_high_score_path);
+  });
+}
+
+std::vector<std::string> highScoreLines(const std::string& text) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(std::move(line));
+    start = end + 1;
+  }
+  return lines;
+}
+
+std::string entryName(const std::string& entry) {
+  const size_t at = entry.find(kEntrySeparator);
+  if (at == std::string::npos) raise(err::SubscriptOutOfRange, "No score in the entry '" + entry + "'");
+  return entry.substr(0, at);
+}
+
+std::string entryScoreText(const std::string& entry) {
+  const size_t at = entry.find(kEntrySeparator);
+  if (at == std::string::npos) raise(err::SubscriptOutOfRange, "No score in the entry '" + entry + "'");
+  const size_t from = at + 2;
+  const size_t next = entry.find(kEntrySeparator, from);
+  return entry.substr(from, next == std::string::npos ? std::string::npos : next - from);
+}
+
+std::string storableName(const std::string& name) {
+  std::string out;
+  for (size_t i = 0; i < name.size(); ++i) {
+    if (name[i] == '\r' || name[i] == '\n') continue;
+    if (name.compare(i, 2, kEntrySeparator) == 0) {
+      ++i;
+      continue;
+    }
+    out += name[i];
+  }
+  return out;
+}
+
+}  // namespace tp

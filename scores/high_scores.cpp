@@ -1,0 +1,111 @@
+#include "scores/high_scores.h"
+
+#include "diagnostics/trap.h"
+#include "platform/file_io.h"
+#include "scores/day_number.h"
+#include "scores/high_score_file.h"
+#include "settings/value_conversion.h"
+
+namespace tp {
+
+namespace {
+
+constexpr int kNameWidth = 16;
+
+size_t characterCount(std::string_view s) {
+  size_t n = 0;
+  for (unsigned char c : s) n += (c & 0xC0) != 0x80;
+  return n;
+}
+
+}  // namespace
+
+HighScores::HighScores(GameState& state, const IniInfo& ini, Prompts& prompts)
+    : state_(state), ini_(ini), prompts_(prompts) {}
+
+void HighScores::PopulateHSListBoxes() {
+  std::string tmpstr;
+  trapped("frmMain.PopulateHSListBoxes(g_high_score_path,tmpstr)", [&] {
+    if (!readWholeFile(path())) ResetHighScores(path());
+    const auto text = readWholeFile(path());
+    if (!text) raise(err::PathFileAccess, "Path/File access error: " + path());
+    tmpstr = *text;
+    const std::vector<std::string> lines = highScoreLines(tmpstr);
+    if (lines.size() < 2 * kListLength) {
+      raise(err::SubscriptOutOfRange, "The high score file has " + std::to_string(lines.size()) +
+                                          " lines instead of 20: " + path());
+    }
+    for (int i = 0; i < kListLength; ++i) {
+      lstHSTS[i] = lines[i];
+      lstBMoV[i] = lines[kListLength + i];
+    }
+  }, path(), tmpstr);
+}
+
+void HighScores::WriteHSListsToDisk() {
+  trapped("frmMain.WriteHSListsToDisk", [&] {
+    std::string text;
+    for (const std::string& entry : lstHSTS) text += entry + "\r\n";
+    for (const std::string& entry : lstBMoV) text += entry + "\r\n";
+    SaveHighScores(text, path());
+  });
+}
+
+void HighScores::UpdateHSTS(const std::string& pName, int32_t pScore) {
+  int32_t i = 0;
+  trapped("frmMain.UpdateHSTS(pName,pScore,i)", [&] { offer(HighScoreList::SingleTurn, pName, pScore); },
+          pName, pScore, i);
+}
+
+void HighScores::UpdateBMoV(const std::string& pName, int32_t pScore) {
+  int32_t i = 0;
+  trapped("frmMain.UpdateBMoV(pName,pScore,i)", [&] { offer(HighScoreList::Whoopin, pName, pScore); },
+          pName, pScore, i);
+}
+
+void HighScores::offer(HighScoreList list, const std::string& pName, int32_t pScore) {
+  std::array<std::string, 10>& entries = list == HighScoreList::SingleTurn ? lstHSTS : lstBMoV;
+  const char* title = list == HighScoreList::SingleTurn ? "Highest Single Turn Score" : "Biggest Whoopin'";
+  const char* kind = list == HighScoreList::SingleTurn ? "turn" : "whoop";
+
+  // An equal score does not displace an entry.
+  int place = -1;
+  for (int i = 0; i < kListLength; ++i) {
+    if (toWholeNumber(entryScoreText(entries[i])) < pScore) {
+      place = i;
+      break;
+    }
+  }
+  if (place < 0) return;
+
+  const std::string noHS = ini_.ReadInfoValue("NoHS", "");
+  std::string name = pName;
+  if (pName.compare(0, 6, "Player") == 0) {
+    const std::string prompt = "Congratulations!  You just made number " + std::to_string(place + 1) +
+                               " on the \"" + title + "\" top ten!  What's your name?";
+    name = prompts_.inputBox(prompt, "Way To Go !!!", pName).value_or("");
+  }
+  name = storableName(name);
+
+  bool viewNow = false;
+  if (noHS != std::to_string(todayDayNumber()) && windows_) {
+    state_.DialogAnswer = name + kEntrySeparator + std::to_string(place + 1) + kEntrySeparator + kind;
+    windows_->showViewPrompt();
+    viewNow = state_.DialogAnswer == "Yes";
+    state_.DialogAnswer.clear();
+  }
+
+  for (int i = kListLength - 1; i > place; --i) entries[i] = entries[i - 1];
+  entries[place] = name + kEntrySeparator + std::to_string(pScore);
+  WriteHSListsToDisk();
+  if (viewNow && windows_) windows_->showHighRollers();
+}
+
+std::string Dots(int HowMany) { return HowMany > 0 ? std::string(static_cast<size_t>(HowMany), '.') : ""; }
+
+std::string displayLine(const std::string& entry) {
+  const std::string name = entryName(entry);
+  return name + Dots(kNameWidth - static_cast<int>(characterCount(name))) + entryScoreText(entry);
+}
+
+}  // namespace tp

@@ -1,0 +1,58 @@
+#pragma once
+// The two "High Rollers" lists in memory and the offers of new entries:
+// the highest single-turn scores of people and the biggest margins of victory.
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "game/game_state.h"
+#include "platform/prompts.h"
+#include "settings/ini_info.h"
+
+namespace tp {
+
+// The windows that show the lists (the yes/no prompt and the High Rollers window).
+class HighScoreWindows {
+ public:
+  virtual ~HighScoreWindows() = default;
+  // The "Way to go !!!" prompt. Reads name¤place¤kind from DialogAnswer and
+  // leaves "Yes" or "No" there (unchanged when closed by the close box).
+  virtual void showViewPrompt() = 0;
+  virtual void showHighRollers() = 0;
+};
+
+enum class HighScoreList { SingleTurn, Whoopin };
+
+class HighScores {
+ public:
+  HighScores(GameState& state, const IniInfo& ini, Prompts& prompts);
+  void setWindows(HighScoreWindows* windows) { windows_ = windows; }
+
+  // lstHSTS and lstBMoV: ten entries each, best first, "name¤score".
+  std::array<std::string, 10> lstHSTS;
+  std::array<std::string, 10> lstBMoV;
+
+  // Loads both lists from the file, writing the defaults first when it is missing.
+  void PopulateHSListBoxes();
+  void WriteHSListsToDisk();
+  // Offers a banked turn of a person / the margin of a person's win.
+  void UpdateHSTS(const std::string& pName, int32_t pScore);
+  void UpdateBMoV(const std::string& pName, int32_t pScore);
+
+  const std::string& path() const { return state_.g_high_score_path; }
+
+ private:
+  void offer(HighScoreList list, const std::string& pName, int32_t pScore);
+
+  GameState& state_;
+  const IniInfo& ini_;
+  Prompts& prompts_;
+  HighScoreWindows* windows_ = nullptr;
+};
+
+// The display line of an entry: name, dots to fill 16 characters, score.
+std::string displayLine(const std::string& entry);
+std::string Dots(int HowMany);
+
+}  // namespace tp

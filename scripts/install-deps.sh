@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Installs every Debian package Tumblepip needs to build, test and run.
+# Idempotent: packages already present are left alone. Uses sudo only when not root.
+set -euo pipefail
+
+packages=(
+  # toolchain
+  cmake ninja-build g++ make pkg-config
+  # windows, painting, sound, resources
+  qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libgl-dev
+  # network transfers of pipcore
+  libcurl4-openssl-dev
+  # tests and benchmarks
+  googletest libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
+  # fonts the windows ask for (Verdana, Courier New, Comic Sans MS stand-ins)
+  fonts-dejavu-core fonts-liberation2 fonts-comic-neue
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  exit 0
+fi
+
+echo "Installing: ${missing[*]}"
+sudo_cmd=()
+if [ "$(id -u)" -ne 0 ]; then
+  sudo_cmd=(sudo)
+fi
+export DEBIAN_FRONTEND=noninteractive
+"${sudo_cmd[@]}" apt-get update -qq
+"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,0 +1,144 @@
+// Module1: the program's start-up and the places where its parts meet.
+
+#include "shell/app.h"
+
+#include <QApplication>
+#include <cstdlib>
+
+#include "diagnostics/error_in.h"
+#include "diagnostics/exception_filter.h"
+#include "diagnostics/trap.h"
+#include "platform/paths.h"
+#include "platform/pipcore_binding.h"
+#include "platform/pipcore_dice.h"
+#include "scores/high_score_file.h"
+#include "scores/frm_high_rollers.h"
+#include "shell/frm_main.h"
+#include "scores/frm_view_hr_list_yn.h"
+#include "shell/qt_error_host.h"
+#include "shell/qt_pacer.h"
+#include "shell/qt_prompts.h"
+#include "shell/version.h"
+
+namespace tp {
+
+namespace {
+constexpr int32_t kCurrentHighScoreVersion = 3;
+constexpr int64_t kWeek = 3600 * 24 * 7;
+
+template <class T, class Own>
+T& chosen(T* given, std::unique_ptr<Own>& own) {
+  if (given) return *given;
+  own = std::make_unique<Own>();
+  return *own;
+}
+}  // namespace
+
+App::App(AppParts parts)
+    : prompts(chosen<Prompts>(parts.prompts, ownPrompts_)),
+      pacer(chosen<Pacer>(parts.pacer, ownPacer_)),
+      dice(chosen<DieSource>(parts.dice, ownDice_)) {
+  errorHost_ = std::make_unique<QtErrorHost>(prompts);
+  if (!parts.prompts) setErrorHost(errorHost_.get());
+}
+
+App::~App() {
+  if (&errorHost() == errorHost_.get()) setErrorHost(nullptr);
+}
+
+std::string App::AppVersionText() const {
+  return std::to_string(TUMBLEPIP_VERSION_MAJOR) + "." + std::to_string(TUMBLEPIP_VERSION_MINOR) + "." +
+         std::to_string(TUMBLEPIP_VERSION_PATCH);
+}
+
+void App::Main() {
+  trapped("Module1.Main", [&] {
+    InstallExceptionFilter();
+    state.AppVersionText = AppVersionText();
+    setReportedVersion(state.AppVersionText);
+    state.HelpFilePath = programFolder() + "/QDX.rcc";
+    state.UserDataPath = GetUserDataPath();
+    // No installer makes the user's folder here: the first start does.
+    prepareUserDataFolder(state.UserDataPath, shippedDataFolder());
+    state.g_high_score_path = state.UserDataPath + "/highscores.dat";
+
+    Pipcore& library = pipcore();
+    library.SetAppPath(state.UserDataPath);
+    library.SetAppName("Tumblepip");
+    library.SetAppVersion(state.AppVersionText);
+
+    iniInfo = std::make_unique<IniInfo>(IniInfo::settingsFileIn(state.UserDataPath));
+    settings = std::make_unique<GameSettings>(*iniInfo, state.UserDataPath, GetTmpPath(), state);
+    highScores = std::make_unique<HighScores>(state, *iniInfo, prompts);
+    highScores->setWindows(this);
+
+    if (settings->HSVersion() < kCurrentHighScoreVersion) {
+      ResetHighScores(state.g_high_score_path);
+      settings->setHSVersion(kCurrentHighScoreVersion);
+    }
+    state.Quitting = false;
+    random.reseed(secondsSinceMidnight());
+    state.OptionsOpen = false;
+    state.TempPath = GetTmpPath();
+
+    frmMain = std::make_unique<FrmMain>(*this);
+    game = std::make_unique<Game>(state, settings->playOptions(),
+                                  GameServices{*frmMain, pacer, dice, prompts, sounds, scorepad});
+    game->setHooks(this);
+    players = std::make_unique<ComputerPlayers>(*game, *this, random);
+    frmMain->Form_Load();
+
+    for (int i = 0; i < 6; ++i) {
+      state.DiceCode[i] = ScoringCode::nothing();
+      state.DiceInPlay[i] = false;
+      state.KeptFilled[i] = false;
+    }
+    state.TurnScore = 0;
+    state.WentOutPlayer = kNoPlayer;
+    state.WhoTurn = kNoPlayer;
+    scorepad.setActivePlayer(kNoPlayer);
+    frmMain->show();
+  });
+}
+
+bool App::UpdateCheckDue() {
+  return trapped("Module1.UpdateCheckDue", [&] {
+    const int64_t since = pipcore().utilGetTime() - settings->LastUpdateCheck();
+    return std::llabs(since) >= kWeek;
+  });
+}
+
+void App::Outtahere() {
+  trapped("Module1.Outtahere", [&] {
+    scorepad.close();
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      if (window->isVisible()) window->close();
+    }
+  });
+}
+
+void App::UpdateHSTS(const std::string& name, int32_t score) { highScores->UpdateHSTS(name, score); }
+void App::GameOver() { frmMain->GameOver(); }
+void App::computerTurnAfterPass() { players->afterPass(); }
+
+void App::showViewPrompt() {
+  FrmViewHRListYN prompt(*this);
+  prompt.Form_Load();
+  prompt.exec();
+}
+
+void App::showHighRollers() {
+  FrmHighRollers window(*this);
+  window.Form_Load();
+  window.exec();
+}
+
+void App::requestClose() { frmMain->close(); }
+
+// As after a trapped error: no window closes in the usual way.
+void App::endAtOnce() {
+  errorHost().endProgram();
+  std::abort();
+}
+
+}  // namespace tp

@@ -1,0 +1,83 @@
+#pragma once
+// The program: its state, its parts, and the start-up routine Main.
+
+#include <memory>
+#include <string>
+
+#include "game/game.h"
+#include "game/game_state.h"
+#include "game/headless.h"
+#include "players/computer_players.h"
+#include "players/program_random.h"
+#include "platform/pacer.h"
+#include "platform/prompts.h"
+#include "scores/high_scores.h"
+#include "settings/game_settings.h"
+#include "settings/ini_info.h"
+
+namespace tp {
+
+class FrmMain;
+class QtPrompts;
+class QtPacer;
+class QtErrorHost;
+class PipcoreDice;
+
+// What tests replace: the prompts, the clock, the dice.
+struct AppParts {
+  Prompts* prompts = nullptr;
+  Pacer* pacer = nullptr;
+  DieSource* dice = nullptr;
+};
+
+class App final : public GameHooks, public ProgramControl, public HighScoreWindows {
+  // The program's own prompts, clock and dice, unless a test brought its own.
+  // Declared first: the references below are bound to them.
+  std::unique_ptr<QtPrompts> ownPrompts_;
+  std::unique_ptr<QtPacer> ownPacer_;
+  std::unique_ptr<PipcoreDice> ownDice_;
+  std::unique_ptr<QtErrorHost> errorHost_;
+
+ public:
+  explicit App(AppParts parts = {});
+  ~App() override;
+  App(const App&) = delete;
+  App& operator=(const App&) = delete;
+
+  // Module1.Main: prepares paths, the library, the settings, the high scores
+  // and the main window, then shows it.
+  void Main();
+  // A week or more since the last automatic update check (either way round).
+  bool UpdateCheckDue();
+  // Closes every window of the program.
+  void Outtahere();
+
+  // GameHooks
+  void UpdateHSTS(const std::string& name, int32_t score) override;
+  void GameOver() override;
+  void computerTurnAfterPass() override;
+  // HighScoreWindows
+  void showViewPrompt() override;
+  void showHighRollers() override;
+  // ProgramControl
+  void requestClose() override;
+  [[noreturn]] void endAtOnce() override;
+
+  std::string AppVersionText() const;
+
+  GameState state;
+  Prompts& prompts;
+  Pacer& pacer;
+  DieSource& dice;
+  SilentSounds sounds;     // sound effects arrive with the sound settings
+  NoScorepad scorepad;     // the scorepad window arrives with the library's windows
+  ProgramRandom random;
+  std::unique_ptr<IniInfo> iniInfo;
+  std::unique_ptr<GameSettings> settings;
+  std::unique_ptr<HighScores> highScores;
+  std::unique_ptr<FrmMain> frmMain;
+  std::unique_ptr<Game> game;
+  std::unique_ptr<ComputerPlayers> players;
+};
+
+}  // namespace tp

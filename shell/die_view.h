@@ -1,0 +1,41 @@
+#pragma once
+// One die picture of a tray: the face's cell of the dice set, drawn to fit,
+// on the tray's colour; empty when no die lies there.
+
+#include <QColor>
+#include <QWidget>
+
+namespace tp {
+
+class DiceClip;
+
+class DieView : public QWidget {
+  Q_OBJECT
+ public:
+  DieView(int index, const DiceClip& clip, QWidget* parent);
+
+  int index() const { return index_; }
+  void setFace(int face);  // 1-6, or 0 to clear
+  int face() const { return face_; }
+  void setBackColour(const QColor& colour);
+
+ signals:
+  // Button: 1 left, 2 right, 4 middle; x and y in twips.
+  void released(int index, int button, int shift, float x, float y);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  int index_;
+  const DiceClip& clip_;
+  int face_ = 0;
+  QColor back_;
+};
+
+// Button and modifier state of a mouse event as the handlers take them.
+int mouseButtonCode(Qt::MouseButton button);
+int shiftCode(Qt::KeyboardModifiers modifiers);
+
+}  // namespace tp

@@ -1,0 +1,123 @@
+#include "shell/frm_congrats.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QTimer>
+
+#include "assets/art.h"
+#include "diagnostics/trap.h"
+#include "shell/app.h"
+#include "shell/frm_main.h"
+#include "shell/pip_button.h"
+#include "shell/theme.h"
+
+namespace tp {
+
+namespace {
+constexpr int kWidth = 393;
+constexpr int kHeight = 513;
+}  // namespace
+
+FrmCongrats::FrmCongrats(App& app)
+    : QDialog(app.frmMain.get()), app_(app), picture_(artPixmap("congrats")) {
+  setWindowTitle("Congratulations !!!");
+  // Fixed size; no minimise, maximise or close box: one of the three buttons ends it.
+  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  setModal(true);
+  setFixedSize(kWidth, kHeight);
+
+  lblWinner = new QLabel("Engraving...", this);
+  lblWinner->setGeometry(10, 298, kWidth - 20, 56);
+  lblWinner->setAlignment(Qt::AlignCenter);
+  lblWinner->setWordWrap(true);
+  QFont comic("Comic Sans MS");
+  comic.setPointSizeF(14.25);
+  comic.setBold(true);
+  lblWinner->setFont(comic);
+  QPalette palette = lblWinner->palette();
+  palette.setColor(QPalette::WindowText, QColor(255, 255, 0));
+  lblWinner->setPalette(palette);
+  lblWinner->setAttribute(Qt::WA_TranslucentBackground);
+
+  QFont verdana("Verdana");
+  verdana.setPointSizeF(9.75);
+  cmdSameGame = new PipButton("Same Game", this);
+  cmdDifferentGame = new PipButton("Different Game", this);
+  cmdQuit = new PipButton("Quit", this);
+  const int buttonWidth = 118;
+  const int gap = (kWidth - 3 * buttonWidth) / 4;
+  int x = gap;
+  for (PipButton* button : {cmdSameGame, cmdDifferentGame, cmdQuit}) {
+    button->setFont(verdana);
+    button->setGeometry(x, 452, buttonWidth, 40);
+    x += buttonWidth + gap;
+  }
+  connect(cmdSameGame, &QAbstractButton::clicked, this, [this] { cmdSameGame_Click(); });
+  connect(cmdDifferentGame, &QAbstractButton::clicked, this, [this] { cmdDifferentGame_Click(); });
+  connect(cmdQuit, &QAbstractButton::clicked, this, [this] { cmdQuit_Click(); });
+}
+
+void FrmCongrats::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), QColor(2, 127, 255));
+  p.setRenderHint(QPainter::SmoothPixmapTransform);
+  p.drawPixmap(rect(), picture_);
+}
+
+void FrmCongrats::Form_Load() {
+  trapped("frmCongrats.Form_Load", [&] {
+    setWindowIcon(app_.frmMain->windowIcon());
+    cmdSameGame->setBackColour(QColor(0, 0, 225));
+    cmdDifferentGame->setBackColour(QColor(0, 0, 225));
+    cmdQuit->setBackColour(QColor(0, 128, 255));
+    const GameState& s = app_.state;
+    setWindowTitle(QString::fromStdString("Congratulations " + s.Players[s.WinnerIndex].PlayerName + " !!!"));
+    AdjustButtonColours(this);
+  });
+}
+
+void FrmCongrats::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  QTimer::singleShot(0, this, [this] {
+    if (isVisible()) Form_Activate();
+  });
+}
+
+void FrmCongrats::Form_Activate() {
+  trapped("frmCongrats.Form_Activate", [&] {
+    // Cover the main window exactly.
+    const QWidget& main = *app_.frmMain;
+    move(main.pos());
+    QWidget::repaint();
+    const GameState& s = app_.state;
+    lblWinner->setText(QString::fromStdString("* " + s.Players[s.WinnerIndex].PlayerName + " *"));
+    app_.pacer.pause(500);
+    app_.sounds.playEvent("GameOver");
+  });
+}
+
+void FrmCongrats::cmdSameGame_Click() {
+  trapped("frmCongrats.cmdSameGame_Click", [&] {
+    QApplication::beep();
+    app_.state.DialogAnswer = "SameGame";
+    accept();
+  });
+}
+
+void FrmCongrats::cmdDifferentGame_Click() {
+  trapped("frmCongrats.cmdDifferentGame_Click", [&] {
+    QApplication::beep();
+    app_.state.DialogAnswer = "DifferentGame";
+    accept();
+  });
+}
+
+void FrmCongrats::cmdQuit_Click() {
+  trapped("frmCongrats.cmdQuit_Click", [&] {
+    app_.state.DialogAnswer = "Quit";
+    accept();
+  });
+}
+
+}  // namespace tp

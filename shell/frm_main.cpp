@@ -1,0 +1,233 @@
+// The main window: its controls as laid out in twips, and its loading.
+
+#include "shell/frm_main.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QScreen>
+
+#include "assets/art.h"
+#include "diagnostics/trap.h"
+#include "settings/file_names.h"
+#include "shell/app.h"
+#include "shell/dice_tray.h"
+#include "shell/die_view.h"
+#include "shell/frm_new_game.h"
+#include "shell/game_area.h"
+#include "shell/pip_button.h"
+#include "shell/qt_colour.h"
+#include "shell/theme.h"
+#include "shell/twips.h"
+#include "platform/paths.h"
+
+namespace tp {
+
+namespace {
+
+constexpr int kGameAreaWidth = 5895;
+constexpr int kGameAreaHeight = 7695;
+constexpr int kMarkerLeft[6] = {603, 1503, 2388, 3288, 4188, 5073};
+constexpr int kMarkerTop = 325;
+
+QFont verdana(double points, bool bold = false) {
+  QFont font("Verdana");
+  font.setPointSizeF(points);
+  font.setBold(bold);
+  return font;
+}
+
+QLabel* makeLabel(QWidget* parent, const QString& text, QRect geometry, const QFont& font,
+                  Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop) {
+  auto* label = new QLabel(text, parent);
+  label->setGeometry(geometry);
+  label->setFont(font);
+  label->setAlignment(align);
+  label->setAttribute(Qt::WA_TranslucentBackground);
+  label->setAttribute(Qt::WA_TransparentForMouseEvents);
+  return label;
+}
+
+PipButton* makeButton(QWidget* parent, const QString& caption, QRect geometry, const QFont& font) {
+  auto* button = new PipButton(caption, parent);
+  button->setGeometry(geometry);
+  button->setFont(font);
+  return button;
+}
+
+void setTextColour(QLabel* label, const QColor& colour) {
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, colour);
+  label->setPalette(palette);
+}
+
+}  // namespace
+
+FrmMain::FrmMain(App& app) : QWidget(nullptr), app_(app) {
+  setWindowTitle("Tumblepip ");
+  setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  setWindowIcon(programIcon());
+  setFixedSize(tw(kGameAreaWidth), tw(kGameAreaHeight));
+  buildControls();
+  buildMenus();
+  connectControls();
+}
+
+FrmMain::~FrmMain() = default;
+
+void FrmMain::buildControls() {
+  picGameTray = new GameArea(this);
+  picGameTray->setGeometry(0, 0, tw(kGameAreaWidth), tw(kGameAreaHeight));
+
+  const QFont menuFont = verdana(8.25, true);
+  lblMnuGame = makeLabel(picGameTray, "Game", twRect(120, 60, 585, 255), menuFont);
+  lblMnuHelp = makeLabel(picGameTray, "Help", twRect(1080, 60, 465, 255), menuFont);
+  for (QLabel* menu : {lblMnuGame, lblMnuHelp}) {
+    menu->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    menu->setCursor(handCursor());
+    menu->installEventFilter(this);
+  }
+
+  for (int i = 0; i < 6; ++i) {
+    auto* marker = new QLabel(picGameTray);
+    const QPixmap art = artPixmap("marker");
+    marker->setPixmap(art);
+    marker->setGeometry(QRect(QPoint(tw(kMarkerLeft[i]), tw(kMarkerTop)), art.deviceIndependentSize().toSize()));
+    marker->setAttribute(Qt::WA_TransparentForMouseEvents);
+    marker->hide();
+    picMarker[static_cast<size_t>(i)] = marker;
+  }
+
+  picTray1 = new DiceTray(0, DiceClip_, picGameTray);
+  picTray1->setGeometry(twRect(195, 435, 5470, 945));
+  picTray2 = new DiceTray(10, DiceClip_, picGameTray);
+  picTray2->setGeometry(twRect(195, 1380, 5470, 945));
+  pctDivider = new QLabel(picTray2);
+  pctDivider->setPixmap(artPixmap("divider"));
+  pctDivider->setGeometry(twRect(0, 37, 75, 870));
+  pctDivider->setAttribute(Qt::WA_TransparentForMouseEvents);
+  pctDivider->hide();
+
+  const QFont big = verdana(15.75);
+  cmdRoll = makeButton(picGameTray, "Roll Dice", twRect(420, 2760, 2295, 1425), big);
+  cmdPassDice = makeButton(picGameTray, "Pass Dice", twRect(3150, 2760, 2295, 1425), big);
+  ARCmdNewGame = makeButton(picGameTray, "New Game", twRect(1590, 3120, 2655, 1455), big);
+  cmdRoll->hide();
+  cmdPassDice->hide();
+
+  lblStatus = makeLabel(picGameTray, "", twRect(240, statusTopTwips_, 5415, 495), verdana(15.75),
+                        Qt::AlignHCenter | Qt::AlignTop);
+  lblLastRoll = makeLabel(picGameTray, "", twRect(120, 5160, 5655, 375), verdana(11.25, true),
+                          Qt::AlignHCenter | Qt::AlignTop);
+  lblLastRoll->hide();
+  const QFont labelFont = verdana(11.25, true);
+  Label1 = makeLabel(picGameTray, "Current Player:", twRect(240, 5640, 2655, 375), labelFont,
+                     Qt::AlignRight | Qt::AlignTop);
+  lblPlayer = makeLabel(picGameTray, "", twRect(3120, 5640, 1695, 285), labelFont);
+  lblTurnScoreLabel = makeLabel(picGameTray, "Score This Turn:", twRect(120, 6000, 2775, 375), labelFont,
+                                Qt::AlignRight | Qt::AlignTop);
+  lblTurnScore = makeLabel(picGameTray, "", twRect(3120, 6000, 975, 375), labelFont);
+
+  const QFont small = verdana(9.75, true);
+  cmdOptions = makeButton(picGameTray, "Options", twRect(240, 6795, 1575, 615), small);
+  cmdHighRollers = makeButton(picGameTray, "High Rollers", twRect(2145, 6795, 1575, 615), small);
+  cmdExit = makeButton(picGameTray, "Exit", twRect(4050, 6795, 1575, 615), small);
+}
+
+void FrmMain::buildMenus() {
+  mnuGame = new QMenu(this);
+  mnuNewGame = mnuGame->addAction("&New Game  (F2)");
+  mnuOptions = mnuGame->addAction("&Options...");
+  mnuGame->addSeparator();
+  mnuExit = mnuGame->addAction("&Exit");
+
+  mnuHelpMe = new QMenu(this);
+  mnuHowToPlay = mnuHelpMe->addAction("How to Play...");
+  mnuGoHelp = mnuHelpMe->addAction("&Show Tumblepip Help...");
+  mnuShowWelcome = mnuHelpMe->addAction("Show Welcome Window");
+  mnuHelpMe->addSeparator();
+  mnuCheckUpdates = mnuHelpMe->addAction("Check for Updates");
+  mnuAbout = mnuHelpMe->addAction("About Tumblepip...");
+}
+
+void FrmMain::connectControls() {
+  connect(cmdRoll, &QAbstractButton::clicked, this, [this] { app_.game->cmdRoll_Click(); });
+  connect(cmdPassDice, &QAbstractButton::clicked, this, [this] { app_.game->cmdPassDice_Click(); });
+  connect(ARCmdNewGame, &QAbstractButton::clicked, this, [this] { ARCmdNewGame_Click(); });
+  connect(cmdHighRollers, &QAbstractButton::clicked, this, [this] { cmdHighRollers_Click(); });
+  connect(cmdExit, &QAbstractButton::clicked, this, [this] { cmdExit_Click(); });
+  connect(mnuNewGame, &QAction::triggered, this, [this] { mnuNewGame_Click(); });
+  connect(mnuExit, &QAction::triggered, this, [this] { mnuExit_Click(); });
+  for (DiceTray* tray : {picTray1, picTray2}) {
+    for (int i = 0; i < 6; ++i) {
+      connect(tray->die(i), &DieView::released, this, [this](int index, int button, int shift, float x, float y) {
+        app_.game->Picture1_MouseUp(static_cast<int16_t>(index), static_cast<int16_t>(button),
+                                    static_cast<int16_t>(shift), x, y);
+      });
+    }
+  }
+  connect(picTray1, &DiceTray::released, this, [this](int button, int shift, float x, float y) {
+    app_.game->picTray1_MouseUp(static_cast<int16_t>(button), static_cast<int16_t>(shift), x, y);
+  });
+  connect(picTray2, &DiceTray::released, this, [this](int button, int shift, float x, float y) {
+    app_.game->picTray2_MouseUp(static_cast<int16_t>(button), static_cast<int16_t>(shift), x, y);
+  });
+}
+
+void FrmMain::loadDiceSet() {
+  const QString file = QString::fromStdString(app_.settings->DiceSet());
+  if (DiceClip_.load(file)) return;
+  // The shipped set stands in for a dice set the user's folder no longer holds.
+  const QString shipped = QString::fromStdString(shippedDataFolder()) + "/Dice/Red.bmp";
+  if (!DiceClip_.load(shipped)) tp::raise(err::FileNotFound, "File not found: " + file.toStdString());
+}
+
+void FrmMain::Form_Load() {
+  trapped("frmMain.Form_Load", [&] {
+    GameState& s = app_.state;
+    s.FirstActivate = true;
+    const std::string& background = app_.settings->Background();
+    if (background != "(None)") {
+      const QImage picture(QString::fromStdString(background));
+      if (picture.isNull()) tp::raise(err::FileNotFound, "Invalid picture: " + background);
+      picGameTray->setBackground(picture);
+    }
+    loadDiceSet();
+    ResetForeColors(fromVbColour(app_.settings->TextColour()));
+
+    // Centred on the screen.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+      const QRect area = screen->geometry();
+      move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
+    }
+    setWindowTitle("Tumblepip ");
+    app_.game->sts(" ");
+    for (QLabel* marker : picMarker) marker->hide();
+    pctDivider->hide();
+    cmdPassDice->setEnabled(false);
+    cmdRoll->setEnabled(false);
+
+    const QColor felt = get_back_for_dice(QString::fromStdString(GetOnlyFileName(app_.settings->DiceSet())));
+    picTray1->setBackColour(felt);
+    picTray2->setBackColour(felt);
+    app_.highScores->PopulateHSListBoxes();
+    AdjustButtonColours(this);
+  });
+}
+
+void FrmMain::ResetForeColors(std::optional<QColor> DefaultColor) {
+  trapped("frmMain.ResetForeColors(DefaultColor)", [&] {
+    if (DefaultColor) {
+      for (QLabel* label : {lblStatus, lblLastRoll, Label1, lblPlayer, lblTurnScoreLabel, lblTurnScore}) {
+        setTextColour(label, *DefaultColor);
+      }
+    }
+    setTextColour(lblMnuGame, QColor(255, 255, 0));
+    setTextColour(lblMnuHelp, QColor(255, 255, 0));
+  });
+}
+
+void FrmMain::unloadNewGameDialog() { frmNewGame_.reset(); }
+
+}  // namespace tp

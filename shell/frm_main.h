@@ -1,0 +1,143 @@
+#pragma once
+// The main window: the game board and the hub of the program. It shows the
+// two dice rows, the status line, the current player and the turn score,
+// carries the buttons, the two pop-up menus and the keys, and implements the
+// Board through which the rules show a turn.
+
+#include <QColor>
+#include <QPixmap>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "game/board.h"
+#include "shell/dice_clip.h"
+
+class QLabel;
+class QMenu;
+class QAction;
+
+namespace tp {
+
+class App;
+class DiceTray;
+class DieView;
+class GameArea;
+class PipButton;
+class FrmNewGame;
+
+class FrmMain : public QWidget, public Board {
+  Q_OBJECT
+ public:
+  explicit FrmMain(App& app);
+  ~FrmMain() override;
+
+  // Board
+  void showDie(int place, int face) override;
+  void clearDie(int place) override;
+  void setMarkerVisible(int position, bool visible) override;
+  bool markerVisible(int position) const override;
+  void showDivider(int slot) override;
+  void hideDivider() override;
+  void setRollEnabled(bool enabled) override;
+  bool rollEnabled() const override;
+  void setPassEnabled(bool enabled) override;
+  bool passEnabled() const override;
+  void setRollingRowEnabled(bool enabled) override;
+  void setStatus(std::string_view text) override;
+  void setTurnScore(std::string_view text) override;
+  void setPlayerName(std::string_view text) override;
+  void setLastRollCaption(std::string_view text) override;
+  void setLastRollVisible(bool visible) override;
+  bool lastRollVisible() const override;
+  void moveStatusLine(int twipsDown) override;
+  void beep() override;
+  void setBusyCursor(bool busy) override;
+  void repaint() override;
+
+  // Handlers
+  void Form_Load();
+  void Form_Activate();
+  // True to cancel the closing.
+  bool Form_Unload();
+  void Form_KeyUp(int KeyCode, int Shift);
+  void lblMnuGame_Click();
+  void lblMnuHelp_Click();
+  void ARCmdNewGame_Click();
+  void cmdHighRollers_Click();
+  void cmdExit_Click();
+  void mnuExit_Click();
+  void mnuNewGame_Click();
+  void GameOver();
+  // Recolours the game area's texts (DefaultColor omitted: they keep their colour).
+  void ResetForeColors(std::optional<QColor> DefaultColor = std::nullopt);
+  // Puts the board into its no-game look (a game abandoned for a new one).
+  void showNoGame();
+  // Puts the status line back where it stands outside the last round.
+  void resetStatusLine();
+
+  // Set by the windows that come later (welcome window, options panel ...).
+  std::function<void()> showWelcome;
+
+  // The controls, by their names.
+  GameArea* picGameTray = nullptr;
+  DiceTray* picTray1 = nullptr;
+  DiceTray* picTray2 = nullptr;
+  std::array<QLabel*, 6> picMarker{};
+  QLabel* pctDivider = nullptr;
+  QLabel* lblMnuGame = nullptr;
+  QLabel* lblMnuHelp = nullptr;
+  PipButton* cmdRoll = nullptr;
+  PipButton* cmdPassDice = nullptr;
+  PipButton* ARCmdNewGame = nullptr;
+  QLabel* lblStatus = nullptr;
+  QLabel* lblLastRoll = nullptr;
+  QLabel* Label1 = nullptr;
+  QLabel* lblPlayer = nullptr;
+  QLabel* lblTurnScoreLabel = nullptr;
+  QLabel* lblTurnScore = nullptr;
+  PipButton* cmdOptions = nullptr;
+  PipButton* cmdHighRollers = nullptr;
+  PipButton* cmdExit = nullptr;
+  QMenu* mnuGame = nullptr;
+  QMenu* mnuHelpMe = nullptr;
+  QAction* mnuNewGame = nullptr;
+  QAction* mnuOptions = nullptr;
+  QAction* mnuExit = nullptr;
+  QAction* mnuHowToPlay = nullptr;
+  QAction* mnuGoHelp = nullptr;
+  QAction* mnuShowWelcome = nullptr;
+  QAction* mnuCheckUpdates = nullptr;
+  QAction* mnuAbout = nullptr;
+  DiceClip DiceClip_;
+
+  // The new-game dialog, once loaded (it stays loaded after Play).
+  FrmNewGame* newGameDialog() const { return frmNewGame_.get(); }
+  void unloadNewGameDialog();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+  bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void buildControls();
+  void buildMenus();
+  void connectControls();
+  DieView* dieAt(int place) const;
+  void loadDiceSet();
+  void popUpMenu(QMenu* menu, QLabel* label);
+  void showNewGameDialog();
+
+  App& app_;
+  std::unique_ptr<FrmNewGame> frmNewGame_;
+  int statusTopTwips_ = 4620;
+};
+
+// Virtual-key code of a key as the keyboard map knows it (0 for keys it does not use).
+int virtualKeyCode(int qtKey, Qt::KeyboardModifiers modifiers);
+
+}  // namespace tp

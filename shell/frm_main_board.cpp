@@ -1,0 +1,85 @@
+// The main window as the board of the rules: every change shows at once.
+
+#include <QApplication>
+#include <QLabel>
+
+#include "shell/dice_tray.h"
+#include "shell/die_view.h"
+#include "shell/frm_main.h"
+#include "shell/pip_button.h"
+#include "shell/twips.h"
+
+namespace tp {
+
+namespace {
+constexpr int kKeptSlotLeft[6] = {60, 960, 1845, 2745, 3645, 4530};
+constexpr int kDividerGap = 84;
+constexpr int kDividerTop = 37;
+
+QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+}  // namespace
+
+DieView* FrmMain::dieAt(int place) const {
+  return place >= 10 ? picTray2->die(place - 10) : picTray1->die(place);
+}
+
+void FrmMain::showDie(int place, int face) { dieAt(place)->setFace(face); }
+void FrmMain::clearDie(int place) { dieAt(place)->setFace(0); }
+
+void FrmMain::setMarkerVisible(int position, bool visible) { picMarker[static_cast<size_t>(position)]->setVisible(visible); }
+bool FrmMain::markerVisible(int position) const { return picMarker[static_cast<size_t>(position)]->isVisible(); }
+
+void FrmMain::showDivider(int slot) {
+  pctDivider->move(tw(kKeptSlotLeft[slot] - kDividerGap), tw(kDividerTop));
+  pctDivider->show();
+  pctDivider->raise();
+  pctDivider->repaint();
+}
+
+void FrmMain::hideDivider() { pctDivider->hide(); }
+
+void FrmMain::setRollEnabled(bool enabled) { cmdRoll->setEnabled(enabled); }
+bool FrmMain::rollEnabled() const { return cmdRoll->isEnabled(); }
+void FrmMain::setPassEnabled(bool enabled) { cmdPassDice->setEnabled(enabled); }
+bool FrmMain::passEnabled() const { return cmdPassDice->isEnabled(); }
+void FrmMain::setRollingRowEnabled(bool enabled) { picTray1->setEnabled(enabled); }
+
+void FrmMain::setStatus(std::string_view text) {
+  lblStatus->setText(qs(text));
+  lblStatus->raise();
+  lblStatus->repaint();
+}
+
+void FrmMain::setTurnScore(std::string_view text) {
+  lblTurnScore->setText(qs(text));
+  lblTurnScore->repaint();
+}
+
+void FrmMain::setPlayerName(std::string_view text) { lblPlayer->setText(qs(text)); }
+
+void FrmMain::setLastRollCaption(std::string_view text) { lblLastRoll->setText(qs(text)); }
+
+void FrmMain::setLastRollVisible(bool visible) {
+  lblLastRoll->setVisible(visible);
+  if (visible) lblLastRoll->raise();
+}
+
+bool FrmMain::lastRollVisible() const { return lblLastRoll->isVisible(); }
+
+void FrmMain::moveStatusLine(int twipsDown) {
+  statusTopTwips_ += twipsDown;
+  lblStatus->move(lblStatus->x(), tw(statusTopTwips_));
+}
+
+void FrmMain::resetStatusLine() { moveStatusLine(4620 - statusTopTwips_); }
+
+void FrmMain::beep() { QApplication::beep(); }
+
+void FrmMain::setBusyCursor(bool busy) {
+  if (busy) setCursor(Qt::WaitCursor);
+  else unsetCursor();
+}
+
+void FrmMain::repaint() { QWidget::repaint(); }
+
+}  // namespace tp

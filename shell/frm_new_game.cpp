@@ -1,0 +1,497 @@
+#include "shell/frm_new_game.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTimer>
+
+#include "diagnostics/trap.h"
+#include "settings/value_conversion.h"
+#include "shell/app.h"
+#include "shell/dice_tray.h"
+#include "shell/frm_main.h"
+#include "shell/pip_button.h"
+#include "shell/qt_prompts.h"
+#include "shell/theme.h"
+#include "shell/twips.h"
+
+namespace tp {
+
+namespace {
+
+constexpr const char* kSeparator = "\xC2\xA4";  // "¤"
+constexpr int kRowStep = 24;                    // 360 twips
+constexpr int kRowsTop = 30;
+constexpr int kWidth = 560;
+constexpr int kMaxNameLength = 14;
+constexpr const char* kCountCaptions[8] = {"One", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight"};
+constexpr const char* kStyleNames[7] = {"Normal", "Cautious", "Fearless", "Simple", "Random", "Genius", "Moron"};
+
+constexpr const char* kDefaultNames =
+    "Player1\xC2\xA4Player2\xC2\xA4Player3\xC2\xA4Player4\xC2\xA4Player5\xC2\xA4Player6\xC2\xA4Player7\xC2\xA4Player8";
+constexpr const char* kDefaultComputerFlags =
+    "False\xC2\xA4True\xC2\xA4True\xC2\xA4True\xC2\xA4True\xC2\xA4True\xC2\xA4True\xC2\xA4True\xC2\xA4";
+constexpr const char* kDefaultStyles =
+    "00\xC2\xA4" "0\xC2\xA4" "22\xC2\xA4" "33\xC2\xA4" "44\xC2\xA4" "55\xC2\xA4" "66\xC2\xA4" "77\xC2\xA4";
+
+constexpr int32_t kControlArrayElementMissing = 340;
+
+std::vector<std::string> splitRowList(const std::string& text) {
+  std::vector<std::string> fields;
+  size_t start = 0;
+  while (true) {
+    const size_t at = text.find(kSeparator, start);
+    fields.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
+    if (at == std::string::npos) break;
+    start = at + 2;
+  }
+  return fields;
+}
+
+const std::string& field(const std::vector<std::string>& fields, int i) {
+  if (i >= static_cast<int>(fields.size())) {
+    tp::raise(err::SubscriptOutOfRange, "The saved game setup has no field " + std::to_string(i));
+  }
+  return fields[static_cast<size_t>(i)];
+}
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+void colourText(QWidget* widget, const QColor& colour) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::WindowText, colour);
+  widget->setPalette(palette);
+}
+
+}  // namespace
+
+std::string joinRowList(const std::array<std::string, 8>& fields) {
+  std::string text;
+  for (const std::string& f : fields) text += f + kSeparator;
+  return text;
+}
+
+FrmNewGame::FrmNewGame(App& app) : QDialog(app.frmMain.get()), app_(app) {
+  setWindowTitle(" Start New Game - Tumblepip");
+  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  setModal(true);
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, QColor(2, 127, 255));
+  setPalette(palette);
+  setAutoFillBackground(true);
+  QFont font("Verdana");
+  font.setPointSizeF(8.25);
+  setFont(font);
+  buildControls();
+}
+
+FrmNewGame::~FrmNewGame() = default;
+
+void FrmNewGame::buildControls() {
+  const QColor yellow(255, 255, 0);
+  const QColor white(255, 255, 255);
+  QFont bold = font();
+  bold.setBold(true);
+
+  fraPlayers_ = new QGroupBox("Number of Players:", this);
+  fraPlayers_->setGeometry(10, 6, 170, 114);
+  for (int i = 0; i < 8; ++i) {
+    auto* option = new QRadioButton(kCountCaptions[i], fraPlayers_);
+    option->setGeometry(i < 4 ? 12 : 90, 24 + 21 * (i % 4), 76, 20);
+    optNumPlayers[static_cast<size_t>(i)] = option;
+    connect(option, &QRadioButton::toggled, this, [this, i](bool on) {
+      if (on) optNumPlayers_Click(i);
+    });
+  }
+  fraPlayTo_ = new QGroupBox("Play to:", this);
+  fraPlayTo_->setGeometry(10, 124, 170, 46);
+  optPlayTo[0] = new QRadioButton("5000", fraPlayTo_);
+  optPlayTo[1] = new QRadioButton("10000", fraPlayTo_);
+  fraBreakIn_ = new QGroupBox("\"Break In\" Score:", this);
+  fraBreakIn_->setGeometry(10, 174, 170, 46);
+  optBreakIn[0] = new QRadioButton("500", fraBreakIn_);
+  optBreakIn[1] = new QRadioButton("1000", fraBreakIn_);
+  for (auto* group : {fraPlayTo_, fraBreakIn_}) {
+    const auto options = group->findChildren<QRadioButton*>();
+    options[0]->setGeometry(12, 20, 70, 20);
+    options[1]->setGeometry(90, 20, 76, 20);
+  }
+  for (QGroupBox* group : {fraPlayers_, fraPlayTo_, fraBreakIn_}) {
+    group->setFont(bold);
+    colourText(group, yellow);
+    for (QRadioButton* option : group->findChildren<QRadioButton*>()) {
+      option->setFont(font());
+      colourText(option, white);
+    }
+  }
+
+  lblName_ = new QLabel("Name", this);
+  lblName_->setGeometry(196, 8, 130, 18);
+  lblComputer_ = new QLabel("Computer Player?", this);
+  lblComputer_->setGeometry(326, 8, 104, 18);
+  lblComputer_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  lblStyle_ = new QLabel("Computer Style", this);
+  lblStyle_->setGeometry(432, 8, 118, 18);
+  for (QLabel* label : {lblName_, lblComputer_, lblStyle_}) {
+    label->setFont(bold);
+    colourText(label, yellow);
+  }
+
+  for (int i = 0; i < 8; ++i) {
+    const int y = kRowsTop + kRowStep * i;
+    auto* name = new QLineEdit(this);
+    name->setGeometry(192, y, 132, 22);
+    name->setMaxLength(kMaxNameLength);
+    name->setValidator(makeNameValidator(name, kMaxNameLength));
+    name->installEventFilter(this);
+    TxtPlayerName[static_cast<size_t>(i)] = name;
+
+    auto* computer = new QCheckBox(this);
+    computer->setGeometry(370, y + 3, 18, 18);
+    chkComputer[static_cast<size_t>(i)] = computer;
+    connect(computer, &QCheckBox::toggled, this, [this, i] { chkComputer_Click(i); });
+
+    auto* style = new QComboBox(this);
+    style->setGeometry(432, y, 118, 22);
+    for (const char* styleName : kStyleNames) style->addItem(styleName);
+    cboStyle[static_cast<size_t>(i)] = style;
+  }
+
+  QFont buttonFont = font();
+  buttonFont.setPointSizeF(9.75);
+  buttonFont.setBold(true);
+  cmdPlay = new PipButton("Play !!!", this);
+  cmdCancel = new PipButton("Cancel", this);
+  cmdSetDefault = new PipButton("Save Game Setup as Default", this);
+  cmdSetDefault->setToolTip(
+      " Click here to make Tumblepip always start with this game setup (same players and scoring options.) ");
+  for (PipButton* button : {cmdPlay, cmdCancel, cmdSetDefault}) button->setFont(buttonFont);
+  QFont playFont = buttonFont;
+  playFont.setPointSizeF(12);
+  cmdPlay->setFont(playFont);
+  connect(cmdPlay, &QAbstractButton::clicked, this, [this] { cmdPlay_Click(); });
+  connect(cmdCancel, &QAbstractButton::clicked, this, [this] { cmdCancel_Click(); });
+  connect(cmdSetDefault, &QAbstractButton::clicked, this, [this] { cmdSetDefault_Click(); });
+}
+
+// Height by the rows shown: 3435 twips up to two players, a row more for each further player.
+void FrmNewGame::layOutForRows(int k) {
+  const int twips = (k <= 1 ? 3435 : 3435 + 360 * (k - 1)) + 60;
+  const int height = tw(twips);
+  setFixedSize(kWidth, height);
+  cmdPlay->setGeometry(192, height - 84, 170, 42);
+  cmdCancel->setGeometry(372, height - 84, 178, 42);
+  cmdSetDefault->setGeometry(192, height - 36, 358, 28);
+  QWidget::repaint();
+}
+
+void FrmNewGame::Form_Load() {
+  trapped("frmNewGame.Form_Load", [&] {
+    setWindowIcon(app_.frmMain->windowIcon());
+    app_.state.NumPlayers = 1;
+    for (QLineEdit* name : TxtPlayerName) name->clear();
+    optNumPlayers[0]->setChecked(true);
+    optNumPlayers_Click(0);
+    // 500 twips right of and below its centred place.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+      const QRect area = screen->geometry();
+      move(area.left() + (area.width() - width()) / 2 + tw(500), area.top() + (area.height() - height()) / 2 + tw(500));
+    }
+    AdjustButtonColours(this);
+  });
+}
+
+void FrmNewGame::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  // Activation runs once the dialog is on screen, inside its own modal loop.
+  QTimer::singleShot(0, this, [this] {
+    if (isVisible()) Form_Activate();
+  });
+}
+
+void FrmNewGame::Form_Activate() {
+  trapped("frmNewGame.Form_Activate", [&] {
+    GameState& s = app_.state;
+    move(x(), app_.frmMain->y() + tw(1550));
+    QWidget::repaint();
+    optPlayTo[s.PlayToScore == 5000 ? 0 : 1]->setChecked(true);
+    optBreakIn[s.BreakInScore == 500 ? 0 : 1]->setChecked(true);
+    if (s.DialogAnswer != "SameGame") loadSavedSetup();
+    cmdPlay->setFocus();
+    if (s.DialogAnswer == "RestartGame" || s.DialogAnswer == "SameGame") {
+      s.DialogAnswer.clear();
+      cmdPlay_Click();
+    }
+  });
+}
+
+void FrmNewGame::loadSavedSetup() {
+  GameState& s = app_.state;
+  const IniInfo& ini = *app_.iniInfo;
+  s.PlayToScore = app_.settings->ReadPlayToScore();
+  s.BreakInScore = app_.settings->ReadBreakInScore();
+  optPlayTo[s.PlayToScore == 10000 ? 1 : 0]->setChecked(true);
+  optBreakIn[s.BreakInScore == 500 ? 0 : 1]->setChecked(true);
+
+  int n = 1;
+  try {
+    n = toWholeNumber(ini.ReadInfoValue("defNumPlayers", "1"));
+  } catch (const VbError& e) {
+    if (e.number != err::TypeMismatch) throw;  // not numeric: one player
+  }
+  if (n < 1 || n > 8) {
+    tp::raise(kControlArrayElementMissing, "Control array element '" + std::to_string(n - 1) + "' doesn't exist");
+  }
+  optNumPlayers[static_cast<size_t>(n - 1)]->setChecked(true);
+
+  const auto readList = [&](const char* key, const char* fallback) {
+    std::string text = ini.ReadInfoValue(key, "");
+    if (text.empty()) {
+      text = fallback;
+      ini.WriteInfoValue(key, text);
+    }
+    return splitRowList(text);
+  };
+  const std::vector<std::string> names = readList("defPlayerNameString", kDefaultNames);
+  for (int i = 0; i < n; ++i) TxtPlayerName[static_cast<size_t>(i)]->setText(qs(field(names, i)));
+  const std::vector<std::string> computers = readList("defPlayerIsCompString", kDefaultComputerFlags);
+  for (int i = 0; i < n; ++i) chkComputer[static_cast<size_t>(i)]->setChecked(field(computers, i) == "True");
+  const std::vector<std::string> styles = readList("defPlayerstyleString", kDefaultStyles);
+  const auto setStyle = [&](int row) {
+    const int position = toWholeNumber(field(styles, row));
+    if (position < 0 || position > 6) tp::raise(err::InvalidPropertyValue, "Invalid property value: style " + field(styles, row));
+    cboStyle[static_cast<size_t>(row)]->setCurrentIndex(position);
+  };
+  for (int i = 0; i < n; ++i) {
+    if (chkComputer[static_cast<size_t>(i)]->isChecked()) setStyle(i);
+  }
+  if (n == 1) setStyle(1);
+}
+
+void FrmNewGame::optNumPlayers_Click(int index) {
+  trapped("frmNewGame.optNumPlayers_Click(index)", [&] {
+    const int k = index;
+    app_.state.NumPlayers = static_cast<uint8_t>(k + 1);
+    for (int i = 0; i < 8; ++i) {
+      const auto row = static_cast<size_t>(i);
+      QLineEdit* name = TxtPlayerName[row];
+      QCheckBox* computer = chkComputer[row];
+      QComboBox* style = cboStyle[row];
+      const bool shown = i <= k;
+      name->setVisible(shown);
+      computer->setVisible(shown);
+      style->setVisible(shown);
+      computer->setChecked(false);
+      style->setCurrentIndex(0);
+      if (shown) {
+        name->setEnabled(true);
+        name->setText(QString("Player%1").arg(i + 1));
+        computer->setEnabled(true);
+        style->setEnabled(false);
+      }
+    }
+    if (k == 0) {
+      // One player plays against a fixed computer opponent in row 1.
+      for (int i = 1; i < 8; ++i) {
+        const bool shown = i == 1;
+        TxtPlayerName[static_cast<size_t>(i)]->setVisible(shown);
+        chkComputer[static_cast<size_t>(i)]->setVisible(shown);
+        cboStyle[static_cast<size_t>(i)]->setVisible(shown);
+      }
+      TxtPlayerName[1]->setText("Computer");
+      chkComputer[1]->setChecked(true);
+      TxtPlayerName[1]->setEnabled(false);
+      chkComputer[1]->setEnabled(false);
+      cboStyle[1]->setEnabled(true);
+    }
+    for (int i = 0; i < 8; ++i) {
+      const auto row = static_cast<size_t>(i);
+      cboStyle[row]->setVisible(!chkComputer[row]->isHidden() && chkComputer[row]->isChecked());
+    }
+    layOutForRows(k);
+  }, index);
+}
+
+void FrmNewGame::chkComputer_Click(int index) {
+  trapped("frmNewGame.chkComputer_Click(index)", [&] {
+    QComboBox* style = cboStyle[static_cast<size_t>(index)];
+    const bool ticked = chkComputer[static_cast<size_t>(index)]->isChecked();
+    style->setVisible(ticked && !chkComputer[static_cast<size_t>(index)]->isHidden());
+    style->setEnabled(ticked);
+  }, index);
+}
+
+void FrmNewGame::TxtPlayerName_GotFocus(int index) {
+  trapped("frmNewGame.TxtPlayerName_GotFocus(index)", [&] {
+    QLineEdit* name = TxtPlayerName[static_cast<size_t>(index)];
+    // After the focus change settles, or a mouse click would place the cursor instead.
+    QTimer::singleShot(0, name, [name] { name->selectAll(); });
+  }, index);
+}
+
+bool FrmNewGame::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusIn) {
+    for (int i = 0; i < 8; ++i) {
+      if (watched == TxtPlayerName[static_cast<size_t>(i)]) TxtPlayerName_GotFocus(i);
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+int FrmNewGame::selectedPlayerCount() const {
+  for (int i = 0; i < 8; ++i) {
+    if (optNumPlayers[static_cast<size_t>(i)]->isChecked()) return i + 1;
+  }
+  return 1;
+}
+
+void FrmNewGame::cmdPlay_Click() {
+  trapped("frmNewGame.cmdPlay_Click", [&] {
+    GameState& s = app_.state;
+    FrmMain& main = *app_.frmMain;
+    if (s.NumPlayers == 1) s.NumPlayers = 2;
+    bool allComputer = true;
+    for (int i = 0; i < s.NumPlayers; ++i) allComputer = allComputer && chkComputer[static_cast<size_t>(i)]->isChecked();
+    if (allComputer &&
+        app_.prompts.messageBox("All players are set to Computer control, is this really what you want?",
+                                MsgButtons::YesNo, MsgIcon::None) == MsgResult::No) {
+      return;
+    }
+    s.PlayToScore = optPlayTo[0]->isChecked() ? 5000 : 10000;
+    s.BreakInScore = optBreakIn[0]->isChecked() ? 500 : 1000;
+    app_.scorepad.setGameInfo(s.NumPlayers, s.PlayToScore, s.BreakInScore);
+
+    main.ARCmdNewGame->hide();
+    main.cmdRoll->show();
+    main.cmdPassDice->show();
+    main.picTray1->setEnabled(true);
+    main.picTray2->setEnabled(true);
+    s.WhoTurn = 0;
+    app_.scorepad.setActivePlayer(0);
+    for (int i = 0; i < s.NumPlayers; ++i) {
+      const auto row = static_cast<size_t>(i);
+      PlayerRow& player = s.Players[row];
+      player.PlayerName = TxtPlayerName[row]->text().toStdString();
+      player.PlayerIsComputer = chkComputer[row]->isChecked();
+      player.PlayerScore = 0;
+      app_.scorepad.setPlayerScore(i, 0);
+      if (cboStyle[row]->currentIndex() >= 0) player.PlayerStyle = static_cast<uint8_t>(cboStyle[row]->currentIndex() + 1);
+    }
+    main.setPlayerName(s.Players[0].PlayerName);
+    for (int p = 0; p < 6; ++p) {
+      s.DiceCode[p] = ScoringCode::nothing();
+      s.DiceInPlay[p] = false;
+      s.KeptFilled[p] = false;
+    }
+    app_.game->sts("Roll the dice.");
+    s.TurnPhase = Phase::r;
+    // A computer player moving first never finds the Roll button enabled.
+    main.setRollEnabled(!s.Players[0].PlayerIsComputer);
+    s.TurnScore = 0;
+    main.setTurnScore("0");
+    main.setPassEnabled(false);
+    for (int p = 0; p < 6; ++p) {
+      main.setMarkerVisible(p, false);
+      main.clearDie(p);
+      main.clearDie(p + 10);
+    }
+    s.WentOutPlayer = kNoPlayer;
+    main.setLastRollVisible(false);
+    // A game abandoned in its last round left the status line raised.
+    main.resetStatusLine();
+    s.GameEnded = false;
+    hide();
+    QWidget::repaint();
+    for (int i = 0; i < s.NumPlayers; ++i) {
+      const PlayerRow& player = s.Players[static_cast<size_t>(i)];
+      app_.scorepad.setPlayer(i, player.PlayerName, player.PlayerIsComputer ? 0 : -1);
+    }
+    app_.scorepad.show();
+    s.ComputerTurnDone = true;
+    app_.pacer.pumpEvents();
+    main.activateWindow();
+    main.setFocus();
+    computerStart_ = s.Players[0].PlayerIsComputer;
+  });
+}
+
+bool FrmNewGame::takeComputerStart() {
+  const bool start = computerStart_;
+  computerStart_ = false;
+  return start;
+}
+
+void FrmNewGame::cmdCancel_Click() {
+  trapped("frmNewGame.cmdCancel_Click", [&] {
+    app_.frmMain->setRollEnabled(false);
+    unloaded_ = true;
+    QDialog::reject();
+  });
+}
+
+// The close box and Escape leave the dialog as Cancel does.
+void FrmNewGame::reject() { cmdCancel_Click(); }
+
+std::string FrmNewGame::buildNameList(int n) const {
+  std::array<std::string, 8> fields;
+  for (int i = 0; i < 8; ++i) fields[static_cast<size_t>(i)] = i < n ? TxtPlayerName[static_cast<size_t>(i)]->text().toStdString() : "~";
+  return joinRowList(fields);
+}
+
+std::string FrmNewGame::buildComputerList(int n) const {
+  std::array<std::string, 8> fields;
+  for (int i = 0; i < 8; ++i) {
+    fields[static_cast<size_t>(i)] = i < n ? (chkComputer[static_cast<size_t>(i)]->isChecked() ? "True" : "False") : "~";
+  }
+  return joinRowList(fields);
+}
+
+// A computer row keeps its style's list position; every other row its number twice.
+// A one-player setup records its fixed opponent's style in place of the "11".
+std::string FrmNewGame::buildStyleList(int n) const {
+  std::array<std::string, 8> fields;
+  for (int i = 0; i < 8; ++i) {
+    const auto row = static_cast<size_t>(i);
+    fields[row] = i < n && chkComputer[row]->isChecked() ? std::to_string(cboStyle[row]->currentIndex())
+                                                         : std::to_string(i) + std::to_string(i);
+  }
+  std::string list = joinRowList(fields);
+  if (n == 1) {
+    const std::string opponent = std::to_string(cboStyle[1]->currentIndex());
+    for (size_t at = list.find("11"); at != std::string::npos; at = list.find("11", at + opponent.size())) {
+      list.replace(at, 2, opponent);
+    }
+  }
+  return list;
+}
+
+void FrmNewGame::cmdSetDefault_Click() {
+  trapped("frmNewGame.cmdSetDefault_Click", [&] {
+    const int n = selectedPlayerCount();
+    const std::string names = buildNameList(n);
+    const std::string computers = buildComputerList(n);
+    const std::string styles = buildStyleList(n);
+    app_.settings->WritePlayToScore(optPlayTo[0]->isChecked() ? 5000 : 10000);
+    app_.settings->WriteBreakInScore(optBreakIn[0]->isChecked() ? 500 : 1000);
+    const IniInfo& ini = *app_.iniInfo;
+    ini.WriteInfoValue("defNumPlayers", std::to_string(n));
+    ini.WriteInfoValue("defPlayerNameString", names);
+    ini.WriteInfoValue("defPlayerIsCompString", computers);
+    ini.WriteInfoValue("defPlayerStyleString", styles);
+
+    const QString caption = cmdSetDefault->text();
+    cmdSetDefault->setText("Saving...");
+    app_.pacer.pause(400);
+    cmdSetDefault->setText("Done...");
+    QApplication::beep();
+    app_.pacer.pause(400);
+    cmdSetDefault->setText(caption);
+  });
+}
+
+}  // namespace tp

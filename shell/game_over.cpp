@@ -1,0 +1,56 @@
+// The end of a game: the winner, the margin offered to the list, the
+// congratulations window, and what the player chose next.
+
+#include <QLabel>
+
+#include "diagnostics/trap.h"
+#include "game/winner.h"
+#include "shell/app.h"
+#include "shell/frm_congrats.h"
+#include "shell/frm_main.h"
+#include "shell/pip_button.h"
+
+namespace tp {
+
+void FrmMain::GameOver() {
+  trapped("frmMain.GameOver", [&] {
+    GameState& s = app_.state;
+    s.WinnerIndex = findWinner(s);
+    app_.pacer.pause(500);
+    const PlayerRow& winner = s.Players[s.WinnerIndex];
+    if (!winner.PlayerIsComputer) app_.highScores->UpdateBMoV(winner.PlayerName, winningMargin(s));
+
+    {
+      FrmCongrats congrats(app_);
+      congrats.Form_Load();
+      congrats.exec();
+    }
+
+    cmdRoll->setEnabled(false);
+    cmdPassDice->setEnabled(false);
+    s.GameEnded = true;
+    s.WhoTurn = kNoPlayer;
+    app_.scorepad.setActivePlayer(kNoPlayer);
+    app_.game->sts(" ");
+    lblPlayer->setText(" ");
+    lblLastRoll->hide();
+    resetStatusLine();
+    activateWindow();
+    setFocus();
+
+    if (s.DialogAnswer == "SameGame") {
+      mnuNewGame_Click();
+    } else if (s.DialogAnswer == "DifferentGame") {
+      ARCmdNewGame->show();
+      cmdRoll->hide();
+      cmdPassDice->hide();
+      s.DialogAnswer.clear();
+      mnuNewGame_Click();
+    } else if (s.DialogAnswer == "Quit") {
+      s.DialogAnswer.clear();
+      close();
+    }
+  });
+}
+
+}  // namespace tp

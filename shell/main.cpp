@@ -1,0 +1,16 @@
+// Tumblepip: Farkle for one computer shared by its players.
+
+#include <QApplication>
+
+#include "shell/app.h"
+#include "shell/theme.h"
+
+int main(int argc, char* argv[]) {
+  QApplication application(argc, argv);
+  QApplication::setApplicationName("Tumblepip");
+  QApplication::setStyle("Fusion");
+  tp::installFontSubstitutes();
+  tp::App app;
+  app.Main();
+  return QApplication::exec();
+}

@@ -1,0 +1,22 @@
+#pragma once
+// How the saved theme looks on the windows: the felt colour of each dice
+// set, the fonts the layouts name, and the button colours of every window.
+
+#include <QColor>
+#include <QString>
+
+class QWidget;
+
+namespace tp {
+
+// The tray colour that belongs to a dice set, by its name ("Red"); black for an unknown set.
+QColor get_back_for_dice(const QString& name);
+
+// The layouts name Verdana, Courier New and Comic Sans MS; this desktop's
+// look-alikes stand in for them.
+void installFontSubstitutes();
+
+// Every window runs this when it loads: buttons take the desktop's button face colour.
+void AdjustButtonColours(QWidget* form);
+
+}  // namespace tp

@@ -1,0 +1,43 @@
+#pragma once
+// A game table with the computer players wired as the program wires them: a
+// pass that hands the dice to a computer player runs the turn dispatch
+// (GameHooks::computerTurnAfterPass -> ComputerPlayers::afterPass).
+
+#include <functional>
+
+#include "players/computer_players.h"
+#include "support/hooks.h"
+#include "support/table.h"
+
+namespace tp::test {
+
+// Thrown where the program would end at once.
+struct EndedAtOnce {};
+
+class FakeProgram : public ProgramControl {
+ public:
+  void requestClose() override {
+    ++closeRequests;
+    if (onCloseRequest) onCloseRequest();
+  }
+  [[noreturn]] void endAtOnce() override { throw EndedAtOnce{}; }
+
+  int closeRequests = 0;
+  std::function<void()> onCloseRequest;
+};
+
+class ComputerTable : public Table {
+ public:
+  ComputerTable() : players(game, program, random) {
+    hooks.state = nullptr;
+    hooks.onComputerTurn = [this] { players.afterPass(); };
+    game.setHooks(&hooks);
+  }
+
+  RecordingHooks hooks;
+  FakeProgram program;
+  ProgramRandom random{4242};
+  ComputerPlayers players;
+};
+
+}  // namespace tp::test

@@ -1,0 +1,51 @@
+#include "support/temp_folder.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace tp::test {
+
+TempFolder::TempFolder() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "tumblepip-test-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+  path_ = pattern;
+}
+
+TempFolder::~TempFolder() {
+  std::error_code ec;
+  std::filesystem::remove_all(path_, ec);
+}
+
+std::string TempFolder::file(const std::string& name) const { return path_ + "/" + name; }
+
+void TempFolder::write(const std::string& name, const std::string& bytes) const {
+  const std::filesystem::path p = file(name);
+  std::filesystem::create_directories(p.parent_path());
+  std::ofstream out(p, std::ios::binary);
+  out << bytes;
+}
+
+std::string TempFolder::read(const std::string& name) const {
+  std::ifstream in(file(name), std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+ScopedDataHome::ScopedDataHome(const std::string& folder) {
+  if (const char* old = std::getenv("XDG_DATA_HOME")) {
+    hadOld_ = true;
+    old_ = old;
+  }
+  setenv("XDG_DATA_HOME", folder.c_str(), 1);
+}
+
+ScopedDataHome::~ScopedDataHome() {
+  if (hadOld_) setenv("XDG_DATA_HOME", old_.c_str(), 1);
+  else unsetenv("XDG_DATA_HOME");
+}
+
+}  // namespace tp::test

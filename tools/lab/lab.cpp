@@ -1,0 +1,155 @@
+#include "tools/lab/lab.h"
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+
+#include "game/game.h"
+#include "game/headless.h"
+#include "game/winner.h"
+#include "players/computer_players.h"
+
+namespace tp::lab {
+
+namespace {
+
+constexpr std::array<const char*, 8> kStyleNames = {"", "Normal", "Cautious", "Fearless", "Simple", "Random", "Genius", "Moron"};
+
+// Prompts nobody sees: computer players alone never ask anything of a person.
+class UnattendedPrompts final : public Prompts {
+ public:
+  MsgResult messageBox(std::string_view text, MsgButtons buttons, MsgIcon, std::string_view) override {
+    std::fprintf(stderr, "tumblepip-sim: %.*s\n", static_cast<int>(text.size()), text.data());
+    return buttons == MsgButtons::YesNo ? MsgResult::Yes : MsgResult::Ok;
+  }
+  std::optional<std::string> inputBox(std::string_view, std::string_view, std::string_view preset) override {
+    return std::string(preset);
+  }
+  std::optional<std::string> openFile(std::string_view) override { return std::nullopt; }
+};
+
+// Watches the hand-over of the dice: at each change of turn the player who
+// just passed has banked TurnScore, or farkled.
+class TurnWatcher final : public NoScorepad {
+ public:
+  TurnWatcher(const GameState& state, const ComputerPlayers*& players, const std::function<void(const TurnRecord&)>& onTurn)
+      : state_(state), players_(players), onTurn_(onTurn) {}
+  void setActivePlayer(int32_t index) override {
+    if (!counting_ || index == kNoPlayer) return;
+    const int seat = (index + state_.NumPlayers - 1) % state_.NumPlayers;
+    ++turns;
+    if (onTurn_) {
+      const bool farkled = state_.Farkled;
+      onTurn_({seat, players_->lastStylePlayed(), farkled, farkled ? 0 : state_.TurnScore,
+               state_.Players[static_cast<size_t>(seat)].PlayerScore});
+    }
+  }
+  void startCounting() {
+    counting_ = true;
+    turns = 0;
+  }
+  int turns = 0;
+
+ private:
+  const GameState& state_;
+  const ComputerPlayers*& players_;
+  const std::function<void(const TurnRecord&)>& onTurn_;
+  bool counting_ = false;
+};
+
+class LabTable final : public GameHooks, public ProgramControl {
+ public:
+  LabTable(const LabSettings& settings, const std::function<void(const TurnRecord&)>& onTurn)
+      : watcher_(state_, playersView_, onTurn),
+        game_(state_, options_, GameServices{board_, pacer_, dice_, prompts_, sounds_, watcher_}),
+        players_(game_, *this, random_) {
+    options_.SortDice = settings.sortDice;
+    options_.ComputerSpeed = speed::Ridiculous;
+    options_.MarkScorers = false;
+    options_.SoundDisabled = true;
+    game_.setHooks(this);
+    playersView_ = &players_;
+    dice_.generator().seed(settings.seed);
+    random_.reseed(settings.seed);
+  }
+
+  GameRecord playGame(const LabSettings& settings) {
+    GameRecord record{dice_.generator().state(), {}, 0, 0};
+    state_.NumPlayers = static_cast<uint8_t>(settings.seats.size());
+    for (size_t i = 0; i < settings.seats.size(); ++i) {
+      PlayerRow& row = state_.Players[i];
+      row.PlayerName = "Seat " + std::to_string(i + 1);
+      row.PlayerIsComputer = true;
+      row.PlayerStyle = static_cast<uint8_t>(settings.seats[i]);
+      row.PlayerScore = 0;
+    }
+    state_.PlayToScore = settings.playTo;
+    state_.BreakInScore = settings.breakIn;
+    state_.WhoTurn = 0;
+    state_.TurnScore = 0;
+    state_.TurnPhase = Phase::r;
+    state_.WentOutPlayer = kNoPlayer;
+    state_.GameEnded = false;
+    state_.ComputerTurnDone = true;
+    for (int p = 0; p < 6; ++p) {
+      state_.DiceCode[p] = ScoringCode::nothing();
+      state_.DiceInPlay[p] = false;
+      state_.KeptFilled[p] = false;
+    }
+    watcher_.startCounting();
+    players_.afterPlay();
+    for (int i = 0; i < state_.NumPlayers; ++i) record.scores.push_back(state_.Players[static_cast<size_t>(i)].PlayerScore);
+    record.winner = state_.WinnerIndex;
+    record.turns = watcher_.turns;
+    return record;
+  }
+
+  void UpdateHSTS(const std::string&, int32_t) override {}
+  void GameOver() override {
+    state_.WinnerIndex = findWinner(state_);
+    state_.GameEnded = true;
+    state_.WhoTurn = kNoPlayer;
+  }
+  void computerTurnAfterPass() override { players_.afterPass(); }
+  void requestClose() override { throw std::runtime_error("a computer player asked to close the game"); }
+  [[noreturn]] void endAtOnce() override { std::exit(2); }
+
+ private:
+  GameState state_;
+  PlayOptions options_;
+  HeadlessBoard board_;
+  InstantPacer pacer_;
+  SeededDice dice_;
+  UnattendedPrompts prompts_;
+  SilentSounds sounds_;
+  const ComputerPlayers* playersView_ = nullptr;
+  TurnWatcher watcher_;
+  ProgramRandom random_;
+  Game game_;
+  ComputerPlayers players_;
+};
+
+}  // namespace
+
+std::optional<ComputerStyle> styleNamed(const std::string& name) {
+  for (size_t i = 1; i < kStyleNames.size(); ++i) {
+    if (name == kStyleNames[i]) return static_cast<ComputerStyle>(i);
+  }
+  return std::nullopt;
+}
+
+std::string styleName(ComputerStyle style) { return kStyleNames[static_cast<size_t>(style)]; }
+
+std::vector<GameRecord> play(const LabSettings& settings, const std::function<void(const TurnRecord&)>& onTurn,
+                             const std::function<void(const GameRecord&)>& onGame) {
+  LabTable table(settings, onTurn);
+  std::vector<GameRecord> records;
+  for (int k = 0; k < settings.games; ++k) {
+    records.push_back(table.playGame(settings));
+    if (onGame) onGame(records.back());
+  }
+  return records;
+}
+
+}  // namespace tp::lab
