@@ -1,0 +1,45 @@
+#pragma once
+// The whole program for window tests: started by Main in a fresh user data
+// folder, with scripted prompts, recorded pauses and seeded dice.
+
+#include <QDialog>
+#include <functional>
+#include <memory>
+
+#include "game/headless.h"
+#include "shell/app.h"
+#include "support/recording.h"
+#include "support/scripted_prompts.h"
+#include "support/temp_folder.h"
+
+namespace tp::test {
+
+// Records pauses without waiting, but lets window events run when asked to.
+class GuiTestPacer : public RecordingPacer {
+ public:
+  void pumpEvents() override;
+  void waitForEvents() override;
+};
+
+class AppFixture {
+ public:
+  // `prepare` runs after the data folder exists and before Main (to write a settings file, say).
+  explicit AppFixture(const std::function<void(const TempFolder&)>& prepare = {});
+  ~AppFixture();
+
+  // The user data folder and its files.
+  std::string dataFile(const std::string& name) const { return data.path() + "/Tumblepip/" + name; }
+  std::string settingsText() const;
+
+  // Runs `action` on the next modal dialog as soon as it shows (from inside its modal loop).
+  static void onNextModal(std::function<void(QDialog*)> action);
+
+  TempFolder data;
+  ScopedDataHome home;
+  ScriptedPrompts prompts;
+  GuiTestPacer pacer;
+  SeededDice dice;
+  std::unique_ptr<App> app;
+};
+
+}  // namespace tp::test
