@@ -12,6 +12,7 @@
 // also form a per-thread chain, so that a processor exception (a signal) can be
 // reported under the procedure it struck in.
 
+#include <atomic>
 #include <exception>
 #include <new>
 #include <string_view>
@@ -31,8 +32,13 @@ class TrapFrame {
   TrapFrame(const char* qualifiedName, CaptureFn capture, const void* refs) noexcept
       : name_(qualifiedName), capture_(capture), refs_(refs), outer_(innermost_) {
     innermost_ = this;
+    // A signal handler on this thread must see the frame before the body runs.
+    std::atomic_signal_fence(std::memory_order_seq_cst);
   }
-  ~TrapFrame() { innermost_ = outer_; }
+  ~TrapFrame() {
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    innermost_ = outer_;
+  }
   TrapFrame(const TrapFrame&) = delete;
   TrapFrame& operator=(const TrapFrame&) = delete;
 
