@@ -6,6 +6,7 @@
 // Dice places use the main window's numbering: 0-5 the rolling row, 10-15 the
 // kept row (kept slot k is place 10 + k).
 
+#include <cstdint>
 #include <string_view>
 
 namespace tp {
@@ -33,7 +34,7 @@ class Board {
 
   // The status line; shows at once, even while a long operation runs.
   virtual void setStatus(std::string_view text) = 0;
-  virtual void setTurnScore(std::string_view text) = 0;
+  virtual void setTurnScore(int32_t score) = 0;
   virtual void setPlayerName(std::string_view text) = 0;
 
   // The last-round label and the status line's place above it.

@@ -32,7 +32,7 @@ void Game::Farkle() {
     sts(texts::kFarkleEnd1);
     io_.pacer.pause(20);
     sts(texts::kFarkleEnd2);
-    io_.board.setTurnScore("0");
+    io_.board.setTurnScore(0);
 
     if (!currentIsComputer()) {
       io_.pacer.pause(300);

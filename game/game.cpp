@@ -28,7 +28,7 @@ void Game::hideAllMarkers() {
   for (int i = 0; i < 6; ++i) io_.board.setMarkerVisible(i, false);
 }
 
-void Game::setTurnScoreLabel() { io_.board.setTurnScore(std::to_string(s_.TurnScore)); }
+void Game::setTurnScoreLabel() { io_.board.setTurnScore(s_.TurnScore); }
 
 void Game::saveMarkerStates() {
   for (int i = 0; i < 6; ++i) savedMarkers_[i] = io_.board.markerVisible(i);

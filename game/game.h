@@ -77,7 +77,7 @@ class Game {
   // True for a computer player at the Ridiculous speed, which skips animations.
   bool ridiculousComputer() const;
   // The last-round caption for the current player.
-  std::string lastRollCaption();
+  const std::string& lastRollCaption();
 
  private:
   void playEvent(std::string_view eventName) { io_.sounds.playEvent(eventName); }
@@ -93,6 +93,7 @@ class Game {
   GameServices io_;
   GameHooks* hooks_ = nullptr;
   std::array<bool, 6> savedMarkers_{};
+  std::string caption_;
 };
 
 }  // namespace tp

@@ -29,7 +29,7 @@ class HeadlessBoard : public Board {
   void setRollingRowEnabled(bool enabled) override { rollingRow_ = enabled; }
   bool rollingRowEnabled() const { return rollingRow_; }
   void setStatus(std::string_view) override {}
-  void setTurnScore(std::string_view) override {}
+  void setTurnScore(int32_t) override {}
   void setPlayerName(std::string_view) override {}
   void setLastRollCaption(std::string_view) override {}
   void setLastRollVisible(bool visible) override { lastRoll_ = visible; }

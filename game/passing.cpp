@@ -2,6 +2,7 @@
 // the last round, handing the dice to the next player.
 
 #include <algorithm>
+#include <charconv>
 
 #include "diagnostics/trap.h"
 #include "game/game.h"
@@ -65,7 +66,7 @@ void Game::cmdPassDice_Click() {
     if (s_.WhoTurn == s_.NumPlayers) s_.WhoTurn = 0;
     io_.scorepad.setActivePlayer(s_.WhoTurn);
     s_.TurnScore = 0;
-    board.setTurnScore("0");
+    board.setTurnScore(0);
     board.setPlayerName(s_.current().PlayerName);
     const bool person = !s_.current().PlayerIsComputer;
     board.setRollEnabled(person);
@@ -83,15 +84,20 @@ void Game::cmdPassDice_Click() {
   }, s_.WhoTurn);
 }
 
-std::string Game::lastRollCaption() {
-  const char* ending = s_.NumPlayers == 2 ? " To Win)" : " To Take The Lead)";
-  return "(Last Roll - Need " + std::to_string(HowMuchToWin()) + ending;
+const std::string& Game::lastRollCaption() {
+  // Built in place: every pass sets it, so it should cost no allocation.
+  char need[16];
+  const auto end = std::to_chars(need, need + sizeof need, HowMuchToWin()).ptr;
+  caption_.assign("(Last Roll - Need ");
+  caption_.append(need, end);
+  caption_.append(s_.NumPlayers == 2 ? " To Win)" : " To Take The Lead)");
+  return caption_;
 }
 
 // Three blinks of the last-round caption, each with a beep unless sounds are off.
 void Game::callAttentionToLastRound() {
   Board& board = io_.board;
-  const std::string caption = lastRollCaption();
+  const std::string caption = lastRollCaption();  // a copy: the blinks blank the label
   sts("");
   for (int blink = 0; blink < 3; ++blink) {
     if (!options_.SoundDisabled) board.beep();

@@ -47,7 +47,7 @@ class FrmMain : public QWidget, public Board {
   bool passEnabled() const override;
   void setRollingRowEnabled(bool enabled) override;
   void setStatus(std::string_view text) override;
-  void setTurnScore(std::string_view text) override;
+  void setTurnScore(int32_t score) override;
   void setPlayerName(std::string_view text) override;
   void setLastRollCaption(std::string_view text) override;
   void setLastRollVisible(bool visible) override;

@@ -50,8 +50,8 @@ void FrmMain::setStatus(std::string_view text) {
   lblStatus->repaint();
 }
 
-void FrmMain::setTurnScore(std::string_view text) {
-  lblTurnScore->setText(qs(text));
+void FrmMain::setTurnScore(int32_t score) {
+  lblTurnScore->setText(QString::number(score));
   lblTurnScore->repaint();
 }
 

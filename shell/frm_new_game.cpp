@@ -27,7 +27,7 @@ namespace {
 constexpr const char* kSeparator = "\xC2\xA4";  // "¤"
 constexpr int kRowStep = 24;                    // 360 twips
 constexpr int kRowsTop = 30;
-constexpr int kWidth = 560;
+constexpr int kWidth = 600;
 constexpr int kMaxNameLength = 14;
 constexpr const char* kCountCaptions[8] = {"One", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight"};
 constexpr const char* kStyleNames[7] = {"Normal", "Cautious", "Fearless", "Simple", "Random", "Genius", "Moron"};
@@ -84,6 +84,11 @@ FrmNewGame::FrmNewGame(App& app) : QDialog(app.frmMain.get()), app_(app) {
   palette.setColor(QPalette::Window, QColor(2, 127, 255));
   setPalette(palette);
   setAutoFillBackground(true);
+  setStyleSheet(
+      "QGroupBox { border: 1px solid rgba(255, 255, 255, 110); border-radius: 6px; margin-top: 7px;"
+      " background: rgba(0, 40, 110, 60); }"
+      "QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 3px; color: #ffff00; }"
+      "QRadioButton { color: white; }");
   QFont font("Verdana");
   font.setPointSizeF(8.25);
   setFont(font);
@@ -131,12 +136,12 @@ void FrmNewGame::buildControls() {
   }
 
   lblName_ = new QLabel("Name", this);
-  lblName_->setGeometry(196, 8, 130, 18);
+  lblName_->setGeometry(198, 8, 130, 18);
   lblComputer_ = new QLabel("Computer Player?", this);
-  lblComputer_->setGeometry(326, 8, 104, 18);
+  lblComputer_->setGeometry(334, 8, 120, 18);
   lblComputer_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   lblStyle_ = new QLabel("Computer Style", this);
-  lblStyle_->setGeometry(432, 8, 118, 18);
+  lblStyle_->setGeometry(466, 8, 124, 18);
   for (QLabel* label : {lblName_, lblComputer_, lblStyle_}) {
     label->setFont(bold);
     colourText(label, yellow);
@@ -145,19 +150,19 @@ void FrmNewGame::buildControls() {
   for (int i = 0; i < 8; ++i) {
     const int y = kRowsTop + kRowStep * i;
     auto* name = new QLineEdit(this);
-    name->setGeometry(192, y, 132, 22);
+    name->setGeometry(196, y, 132, 22);
     name->setMaxLength(kMaxNameLength);
     name->setValidator(makeNameValidator(name, kMaxNameLength));
     name->installEventFilter(this);
     TxtPlayerName[static_cast<size_t>(i)] = name;
 
     auto* computer = new QCheckBox(this);
-    computer->setGeometry(370, y + 3, 18, 18);
+    computer->setGeometry(385, y + 3, 18, 18);
     chkComputer[static_cast<size_t>(i)] = computer;
     connect(computer, &QCheckBox::toggled, this, [this, i] { chkComputer_Click(i); });
 
     auto* style = new QComboBox(this);
-    style->setGeometry(432, y, 118, 22);
+    style->setGeometry(462, y, 128, 22);
     for (const char* styleName : kStyleNames) style->addItem(styleName);
     cboStyle[static_cast<size_t>(i)] = style;
   }
@@ -184,9 +189,9 @@ void FrmNewGame::layOutForRows(int k) {
   const int twips = (k <= 1 ? 3435 : 3435 + 360 * (k - 1)) + 60;
   const int height = tw(twips);
   setFixedSize(kWidth, height);
-  cmdPlay->setGeometry(192, height - 84, 170, 42);
-  cmdCancel->setGeometry(372, height - 84, 178, 42);
-  cmdSetDefault->setGeometry(192, height - 36, 358, 28);
+  cmdPlay->setGeometry(196, height - 86, 190, 44);
+  cmdCancel->setGeometry(396, height - 86, 194, 44);
+  cmdSetDefault->setGeometry(196, height - 36, 394, 28);
   QWidget::repaint();
 }
 
@@ -393,7 +398,7 @@ void FrmNewGame::cmdPlay_Click() {
     // A computer player moving first never finds the Roll button enabled.
     main.setRollEnabled(!s.Players[0].PlayerIsComputer);
     s.TurnScore = 0;
-    main.setTurnScore("0");
+    main.setTurnScore(0);
     main.setPassEnabled(false);
     for (int p = 0; p < 6; ++p) {
       main.setMarkerVisible(p, false);

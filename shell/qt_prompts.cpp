@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRegularExpressionValidator>
@@ -51,6 +52,11 @@ std::optional<std::string> QtPrompts::inputBox(std::string_view prompt, std::str
   dialog.setLabelText(qs(prompt));
   dialog.setTextValue(qs(preset));
   if (auto* edit = dialog.findChild<QLineEdit*>()) edit->setValidator(makeNameValidator(edit));
+  // Long prompts wrap instead of stretching the box across the screen.
+  if (auto* label = dialog.findChild<QLabel*>()) {
+    label->setWordWrap(true);
+    label->setMinimumWidth(360);
+  }
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.textValue().toStdString();
 }

@@ -59,7 +59,7 @@ class RecordingBoard : public HeadlessBoard {
     note("status:" + std::string(text));
     if (onStatus) onStatus(text);
   }
-  void setTurnScore(std::string_view text) override { turnScore = text; }
+  void setTurnScore(int32_t score) override { turnScore = std::to_string(score); }
   void setPlayerName(std::string_view text) override { playerName = text; }
   void setLastRollCaption(std::string_view text) override {
     lastRollCaption = text;
