@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "diagnostics/trap.h"
+
 namespace fs = std::filesystem;
 
 namespace tp {
@@ -39,22 +41,25 @@ std::string programFolder() {
 }
 
 std::string GetUserDataPath() {
-  std::string base = env("XDG_DATA_HOME");
-  if (base.empty()) {
-    const std::string home = env("HOME");
-    if (home.empty()) return {};
-    base = home + "/.local/share";
-  }
-  while (base.size() > 1 && base.back() == '/') base.pop_back();
-  return base + "/Tumblepip";
+  return trapped("MiscUtils.GetUserDataPath", [&]() -> std::string {
+    std::string base = env("XDG_DATA_HOME");
+    if (base.empty()) {
+      const std::string home = env("HOME");
+      if (home.empty()) return {};
+      base = home + "/.local/share";
+    }
+    while (base.size() > 1 && base.back() == '/') base.pop_back();
+    return base + "/Tumblepip";
+  });
 }
 
 std::string GetTmpPath() {
-  const std::string runtime = env("XDG_RUNTIME_DIR");
-  std::string folder = !runtime.empty() ? runtime + "/tumblepip"
-                                        : "/tmp/tumblepip-" + std::to_string(getuid());
-  if (!ensurePrivateFolder(folder)) return {};
-  return folder + "/";
+  return trapped("Module1.GetTmpPath", [&]() -> std::string {
+    const std::string runtime = env("XDG_RUNTIME_DIR");
+    const std::string folder = !runtime.empty() ? runtime + "/tumblepip" : "/tmp/tumblepip-" + std::to_string(getuid());
+    if (!ensurePrivateFolder(folder)) return {};
+    return folder + "/";
+  });
 }
 
 std::string shippedDataFolder() {

@@ -1,0 +1,108 @@
+// Where the game keeps its files: the user data folder, the private
+// temporary folder, and the first start that fills the data folder.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <sys/stat.h>
+
+#include "platform/paths.h"
+#include "support/temp_folder.h"
+
+namespace tp {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    if (value) setenv(name, value, 1);
+    else unsetenv(name);
+  }
+  ~ScopedEnv() {
+    if (old_) setenv(name_, old_->c_str(), 1);
+    else unsetenv(name_);
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+TEST(UserDataPath, FollowsXdgDataHomeElseHomeAndNeverEndsInASlash) {
+  {
+    ScopedEnv xdg("XDG_DATA_HOME", "/data/ann/");
+    EXPECT_EQ(GetUserDataPath(), "/data/ann/Tumblepip");
+  }
+  {
+    ScopedEnv xdg("XDG_DATA_HOME", "");
+    ScopedEnv home("HOME", "/home/ann");
+    EXPECT_EQ(GetUserDataPath(), "/home/ann/.local/share/Tumblepip");
+  }
+  {
+    ScopedEnv xdg("XDG_DATA_HOME", nullptr);
+    ScopedEnv home("HOME", nullptr);
+    EXPECT_EQ(GetUserDataPath(), "");
+  }
+}
+
+TEST(TmpPath, IsAPrivateFolderOfOursEndingInASlash) {
+  test::TempFolder runtime;
+  ScopedEnv env("XDG_RUNTIME_DIR", runtime.path().c_str());
+  const std::string path = GetTmpPath();
+  EXPECT_EQ(path, runtime.path() + "/tumblepip/");
+  struct stat st {};
+  ASSERT_EQ(lstat(runtime.file("tumblepip").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISDIR(st.st_mode));
+  EXPECT_EQ(st.st_mode & 0777, 0700u);
+  // A second call finds the same folder.
+  EXPECT_EQ(GetTmpPath(), path);
+}
+
+TEST(TmpPath, RefusesALinkPlantedInItsPlace) {
+  test::TempFolder runtime;
+  test::TempFolder elsewhere;
+  fs::create_directory_symlink(elsewhere.path(), runtime.file("tumblepip"));
+  ScopedEnv env("XDG_RUNTIME_DIR", runtime.path().c_str());
+  EXPECT_EQ(GetTmpPath(), "");
+}
+
+TEST(TmpPath, RefusesAFileInItsPlace) {
+  test::TempFolder runtime;
+  runtime.write("tumblepip", "not a folder");
+  ScopedEnv env("XDG_RUNTIME_DIR", runtime.path().c_str());
+  EXPECT_EQ(GetTmpPath(), "");
+}
+
+TEST(FirstStart, CreatesTheDataFolderAndCopiesTheShippedFolders) {
+  test::TempFolder shipped;
+  shipped.write("Dice/Red.bmp", "dice");
+  shipped.write("Background/Satin.jpg", "satin");
+  shipped.write("Data/README.txt", "data");
+  shipped.write("Other/ignored.txt", "not shipped to users");
+  test::TempFolder home;
+  const std::string data = home.file("deep/Tumblepip");
+  ASSERT_TRUE(prepareUserDataFolder(data, shipped.path()));
+  EXPECT_EQ(home.read("deep/Tumblepip/Dice/Red.bmp"), "dice");
+  EXPECT_EQ(home.read("deep/Tumblepip/Background/Satin.jpg"), "satin");
+  EXPECT_EQ(home.read("deep/Tumblepip/Data/README.txt"), "data");
+  EXPECT_FALSE(fs::exists(home.file("deep/Tumblepip/Other")));
+}
+
+TEST(FirstStart, NeverTouchesAnExistingDataFolder) {
+  test::TempFolder shipped;
+  shipped.write("Dice/Red.bmp", "new dice");
+  test::TempFolder data;
+  data.write("Dice/Red.bmp", "the user's own dice");
+  ASSERT_TRUE(prepareUserDataFolder(data.path(), shipped.path()));
+  EXPECT_EQ(data.read("Dice/Red.bmp"), "the user's own dice");
+}
+
+TEST(FirstStart, WithoutAFolderNameNothingIsMade) { EXPECT_FALSE(prepareUserDataFolder("", "/nowhere")); }
+
+}  // namespace
+}  // namespace tp
