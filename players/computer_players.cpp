@@ -36,19 +36,21 @@ void ComputerPlayers::request(Dispatch kind) {
   }
 }
 
+// Errors here belong to the handler the dispatch stands in: the pass, or Play.
 void ComputerPlayers::dispatch(Dispatch kind) {
-  const char* context = kind == Dispatch::AfterPass ? "frmMain.cmdPassDice_Click(WhoTurn)"
-                                                    : "frmNewGame.cmdPlay_Click";
-  trapped(context, [&] {
-    if (kind == Dispatch::AfterPass) {
+  if (kind == Dispatch::AfterPass) {
+    trapped("frmMain.cmdPassDice_Click(WhoTurn)", [&] {
       if (!s_.gameInProgress() || !s_.current().PlayerIsComputer) return;
       if (game_.options().ComputerSpeed == speed::Normal) game_.services().pacer.pause(kBeforeTurnPauseMs);
       if (s_.GameEnded) return;
-    } else if (!s_.gameInProgress() || !s_.current().PlayerIsComputer) {
-      return;
-    }
-    playStyle(static_cast<ComputerStyle>(s_.current().PlayerStyle));
-  });
+      playStyle(static_cast<ComputerStyle>(s_.current().PlayerStyle));
+    }, s_.WhoTurn);
+  } else {
+    trapped("frmNewGame.cmdPlay_Click", [&] {
+      if (!s_.gameInProgress() || !s_.current().PlayerIsComputer) return;
+      playStyle(static_cast<ComputerStyle>(s_.current().PlayerStyle));
+    });
+  }
 }
 
 void ComputerPlayers::playStyle(ComputerStyle style) {
