@@ -1,5 +1,8 @@
 #include "scores/high_scores.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "diagnostics/trap.h"
 #include "platform/file_io.h"
 #include "scores/day_number.h"
@@ -26,7 +29,9 @@ HighScores::HighScores(GameState& state, const IniInfo& ini, Prompts& prompts)
 void HighScores::PopulateHSListBoxes() {
   std::string tmpstr;
   trapped("frmMain.PopulateHSListBoxes(g_high_score_path,tmpstr)", [&] {
-    if (!readWholeFile(path())) ResetHighScores(path());
+    // Only a missing file gets the defaults; one that exists but cannot be read is an error.
+    std::error_code ec;
+    if (!std::filesystem::exists(path(), ec) && !ec) ResetHighScores(path());
     const auto text = readWholeFile(path());
     if (!text) raise(err::PathFileAccess, "Path/File access error: " + path());
     tmpstr = *text;
@@ -53,24 +58,25 @@ void HighScores::WriteHSListsToDisk() {
 
 void HighScores::UpdateHSTS(const std::string& pName, int32_t pScore) {
   int32_t i = 0;
-  trapped("frmMain.UpdateHSTS(pName,pScore,i)", [&] { offer(HighScoreList::SingleTurn, pName, pScore); },
+  trapped("frmMain.UpdateHSTS(pName,pScore,i)", [&] { offer(HighScoreList::SingleTurn, pName, pScore, i); },
           pName, pScore, i);
 }
 
 void HighScores::UpdateBMoV(const std::string& pName, int32_t pScore) {
   int32_t i = 0;
-  trapped("frmMain.UpdateBMoV(pName,pScore,i)", [&] { offer(HighScoreList::Whoopin, pName, pScore); },
+  trapped("frmMain.UpdateBMoV(pName,pScore,i)", [&] { offer(HighScoreList::Whoopin, pName, pScore, i); },
           pName, pScore, i);
 }
 
-void HighScores::offer(HighScoreList list, const std::string& pName, int32_t pScore) {
+// i is the place being compared, so that an error report names the entry at fault.
+void HighScores::offer(HighScoreList list, const std::string& pName, int32_t pScore, int32_t& i) {
   std::array<std::string, 10>& entries = list == HighScoreList::SingleTurn ? lstHSTS : lstBMoV;
   const char* title = list == HighScoreList::SingleTurn ? "Highest Single Turn Score" : "Biggest Whoopin'";
   const char* kind = list == HighScoreList::SingleTurn ? "turn" : "whoop";
 
   // An equal score does not displace an entry.
   int place = -1;
-  for (int i = 0; i < kListLength; ++i) {
+  for (i = 0; i < kListLength; ++i) {
     if (toWholeNumber(entryScoreText(entries[i])) < pScore) {
       place = i;
       break;
@@ -95,7 +101,7 @@ void HighScores::offer(HighScoreList list, const std::string& pName, int32_t pSc
     state_.DialogAnswer.clear();
   }
 
-  for (int i = kListLength - 1; i > place; --i) entries[i] = entries[i - 1];
+  for (int k = kListLength - 1; k > place; --k) entries[k] = entries[k - 1];
   entries[place] = name + kEntrySeparator + std::to_string(pScore);
   WriteHSListsToDisk();
   if (viewNow && windows_) windows_->showHighRollers();

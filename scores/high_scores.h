@@ -43,7 +43,7 @@ class HighScores {
   const std::string& path() const { return state_.g_high_score_path; }
 
  private:
-  void offer(HighScoreList list, const std::string& pName, int32_t pScore);
+  void offer(HighScoreList list, const std::string& pName, int32_t pScore, int32_t& i);
 
   GameState& state_;
   const IniInfo& ini_;

@@ -76,6 +76,9 @@ class LabTable final : public GameHooks, public ProgramControl {
 
   GameRecord playGame(const LabSettings& settings) {
     GameRecord record{dice_.generator().state(), {}, 0, 0};
+    // The Random style's choices start from the game's seed too, so that a
+    // game replays alone from the seed in its record.
+    random_.reseed(record.seed);
     state_.NumPlayers = static_cast<uint8_t>(settings.seats.size());
     for (size_t i = 0; i < settings.seats.size(); ++i) {
       PlayerRow& row = state_.Players[i];

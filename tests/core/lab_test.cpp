@@ -1,0 +1,284 @@
+// The strategy lab: seeded all-computer games that replay exactly, whose
+// turns add up to the final scores, and its command-line front tumblepip-sim.
+
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "pipcore/die_generator.h"
+#include "platform/paths.h"
+#include "support/temp_folder.h"
+#include "tools/lab/lab.h"
+
+namespace tp::lab {
+
+// Equality and printing for the records, so whole runs compare at once.
+static bool operator==(const TurnRecord& a, const TurnRecord& b) {
+  return std::tie(a.seat, a.stylePlayed, a.farkled, a.banked, a.total) ==
+         std::tie(b.seat, b.stylePlayed, b.farkled, b.banked, b.total);
+}
+static bool operator==(const GameRecord& a, const GameRecord& b) {
+  return std::tie(a.seed, a.scores, a.winner, a.turns) == std::tie(b.seed, b.scores, b.winner, b.turns);
+}
+static void PrintTo(const TurnRecord& t, std::ostream* os) {
+  *os << "seat " << t.seat << " as " << styleName(t.stylePlayed) << (t.farkled ? " farkled" : " banked ")
+      << t.banked << " total " << t.total;
+}
+static void PrintTo(const GameRecord& g, std::ostream* os) {
+  *os << "seed " << g.seed << " winner " << g.winner << " turns " << g.turns << " scores";
+  for (int32_t s : g.scores) *os << ' ' << s;
+}
+
+namespace {
+
+using testing::ElementsAreArray;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+struct LabRun {
+  std::vector<GameRecord> games;
+  std::vector<std::vector<TurnRecord>> turns;  // per game
+};
+
+LabRun playAll(const LabSettings& settings) {
+  LabRun run;
+  run.turns.emplace_back();
+  run.games = play(
+      settings, [&](const TurnRecord& t) { run.turns.back().push_back(t); },
+      [&](const GameRecord&) { run.turns.emplace_back(); });
+  run.turns.pop_back();  // the empty list opened after the last game
+  return run;
+}
+
+LabSettings mixedTable(uint32_t seed, int games) {
+  LabSettings s;
+  s.seats = {ComputerStyle::Normal, ComputerStyle::Random, ComputerStyle::Genius, ComputerStyle::Cautious};
+  s.games = games;
+  s.seed = seed;
+  return s;
+}
+
+TEST(StrategyLab, TheSameSeedReplaysTheSameGamesTurnForTurn) {
+  const LabSettings settings = mixedTable(12345, 3);
+
+  const LabRun first = playAll(settings);
+  const LabRun second = playAll(settings);
+
+  ASSERT_EQ(first.games.size(), 3u);
+  EXPECT_THAT(second.games, ElementsAreArray(first.games));
+  ASSERT_EQ(second.turns.size(), first.turns.size());
+  for (size_t g = 0; g < first.turns.size(); ++g) EXPECT_THAT(second.turns[g], ElementsAreArray(first.turns[g]));
+
+  // The seed is what decides: another one plays other games.
+  EXPECT_NE(playAll(mixedTable(54321, 3)).games, first.games);
+}
+
+TEST(StrategyLab, EachGameContinuesTheDiceOfTheGameBeforeAndReplaysAloneFromItsSeed) {
+  const uint32_t seed = 777;
+  const LabRun series = playAll(mixedTable(seed, 3));
+  ASSERT_EQ(series.games.size(), 3u);
+  EXPECT_EQ(series.games[0].seed, seed);
+
+  for (size_t k = 1; k < series.games.size(); ++k) {
+    SCOPED_TRACE("game " + std::to_string(k + 1));
+    // The game's seed lies ahead of the game before's on the one generator sequence.
+    DieGenerator dice(series.games[k - 1].seed);
+    long draws = 0;
+    while (dice.state() != series.games[k].seed && draws < 10'000'000) {
+      dice.nextOutput();
+      ++draws;
+    }
+    EXPECT_EQ(dice.state(), series.games[k].seed);
+    EXPECT_GT(draws, 0);
+
+    const LabRun alone = playAll(mixedTable(series.games[k].seed, 1));
+    ASSERT_EQ(alone.games.size(), 1u);
+    EXPECT_EQ(alone.games[0], series.games[k]);
+    EXPECT_THAT(alone.turns[0], ElementsAreArray(series.turns[k]));
+  }
+}
+
+TEST(StrategyLab, EightPlayersTo10000PlayByTheRulesToAWinner) {
+  LabSettings settings;
+  settings.seats = {ComputerStyle::Normal, ComputerStyle::Cautious, ComputerStyle::Fearless, ComputerStyle::Simple,
+                    ComputerStyle::Random, ComputerStyle::Genius,   ComputerStyle::Moron,    ComputerStyle::Normal};
+  settings.playTo = 10000;
+  settings.breakIn = 1000;
+  settings.games = 2;
+  settings.seed = 2024;
+
+  const LabRun run = playAll(settings);
+
+  ASSERT_EQ(run.games.size(), 2u);
+  for (size_t g = 0; g < run.games.size(); ++g) {
+    SCOPED_TRACE("game " + std::to_string(g + 1));
+    const GameRecord& game = run.games[g];
+    const std::vector<TurnRecord>& turns = run.turns[g];
+    ASSERT_EQ(game.scores.size(), 8u);
+    EXPECT_EQ(game.turns, static_cast<int>(turns.size()));
+
+    std::vector<int32_t> sums(8, 0);
+    int wentOutAt = -1;
+    for (size_t i = 0; i < turns.size(); ++i) {
+      const TurnRecord& t = turns[i];
+      ASSERT_GE(t.seat, 0);
+      ASSERT_LT(t.seat, 8);
+      EXPECT_EQ(t.seat, static_cast<int>(i % 8)) << "turns go round the table in seat order";
+      EXPECT_EQ(t.banked % 50, 0) << "turn " << i;
+      EXPECT_GE(t.banked, 0) << "turn " << i;
+      if (t.farkled) {
+        EXPECT_EQ(t.banked, 0) << "turn " << i;
+      }
+      if (sums[t.seat] == 0 && t.banked > 0) {
+        EXPECT_GE(t.banked, 1000) << "first bank breaks in, turn " << i;
+      }
+      sums[t.seat] += t.banked;
+      EXPECT_EQ(t.total, sums[t.seat]) << "turn " << i;
+      if (wentOutAt < 0 && t.total >= 10000) wentOutAt = static_cast<int>(i);
+    }
+    EXPECT_THAT(sums, ElementsAreArray(game.scores));
+    ASSERT_GE(wentOutAt, 0);
+    EXPECT_EQ(turns.size(), static_cast<size_t>(wentOutAt) + 8) << "everyone else gets one more turn";
+
+    ASSERT_GE(game.winner, 0);
+    ASSERT_LT(game.winner, 8);
+    EXPECT_GE(game.scores[game.winner], 10000);
+    EXPECT_EQ(game.scores[game.winner], *std::max_element(game.scores.begin(), game.scores.end()));
+  }
+}
+
+TEST(StrategyLab, RandomStylePlaysAsNormalCautiousAndFearlessAcrossTurns) {
+  LabSettings settings;
+  settings.seats = {ComputerStyle::Random, ComputerStyle::Random};
+  settings.games = 2;
+  settings.seed = 99;
+
+  std::map<std::string, int> played;
+  play(settings, [&](const TurnRecord& t) { ++played[styleName(t.stylePlayed)]; });
+
+  std::set<std::string> styles;
+  for (const auto& [name, count] : played) styles.insert(name);
+  EXPECT_EQ(styles, (std::set<std::string>{"Normal", "Cautious", "Fearless"}));
+}
+
+// ---- tumblepip-sim ----
+
+struct Outcome {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+Outcome runSim(const std::string& arguments) {
+  const std::string program = programFolder() + "/tumblepip-sim";
+  if (!std::filesystem::exists(program)) ADD_FAILURE() << "not built: " << program;
+  test::TempFolder folder;
+  const std::string command = "'" + program + "' " + arguments + " 2>'" + folder.file("stderr") + "'";
+  Outcome outcome;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) {
+    ADD_FAILURE() << "cannot run " << command;
+    return outcome;
+  }
+  char buffer[4096];
+  size_t n = 0;
+  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) outcome.out.append(buffer, n);
+  const int wait = pclose(pipe);
+  outcome.status = WIFEXITED(wait) ? WEXITSTATUS(wait) : -1;
+  outcome.err = folder.read("stderr");
+  return outcome;
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (start < text.size()) {
+    const size_t end = text.find('\n', start);
+    lines.push_back(text.substr(start, end - start));
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  return lines;
+}
+
+TEST(StrategyLabCommand, SameSeedPrintsTheSameLogTwice) {
+  const Outcome first = runSim("--players Normal,Cautious --seed 12345 --log");
+  const Outcome second = runSim("--players Normal,Cautious --seed 12345 --log");
+
+  EXPECT_EQ(first.status, 0) << first.err;
+  EXPECT_EQ(first.out, second.out);
+  EXPECT_THAT(first.out, StartsWith("Game 1 (seed 12345)\n"));
+  EXPECT_THAT(first.out, HasSubstr("Seat 1  Normal"));
+  EXPECT_THAT(first.out, HasSubstr("Seat 2  Cautious"));
+  EXPECT_THAT(first.out, HasSubstr(" wins after "));
+}
+
+TEST(StrategyLabCommand, JsonPrintsOneObjectPerGameAndASummaryMatchingTheLab) {
+  const Outcome run = runSim("--players Normal,Cautious --seed 12345 --games 3 --json");
+  ASSERT_EQ(run.status, 0) << run.err;
+
+  LabSettings settings;
+  settings.seats = {ComputerStyle::Normal, ComputerStyle::Cautious};
+  settings.games = 3;
+  settings.seed = 12345;
+  const std::vector<GameRecord> games = play(settings);
+
+  const std::vector<std::string> lines = linesOf(run.out);
+  ASSERT_EQ(lines.size(), 4u) << run.out;
+  for (size_t k = 0; k < games.size(); ++k) {
+    const GameRecord& g = games[k];
+    EXPECT_EQ(lines[k], "{\"game\":" + std::to_string(k + 1) + ",\"seed\":" + std::to_string(g.seed) +
+                            ",\"scores\":[" + std::to_string(g.scores[0]) + "," + std::to_string(g.scores[1]) +
+                            "],\"winner\":" + std::to_string(g.winner) + ",\"turns\":" + std::to_string(g.turns) +
+                            "}");
+  }
+  EXPECT_THAT(lines[3], StartsWith("{\"summary\":{\"games\":3,\"target\":5000,\"breakin\":500,\"sort\":true,"
+                                   "\"seed\":12345,\"seats\":[{\"style\":\"Normal\",\"wins\":"));
+  EXPECT_EQ(std::count(lines[3].begin(), lines[3].end(), '{'), std::count(lines[3].begin(), lines[3].end(), '}'));
+  EXPECT_EQ(std::count(lines[3].begin(), lines[3].end(), '['), std::count(lines[3].begin(), lines[3].end(), ']'));
+  EXPECT_EQ(lines[3].back(), '}');
+}
+
+struct BadCall {
+  const char* what;
+  const char* arguments;
+  const char* problem;
+};
+
+class StrategyLabCommandMisuse : public testing::TestWithParam<BadCall> {};
+
+TEST_P(StrategyLabCommandMisuse, ExitsWithStatus2AndShowsUsage) {
+  const Outcome run = runSim(GetParam().arguments);
+
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.out, "");
+  EXPECT_THAT(run.err, HasSubstr(GetParam().problem));
+  EXPECT_THAT(run.err, HasSubstr("usage: tumblepip-sim --players"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Calls, StrategyLabCommandMisuse,
+    testing::Values(BadCall{"UnknownOption", "--players Normal,Cautious --fast", "unknown option: --fast"},
+                    BadCall{"UnknownStyle", "--players Normal,Sneaky", "unknown style: Sneaky"},
+                    BadCall{"OnePlayer", "--players Normal", "--players needs 2 to 8 styles"},
+                    BadCall{"NinePlayers", "--players Normal,Normal,Normal,Normal,Normal,Normal,Normal,Normal,Normal",
+                            "--players needs 2 to 8 styles"},
+                    BadCall{"NoPlayers", "--seed 1", "--players needs 2 to 8 styles"},
+                    BadCall{"OddTarget", "--players Normal,Moron --target 7000", "--target is 5000 or 10000"},
+                    BadCall{"NoGames", "--players Normal,Moron --games 0", "--games must be at least 1"},
+                    BadCall{"WordForSeed", "--players Normal,Moron --seed many", "not a number for --seed: many"},
+                    BadCall{"MissingValue", "--players Normal,Moron --seed", "--seed needs a value"}),
+    [](const testing::TestParamInfo<BadCall>& param) { return param.param.what; });
+
+}  // namespace
+}  // namespace tp::lab

@@ -1,0 +1,268 @@
+// The high score file on disk: its exact bytes, the default lists, writing
+// over an older file, failed writes that lose nothing, the day numbers of the
+// "don't ask again today" tick, and the display line of an entry.
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "diagnostics/vb_error.h"
+#include "scores/day_number.h"
+#include "scores/high_score_file.h"
+#include "scores/high_scores.h"
+#include "support/error_capture.h"
+#include "support/temp_folder.h"
+
+namespace tp {
+namespace {
+
+namespace fs = std::filesystem;
+using test::CapturedErrors;
+using test::TempFolder;
+using testing::HasSubstr;
+
+// The two default lists, place 1 to 10, as the game ships them.
+const std::vector<std::string> kDefaultEntries = {
+    "Quill¤1500", "Tansy¤1450", "Corvo¤1400", "Juniper¤1350", "Pell¤1300",
+    "Wren¤1250",  "Fennick¤1200", "Odalie¤1150", "Sorrel¤1100", "Thistle¤1050",
+    "Tansy¤1500", "Quill¤1450", "Corvo¤1400", "Thistle¤1350", "Sorrel¤1300",
+    "Odalie¤1250", "Fennick¤1200", "Wren¤1150", "Pell¤1100", "Juniper¤1050"};
+
+std::string fileOf(const std::vector<std::string>& entries) {
+  std::string text;
+  for (const std::string& entry : entries) text += entry + "\r\n";
+  return text;
+}
+
+std::set<std::string> namesIn(const std::string& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
+  return names;
+}
+
+TEST(HighScoreFileFormat, DefaultListsAreTwentyCrLfLinesWithTheCurrencySignAsTwoBytes) {
+  const std::string text = defaultHighScoreText();
+
+  EXPECT_EQ(text, fileOf(kDefaultEntries));
+  // This source file is UTF-8, so the table above spells "¤" as C2 A4; say so outright.
+  EXPECT_EQ(text.substr(0, 13), "Quill\xC2\xA4" "1500\r\n");
+  EXPECT_EQ(text.find('|'), std::string::npos);
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 20);
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\r'), 20);
+}
+
+TEST(HighScoreFileFormat, LinesAreSplitAtLineEndsAndKeptAsTheyAre) {
+  EXPECT_THAT(highScoreLines("a¤1\r\n\r\nb c\r\nlast"), testing::ElementsAre("a¤1", "", "b c", "last"));
+  EXPECT_THAT(highScoreLines(""), testing::IsEmpty());
+}
+
+TEST(HighScoreFileFormat, EntrySplitsIntoNameAndScoreAndAnEntryWithoutTheSignIsAnError) {
+  EXPECT_EQ(entryName("Quill¤1500"), "Quill");
+  EXPECT_EQ(entryScoreText("Quill¤1500"), "1500");
+  EXPECT_EQ(entryName("¤1600"), "");
+  EXPECT_THROW(entryName("Quill1500"), VbError);
+  EXPECT_THROW(entryScoreText("Quill1500"), VbError);
+}
+
+TEST(HighScoreFileFormat, StorableNameDropsTheSignAndLineBreaksOnly) {
+  EXPECT_EQ(storableName("Mo¤\r\nna Lisa"), "Mona Lisa");
+  EXPECT_EQ(storableName("Zoë ¢ £"), "Zoë ¢ £");  // neighbours of "¤" in UTF-8 survive
+}
+
+struct SaveCase {
+  const char* what;
+  const char* before;  // nullptr: no file yet
+  const char* written;
+  const char* after;
+};
+
+class SavingHighScores : public testing::TestWithParam<SaveCase> {};
+
+TEST_P(SavingHighScores, WritesFromTheFirstByteAndKeepsAnyLongerOldTail) {
+  TempFolder folder;
+  const std::string path = folder.file("highscores.dat");
+  if (GetParam().before) folder.write("highscores.dat", GetParam().before);
+
+  SaveHighScores(GetParam().written, path);
+
+  EXPECT_EQ(folder.read("highscores.dat"), GetParam().after);
+  EXPECT_EQ(namesIn(folder.path()), std::set<std::string>{"highscores.dat"});  // no temporary left behind
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Contents, SavingHighScores,
+    testing::Values(SaveCase{"NewFile", nullptr, "A¤2\r\n", "A¤2\r\n"},
+                    SaveCase{"ShorterOverLonger", "0123456789\r\nTail\r\n", "A¤2\r\n", "A¤2\r\n6789\r\nTail\r\n"},
+                    SaveCase{"LongerOverShorter", "Z¤1\r\n", "A¤2\r\nB¤3\r\n", "A¤2\r\nB¤3\r\n"},
+                    SaveCase{"SameLength", "Z¤1\r\n", "A¤2\r\n", "A¤2\r\n"}),
+    [](const testing::TestParamInfo<SaveCase>& param) { return param.param.what; });
+
+TEST(ResettingHighScores, WritesExactlyTheDefaultsOverAnyOlderLongerFile) {
+  TempFolder folder;
+  const std::string path = folder.file("highscores.dat");
+  folder.write("highscores.dat", fileOf(kDefaultEntries) + "tail of a longer, older file\r\n");
+
+  ResetHighScores(path);
+
+  EXPECT_EQ(folder.read("highscores.dat"), defaultHighScoreText());
+}
+
+TEST(ResettingHighScores, CreatesTheFileWhenThereIsNone) {
+  TempFolder folder;
+  ResetHighScores(folder.file("highscores.dat"));
+  EXPECT_EQ(folder.read("highscores.dat"), defaultHighScoreText());
+}
+
+// A write that cannot happen is reported, never silently dropped, and whatever
+// was at the path stays as it was.
+enum class Obstacle { MissingFolder, PathIsAFolder, ReadOnlyFolder };
+
+struct FailedWriteCase {
+  const char* what;
+  Obstacle obstacle;
+  bool reset;  // through ResetHighScores rather than SaveHighScores
+};
+
+class FailedHighScoreWrite : public testing::TestWithParam<FailedWriteCase> {};
+
+TEST_P(FailedHighScoreWrite, IsReportedUnderSaveHighScoresAndChangesNothing) {
+  TempFolder folder;
+  std::string path;
+  switch (GetParam().obstacle) {
+    case Obstacle::MissingFolder:
+      path = folder.file("gone/highscores.dat");
+      break;
+    case Obstacle::PathIsAFolder:
+      folder.write("highscores.dat/keep.txt", "keep me");
+      path = folder.file("highscores.dat");
+      break;
+    case Obstacle::ReadOnlyFolder:
+      if (geteuid() == 0) GTEST_SKIP() << "permissions do not stop the superuser";
+      folder.write("data/highscores.dat", fileOf(kDefaultEntries));
+      chmod(folder.file("data").c_str(), 0555);
+      path = folder.file("data/highscores.dat");
+      break;
+  }
+  const std::string parent = fs::path(path).parent_path().string();
+  const bool parentExists = fs::exists(parent);
+  const std::set<std::string> before = parentExists ? namesIn(parent) : std::set<std::string>{};
+
+  CapturedErrors errors;
+  const std::string report = errors.reportOf([&] {
+    if (GetParam().reset) ResetHighScores(path);
+    else SaveHighScores("A¤2\r\n", path);
+  });
+
+  EXPECT_THAT(report, HasSubstr("Call Stack: Module1.SaveHighScores(p_scores="));
+  EXPECT_THAT(report, HasSubstr("'" + path + "'"));
+  EXPECT_THAT(report, HasSubstr("Number: 75 "));
+  EXPECT_EQ(errors.shown.size(), 1u);
+  EXPECT_EQ(fs::exists(parent), parentExists);
+  if (parentExists) {
+    EXPECT_EQ(namesIn(parent), before);
+  }
+  if (GetParam().obstacle == Obstacle::PathIsAFolder) {
+    EXPECT_EQ(folder.read("highscores.dat/keep.txt"), "keep me");
+  }
+  if (GetParam().obstacle == Obstacle::ReadOnlyFolder) {
+    EXPECT_EQ(folder.read("data/highscores.dat"), fileOf(kDefaultEntries));
+    chmod(folder.file("data").c_str(), 0755);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Obstacles, FailedHighScoreWrite,
+    testing::Values(FailedWriteCase{"FolderMissing", Obstacle::MissingFolder, false},
+                    FailedWriteCase{"PathIsAFolder", Obstacle::PathIsAFolder, false},
+                    FailedWriteCase{"FolderReadOnly", Obstacle::ReadOnlyFolder, false},
+                    FailedWriteCase{"ResetWithFolderMissing", Obstacle::MissingFolder, true},
+                    FailedWriteCase{"ResetOverAFolder", Obstacle::PathIsAFolder, true}),
+    [](const testing::TestParamInfo<FailedWriteCase>& param) { return param.param.what; });
+
+// Day numbers count whole days from 30 December 1899.
+struct DayCase {
+  int year, month, day;
+  int32_t number;
+};
+
+class DayNumbers : public testing::TestWithParam<DayCase> {};
+
+TEST_P(DayNumbers, CountDaysFromThe30thOfDecember1899) {
+  EXPECT_EQ(dayNumber(GetParam().year, GetParam().month, GetParam().day), GetParam().number);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dates, DayNumbers,
+                         testing::Values(DayCase{1899, 12, 30, 0}, DayCase{1899, 12, 31, 1}, DayCase{1900, 1, 1, 2},
+                                         DayCase{1900, 3, 1, 61},  // 1900 was no leap year
+                                         DayCase{1970, 1, 1, 25569}, DayCase{2000, 1, 1, 36526},
+                                         DayCase{2000, 3, 1, 36586},  // 2000 was one
+                                         DayCase{2024, 2, 29, 45351}, DayCase{1800, 1, 1, -36522}));
+
+// Sets TZ for the test and puts the old value back.
+class ScopedTimeZone {
+ public:
+  explicit ScopedTimeZone(const char* zone) {
+    if (const char* old = std::getenv("TZ")) old_ = old;
+    setenv("TZ", zone, 1);
+    tzset();
+  }
+  ~ScopedTimeZone() {
+    if (old_) setenv("TZ", old_->c_str(), 1);
+    else unsetenv("TZ");
+    tzset();
+  }
+
+ private:
+  std::optional<std::string> old_;
+};
+
+TEST(DayNumbers, TodayFollowsTheLocalCalendarDate) {
+  const std::time_t lastSecondOf1999Utc = 946684799;
+  {
+    ScopedTimeZone utc("UTC0");
+    EXPECT_EQ(todayDayNumber(0), 25569);
+    EXPECT_EQ(todayDayNumber(lastSecondOf1999Utc), 36525);
+    EXPECT_EQ(todayDayNumber(lastSecondOf1999Utc + 1), 36526);
+  }
+  ScopedTimeZone east("EAST-14");  // 14 hours ahead: already the 1st of January locally
+  EXPECT_EQ(todayDayNumber(lastSecondOf1999Utc), 36526);
+}
+
+struct DisplayCase {
+  const char* entry;
+  const char* shown;
+};
+
+class HighScoreDisplayLine : public testing::TestWithParam<DisplayCase> {};
+
+TEST_P(HighScoreDisplayLine, FillsNameAndDotsToSixteenCharacters) {
+  EXPECT_EQ(displayLine(GetParam().entry), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, HighScoreDisplayLine,
+    testing::Values(DisplayCase{"Quill¤1500", "Quill...........1500"},
+                    DisplayCase{"¤1600", "................1600"},
+                    DisplayCase{"Zoë¤900", "Zoë.............900"},  // characters, not bytes
+                    DisplayCase{"Sixteen letters!¤50", "Sixteen letters!50"},
+                    DisplayCase{"Seventeen letters¤50", "Seventeen letters50"}));
+
+TEST(HighScoreDisplayLine, DotsOfNothingOrLessAreEmpty) {
+  EXPECT_EQ(Dots(3), "...");
+  EXPECT_EQ(Dots(0), "");
+  EXPECT_EQ(Dots(-4), "");
+}
+
+}  // namespace
+}  // namespace tp
