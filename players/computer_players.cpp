@@ -101,24 +101,14 @@ void ComputerPlayers::styleLoop(bool waitsForOptions, Decide&& decide) {
   board.setRollingRowEnabled(true);
 }
 
-void ComputerPlayers::Bot_Normal() {
-  lastStyle_ = ComputerStyle::Normal;
-  trapped(kNormalStyle.botName, [&] {
-    styleLoop(kNormalStyle.waitsForOptions, [&] { return thresholdDecision(kNormalStyle); });
-  });
-}
+void ComputerPlayers::Bot_Normal() { playThresholdStyle(ComputerStyle::Normal, kNormalStyle); }
+void ComputerPlayers::Bot_Cautious() { playThresholdStyle(ComputerStyle::Cautious, kCautiousStyle); }
+void ComputerPlayers::Bot_Fearless() { playThresholdStyle(ComputerStyle::Fearless, kFearlessStyle); }
 
-void ComputerPlayers::Bot_Cautious() {
-  lastStyle_ = ComputerStyle::Cautious;
-  trapped(kCautiousStyle.botName, [&] {
-    styleLoop(kCautiousStyle.waitsForOptions, [&] { return thresholdDecision(kCautiousStyle); });
-  });
-}
-
-void ComputerPlayers::Bot_Fearless() {
-  lastStyle_ = ComputerStyle::Fearless;
-  trapped(kFearlessStyle.botName, [&] {
-    styleLoop(kFearlessStyle.waitsForOptions, [&] { return thresholdDecision(kFearlessStyle); });
+void ComputerPlayers::playThresholdStyle(ComputerStyle style, const ThresholdStyle& numbers) {
+  lastStyle_ = style;
+  trapped(numbers.botName, [&] {
+    styleLoop(numbers.waitsForOptions, [&] { return thresholdDecision(numbers); });
   });
 }
 

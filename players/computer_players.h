@@ -73,6 +73,7 @@ class ComputerPlayers {
   // The loop every style shares; `decide` performs at most one action.
   template <class Decide>
   void styleLoop(bool waitsForOptions, Decide&& decide);
+  void playThresholdStyle(ComputerStyle style, const ThresholdStyle& numbers);
   Step thresholdDecision(const ThresholdStyle& style);
   void selectDice(const ThresholdStyle& style);
   Step simpleDecision();

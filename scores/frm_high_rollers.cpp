@@ -12,6 +12,7 @@
 #include "scores/high_score_file.h"
 #include "scores/high_scores.h"
 #include "shell/app.h"
+#include "shell/clickable_label.h"
 #include "shell/frm_main.h"
 #include "shell/pip_button.h"
 #include "shell/theme.h"
@@ -24,12 +25,6 @@ namespace {
 constexpr int kPanelTop = 2340;  // the borderless group holding the two list panels
 const QColor kBlue(2, 127, 255);
 const QColor kNavy(0, 0, 128);
-
-void colourText(QWidget* widget, const QColor& colour) {
-  QPalette palette = widget->palette();
-  palette.setColor(QPalette::WindowText, colour);
-  widget->setPalette(palette);
-}
 
 QRect inPanel(int left, int top, int width, int height) { return twRect(left, kPanelTop + top, width, height); }
 
@@ -52,7 +47,7 @@ FrmHighRollers::FrmHighRollers(App& app)
   for (QLabel* label : {lblHSTS, lblBMoV}) {
     label->setFont(heading);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    colourText(label, QColor(255, 255, 0));
+    setTextColour(label, QColor(255, 255, 0));
   }
 
   QFont mono("Courier New");
@@ -85,15 +80,15 @@ FrmHighRollers::FrmHighRollers(App& app)
   cmdOK->setGeometry(twRect(2280, 7050, 1275, 495));
   connect(cmdOK, &QAbstractButton::clicked, this, [this] { cmdOK_Click(); });
 
-  lblReset = new QLabel("Reset List", this);
+  lblReset = new ClickableLabel("Reset List", this);
   lblReset->setGeometry(twRect(4800, 7200, 975, 255));
   QFont link("Verdana");
   link.setPointSizeF(9);
   link.setUnderline(true);
   lblReset->setFont(link);
   lblReset->setAlignment(Qt::AlignCenter);
-  colourText(lblReset, QColor(255, 255, 128));
-  lblReset->installEventFilter(this);
+  setTextColour(lblReset, QColor(255, 255, 128));
+  connect(lblReset, &ClickableLabel::clicked, this, [this] { lblReset_Click(); });
 }
 
 void FrmHighRollers::paintEvent(QPaintEvent*) {
@@ -148,15 +143,6 @@ void FrmHighRollers::PopulateHighScoreBoxes() {
     fill(txtHSTSList, 0);
     fill(txtBMoVList, 10);
   });
-}
-
-bool FrmHighRollers::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == lblReset && event->type() == QEvent::MouseButtonRelease &&
-      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-    lblReset_Click();
-    return true;
-  }
-  return QDialog::eventFilter(watched, event);
 }
 
 void FrmHighRollers::lblReset_Click() {

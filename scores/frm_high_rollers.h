@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include "shell/clickable_label.h"
+
 class QLabel;
 class QTextEdit;
 
@@ -28,12 +30,11 @@ class FrmHighRollers : public QDialog {
   QLabel* lblBMoV = nullptr;
   QTextEdit* txtHSTSList = nullptr;
   QTextEdit* txtBMoVList = nullptr;
-  QLabel* lblReset = nullptr;
+  ClickableLabel* lblReset = nullptr;
   PipButton* cmdOK = nullptr;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   App& app_;

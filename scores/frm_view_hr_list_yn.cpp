@@ -8,6 +8,7 @@
 #include "scores/day_number.h"
 #include "scores/high_score_file.h"
 #include "shell/app.h"
+#include "shell/clickable_label.h"
 #include "shell/frm_main.h"
 #include "shell/pip_button.h"
 #include "shell/theme.h"
@@ -18,19 +19,6 @@ namespace tp {
 namespace {
 
 constexpr const char* kCheckMark = "\u2714";
-
-void colourText(QWidget* widget, const QColor& colour) {
-  QPalette palette = widget->palette();
-  palette.setColor(QPalette::WindowText, colour);
-  widget->setPalette(palette);
-}
-
-QFont verdana(double points, bool bold = false) {
-  QFont font("Verdana");
-  font.setPointSizeF(points);
-  font.setBold(bold);
-  return font;
-}
 
 }  // namespace
 
@@ -61,7 +49,7 @@ FrmViewHRListYN::FrmViewHRListYN(App& app) : QDialog(app.frmMain.get()), app_(ap
   connect(cmdYes, &QAbstractButton::clicked, this, [this] { cmdYes_Click(); });
   connect(cmdNo, &QAbstractButton::clicked, this, [this] { cmdNo_Click(); });
 
-  lblCheck = new QLabel(this);
+  lblCheck = new ClickableLabel(QString(), this);
   lblCheck->setGeometry(twRect(120, 2070, 195, 195));
   lblCheck->setAlignment(Qt::AlignCenter);
   lblCheck->setFont(verdana(8.25, true));
@@ -71,14 +59,15 @@ FrmViewHRListYN::FrmViewHRListYN(App& app) : QDialog(app.frmMain.get()), app_(ap
   box.setColor(QPalette::Window, QColor(255, 255, 255));
   box.setColor(QPalette::WindowText, QColor(0, 0, 128));
   lblCheck->setPalette(box);
-  lblDontAsk = new QLabel("Don't ask me this again today.", this);
+  lblDontAsk = new ClickableLabel("Don't ask me this again today.", this);
   lblDontAsk->setGeometry(twRect(405, 2055, 3015, 255));
   lblDontAsk->setFont(verdana(9));
-  for (QLabel* label : {lblWayToGo, lblMessage, lblDontAsk}) colourText(label, QColor(255, 255, 0));
-  for (QLabel* label : {lblCheck, lblDontAsk}) {
-    label->installEventFilter(this);
-    label->setCursor(Qt::PointingHandCursor);
+  for (QLabel* label : std::initializer_list<QLabel*>{lblWayToGo, lblMessage, lblDontAsk}) {
+    setTextColour(label, QColor(255, 255, 0));
   }
+  for (ClickableLabel* label : {lblCheck, lblDontAsk}) label->setCursor(Qt::PointingHandCursor);
+  connect(lblCheck, &ClickableLabel::clicked, this, [this] { lblCheck_Click(); });
+  connect(lblDontAsk, &ClickableLabel::clicked, this, [this] { lblDontAsk_Click(); });
 }
 
 void FrmViewHRListYN::Form_Load() {
@@ -133,20 +122,6 @@ void FrmViewHRListYN::lblCheck_Click() {
 
 void FrmViewHRListYN::lblDontAsk_Click() {
   trapped("frmViewHRListYN.lblDontAsk_Click", [&] { lblCheck_Click(); });
-}
-
-bool FrmViewHRListYN::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-    if (watched == lblCheck) {
-      lblCheck_Click();
-      return true;
-    }
-    if (watched == lblDontAsk) {
-      lblDontAsk_Click();
-      return true;
-    }
-  }
-  return QDialog::eventFilter(watched, event);
 }
 
 }  // namespace tp

@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include "shell/clickable_label.h"
+
 class QLabel;
 
 namespace tp {
@@ -26,11 +28,8 @@ class FrmViewHRListYN : public QDialog {
   QLabel* lblMessage = nullptr;
   PipButton* cmdYes = nullptr;
   PipButton* cmdNo = nullptr;
-  QLabel* lblCheck = nullptr;
-  QLabel* lblDontAsk = nullptr;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
+  ClickableLabel* lblCheck = nullptr;
+  ClickableLabel* lblDontAsk = nullptr;
 
  private:
   App& app_;

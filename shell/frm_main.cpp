@@ -11,6 +11,7 @@
 #include "diagnostics/trap.h"
 #include "settings/file_names.h"
 #include "shell/app.h"
+#include "shell/clickable_label.h"
 #include "shell/dice_tray.h"
 #include "shell/die_view.h"
 #include "shell/frm_new_game.h"
@@ -30,13 +31,6 @@ constexpr int kGameAreaHeight = 7695;
 constexpr int kMarkerLeft[6] = {603, 1503, 2388, 3288, 4188, 5073};
 constexpr int kMarkerTop = 325;
 
-QFont verdana(double points, bool bold = false) {
-  QFont font("Verdana");
-  font.setPointSizeF(points);
-  font.setBold(bold);
-  return font;
-}
-
 QLabel* makeLabel(QWidget* parent, const QString& text, QRect geometry, const QFont& font,
                   Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop) {
   auto* label = new QLabel(text, parent);
@@ -53,12 +47,6 @@ PipButton* makeButton(QWidget* parent, const QString& caption, QRect geometry, c
   button->setGeometry(geometry);
   button->setFont(font);
   return button;
-}
-
-void setTextColour(QLabel* label, const QColor& colour) {
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, colour);
-  label->setPalette(palette);
 }
 
 }  // namespace
@@ -81,12 +69,14 @@ void FrmMain::buildControls() {
   picGameTray->setGeometry(0, 0, tw(kGameAreaWidth), tw(kGameAreaHeight));
 
   const QFont menuFont = verdana(8.25, true);
-  lblMnuGame = makeLabel(picGameTray, "Game", twRect(120, 60, 585, 255), menuFont);
-  lblMnuHelp = makeLabel(picGameTray, "Help", twRect(1080, 60, 465, 255), menuFont);
-  for (QLabel* menu : {lblMnuGame, lblMnuHelp}) {
-    menu->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+  lblMnuGame = new ClickableLabel("Game", picGameTray);
+  lblMnuGame->setGeometry(twRect(120, 60, 585, 255));
+  lblMnuHelp = new ClickableLabel("Help", picGameTray);
+  lblMnuHelp->setGeometry(twRect(1080, 60, 465, 255));
+  for (ClickableLabel* menu : {lblMnuGame, lblMnuHelp}) {
+    menu->setFont(menuFont);
+    menu->setAttribute(Qt::WA_TranslucentBackground);
     menu->setCursor(handCursor());
-    menu->installEventFilter(this);
   }
 
   for (int i = 0; i < 6; ++i) {
@@ -157,6 +147,8 @@ void FrmMain::connectControls() {
   connect(ARCmdNewGame, &QAbstractButton::clicked, this, [this] { ARCmdNewGame_Click(); });
   connect(cmdHighRollers, &QAbstractButton::clicked, this, [this] { cmdHighRollers_Click(); });
   connect(cmdExit, &QAbstractButton::clicked, this, [this] { cmdExit_Click(); });
+  connect(lblMnuGame, &ClickableLabel::clicked, this, [this] { lblMnuGame_Click(); });
+  connect(lblMnuHelp, &ClickableLabel::clicked, this, [this] { lblMnuHelp_Click(); });
   connect(mnuNewGame, &QAction::triggered, this, [this] { mnuNewGame_Click(); });
   connect(mnuExit, &QAction::triggered, this, [this] { mnuExit_Click(); });
   for (DiceTray* tray : {picTray1, picTray2}) {

@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "game/board.h"
+#include "shell/clickable_label.h"
 #include "shell/dice_clip.h"
 
 class QLabel;
@@ -87,8 +88,8 @@ class FrmMain : public QWidget, public Board {
   DiceTray* picTray2 = nullptr;
   std::array<QLabel*, 6> picMarker{};
   QLabel* pctDivider = nullptr;
-  QLabel* lblMnuGame = nullptr;
-  QLabel* lblMnuHelp = nullptr;
+  ClickableLabel* lblMnuGame = nullptr;
+  ClickableLabel* lblMnuHelp = nullptr;
   PipButton* cmdRoll = nullptr;
   PipButton* cmdPassDice = nullptr;
   PipButton* ARCmdNewGame = nullptr;
@@ -121,7 +122,6 @@ class FrmMain : public QWidget, public Board {
   void closeEvent(QCloseEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
   bool event(QEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void buildControls();

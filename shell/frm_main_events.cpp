@@ -9,6 +9,7 @@
 
 #include "diagnostics/trap.h"
 #include "shell/app.h"
+#include "shell/clickable_label.h"
 #include "shell/dice_tray.h"
 #include "shell/die_view.h"
 #include "shell/frm_main.h"
@@ -96,20 +97,6 @@ void FrmMain::Form_KeyUp(int KeyCode, int Shift) {
       for (int index = 10; index <= 15; ++index) game.Picture1_MouseUp(static_cast<int16_t>(index), 1, 0, 100, 100);
     }
   }, KeyCode, Shift);
-}
-
-bool FrmMain::eventFilter(QObject* watched, QEvent* e) {
-  if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
-    if (watched == lblMnuGame) {
-      lblMnuGame_Click();
-      return true;
-    }
-    if (watched == lblMnuHelp) {
-      lblMnuHelp_Click();
-      return true;
-    }
-  }
-  return QWidget::eventFilter(watched, e);
 }
 
 void FrmMain::popUpMenu(QMenu* menu, QLabel* label) {

@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "diagnostics/trap.h"
+#include "game/new_game.h"
 #include "settings/value_conversion.h"
 #include "shell/app.h"
 #include "shell/dice_tray.h"
@@ -61,12 +62,6 @@ const std::string& field(const std::vector<std::string>& fields, int i) {
 }
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
-
-void colourText(QWidget* widget, const QColor& colour) {
-  QPalette palette = widget->palette();
-  palette.setColor(QPalette::WindowText, colour);
-  widget->setPalette(palette);
-}
 
 }  // namespace
 
@@ -128,10 +123,10 @@ void FrmNewGame::buildControls() {
   }
   for (QGroupBox* group : {fraPlayers_, fraPlayTo_, fraBreakIn_}) {
     group->setFont(bold);
-    colourText(group, yellow);
+    setTextColour(group, yellow);
     for (QRadioButton* option : group->findChildren<QRadioButton*>()) {
       option->setFont(font());
-      colourText(option, white);
+      setTextColour(option, white);
     }
   }
 
@@ -144,7 +139,7 @@ void FrmNewGame::buildControls() {
   lblStyle_->setGeometry(466, 8, 124, 18);
   for (QLabel* label : {lblName_, lblComputer_, lblStyle_}) {
     label->setFont(bold);
-    colourText(label, yellow);
+    setTextColour(label, yellow);
   }
 
   for (int i = 0; i < 8; ++i) {
@@ -376,7 +371,9 @@ void FrmNewGame::cmdPlay_Click() {
     main.cmdPassDice->show();
     main.picTray1->setEnabled(true);
     main.picTray2->setEnabled(true);
-    s.WhoTurn = 0;
+    // Player 0 to roll, nobody gone out, an empty tray; the turns of an
+    // earlier game's computer players find themselves done.
+    resetForFirstTurn(s);
     app_.scorepad.setActivePlayer(0);
     for (int i = 0; i < s.NumPlayers; ++i) {
       const auto row = static_cast<size_t>(i);
@@ -388,16 +385,9 @@ void FrmNewGame::cmdPlay_Click() {
       if (cboStyle[row]->currentIndex() >= 0) player.PlayerStyle = static_cast<uint8_t>(cboStyle[row]->currentIndex() + 1);
     }
     main.setPlayerName(s.Players[0].PlayerName);
-    for (int p = 0; p < 6; ++p) {
-      s.DiceCode[p] = ScoringCode::nothing();
-      s.DiceInPlay[p] = false;
-      s.KeptFilled[p] = false;
-    }
     app_.game->sts("Roll the dice.");
-    s.TurnPhase = Phase::r;
     // A computer player moving first never finds the Roll button enabled.
     main.setRollEnabled(!s.Players[0].PlayerIsComputer);
-    s.TurnScore = 0;
     main.setTurnScore(0);
     main.setPassEnabled(false);
     for (int p = 0; p < 6; ++p) {
@@ -405,11 +395,9 @@ void FrmNewGame::cmdPlay_Click() {
       main.clearDie(p);
       main.clearDie(p + 10);
     }
-    s.WentOutPlayer = kNoPlayer;
     main.setLastRollVisible(false);
     // A game abandoned in its last round left the status line raised.
     main.resetStatusLine();
-    s.GameEnded = false;
     hide();
     QWidget::repaint();
     for (int i = 0; i < s.NumPlayers; ++i) {
@@ -417,7 +405,6 @@ void FrmNewGame::cmdPlay_Click() {
       app_.scorepad.setPlayer(i, player.PlayerName, player.PlayerIsComputer ? 0 : -1);
     }
     app_.scorepad.show();
-    s.ComputerTurnDone = true;
     app_.pacer.pumpEvents();
     main.activateWindow();
     main.setFocus();

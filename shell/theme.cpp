@@ -29,6 +29,19 @@ void installFontSubstitutes() {
   QFont::insertSubstitution("Comic Sans MS", "Comic Neue");
 }
 
+QFont verdana(double points, bool bold) {
+  QFont font("Verdana");
+  font.setPointSizeF(points);
+  font.setBold(bold);
+  return font;
+}
+
+void setTextColour(QWidget* widget, const QColor& colour) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::WindowText, colour);
+  widget->setPalette(palette);
+}
+
 void AdjustButtonColours(QWidget* form) {
   // Only an old desktop with its visual themes on would keep the buttons' own colours.
   if (GetOSVersion() == "WinXP") return;

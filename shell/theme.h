@@ -3,6 +3,7 @@
 // set, the fonts the layouts name, and the button colours of every window.
 
 #include <QColor>
+#include <QFont>
 #include <QString>
 
 class QWidget;
@@ -15,6 +16,11 @@ QColor get_back_for_dice(const QString& name);
 // The layouts name Verdana, Courier New and Comic Sans MS; this desktop's
 // look-alikes stand in for them.
 void installFontSubstitutes();
+
+// A Verdana font of the layouts (this desktop's look-alike stands in).
+QFont verdana(double points, bool bold = false);
+// The colour of a label's (or any widget's) text.
+void setTextColour(QWidget* widget, const QColor& colour);
 
 // Every window runs this when it loads: buttons take the desktop's button face colour.
 void AdjustButtonColours(QWidget* form);

@@ -7,6 +7,7 @@
 
 #include "game/game.h"
 #include "game/headless.h"
+#include "game/new_game.h"
 #include "game/winner.h"
 #include "players/computer_players.h"
 
@@ -89,17 +90,7 @@ class LabTable final : public GameHooks, public ProgramControl {
     }
     state_.PlayToScore = settings.playTo;
     state_.BreakInScore = settings.breakIn;
-    state_.WhoTurn = 0;
-    state_.TurnScore = 0;
-    state_.TurnPhase = Phase::r;
-    state_.WentOutPlayer = kNoPlayer;
-    state_.GameEnded = false;
-    state_.ComputerTurnDone = true;
-    for (int p = 0; p < 6; ++p) {
-      state_.DiceCode[p] = ScoringCode::nothing();
-      state_.DiceInPlay[p] = false;
-      state_.KeptFilled[p] = false;
-    }
+    resetForFirstTurn(state_);
     watcher_.startCounting();
     players_.afterPlay();
     for (int i = 0; i < state_.NumPlayers; ++i) record.scores.push_back(state_.Players[static_cast<size_t>(i)].PlayerScore);
