@@ -42,7 +42,9 @@ void FrmMain::setRollEnabled(bool enabled) { cmdRoll->setEnabled(enabled); }
 bool FrmMain::rollEnabled() const { return cmdRoll->isEnabled(); }
 void FrmMain::setPassEnabled(bool enabled) { cmdPassDice->setEnabled(enabled); }
 bool FrmMain::passEnabled() const { return cmdPassDice->isEnabled(); }
-void FrmMain::setRollingRowEnabled(bool enabled) { picTray1->setEnabled(enabled); }
+// The rolling row stays disabled under the no-game look (the end of an
+// abandoned computer turn re-enables it).
+void FrmMain::setRollingRowEnabled(bool enabled) { picTray1->setEnabled(enabled && ARCmdNewGame->isHidden()); }
 
 void FrmMain::setStatus(std::string_view text) {
   lblStatus->setText(qs(text));

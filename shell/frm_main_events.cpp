@@ -150,6 +150,9 @@ bool FrmMain::Form_Unload() {
 void FrmMain::showNoGame() {
   cmdRoll->hide();
   cmdPassDice->hide();
+  // Hidden is not disabled: the P key would still pass in the abandoned game.
+  // (Roll is disabled by the dialog's Cancel, or set by its Play.)
+  cmdPassDice->setEnabled(false);
   ARCmdNewGame->show();
   lblStatus->setText("");
   lblPlayer->setText("");
@@ -176,6 +179,9 @@ void FrmMain::mnuNewGame_Click() {
         if (answer != MsgResult::Yes) return;
       }
       showNoGame();
+      // A computer turn suspended in a pause ends at its next check, as after
+      // Play: after a Cancel it must not play on behind the "New Game" button.
+      s.ComputerTurnDone = true;
     }
     showNewGameDialog();
   });

@@ -1,0 +1,253 @@
+// The end of a game: the winner, the margin offered to "Biggest Whoopin'", the
+// congratulations window and its three choices, and the board left behind.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+
+#include "scores/day_number.h"
+#include "scores/frm_view_hr_list_yn.h"
+#include "shell/frm_congrats.h"
+#include "shell/frm_main.h"
+#include "shell/frm_new_game.h"
+#include "shell/pip_button.h"
+#include "shell/twips.h"
+#include "support/app_fixture.h"
+#include "support/dialog_script.h"
+#include "support/gui_driver.h"
+
+namespace tp::test {
+namespace {
+
+using ::testing::IsEmpty;
+
+// The turn has come back to the player who went out: the game is over.
+void endGame(AppFixture& f, std::vector<int32_t> scores, uint8_t wentOut) {
+  GameState& s = f.app->state;
+  for (size_t i = 0; i < scores.size(); ++i) s.Players[i].PlayerScore = scores[i];
+  s.WentOutPlayer = wentOut;
+  s.WhoTurn = wentOut;
+  f.app->frmMain->GameOver();
+}
+
+void noPromptsToday(AppFixture& f) { f.app->iniInfo->WriteInfoValue("NoHS", std::to_string(todayDayNumber())); }
+
+std::vector<std::string> fileLines(const AppFixture& f) {
+  std::vector<std::string> lines;
+  const std::string text = f.data.read("Tumblepip/highscores.dat");
+  size_t start = 0;
+  for (size_t at; (at = text.find("\r\n", start)) != std::string::npos; start = at + 2) {
+    lines.push_back(text.substr(start, at - start));
+  }
+  return lines;
+}
+
+// The board outside a game, as the end of a game leaves it.
+void expectNoGameBoard(const AppFixture& f) {
+  const FrmMain& main = *f.app->frmMain;
+  EXPECT_EQ(f.app->state.WhoTurn, kNoPlayer);
+  EXPECT_TRUE(f.app->state.GameEnded);
+  EXPECT_EQ(main.lblStatus->text(), " ");
+  EXPECT_EQ(main.lblPlayer->text(), " ");
+  EXPECT_FALSE(main.cmdRoll->isEnabled());
+  EXPECT_FALSE(main.cmdPassDice->isEnabled());
+  EXPECT_FALSE(main.lblLastRoll->isVisible());
+  EXPECT_EQ(main.lblStatus->y(), tw(4620));
+}
+
+TEST(GameOver, WinnerIsTheFirstBestScoreInSeatOrderAfterThePlayerWhoWentOut) {
+  AppFixture f;
+  startGame(f, {{{"Ann", false, 0}, {"Bob", false, 0}, {"Cy", false, 0}, {"Di", false, 0}}});
+  FrmMain& main = *f.app->frmMain;
+  DialogScript dialogs;
+  dialogs.then<FrmCongrats>([&](FrmCongrats& d) {
+    EXPECT_EQ(d.windowTitle(), "Congratulations Ann !!!");
+    EXPECT_EQ(d.lblWinner->text(), "* Ann *");
+    // It covers the main window exactly.
+    EXPECT_EQ(d.pos(), main.pos());
+    EXPECT_EQ(d.size(), main.size());
+    EXPECT_EQ(d.cmdSameGame->text(), "Same Game");
+    EXPECT_EQ(d.cmdDifferentGame->text(), "Different Game");
+    EXPECT_EQ(d.cmdQuit->text(), "Quit");
+    click(d.cmdQuit);
+  });
+  // Cy (seat 2) went out with 5200; Di, Ann and Bob follow with 5150, 5300, 5300.
+  endGame(f, {5300, 5300, 5200, 5150}, 2);
+  EXPECT_TRUE(dialogs.finished());
+  EXPECT_EQ(f.app->state.WinnerIndex, 0);
+  // The margin of 0 enters no list, and "Quit" asks nothing.
+  EXPECT_THAT(f.prompts.shown, IsEmpty());
+  EXPECT_TRUE(f.app->state.Quitting);
+  EXPECT_FALSE(main.isVisible());
+}
+
+TEST(GameOver, OnlyAPersonsWinningMarginIsOfferedToTheBiggestWhoopinList) {
+  for (const bool winnerIsComputer : {false, true}) {
+    SCOPED_TRACE(winnerIsComputer ? "computer wins" : "person wins");
+    AppFixture f;
+    startGame(f, {{{"Ann", winnerIsComputer, 0}, {"Bob", false, 0}}});
+    const std::string fileBefore = f.data.read("Tumblepip/highscores.dat");
+    DialogScript dialogs;
+    if (!winnerIsComputer) {
+      // The offer comes before the congratulations.
+      dialogs.then<FrmViewHRListYN>([&](FrmViewHRListYN& d) {
+        EXPECT_EQ(d.lblWayToGo->text(), "Great Job, Ann!!!");
+        EXPECT_EQ(d.lblMessage->text().toStdString(),
+                  "You just made number 1 on the \"Biggest Whoopin'\" top ten!  Would you like to view the high "
+                  "rollers list now?");
+        click(d.cmdNo);
+      });
+    }
+    dialogs.then<FrmCongrats>([&](FrmCongrats& d) {
+      EXPECT_EQ(d.lblWinner->text(), "* Ann *");
+      click(d.cmdQuit);
+    });
+    endGame(f, {6000, 3000}, 0);
+    EXPECT_TRUE(dialogs.finished());
+    if (winnerIsComputer) {
+      EXPECT_EQ(f.data.read("Tumblepip/highscores.dat"), fileBefore);
+    } else {
+      const std::vector<std::string> lines = fileLines(f);
+      ASSERT_GE(lines.size(), 20u);
+      EXPECT_EQ(lines[10], "Ann\xC2\xA4" "3000");
+      EXPECT_EQ(lines[11], "Tansy\xC2\xA4" "1500");
+      EXPECT_EQ(lines[19], "Pell\xC2\xA4" "1100");
+      EXPECT_EQ(f.app->highScores->lstBMoV[0], "Ann\xC2\xA4" "3000");
+    }
+  }
+}
+
+TEST(GameOver, SameGameRestartsAtOnceWithTheSameSetup) {
+  struct Case {
+    const char* what;
+    GameSetup setup;
+  };
+  const Case cases[] = {
+      {"a person moves first", {{{"Ann", false, 0}, {"Cy", true, 1}, {"Di", true, 6}}, false, true, true}},
+      {"a computer player moves first", {{{"Cy", true, 1}, {"Ann", false, 0}, {"Di", true, 6}}, false, true, true}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    AppFixture f;
+    noPromptsToday(f);
+    startGame(f, c.setup);
+    const GameState& s = f.app->state;
+    FrmMain& main = *f.app->frmMain;
+    const bool computerFirst = s.Players[0].PlayerIsComputer;
+    DialogScript dialogs;
+    dialogs.then<FrmCongrats>([&](FrmCongrats& d) { click(d.cmdSameGame); });
+    const uint32_t generatorBefore = f.dice.generator().state();
+    endGame(f, {10500, 9000, 8000}, 0);
+    EXPECT_TRUE(dialogs.finished());  // the dialog never waited for input
+
+    ASSERT_EQ(s.NumPlayers, 3);
+    for (size_t i = 0; i < 3; ++i) {
+      const SeatSetup& seat = c.setup.seats[i];
+      EXPECT_EQ(s.Players[i].PlayerName, seat.name);
+      EXPECT_EQ(s.Players[i].PlayerIsComputer, seat.computer);
+      if (seat.computer) {
+        EXPECT_EQ(s.Players[i].PlayerStyle, seat.style + 1);
+      }
+    }
+    EXPECT_EQ(s.PlayToScore, 10000);
+    EXPECT_EQ(s.BreakInScore, 1000);
+    EXPECT_EQ(s.WentOutPlayer, kNoPlayer);
+    EXPECT_FALSE(s.GameEnded);
+    EXPECT_EQ(s.DialogAnswer, "");
+    EXPECT_FALSE(main.lblLastRoll->isVisible());
+    EXPECT_FALSE(main.newGameDialog()->isVisible());
+    if (computerFirst) {
+      // Its turn ran at once and handed the dice to Ann.
+      EXPECT_NE(f.dice.generator().state(), generatorBefore);
+      EXPECT_EQ(s.WhoTurn, 1);
+    } else {
+      EXPECT_EQ(s.WhoTurn, 0);
+    }
+    EXPECT_EQ(main.lblPlayer->text(), "Ann");
+    // Every score starts again from 0 (the computer player may have banked its first turn).
+    for (size_t i = computerFirst ? 1 : 0; i < 3; ++i) EXPECT_EQ(s.Players[i].PlayerScore, 0) << "seat " << i;
+    EXPECT_TRUE(main.cmdRoll->isEnabled());
+    EXPECT_EQ(main.lblStatus->text(), "Roll the dice.");
+  }
+}
+
+// Ann goes out with 5500; Bob's last roll is to come.
+void annGoesOut(AppFixture& f) {
+  startGame(f, {{{"Ann", false, 0}, {"Bob", false, 0}}, false, false, false});
+  FrmMain& main = *f.app->frmMain;
+  f.app->state.Players[0].PlayerScore = 4500;
+  nextPersonRollShows(f, {1, 1, 1, 2, 3, 4});
+  click(main.cmdRoll);
+  pressKey(main, Qt::Key_1);
+  click(main.cmdPassDice);
+  ASSERT_TRUE(main.lblLastRoll->isVisible());
+  ASSERT_EQ(main.lblStatus->y(), tw(4620 - 180));
+}
+
+// Bob farkles his last roll and the game ends on its own.
+void bobFarkles(AppFixture& f) {
+  nextPersonRollShows(f, {2, 3, 3, 4, 6, 6});
+  click(f.app->frmMain->cmdRoll);
+}
+
+TEST(GameOver, DifferentGameOpensTheDialogFromTheSavedSetupOverABoardWithoutAGame) {
+  AppFixture f;
+  noPromptsToday(f);
+  FrmMain& main = *f.app->frmMain;
+  annGoesOut(f);
+  DialogScript dialogs;
+  dialogs.then<FrmCongrats>([&](FrmCongrats& d) {
+    EXPECT_EQ(d.windowTitle(), "Congratulations Ann !!!");
+    click(d.cmdDifferentGame);
+  });
+  dialogs.then<FrmNewGame>([&](FrmNewGame& d) {
+    expectNoGameBoard(f);
+    EXPECT_TRUE(main.ARCmdNewGame->isVisible());
+    EXPECT_FALSE(main.cmdRoll->isVisible());
+    EXPECT_FALSE(main.cmdPassDice->isVisible());
+    EXPECT_EQ(f.app->state.DialogAnswer, "");
+    // The saved setup (here the first-run one), not Ann and Bob.
+    EXPECT_TRUE(d.optNumPlayers[0]->isChecked());
+    EXPECT_EQ(d.TxtPlayerName[0]->text(), "Player1");
+    EXPECT_EQ(d.TxtPlayerName[1]->text(), "Computer");
+    click(d.cmdCancel);
+  });
+  bobFarkles(f);
+  EXPECT_TRUE(dialogs.finished());
+  EXPECT_EQ(f.app->state.WinnerIndex, 0);
+  // Ready for the next "New Game".
+  EXPECT_TRUE(main.ARCmdNewGame->isVisible());
+  EXPECT_FALSE(main.cmdRoll->isEnabled());
+  startGame(f, {{{"Cy", false, 0}, {"Di", false, 0}}});
+  EXPECT_EQ(f.app->state.WhoTurn, 0);
+  EXPECT_EQ(main.lblPlayer->text(), "Cy");
+}
+
+TEST(GameOver, CongratulationsClosedWithoutAChoiceLeavesTheBoardWithoutAGame) {
+  AppFixture f;
+  noPromptsToday(f);
+  FrmMain& main = *f.app->frmMain;
+  annGoesOut(f);
+  DialogScript dialogs;
+  dialogs.then<FrmCongrats>([&](FrmCongrats& d) { QTest::keyClick(&d, Qt::Key_Escape); });
+  bobFarkles(f);
+  EXPECT_TRUE(dialogs.finished());
+  expectNoGameBoard(f);
+  EXPECT_TRUE(main.cmdRoll->isVisible());
+  EXPECT_TRUE(main.cmdPassDice->isVisible());
+  EXPECT_TRUE(main.isVisible());
+
+  // With no game in progress, F2 asks nothing.
+  dialogs.then<FrmNewGame>([&](FrmNewGame& d) { click(d.cmdPlay); });
+  pressKey(main, Qt::Key_F2);
+  EXPECT_TRUE(dialogs.finished());
+  EXPECT_EQ(f.prompts.shown.size(), 1u);  // only "Ann has gone out."
+  EXPECT_EQ(f.app->state.WhoTurn, 0);
+}
+
+}  // namespace
+}  // namespace tp::test

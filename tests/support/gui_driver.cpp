@@ -1,0 +1,104 @@
+#include "support/gui_driver.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+#include <sstream>
+
+#include "shell/dice_tray.h"
+#include "shell/die_view.h"
+#include "shell/frm_main.h"
+#include "shell/frm_new_game.h"
+#include "shell/pip_button.h"
+#include "support/app_fixture.h"
+#include "support/dice_script.h"
+#include "support/dialog_script.h"
+
+namespace tp::test {
+
+void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+
+void pressKey(FrmMain& main, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  QTest::keyClick(&main, key, modifiers);
+}
+
+void typeName(QLineEdit* box, const std::string& text) {
+  QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+  if (text.empty()) QTest::keyClick(box, Qt::Key_Backspace);
+  else QTest::keyClicks(box, QString::fromStdString(text));
+}
+
+void chooseStyle(QComboBox* list, int position) {
+  QTest::keyClick(list, Qt::Key_Home);
+  for (int i = 0; i < position; ++i) QTest::keyClick(list, Qt::Key_Down);
+}
+
+void fillNewGameDialog(FrmNewGame& d, const GameSetup& setup) {
+  const int rows = static_cast<int>(setup.seats.size());
+  click(d.optNumPlayers[static_cast<size_t>(setup.onePlayer ? 0 : rows - 1)]);
+  for (int i = 0; i < rows; ++i) {
+    const auto row = static_cast<size_t>(i);
+    const SeatSetup& seat = setup.seats[row];
+    if (setup.onePlayer && i == 1) {
+      chooseStyle(d.cboStyle[row], seat.style);
+      continue;
+    }
+    typeName(d.TxtPlayerName[row], seat.name);
+    if (d.chkComputer[row]->isChecked() != seat.computer) click(d.chkComputer[row]);
+    if (seat.computer) chooseStyle(d.cboStyle[row], seat.style);
+  }
+  click(d.optPlayTo[setup.playTo10000 ? 1 : 0]);
+  click(d.optBreakIn[setup.breakIn1000 ? 1 : 0]);
+}
+
+void startGame(AppFixture& f, const GameSetup& setup) {
+  DialogScript dialogs;
+  dialogs.then<FrmNewGame>([&](FrmNewGame& d) {
+    fillNewGameDialog(d, setup);
+    click(d.cmdPlay);
+  });
+  click(f.app->frmMain->ARCmdNewGame);
+  EXPECT_TRUE(dialogs.finished());
+}
+
+std::string describeGame(AppFixture& f) {
+  const GameState& s = f.app->state;
+  const FrmMain& m = *f.app->frmMain;
+  std::ostringstream out;
+  out << "players " << int(s.NumPlayers) << ":";
+  for (int i = 0; i < s.NumPlayers; ++i) {
+    const PlayerRow& p = s.Players[static_cast<size_t>(i)];
+    out << " " << p.PlayerName << (p.PlayerIsComputer ? "(c" + std::to_string(p.PlayerStyle) + ")" : "") << "="
+        << p.PlayerScore;
+  }
+  out << "\nto " << s.PlayToScore << "/" << s.BreakInScore << " turn " << int(s.WhoTurn) << " score "
+      << s.TurnScore << " phase " << static_cast<int>(s.TurnPhase) << " out " << int(s.WentOutPlayer)
+      << " ended " << s.GameEnded << "\nrolling row:";
+  for (int i = 0; i < 6; ++i) {
+    out << " " << m.picTray1->die(i)->face() << (s.DiceInPlay[static_cast<size_t>(i)] ? "*" : "");
+  }
+  out << "\nkept row:";
+  for (int i = 0; i < 6; ++i) out << " " << m.picTray2->die(i)->face();
+  out << "\nroll " << m.cmdRoll->isVisible() << m.cmdRoll->isEnabled() << " pass " << m.cmdPassDice->isVisible()
+      << m.cmdPassDice->isEnabled() << " new game " << m.ARCmdNewGame->isVisible() << " trays "
+      << m.picTray1->isEnabled() << m.picTray2->isEnabled() << "\nstatus '" << m.lblStatus->text().toStdString()
+      << "' player '" << m.lblPlayer->text().toStdString() << "' turn score '"
+      << m.lblTurnScore->text().toStdString() << "' last roll " << m.lblLastRoll->isVisible() << " '"
+      << m.lblLastRoll->text().toStdString() << "'";
+  return out.str();
+}
+
+void nextPersonRollShows(AppFixture& f, const std::vector<int>& faces) {
+  f.dice.generator().seed(stateForFaces(faces, personRollDraws(static_cast<int>(faces.size()))));
+}
+
+void nextQuickRollShows(AppFixture& f, const std::vector<int>& faces) {
+  f.dice.generator().seed(stateForFaces(faces, 0));
+}
+
+}  // namespace tp::test
