@@ -151,9 +151,10 @@ void Game::TPRoll() {
       io_.board.setPassEnabled(false);
       io_.board.setRollEnabled(false);
       // A person's farkle passes the dice from inside; by the time it returns
-      // the next player's turn has begun.
+      // the next player's turn has begun, and "p" is no longer theirs to take.
+      const bool computerFarkled = currentIsComputer();
       Farkle();
-      if (s_.WhoTurn != kNoPlayer) s_.TurnPhase = Phase::p;
+      if (computerFarkled && s_.WhoTurn != kNoPlayer) s_.TurnPhase = Phase::p;
     } else if (s_.BankAllowed && anyKept) {
       // The Pass button keeps the state the last setting-aside gave it.
       sts(texts::kSelectOrPass);

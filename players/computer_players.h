@@ -79,6 +79,9 @@ class ComputerPlayers {
   Step simpleDecision();
   Step moronDecision();
 
+  // The window is closing, or the turn was ended from outside (a new game
+  // began while this turn waited): no further action may follow.
+  bool turnTakenAway() const { return s_.Quitting || s_.ComputerTurnDone; }
   // A click on the die at `place` as a person's left click, then the speed's pause.
   void clickDie(int place);
   void keepAndClick(int place);

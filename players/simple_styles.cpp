@@ -12,12 +12,12 @@ constexpr int32_t kSimpleBankAbove = 350;
 
 ComputerPlayers::Step ComputerPlayers::simpleDecision() {
   const auto rollOn = [&] {
-    if (s_.Quitting) return Step::EndProcedure;
+    if (turnTakenAway()) return Step::EndProcedure;
     rollAsPerson();
     return Step::Go;
   };
   const auto pass = [&] {
-    if (s_.Quitting) return Step::EndProcedure;
+    if (turnTakenAway()) return Step::EndProcedure;
     passNow();
     return Step::Go;
   };
@@ -28,7 +28,7 @@ ComputerPlayers::Step ComputerPlayers::simpleDecision() {
     case Phase::rsp:
       for (int i = 0; i < 6; ++i) {
         if (s_.DiceCode[i].isNothing()) continue;
-        if (s_.Quitting) return Step::EndProcedure;
+        if (turnTakenAway()) return Step::EndProcedure;
         clickDie(i);
       }
       return Step::Go;
@@ -51,21 +51,21 @@ ComputerPlayers::Step ComputerPlayers::moronDecision() {
     case Phase::s:
       for (int i = 0; i < 6; ++i) {
         if (s_.DiceCode[i].isNothing()) continue;
-        if (s_.Quitting) return Step::EndProcedure;
+        if (turnTakenAway()) return Step::EndProcedure;
         clickDie(i);
         if (nonScorerInPlay()) break;
       }
       return Step::Go;
     case Phase::r:
     case Phase::rs:
-      if (s_.Quitting) return Step::EndProcedure;
+      if (turnTakenAway()) return Step::EndProcedure;
       rollAsPerson();
       return Step::Go;
     case Phase::p:
     case Phase::sp:
     case Phase::rsp:
     case Phase::rp:
-      if (s_.Quitting) return Step::EndProcedure;
+      if (turnTakenAway()) return Step::EndProcedure;
       passNow();
       return Step::Go;
     case Phase::none: break;

@@ -13,7 +13,7 @@ ComputerPlayers::Step ComputerPlayers::thresholdDecision(const ThresholdStyle& s
   // Every action: pump events; stop if the window is closing; act; pump events.
   const auto act = [&](auto&& action) {
     pacer.pumpEvents();
-    if (s_.Quitting) return Step::EndProcedure;
+    if (turnTakenAway()) return Step::EndProcedure;
     action();
     pacer.pumpEvents();
     return Step::Go;
@@ -35,7 +35,7 @@ ComputerPlayers::Step ComputerPlayers::thresholdDecision(const ThresholdStyle& s
         for (int i = 0; i < s_.NumPlayers; ++i) leader = std::max(leader, s_.Players[i].PlayerScore);
         return leader >= s_.TurnScore + banked ? roll() : pass();
       }
-      if (s_.Quitting) return Step::EndProcedure;
+      if (turnTakenAway()) return Step::EndProcedure;
       NumDiceUp = GetNumDiceUp();
       // Passing is only offered from the break-in on: bank the first points at once.
       if (banked == 0) return pass();
@@ -51,7 +51,7 @@ ComputerPlayers::Step ComputerPlayers::thresholdDecision(const ThresholdStyle& s
     }
     case Phase::rs:
     case Phase::rsp:
-      if (s_.Quitting) return Step::EndProcedure;
+      if (turnTakenAway()) return Step::EndProcedure;
       NumDiceUp = GetNumDiceUp();
       if (banked == 0 && s_.TurnScore >= kGatherBeforeFirstBank) return select();
       if (NumDiceUp >= style.rollOnCount) return roll();
@@ -83,16 +83,20 @@ void ComputerPlayers::selectDice(const ThresholdStyle& style) {
       return false;
     };
 
-    pacer.pumpEvents();
+    const auto pump = [&] {
+      pacer.pumpEvents();
+      return !turnTakenAway();
+    };
+    if (!pump()) return;
     NumDiceUp = GetNumDiceUp();
     bool unclickedNonScorer = false;
     for (int i = 0; i < 6; ++i) unclickedNonScorer = unclickedNonScorer || (s_.DiceCode[i].isNothing() && unclicked(i));
     if (!unclickedNonScorer) return takeAll();
 
-    pacer.pumpEvents();
+    if (!pump()) return;
     if (NumDiceUp < style.takeAllCount) return takeAll();
 
-    pacer.pumpEvents();
+    if (!pump()) return;
     bool singleOne = false;
     bool singleFive = false;
     for (int i = 0; i < 6; ++i) {
@@ -110,11 +114,11 @@ void ComputerPlayers::selectDice(const ThresholdStyle& style) {
         return;
       }
     }
-    pacer.pumpEvents();
+    if (!pump()) return;
     if (singleOne && clickFirst(ScoringCode::single(1))) return;
-    pacer.pumpEvents();
+    if (!pump()) return;
     if (singleFive && clickFirst(ScoringCode::single(5))) return;
-    pacer.pumpEvents();
+    if (!pump()) return;
     if (clickFirst(ScoringCode::ofAKind(3, 2))) return;
     game_.services().prompts.messageBox("Msg 519 -- Please contact Marrowick Tech Support.");
     program_.endAtOnce();

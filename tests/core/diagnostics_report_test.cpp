@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <sys/mman.h>
 
 #include "diagnostics/error_report.h"
 #include "diagnostics/exception_filter.h"
@@ -201,10 +202,9 @@ TEST(ExceptionFilterDeathTest, ACrashIsReportedUnderItsProcedure) {
   EXPECT_EXIT(
       {
         InstallExceptionFilter();
-        trapped("frmMain.TPRoll())", [&] {
-          volatile int* nowhere = nullptr;
-          *nowhere = 1;
-        });
+        // A page nobody may touch: a real fault, and no undefined behaviour for the compiler to see.
+        void* page = mmap(nullptr, 4096, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        trapped("frmMain.TPRoll())", [&] { *static_cast<volatile int*>(page) = 1; });
       },
       ::testing::ExitedWithCode(1),
       "\\(&HC0000005\\) Access violation(.|\r|\n)*Source: HuntERR.SysExcHandler(.|\r|\n)*Call Stack: frmMain.TPRoll\\(\\)");

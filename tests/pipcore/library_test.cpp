@@ -62,6 +62,9 @@ TEST(PipcoreLibrary, GetCoffeeGivesFacesOneToSixWhateverTheSides) {
 // The first die seeds the generator from the clock; later dice never reseed.
 // A copy of the library in a namespace of its own has rolled nothing yet.
 TEST(PipcoreLibrary, SeedsLazilyFromTheClockAtTheFirstDie) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "a second copy of an instrumented library cannot load under AddressSanitizer";
+#endif
   for (int attempt = 0; attempt < 3; ++attempt) {
     void* fresh = dlmopen(LM_ID_NEWLM, libraryFile().c_str(), RTLD_NOW | RTLD_LOCAL);
     ASSERT_NE(fresh, nullptr) << dlerror();
