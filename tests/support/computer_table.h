@@ -32,8 +32,16 @@ class ComputerTable : public Table {
     hooks.state = nullptr;
     hooks.onComputerTurn = [this] { players.afterPass(); };
     game.setHooks(&hooks);
+    // A turn that never ends: close the window so that the test fails instead of hanging.
+    pacer.eventLimit = 2'000'000;
+    pacer.onEventLimit = [this] {
+      runaway = true;
+      state.Quitting = true;
+    };
   }
 
+  // True when a computer turn ran away and was stopped (see the constructor).
+  bool runaway = false;
   RecordingHooks hooks;
   FakeProgram program;
   ProgramRandom random{4242};

@@ -123,12 +123,12 @@ class RecordingPacer : public Pacer {
   void pumpEvents() override {
     ++pumps;
     if (timeline) timeline->push_back("pump");
-    if (onEvents) onEvents();
+    events();
   }
   void waitForEvents() override {
     ++waits;
     if (timeline) timeline->push_back("wait");
-    if (onEvents) onEvents();
+    events();
   }
   std::vector<int> pauses;
   long totalMs = 0;
@@ -136,7 +136,17 @@ class RecordingPacer : public Pacer {
   int waits = 0;
   // Runs as the pending window events would: at every pump and wait.
   std::function<void()> onEvents;
+  // Called once when pumps and waits together reach eventLimit (0: never),
+  // so that a computer turn that never ends fails its test instead of hanging it.
+  long eventLimit = 0;
+  std::function<void()> onEventLimit;
   Timeline* timeline = nullptr;
+
+ private:
+  void events() {
+    if (eventLimit > 0 && pumps + waits == eventLimit && onEventLimit) onEventLimit();
+    if (onEvents) onEvents();
+  }
 };
 
 class RecordingSounds : public SoundEffects {
