@@ -1,5 +1,7 @@
 #include "support/table.h"
 
+#include "game/new_game.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -63,17 +65,7 @@ void Table::start(std::initializer_list<Seat> seats, int32_t playTo, int32_t bre
   }
   state.PlayToScore = playTo;
   state.BreakInScore = breakIn;
-  state.WhoTurn = 0;
-  state.TurnScore = 0;
-  state.TurnPhase = Phase::r;
-  state.WentOutPlayer = kNoPlayer;
-  state.GameEnded = false;
-  state.ComputerTurnDone = true;
-  for (int p = 0; p < 6; ++p) {
-    state.DiceCode[p] = ScoringCode::nothing();
-    state.DiceInPlay[p] = false;
-    state.KeptFilled[p] = false;
-  }
+  resetForFirstTurn(state);
   board.setRollEnabled(!state.Players[0].PlayerIsComputer);
   board.setPassEnabled(false);
 }
