@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -14,6 +13,7 @@
 #include "game/new_game.h"
 #include "settings/value_conversion.h"
 #include "shell/app.h"
+#include "shell/frame_box.h"
 #include "shell/dice_tray.h"
 #include "shell/frm_main.h"
 #include "shell/pip_button.h"
@@ -79,11 +79,6 @@ FrmNewGame::FrmNewGame(App& app) : QDialog(app.frmMain.get()), app_(app) {
   palette.setColor(QPalette::Window, QColor(2, 127, 255));
   setPalette(palette);
   setAutoFillBackground(true);
-  setStyleSheet(
-      "QGroupBox { border: 1px solid rgba(255, 255, 255, 110); border-radius: 6px; margin-top: 7px;"
-      " background: rgba(0, 40, 110, 60); }"
-      "QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 3px; color: #ffff00; }"
-      "QRadioButton { color: white; }");
   QFont font("Verdana");
   font.setPointSizeF(8.25);
   setFont(font);
@@ -98,7 +93,7 @@ void FrmNewGame::buildControls() {
   QFont bold = font();
   bold.setBold(true);
 
-  fraPlayers_ = new QGroupBox("Number of Players:", this);
+  fraPlayers_ = new FrameBox("Number of Players:", this);
   fraPlayers_->setGeometry(10, 6, 170, 114);
   for (int i = 0; i < 8; ++i) {
     auto* option = new QRadioButton(kCountCaptions[i], fraPlayers_);
@@ -108,11 +103,11 @@ void FrmNewGame::buildControls() {
       if (on) optNumPlayers_Click(i);
     });
   }
-  fraPlayTo_ = new QGroupBox("Play to:", this);
+  fraPlayTo_ = new FrameBox("Play to:", this);
   fraPlayTo_->setGeometry(10, 124, 170, 46);
   optPlayTo[0] = new QRadioButton("5000", fraPlayTo_);
   optPlayTo[1] = new QRadioButton("10000", fraPlayTo_);
-  fraBreakIn_ = new QGroupBox("\"Break In\" Score:", this);
+  fraBreakIn_ = new FrameBox("\"Break In\" Score:", this);
   fraBreakIn_->setGeometry(10, 174, 170, 46);
   optBreakIn[0] = new QRadioButton("500", fraBreakIn_);
   optBreakIn[1] = new QRadioButton("1000", fraBreakIn_);
@@ -121,7 +116,7 @@ void FrmNewGame::buildControls() {
     options[0]->setGeometry(12, 20, 70, 20);
     options[1]->setGeometry(90, 20, 76, 20);
   }
-  for (QGroupBox* group : {fraPlayers_, fraPlayTo_, fraBreakIn_}) {
+  for (FrameBox* group : {fraPlayers_, fraPlayTo_, fraBreakIn_}) {
     group->setFont(bold);
     setTextColour(group, yellow);
     for (QRadioButton* option : group->findChildren<QRadioButton*>()) {

@@ -12,7 +12,6 @@
 
 class QCheckBox;
 class QComboBox;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
@@ -20,6 +19,7 @@ class QRadioButton;
 namespace tp {
 
 class App;
+class FrameBox;
 class PipButton;
 
 class FrmNewGame : public QDialog {
@@ -68,9 +68,9 @@ class FrmNewGame : public QDialog {
   void loadSavedSetup();
 
   App& app_;
-  QGroupBox* fraPlayers_ = nullptr;
-  QGroupBox* fraPlayTo_ = nullptr;
-  QGroupBox* fraBreakIn_ = nullptr;
+  FrameBox* fraPlayers_ = nullptr;
+  FrameBox* fraPlayTo_ = nullptr;
+  FrameBox* fraBreakIn_ = nullptr;
   QLabel* lblName_ = nullptr;
   QLabel* lblComputer_ = nullptr;
   QLabel* lblStyle_ = nullptr;
