@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <filesystem>
 
+#include "platform/pipcore_binding.h"
+#include "scores/high_score_file.h"
 #include "shell/frm_main.h"
 #include "shell/pip_button.h"
 #include "support/app_fixture.h"
@@ -39,6 +41,49 @@ TEST(Startup, FirstStartFillsTheUserFolderAndLeavesNoGameInProgress) {
   EXPECT_FALSE(main.cmdPassDice->isVisible());
   EXPECT_EQ(f.app->highScores->lstHSTS[0], "Quill\xC2\xA4" "1500");
   EXPECT_EQ(f.app->highScores->lstBMoV[9], "Juniper\xC2\xA4" "1050");
+}
+
+TEST(Startup, UpdateCheckIsDueAfterAWeekEitherWayRound) {
+  AppFixture f;
+  App& app = *f.app;
+  const int64_t now = pipcore().utilGetTime();
+  constexpr int64_t kWeek = 7 * 24 * 3600;
+  struct Case {
+    int64_t lastCheck;
+    bool due;
+  } cases[] = {
+      {0, true},                   // never checked: the first start checks
+      {now, false},                // checked just now
+      {now - kWeek + 60, false},   // a minute short of a week
+      {now - kWeek - 1, true},     // a week and a second ago
+      {now + kWeek + 60, true},    // the clock was set back by more than a week
+  };
+  for (const Case& c : cases) {
+    app.settings->setLastUpdateCheck(c.lastCheck);
+    EXPECT_EQ(app.UpdateCheckDue(), c.due) << c.lastCheck;
+  }
+}
+
+TEST(Startup, AnOldHighScoreFileIsResetOnceAndANewOneIsKept) {
+  const std::string ownLists = [] {
+    std::string text;
+    for (int i = 0; i < 20; ++i) text += "Ann\xC2\xA4" + std::to_string(5000 - i * 50) + "\r\n";
+    return text;
+  }();
+  {
+    AppFixture old([&](const TempFolder& data) {
+      data.write("Tumblepip/Tumblepip.ini", "[Info]\r\nHighScoreVersion=2\r\n");
+      data.write("Tumblepip/highscores.dat", ownLists);
+    });
+    EXPECT_EQ(old.data.read("Tumblepip/highscores.dat"), defaultHighScoreText());
+    EXPECT_NE(old.settingsText().find("HighScoreVersion=3"), std::string::npos);
+  }
+  AppFixture current([&](const TempFolder& data) {
+    data.write("Tumblepip/Tumblepip.ini", "[Info]\r\nHighScoreVersion=3\r\n");
+    data.write("Tumblepip/highscores.dat", ownLists);
+  });
+  EXPECT_EQ(current.data.read("Tumblepip/highscores.dat"), ownLists);
+  EXPECT_EQ(current.app->highScores->lstHSTS[0], "Ann\xC2\xA4" "5000");
 }
 
 }  // namespace
