@@ -2,6 +2,7 @@
 // faces and tells the player what may come next.
 
 #include <algorithm>
+#include <limits>
 
 #include "diagnostics/trap.h"
 #include "game/game.h"
@@ -103,20 +104,23 @@ void Game::RollEm(uint8_t HowMany) {
   }, HowMany);
 }
 
+// The first SortHowMany faces in ascending order. A fixed network of
+// compare-exchanges sorts six values without the mispredicted branches of an
+// exchange sort; unused places wait at the end as the largest value.
 void Game::Bubble(int16_t SortHowMany) {
   trapped("frmMain.Bubble(SortHowMany)", [&] {
-    int last = SortHowMany - 1;
-    bool exchanged = true;
-    while (exchanged) {
-      exchanged = false;
-      for (int j = 0; j < last; ++j) {
-        if (s_.DiceValue[j + 1] < s_.DiceValue[j]) {
-          std::swap(s_.DiceValue[j], s_.DiceValue[j + 1]);
-          exchanged = true;
-        }
-      }
-      --last;
-    }
+    if (SortHowMany < 0 || SortHowMany > 6) tp::raise(err::SubscriptOutOfRange);
+    std::array<int16_t, 6> v;
+    v.fill(std::numeric_limits<int16_t>::max());
+    std::copy_n(s_.DiceValue.begin(), SortHowMany, v.begin());
+    const auto exchange = [&](int a, int b) {
+      const int16_t low = std::min(v[a], v[b]);
+      v[b] = std::max(v[a], v[b]);
+      v[a] = low;
+    };
+    exchange(1, 2); exchange(0, 2); exchange(0, 1); exchange(4, 5); exchange(3, 5); exchange(3, 4);
+    exchange(0, 3); exchange(1, 4); exchange(2, 5); exchange(2, 4); exchange(1, 3); exchange(2, 3);
+    std::copy_n(v.begin(), SortHowMany, s_.DiceValue.begin());
   }, SortHowMany);
 }
 

@@ -20,41 +20,39 @@ int32_t pointsFor(ScoringCode code) {
   return triple << (count - 3);
 }
 
+// The rules overwrite each other in a fixed order; since a straight and three
+// pairs take all six dice and the of-a-kind rules test exact counts, each die's
+// code follows from its face's count alone, which is what is computed here.
 std::array<ScoringCode, 6> scoreRoll(const std::array<int16_t, 6>& values, uint8_t numDice) {
-  std::array<ScoringCode, 6> codes;
-  codes.fill(ScoringCode::nothing());
   std::array<int, 7> count{};
-  for (int i = 0; i < 6; ++i) {
-    if (values[i] == 99) codes[i] = ScoringCode::noDie();
-    else if (values[i] >= 1 && values[i] <= 6) ++count[values[i]];
+  for (int16_t v : values) {
+    if (v >= 1 && v <= 6) ++count[v];
+  }
+  bool straight = numDice == 6;
+  bool threePairs = numDice == 6;
+  for (int f = 1; f <= 6; ++f) {
+    straight = straight && count[f] == 1;
+    threePairs = threePairs && (count[f] == 0 || count[f] == 2);
   }
 
-  const auto giveFace = [&](int face, ScoringCode code) {
-    for (int i = 0; i < 6; ++i) {
-      if (values[i] == face) codes[i] = code;
-    }
-  };
-
-  if (numDice == 6) {
-    bool straight = true;
-    bool threePairs = true;
-    for (int f = 1; f <= 6; ++f) {
-      straight = straight && count[f] == 1;
-      threePairs = threePairs && (count[f] == 0 || count[f] == 2);
-    }
-    if (straight) codes.fill(ScoringCode::straight());
-    if (threePairs) codes.fill(ScoringCode::threePairs());
-    for (int f = 1; f <= 6; ++f) {
-      if (count[f] == 6) giveFace(f, ScoringCode::ofAKind(6, f));
-    }
-  }
-  for (int n = 3; n <= 5; ++n) {
-    for (int f = 1; f <= 6; ++f) {
-      if (count[f] == n) giveFace(f, ScoringCode::ofAKind(n, f));
-    }
-  }
+  std::array<ScoringCode, 6> codes;
   for (int i = 0; i < 6; ++i) {
-    if (codes[i].isNothing() && (values[i] == 1 || values[i] == 5)) codes[i] = ScoringCode::single(values[i]);
+    const int face = values[i];
+    if (face == 99) {
+      codes[i] = ScoringCode::noDie();
+    } else if (face < 1 || face > 6) {
+      codes[i] = ScoringCode::nothing();
+    } else if (straight) {
+      codes[i] = ScoringCode::straight();
+    } else if (threePairs) {
+      codes[i] = ScoringCode::threePairs();
+    } else if ((count[face] == 6 && numDice == 6) || (count[face] >= 3 && count[face] <= 5)) {
+      codes[i] = ScoringCode::ofAKind(count[face], face);
+    } else if (face == 1 || face == 5) {
+      codes[i] = ScoringCode::single(face);
+    } else {
+      codes[i] = ScoringCode::nothing();
+    }
   }
   return codes;
 }
