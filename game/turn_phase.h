@@ -10,7 +10,7 @@ namespace tp {
 
 enum class Phase : uint8_t { none, r, s, p, sp, rp, rs, rsp };
 
-constexpr std::string_view text(Phase phase) {
+constexpr std::string_view phaseText(Phase phase) {
   switch (phase) {
     case Phase::r: return "r";
     case Phase::s: return "s";

@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "settings/setting_keys.h"
+
 namespace tp {
 
-inline constexpr const char* kEntrySeparator = "\xC2\xA4";  // "¤"
+inline constexpr const char* kEntrySeparator = keys::kListSeparator;
 inline constexpr int kListLength = 10;
 
 // The default lists as the file holds them.

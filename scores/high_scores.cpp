@@ -7,6 +7,7 @@
 #include "platform/file_io.h"
 #include "scores/day_number.h"
 #include "scores/high_score_file.h"
+#include "settings/text_util.h"
 #include "settings/value_conversion.h"
 
 namespace tp {
@@ -14,12 +15,6 @@ namespace tp {
 namespace {
 
 constexpr int kNameWidth = 16;
-
-size_t characterCount(std::string_view s) {
-  size_t n = 0;
-  for (unsigned char c : s) n += (c & 0xC0) != 0x80;
-  return n;
-}
 
 }  // namespace
 
@@ -111,7 +106,7 @@ std::string Dots(int HowMany) { return HowMany > 0 ? std::string(static_cast<siz
 
 std::string displayLine(const std::string& entry) {
   const std::string name = entryName(entry);
-  return name + Dots(kNameWidth - static_cast<int>(characterCount(name))) + entryScoreText(entry);
+  return name + Dots(kNameWidth - static_cast<int>(text::characterCount(name))) + entryScoreText(entry);
 }
 
 }  // namespace tp

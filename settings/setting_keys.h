@@ -8,6 +8,10 @@
 
 namespace tp::keys {
 
+// The one separator of stored lists: the saved game setup and the high score entries.
+inline constexpr const char* kListSeparator = "\xC2\xA4";  // "¤"
+
+
 struct ScalarKey {
   std::string_view key;
   std::string_view fallback;

@@ -63,4 +63,13 @@ std::string_view firstCharacters(std::string_view s, std::size_t maxCharacters) 
   return s.substr(0, end);
 }
 
+std::size_t characterCount(std::string_view s) {
+  std::size_t count = 0;
+  for (std::size_t at = 0; at < s.size(); ++count) {
+    const std::size_t length = validSequenceLength(s, at);
+    at += length == 0 ? 1 : length;
+  }
+  return count;
+}
+
 }  // namespace tp::text

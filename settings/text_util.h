@@ -19,4 +19,7 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b);
 // encoding survive a round trip.
 std::string_view firstCharacters(std::string_view s, std::size_t maxCharacters);
 
+// The number of characters of s, counted as firstCharacters counts them.
+std::size_t characterCount(std::string_view s);
+
 }  // namespace tp::text

@@ -7,6 +7,7 @@
 #include "shell/die_view.h"
 #include "shell/frm_main.h"
 #include "shell/pip_button.h"
+#include "shell/qt_text.h"
 #include "shell/twips.h"
 
 namespace tp {
@@ -15,8 +16,6 @@ namespace {
 constexpr int kKeptSlotLeft[6] = {60, 960, 1845, 2745, 3645, 4530};
 constexpr int kDividerGap = 84;
 constexpr int kDividerTop = 37;
-
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 }  // namespace
 
 DieView* FrmMain::dieAt(int place) const {

@@ -11,6 +11,7 @@
 
 #include "diagnostics/trap.h"
 #include "game/new_game.h"
+#include "settings/setting_keys.h"
 #include "settings/value_conversion.h"
 #include "shell/app.h"
 #include "shell/frame_box.h"
@@ -18,6 +19,7 @@
 #include "shell/frm_main.h"
 #include "shell/pip_button.h"
 #include "shell/qt_prompts.h"
+#include "shell/qt_text.h"
 #include "shell/theme.h"
 #include "shell/twips.h"
 
@@ -25,7 +27,7 @@ namespace tp {
 
 namespace {
 
-constexpr const char* kSeparator = "\xC2\xA4";  // "¤"
+constexpr const char* kSeparator = keys::kListSeparator;
 constexpr int kRowStep = 24;                    // 360 twips
 constexpr int kRowsTop = 30;
 constexpr int kWidth = 600;
@@ -61,7 +63,6 @@ const std::string& field(const std::vector<std::string>& fields, int i) {
   return fields[static_cast<size_t>(i)];
 }
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 

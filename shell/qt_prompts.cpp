@@ -8,11 +8,12 @@
 #include <QMessageBox>
 #include <QRegularExpressionValidator>
 
+#include "shell/qt_text.h"
+
 namespace tp {
 
 namespace {
 
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 QMessageBox::Icon qtIcon(MsgIcon icon) {
   switch (icon) {
