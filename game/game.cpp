@@ -1,6 +1,7 @@
 #include "game/game.h"
 
 #include "diagnostics/trap.h"
+#include "game/bank_rule.h"
 #include "game/scoring.h"
 
 namespace tp {
@@ -21,7 +22,7 @@ bool Game::ridiculousComputer() const {
 }
 
 bool Game::bankAllowedNow() const {
-  return !(s_.current().PlayerScore < s_.BreakInScore && s_.TurnScore < s_.BreakInScore);
+  return bankAllowed(s_.current().PlayerScore, s_.TurnScore, s_.BreakInScore);
 }
 
 void Game::hideAllMarkers() {
