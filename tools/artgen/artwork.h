@@ -5,7 +5,6 @@
 
 namespace artgen {
 
-QImage drawDiceStrip();          // Dice/Red.bmp: faces 1..6 side by side, 108 px cells, opaque
 QImage drawSatinBackground();    // Background/Satin.jpg: 786 x 1030, opaque
 
 QImage drawMarker();             // 16 x 16: gold pointer above a scoring die

@@ -2,6 +2,7 @@
 // height field (no noise, so JPEG keeps it clean), then calmed where dice and text sit.
 
 #include "tools/artgen/artwork.h"
+#include "tools/artgen/noise.h"
 #include "tools/artgen/paint_kit.h"
 
 #include <QVector3D>
@@ -17,18 +18,6 @@ namespace {
 constexpr int kWidth = 786;
 constexpr int kHeight = 1030;
 constexpr double kTau = 2.0 * std::numbers::pi;
-
-double smoothstep(double edge0, double edge1, double x)
-{
-    const double t = std::clamp((x - edge0) / (edge1 - edge0), 0.0, 1.0);
-    return t * t * (3.0 - 2.0 * t);
-}
-
-// 1 inside [from, to] (in pixels), easing to 0 over `feather` on either side.
-double band(double y, double from, double to, double feather)
-{
-    return smoothstep(from - feather, from, y) * (1.0 - smoothstep(to, to + feather, y));
-}
 
 // How strongly the folds show at a given row: the dice rows and the status text get quiet cloth.
 double foldStrength(double y)

@@ -22,20 +22,6 @@ const QColor kRed(214, 28, 36);
 const QColor kRedDeep(160, 12, 24);
 const QColor kRedShadow(96, 4, 14);
 
-// Pip centres for a face, in units of kPipSpread from the die centre.
-std::vector<QPointF> pipLayout(int face)
-{
-    const QPointF c(0, 0), tl(-1, -1), tr(1, -1), ml(-1, 0), mr(1, 0), bl(-1, 1), br(1, 1);
-    switch (face) {
-    case 1: return {c};
-    case 2: return {tr, bl};
-    case 3: return {tr, c, bl};
-    case 4: return {tl, tr, bl, br};
-    case 5: return {tl, tr, c, bl, br};
-    default: return {tl, tr, ml, mr, bl, br};
-    }
-}
-
 QRectF sideBox(qreal size) { return {-size / 2, -size / 2, size, size}; }
 
 // Maps a point given in canvas directions (relative to the die centre) into the die's own frame,
@@ -65,6 +51,19 @@ void paintPip(QPainter& p, QPointF at, qreal radius, qreal angle, DieDetail deta
 }
 
 } // namespace
+
+std::vector<QPointF> pipLayout(int face)
+{
+    const QPointF c(0, 0), tl(-1, -1), tr(1, -1), ml(-1, 0), mr(1, 0), bl(-1, 1), br(1, 1);
+    switch (face) {
+    case 1: return {c};
+    case 2: return {tr, bl};
+    case 3: return {tr, c, bl};
+    case 4: return {tl, tr, bl, br};
+    case 5: return {tl, tr, c, bl, br};
+    default: return {tl, tr, ml, mr, bl, br};
+    }
+}
 
 QPainterPath dieSilhouette(const DiePose& pose)
 {

@@ -5,6 +5,8 @@
 #include <QPainterPath>
 #include <QPointF>
 
+#include <vector>
+
 namespace artgen {
 
 enum class DieDetail {
@@ -17,6 +19,9 @@ struct DiePose {
     qreal size = 100;   // side of the die in canvas pixels
     qreal angle = 0;    // degrees, clockwise
 };
+
+// Pip centres of face 1..6 in units of the pip spread, from the die's centre (-1, 0 or 1 each way).
+std::vector<QPointF> pipLayout(int face);
 
 // The die's silhouette, for shadows and glows.
 QPainterPath dieSilhouette(const DiePose& pose);

@@ -7,6 +7,8 @@
 
 #include "tools/artgen/artwork.h"
 #include "tools/artgen/contact_sheet.h"
+#include "tools/artgen/dice_sets.h"
+#include "tools/artgen/theme_sheet.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -63,8 +65,14 @@ int main(int argc, char** argv)
         parser.isSet(embeddedOption) ? parser.value(embeddedOption) : shareDir + "/embedded";
 
     artgen::ArtSet art;
-    art.diceStrip = artgen::drawDiceStrip();
-    art.satin = artgen::drawSatinBackground();
+    const std::vector<artgen::DiceSet> diceSets = artgen::drawDiceSets();
+    for (const artgen::DiceSet& set : diceSets)
+        if (set.name == "Red")
+            art.diceStrip = set.strip;
+    const std::vector<artgen::Background> backgrounds = artgen::drawBackgrounds();
+    for (const artgen::Background& background : backgrounds)
+        if (background.name == "Satin")
+            art.satin = background.picture;
     art.embedded = {
         {"marker", artgen::drawMarker()},
         {"divider", artgen::drawDivider()},
@@ -79,13 +87,19 @@ int main(int argc, char** argv)
 
     bool ok = true;
     // The game reads dice sets as 24-bit bitmaps.
-    ok &= writeImage(art.diceStrip.convertToFormat(QImage::Format_RGB32), shareDir + "/Dice/Red.bmp", "BMP");
-    ok &= writeImage(art.satin.convertToFormat(QImage::Format_RGB32), shareDir + "/Background/Satin.jpg", "JPG", 92);
-    // 7 = white: the text colour that reads on this background.
-    ok &= writeText(shareDir + "/Background/Satin.clr", "7");
+    for (const artgen::DiceSet& set : diceSets)
+        ok &= writeImage(set.strip.convertToFormat(QImage::Format_RGB32), shareDir + "/Dice/" + set.name + ".bmp", "BMP");
+    for (const artgen::Background& background : backgrounds) {
+        const QString base = shareDir + "/Background/" + background.name;
+        ok &= writeImage(background.picture.convertToFormat(QImage::Format_RGB32), base + ".jpg", "JPG", 92);
+        ok &= writeText(base + ".clr", QByteArray::number(background.textColour));
+    }
     for (const auto& [name, image] : art.embedded)
         ok &= writeImage(image, embeddedDir + "/" + name + ".png", "PNG");
-    if (parser.isSet(previewOption))
+    if (parser.isSet(previewOption)) {
         ok &= writeImage(artgen::drawContactSheet(art), parser.value(previewOption), "PNG");
+        const QString themes = QFileInfo(parser.value(previewOption)).absolutePath() + "/themes_preview.png";
+        ok &= writeImage(artgen::drawThemeSheet(diceSets, backgrounds), themes, "PNG");
+    }
     return ok ? 0 : 1;
 }
