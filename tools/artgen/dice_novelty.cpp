@@ -174,10 +174,10 @@ void paintMarblesFace(QPainter& p, qreal s, int face)
                 const qreal wave = std::sin((u * 1.1 + v * 0.7) * 2.0 + turn * 3.0);
                 const qreal fine = std::sin((u * 0.5 - v * 1.2) * 2.6 + turbulence(v, u, seed + 5) * 3.6);
                 // Broad soft veins with a darker thread down their middle, and fainter cross veins.
-                const qreal vein = 0.55 * std::pow(1.0 - std::abs(wave), 5.0) + 0.45 * std::pow(1.0 - std::abs(wave), 22.0)
-                                   + 0.35 * std::pow(1.0 - std::abs(fine), 14.0);
+                const qreal vein = 0.7 * std::pow(1.0 - std::abs(wave), 4.0) + 0.3 * std::pow(1.0 - std::abs(wave), 12.0)
+                                   + 0.25 * std::pow(1.0 - std::abs(fine), 8.0);
                 const qreal cloud = turbulence(u * 1.5, v * 1.5, seed + 9) * 0.5;
-                const int a = std::clamp(static_cast<int>(vein * 120 + cloud * 34), 0, 255);
+                const int a = std::clamp(static_cast<int>(vein * 105 + cloud * 40), 0, 255);
                 line[x] = qPremultiply(qRgba(104, 108, 134, a));
             }
         }

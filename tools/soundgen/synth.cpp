@@ -89,44 +89,35 @@ void Track::mix(const Track& other, double at, double gain)
         add(start + i, other.samples_[i] * gain);
 }
 
-Biquad Biquad::lowPass(double freq, double q)
+Biquad Biquad::shaped(double freq, double q, Kind kind)
 {
+    // The familiar cookbook forms: all three share their poles and differ in their zeros.
     const double w = kTau * std::min(freq, 0.45 * kSampleRate) / kSampleRate;
+    const double cosw = std::cos(w);
     const double alpha = std::sin(w) / (2.0 * q);
     const double a0 = 1.0 + alpha;
     Biquad f;
-    f.b0_ = (1.0 - std::cos(w)) / 2.0 / a0;
-    f.b1_ = (1.0 - std::cos(w)) / a0;
-    f.b2_ = f.b0_;
-    f.a1_ = -2.0 * std::cos(w) / a0;
-    f.a2_ = (1.0 - alpha) / a0;
-    return f;
-}
-
-Biquad Biquad::highPass(double freq, double q)
-{
-    const double w = kTau * std::min(freq, 0.45 * kSampleRate) / kSampleRate;
-    const double alpha = std::sin(w) / (2.0 * q);
-    const double a0 = 1.0 + alpha;
-    Biquad f;
-    f.b0_ = (1.0 + std::cos(w)) / 2.0 / a0;
-    f.b1_ = -(1.0 + std::cos(w)) / a0;
-    f.b2_ = f.b0_;
-    f.a1_ = -2.0 * std::cos(w) / a0;
-    f.a2_ = (1.0 - alpha) / a0;
-    return f;
-}
-
-Biquad Biquad::bandPass(double freq, double q)
-{
-    const double w = kTau * std::min(freq, 0.45 * kSampleRate) / kSampleRate;
-    const double alpha = std::sin(w) / (2.0 * q);
-    const double a0 = 1.0 + alpha;
-    Biquad f;
-    f.b0_ = alpha / a0;
-    f.b1_ = 0.0;
-    f.b2_ = -alpha / a0;
-    f.a1_ = -2.0 * std::cos(w) / a0;
+    switch (kind) {
+    case Kind::LowPass:
+        f.b0_ = (1.0 - cosw) / 2.0;
+        f.b1_ = 1.0 - cosw;
+        f.b2_ = f.b0_;
+        break;
+    case Kind::HighPass:
+        f.b0_ = (1.0 + cosw) / 2.0;
+        f.b1_ = -(1.0 + cosw);
+        f.b2_ = f.b0_;
+        break;
+    case Kind::BandPass:
+        f.b0_ = alpha;
+        f.b1_ = 0.0;
+        f.b2_ = -alpha;
+        break;
+    }
+    f.b0_ /= a0;
+    f.b1_ /= a0;
+    f.b2_ /= a0;
+    f.a1_ = -2.0 * cosw / a0;
     f.a2_ = (1.0 - alpha) / a0;
     return f;
 }

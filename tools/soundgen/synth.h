@@ -39,15 +39,18 @@ private:
 // A standard second-order filter (the familiar cookbook forms).
 class Biquad {
 public:
-    static Biquad lowPass(double freq, double q);
-    static Biquad highPass(double freq, double q);
-    static Biquad bandPass(double freq, double q);
+    static Biquad lowPass(double freq, double q) { return shaped(freq, q, Kind::LowPass); }
+    static Biquad highPass(double freq, double q) { return shaped(freq, q, Kind::HighPass); }
+    static Biquad bandPass(double freq, double q) { return shaped(freq, q, Kind::BandPass); }
     double step(double x);
     // Takes another filter's shape but keeps this one's memory, for filters that glide.
     void retune(const Biquad& shape);
     void run(std::vector<float>& samples);
 
 private:
+    enum class Kind { LowPass, HighPass, BandPass };
+    static Biquad shaped(double freq, double q, Kind kind);
+
     double b0_ = 1, b1_ = 0, b2_ = 0, a1_ = 0, a2_ = 0;
     double x1_ = 0, x2_ = 0, y1_ = 0, y2_ = 0;
 };
