@@ -1,6 +1,6 @@
 #include "pipcore/app_info.h"
 
-#include <cstring>
+#include "pipcore/text_fit.h"
 
 namespace tp::pipcore {
 
@@ -9,14 +9,7 @@ namespace {
 constexpr size_t kTextBuffer = 80;
 
 // At most 79 bytes, cut back to a whole UTF-8 character.
-std::string fitBuffer(const char* text) {
-  size_t n = text ? std::strlen(text) : 0;
-  if (n > kTextBuffer - 1) {
-    n = kTextBuffer - 1;
-    while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
-  }
-  return std::string(text ? text : "", n);
-}
+std::string fitBuffer(const char* text) { return fitBytes(text ? text : "", kTextBuffer - 1); }
 
 std::string g_name;
 std::string g_version;

@@ -7,6 +7,7 @@
 #include "pipcore/clock.h"
 #include "pipcore/crc32.h"
 #include "pipcore/dice.h"
+#include "pipcore/transfers.h"
 
 using namespace tp::pipcore;
 
@@ -20,5 +21,11 @@ PIPCORE_API void SetAppVersion(const char* version) { setAppVersion(version); }
 PIPCORE_API int32_t GetCoffee(int32_t /*sides*/) { return rollDie(); }
 PIPCORE_API int64_t utilGetTime(void) { return currentTime(); }
 PIPCORE_API uint32_t CalcCRC32(const char* text) { return text ? crc32Of(text) : 0; }
+
+PIPCORE_API void PostErrorReport(const char* report) { postErrorReport(report ? report : ""); }
+PIPCORE_API int32_t MakeCoffee(int32_t mode) { return makeCoffee(mode); }
+PIPCORE_API int32_t CheckForTavisham(int32_t major, int32_t minor, int32_t revision) {
+  return static_cast<int32_t>(checkForTavisham(major, minor, revision));
+}
 
 }

@@ -26,6 +26,12 @@ PIPCORE_API int32_t GetCoffee(int32_t sides);
 PIPCORE_API int64_t utilGetTime(void);
 PIPCORE_API uint32_t CalcCRC32(const char* text);
 
+// Network transfers and the system report. Each blocks until it ends (15 s at
+// most) and reports no failure.
+PIPCORE_API void PostErrorReport(const char* report);
+PIPCORE_API int32_t MakeCoffee(int32_t mode);
+PIPCORE_API int32_t CheckForTavisham(int32_t major, int32_t minor, int32_t revision);
+
 #ifdef __cplusplus
 }
 #endif

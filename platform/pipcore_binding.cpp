@@ -48,6 +48,13 @@ void Pipcore::SetAppVersion(const std::string& version) {
 int32_t Pipcore::GetCoffee(int32_t sides) { return bound(getCoffee_, "GetCoffee")(sides); }
 int64_t Pipcore::utilGetTime() { return bound(utilGetTime_, "utilGetTime")(); }
 uint32_t Pipcore::CalcCRC32(const std::string& text) { return bound(calcCrc32_, "CalcCRC32")(text.c_str()); }
+void Pipcore::PostErrorReport(const std::string& report) {
+  bound(postErrorReport_, "PostErrorReport")(report.c_str());
+}
+int32_t Pipcore::MakeCoffee(int32_t mode) { return bound(makeCoffee_, "MakeCoffee")(mode); }
+int32_t Pipcore::CheckForTavisham(int32_t major, int32_t minor, int32_t revision) {
+  return bound(checkForTavisham_, "CheckForTavisham")(major, minor, revision);
+}
 
 Pipcore& pipcore() {
   static Pipcore binding;

@@ -45,6 +45,9 @@ class Pipcore {
   int32_t GetCoffee(int32_t sides);
   int64_t utilGetTime();
   uint32_t CalcCRC32(const std::string& text);
+  void PostErrorReport(const std::string& report);
+  int32_t MakeCoffee(int32_t mode);
+  int32_t CheckForTavisham(int32_t major, int32_t minor, int32_t revision);
 
  private:
   template <class Fn>
@@ -60,6 +63,9 @@ class Pipcore {
   decltype(&::GetCoffee) getCoffee_ = nullptr;
   decltype(&::utilGetTime) utilGetTime_ = nullptr;
   decltype(&::CalcCRC32) calcCrc32_ = nullptr;
+  decltype(&::PostErrorReport) postErrorReport_ = nullptr;
+  decltype(&::MakeCoffee) makeCoffee_ = nullptr;
+  decltype(&::CheckForTavisham) checkForTavisham_ = nullptr;
 };
 
 // The program's one binding to the library beside it.

@@ -39,8 +39,9 @@ TEST(PipcoreLibrary, ExportsExactlyTheImplementedEntryPoints) {
     symbols.insert(name);
   }
   ASSERT_EQ(pclose(pipe), 0);
-  const std::set<std::string> expected = {"SetAppName", "SetAppPath", "SetAppVersion",
-                                          "GetCoffee",  "utilGetTime", "CalcCRC32"};
+  const std::set<std::string> expected = {"SetAppName",      "SetAppPath", "SetAppVersion",   "GetCoffee",
+                                          "utilGetTime",     "CalcCRC32",  "PostErrorReport", "MakeCoffee",
+                                          "CheckForTavisham"};
   EXPECT_EQ(symbols, expected);
 }
 

@@ -35,17 +35,17 @@ std::string TempFolder::read(const std::string& name) const {
   return s.str();
 }
 
-ScopedDataHome::ScopedDataHome(const std::string& folder) {
-  if (const char* old = std::getenv("XDG_DATA_HOME")) {
+ScopedEnv::ScopedEnv(const char* name, const std::string& value) : name_(name) {
+  if (const char* old = std::getenv(name)) {
     hadOld_ = true;
     old_ = old;
   }
-  setenv("XDG_DATA_HOME", folder.c_str(), 1);
+  setenv(name, value.c_str(), 1);
 }
 
-ScopedDataHome::~ScopedDataHome() {
-  if (hadOld_) setenv("XDG_DATA_HOME", old_.c_str(), 1);
-  else unsetenv("XDG_DATA_HOME");
+ScopedEnv::~ScopedEnv() {
+  if (hadOld_) setenv(name_.c_str(), old_.c_str(), 1);
+  else unsetenv(name_.c_str());
 }
 
 }  // namespace tp::test

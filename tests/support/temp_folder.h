@@ -23,17 +23,24 @@ class TempFolder {
   std::string path_;
 };
 
-// Points XDG_DATA_HOME at a folder while it lives; restores the old value after.
-class ScopedDataHome {
+// Sets an environment variable while it lives; restores the old value after.
+class ScopedEnv {
  public:
-  explicit ScopedDataHome(const std::string& folder);
-  ~ScopedDataHome();
-  ScopedDataHome(const ScopedDataHome&) = delete;
-  ScopedDataHome& operator=(const ScopedDataHome&) = delete;
+  ScopedEnv(const char* name, const std::string& value);
+  ~ScopedEnv();
+  ScopedEnv(const ScopedEnv&) = delete;
+  ScopedEnv& operator=(const ScopedEnv&) = delete;
 
  private:
+  std::string name_;
   bool hadOld_ = false;
   std::string old_;
+};
+
+// Points XDG_DATA_HOME at a folder while it lives.
+class ScopedDataHome : public ScopedEnv {
+ public:
+  explicit ScopedDataHome(const std::string& folder) : ScopedEnv("XDG_DATA_HOME", folder) {}
 };
 
 }  // namespace tp::test
