@@ -72,6 +72,11 @@ void App::Main() {
     highScores = std::make_unique<HighScores>(state, *iniInfo, prompts);
     highScores->setWindows(this);
 
+    ScanSystem();
+    if (UpdateCheckDue()) {
+      CheckForUpgrade();
+      settings->setLastUpdateCheck(library.utilGetTime());
+    }
     if (settings->HSVersion() < kCurrentHighScoreVersion) {
       ResetHighScores(state.g_high_score_path);
       settings->setHSVersion(kCurrentHighScoreVersion);

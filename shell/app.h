@@ -49,6 +49,14 @@ class App final : public GameHooks, public ProgramControl, public HighScoreWindo
   void Main();
   // A week or more since the last automatic update check (either way round).
   bool UpdateCheckDue();
+  // Asks once, at the first start, to report the hardware; writes the report
+  // file either way and uploads it with consent.
+  void ScanSystem();
+  // Asks, checks the update host and tells the result; ends the program when
+  // the user goes to download a newer version.
+  void CheckForUpgrade();
+  // Opens a web address with the desktop's default handler.
+  void HyperJump(const std::string& URL);
   // Closes every window of the program.
   void Outtahere();
 

@@ -151,6 +151,7 @@ void FrmMain::connectControls() {
   connect(lblMnuHelp, &ClickableLabel::clicked, this, [this] { lblMnuHelp_Click(); });
   connect(mnuNewGame, &QAction::triggered, this, [this] { mnuNewGame_Click(); });
   connect(mnuExit, &QAction::triggered, this, [this] { mnuExit_Click(); });
+  connect(mnuCheckUpdates, &QAction::triggered, this, [this] { mnuCheckUpdates_Click(); });
   for (DiceTray* tray : {picTray1, picTray2}) {
     for (int i = 0; i < 6; ++i) {
       connect(tray->die(i), &DieView::released, this, [this](int index, int button, int shift, float x, float y) {

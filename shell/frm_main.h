@@ -71,6 +71,7 @@ class FrmMain : public QWidget, public Board {
   void cmdExit_Click();
   void mnuExit_Click();
   void mnuNewGame_Click();
+  void mnuCheckUpdates_Click();
   void GameOver();
   // Recolours the game area's texts (DefaultColor omitted: they keep their colour).
   void ResetForeColors(std::optional<QColor> DefaultColor = std::nullopt);

@@ -119,6 +119,10 @@ void FrmMain::mnuExit_Click() {
   trapped("frmMain.mnuExit_Click", [&] { close(); });
 }
 
+void FrmMain::mnuCheckUpdates_Click() {
+  trapped("frmMain.mnuCheckUpdates_Click", [&] { app_.CheckForUpgrade(); });
+}
+
 void FrmMain::cmdHighRollers_Click() {
   trapped("frmMain.cmdHighRollers_Click", [&] { app_.showHighRollers(); });
 }

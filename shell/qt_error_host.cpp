@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+#include "platform/pipcore_binding.h"
+
 namespace tp {
 
 void QtErrorHost::showReport(const std::string& report) {
@@ -13,8 +15,13 @@ void QtErrorHost::showReport(const std::string& report) {
   prompts_.messageBox(report, MsgButtons::Ok, MsgIcon::None, kProgramTitle);
 }
 
-// Reports reach the maker once the library's network transfers exist.
-void QtErrorHost::postReport(const std::string&) {}
+// A report that can't be sent is not reported: the program ends either way.
+void QtErrorHost::postReport(const std::string& report) {
+  try {
+    pipcore().PostErrorReport(report);
+  } catch (...) {
+  }
+}
 
 void QtErrorHost::endProgram() { _exit(1); }
 

@@ -7,7 +7,7 @@
 
 namespace tp {
 
-class QtErrorHost final : public ErrorHost {
+class QtErrorHost : public ErrorHost {
  public:
   explicit QtErrorHost(Prompts& prompts) : prompts_(prompts) {}
   void showReport(const std::string& report) override;

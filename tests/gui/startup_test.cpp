@@ -15,7 +15,7 @@ namespace tp::test {
 namespace {
 
 TEST(Startup, FirstStartFillsTheUserFolderAndLeavesNoGameInProgress) {
-  AppFixture f;
+  AppFixture f({}, AppFixture::Start::First);
   const GameState& s = f.app->state;
   EXPECT_EQ(s.UserDataPath, f.data.path() + "/Tumblepip");
   EXPECT_EQ(s.g_high_score_path, f.data.path() + "/Tumblepip/highscores.dat");

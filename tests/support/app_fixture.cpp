@@ -2,6 +2,11 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <ctime>
+
+#include "platform/paths.h"
+#include "settings/ini_info.h"
+#include "settings/setting_keys.h"
 
 namespace tp::test {
 
@@ -12,8 +17,17 @@ void GuiTestPacer::pumpEvents() {
 
 void GuiTestPacer::waitForEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents, 10); }
 
-AppFixture::AppFixture(const std::function<void(const TempFolder&)>& prepare) : home(data.path()) {
+AppFixture::AppFixture(const std::function<void(const TempFolder&)>& prepare, Start start) : home(data.path()) {
   if (prepare) prepare(data);
+  if (start == Start::Returning) {
+    const std::string folder = data.path() + "/Tumblepip";
+    prepareUserDataFolder(folder, shippedDataFolder());
+    const IniInfo ini(IniInfo::settingsFileIn(folder));
+    if (ini.ReadInfoValue(keys::Scanned.key, "").empty()) ini.WriteInfoValue(keys::Scanned.key, "True");
+    if (ini.ReadInfoValue(keys::LastUpdateCheck.key, "").empty()) {
+      ini.WriteInfoValue(keys::LastUpdateCheck.key, std::to_string(std::time(nullptr)));
+    }
+  }
   app = std::make_unique<App>(AppParts{&prompts, &pacer, &dice});
   app->Main();
 }

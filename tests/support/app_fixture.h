@@ -23,8 +23,14 @@ class GuiTestPacer : public RecordingPacer {
 
 class AppFixture {
  public:
+  // How Main finds the user data folder. A returning player has answered the
+  // hardware question and checked for updates within the week, so start-up
+  // asks nothing (unless `prepare` wrote those settings itself); a first start
+  // finds no folder at all and asks both questions.
+  enum class Start { Returning, First };
+
   // `prepare` runs after the data folder exists and before Main (to write a settings file, say).
-  explicit AppFixture(const std::function<void(const TempFolder&)>& prepare = {});
+  explicit AppFixture(const std::function<void(const TempFolder&)>& prepare = {}, Start start = Start::Returning);
   ~AppFixture();
 
   // The user data folder and its files.

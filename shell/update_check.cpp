@@ -1,0 +1,72 @@
+// Module1's prompts in front of the library's network services: the one-time
+// hardware report, the update check and opening a web address.
+
+#include <QDesktopServices>
+#include <QUrl>
+
+#include "diagnostics/trap.h"
+#include "pipcore/maker_hosts.h"
+#include "platform/pipcore_binding.h"
+#include "shell/app.h"
+#include "shell/version.h"
+
+namespace tp {
+
+namespace {
+constexpr const char* kScanQuestion =
+    "To better serve our customers we would like to record the hardware configuration of "
+    "your computer.  This information is reported anonymously and contains no personally "
+    "identifying information.\r\nMay we do this?";
+constexpr const char* kCheckQuestion = "Would you like to check for a new version of Tumblepip";
+constexpr const char* kCheckFailed = "An error has occurred. Please try again later.";
+constexpr const char* kUpToDate = "You have the latest version.";
+constexpr const char* kNewerOffer =
+    "A newer version is available, would you like to go to the web site to download it?";
+
+// CheckForTavisham's answers.
+constexpr int32_t kCheckFailedResult = 0;
+constexpr int32_t kUpToDateResult = 1;
+constexpr int32_t kNewerResult = 2;
+}  // namespace
+
+void App::ScanSystem() {
+  trapped("Module1.ScanSystem", [&] {
+    if (settings->Scanned()) return;
+    const MsgResult answer = prompts.messageBox(kScanQuestion, MsgButtons::YesNo, MsgIcon::Question);
+    if (answer == MsgResult::Yes) {
+      pipcore().MakeCoffee(1);
+      prompts.messageBox("Thank You");
+    } else {
+      pipcore().MakeCoffee(0);
+    }
+    settings->setScanned(true);
+  });
+}
+
+void App::CheckForUpgrade() {
+  trapped("Module1.CheckForUpgrade", [&] {
+    if (prompts.messageBox(kCheckQuestion, MsgButtons::YesNo, MsgIcon::Question) != MsgResult::Yes) return;
+    const int32_t result =
+        pipcore().CheckForTavisham(TUMBLEPIP_VERSION_MAJOR, TUMBLEPIP_VERSION_MINOR, TUMBLEPIP_VERSION_PATCH);
+    switch (result) {
+      case kCheckFailedResult:
+        prompts.messageBox(kCheckFailed);
+        return;
+      case kUpToDateResult:
+        prompts.messageBox(kUpToDate);
+        return;
+      case kNewerResult:
+        if (prompts.messageBox(kNewerOffer, MsgButtons::YesNo, MsgIcon::Question) != MsgResult::Yes) return;
+        HyperJump(maker::downloadPageUrl());
+        endAtOnce();
+      default:
+        return;
+    }
+  });
+}
+
+void App::HyperJump(const std::string& URL) {
+  trapped("Module1.HyperJump(URL)", [&] { QDesktopServices::openUrl(QUrl(QString::fromStdString(URL))); }, URL);
+}
+
+}  // namespace tp
