@@ -6,6 +6,27 @@
 
 namespace tp::pipcore {
 
+namespace {
+
+FormPart plainField(const char* name, std::string contents) {
+  FormPart part;
+  part.name = name;
+  part.contents = std::move(contents);
+  return part;
+}
+
+FormPart filePart(const char* name, const std::string& path, const char* fileName, const char* contentType) {
+  FormPart part;
+  part.name = name;
+  part.contents = path;
+  part.isFile = true;
+  part.fileName = fileName;
+  part.contentType = contentType;
+  return part;
+}
+
+}  // namespace
+
 std::string reportFilePath(const std::string& appPath) { return appPath + "/" + kReportFileName; }
 
 std::string scanDataOf(std::string_view fileBytes) {
@@ -20,20 +41,13 @@ std::string scanDataOf(std::string_view fileBytes) {
 
 std::vector<FormPart> errorReportForm(const std::string& report, const std::string& appVersion,
                                       const std::string& appName, const std::string& scanData) {
-  return {
-      {"error_report", report},
-      {"app_version", appVersion},
-      {"app_name", appName},
-      {"scan_data", scanData},
-  };
+  return {plainField("error_report", report), plainField("app_version", appVersion),
+          plainField("app_name", appName), plainField("scan_data", scanData)};
 }
 
 std::vector<FormPart> hardwareReportForm(const std::string& reportPath) {
-  return {
-      {"userfile", reportPath, true, kReportFileName, "text/plain"},
-      {"filename", kReportFileName},
-      {"submit", "send"},
-  };
+  return {filePart("userfile", reportPath, kReportFileName, "text/plain"), plainField("filename", kReportFileName),
+          plainField("submit", "send")};
 }
 
 }  // namespace tp::pipcore
