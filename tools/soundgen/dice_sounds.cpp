@@ -148,8 +148,9 @@ Track undoMove()
     const std::size_t ease = std::min<std::size_t>(swell.size(), kSampleRate / 50);
     for (std::size_t i = 0; i < ease; ++i)
         swell[i] *= static_cast<float>(static_cast<double>(i) / static_cast<double>(ease));
-    // The struck attack, reversed, would end in a hard edge: round it off.
-    const std::size_t soften = std::min<std::size_t>(swell.size(), kSampleRate / 400);
+    // The struck attack, reversed, would end in a hard click: stop just short of it, softly.
+    swell.resize(swell.size() - std::min<std::size_t>(swell.size(), kSampleRate / 250));
+    const std::size_t soften = std::min<std::size_t>(swell.size(), kSampleRate / 330);
     for (std::size_t i = 0; i < soften; ++i)
         swell[swell.size() - 1 - i] *= static_cast<float>(static_cast<double>(i) / static_cast<double>(soften));
     Track t;
