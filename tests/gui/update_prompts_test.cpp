@@ -6,11 +6,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/mman.h>
+
 #include <QApplication>
 #include <QMenu>
 #include <ctime>
 #include <filesystem>
 
+#include "diagnostics/exception_filter.h"
 #include "diagnostics/trap.h"
 #include "shell/frm_main.h"
 #include "shell/qt_error_host.h"
@@ -240,6 +243,32 @@ TEST(ErrorReport, ATrappedErrorIsShownThenPostedAsAFormThenEndsTheProgram) {
   EXPECT_EQ(fields[1].contents, runningVersion());
   EXPECT_EQ(fields[2].contents, "Tumblepip");
   EXPECT_THAT(fields[3].contents, ::testing::StartsWith("<SysStats version=\"0.1\" scan=\"old\">\n"));
+}
+
+// A processor exception takes the same way: the filter reports it under the
+// procedure it struck in, and the report reaches the web host before the end.
+TEST(ErrorReportDeathTest, ACrashIsPostedBeforeTheProgramEnds) {
+  MakerServer maker;
+  AppFixture f;
+  // The child of a fast death test shares the server's listening socket, so
+  // the server here receives what the crashing child sends.
+  GTEST_FLAG_SET(death_test_style, "fast");
+  EXPECT_EXIT(
+      {
+        ScriptedPrompts prompts;
+        QtErrorHost host(prompts);
+        setErrorHost(&host);
+        InstallExceptionFilter();
+        void* page = mmap(nullptr, 4096, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        trapped("frmMain.TPRoll", [&] { *static_cast<volatile int*>(page) = 1; });
+      },
+      ::testing::ExitedWithCode(1), "Access violation");
+  ASSERT_TRUE(maker.server.waitForRequests(1));
+  const std::vector<FormField> fields = formFields(maker.server.requests()[0]);
+  ASSERT_THAT(fields, SizeIs(4));
+  EXPECT_THAT(fields[0].contents, HasSubstr("(&HC0000005) Access violation"));
+  EXPECT_THAT(fields[0].contents, HasSubstr("Source: HuntERR.SysExcHandler"));
+  EXPECT_THAT(fields[0].contents, HasSubstr("Call Stack: frmMain.TPRoll()"));
 }
 
 }  // namespace
