@@ -4,7 +4,7 @@
 // version file. The defaults lie under the reserved .example domain, so nothing
 // is sent anywhere real unless the environment names a host:
 // TUMBLEPIP_WEB_HOST and TUMBLEPIP_UPDATE_HOST, each host[:port], read at every
-// transfer. Shared by the library (transfers) and the game (download page).
+// transfer. Shared by the library (transfers) and the game (download and home pages).
 
 #include <cstdlib>
 #include <string>
@@ -19,6 +19,7 @@ inline constexpr std::string_view kErrorReportPath = "/misc/error_report.php";
 inline constexpr std::string_view kHardwareReportPath = "/misc/sys_scanner.php";
 inline constexpr std::string_view kVersionFilePath = "/qdx_ver.txt";
 inline constexpr std::string_view kDownloadPagePath = "/games/farkle.php";
+inline constexpr std::string_view kHomePagePath = "/";
 
 // The environment's host, or the default when the variable is unset or empty.
 inline std::string hostFrom(const char* variable, std::string_view fallback) {
@@ -38,5 +39,6 @@ inline std::string errorReportUrl() { return httpUrl(webHost(), kErrorReportPath
 inline std::string hardwareReportUrl() { return httpUrl(webHost(), kHardwareReportPath); }
 inline std::string versionFileUrl() { return httpUrl(updateHost(), kVersionFilePath); }
 inline std::string downloadPageUrl() { return httpUrl(webHost(), kDownloadPagePath); }
+inline std::string homePageUrl() { return httpUrl(webHost(), kHomePagePath); }
 
 }  // namespace tp::maker

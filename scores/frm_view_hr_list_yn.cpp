@@ -16,12 +16,6 @@
 
 namespace tp {
 
-namespace {
-
-constexpr const char* kCheckMark = "\u2714";
-
-}  // namespace
-
 FrmViewHRListYN::FrmViewHRListYN(App& app) : QDialog(app.frmMain.get()), app_(app) {
   setWindowTitle("Way to go !!!");
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -49,23 +43,14 @@ FrmViewHRListYN::FrmViewHRListYN(App& app) : QDialog(app.frmMain.get()), app_(ap
   connect(cmdYes, &QAbstractButton::clicked, this, [this] { cmdYes_Click(); });
   connect(cmdNo, &QAbstractButton::clicked, this, [this] { cmdNo_Click(); });
 
-  lblCheck = new ClickableLabel(QString(), this);
-  lblCheck->setGeometry(twRect(120, 2070, 195, 195));
-  lblCheck->setAlignment(Qt::AlignCenter);
-  lblCheck->setFont(verdana(8.25, true));
-  lblCheck->setAutoFillBackground(true);
-  lblCheck->setFrameShape(QFrame::Box);
-  QPalette box = lblCheck->palette();
-  box.setColor(QPalette::Window, QColor(255, 255, 255));
-  box.setColor(QPalette::WindowText, QColor(0, 0, 128));
-  lblCheck->setPalette(box);
+  lblCheck = makeTickBox(this, twRect(120, 2070, 195, 195));
   lblDontAsk = new ClickableLabel("Don't ask me this again today.", this);
   lblDontAsk->setGeometry(twRect(405, 2055, 3015, 255));
   lblDontAsk->setFont(verdana(9));
   for (QLabel* label : std::initializer_list<QLabel*>{lblWayToGo, lblMessage, lblDontAsk}) {
     setTextColour(label, QColor(255, 255, 0));
   }
-  for (ClickableLabel* label : {lblCheck, lblDontAsk}) label->setCursor(Qt::PointingHandCursor);
+  lblDontAsk->setCursor(Qt::PointingHandCursor);
   connect(lblCheck, &ClickableLabel::clicked, this, [this] { lblCheck_Click(); });
   connect(lblDontAsk, &ClickableLabel::clicked, this, [this] { lblDontAsk_Click(); });
 }
@@ -110,11 +95,11 @@ void FrmViewHRListYN::cmdNo_Click() {
 void FrmViewHRListYN::lblCheck_Click() {
   trapped("frmViewHRListYN.lblCheck_Click", [&] {
     QApplication::beep();
-    if (!lblCheck->text().isEmpty()) {
-      lblCheck->clear();
+    if (isTicked(lblCheck)) {
+      setTicked(lblCheck, false);
       app_.iniInfo->WriteInfoValue("NoHS", "Null");
     } else {
-      lblCheck->setText(QString::fromUtf8(kCheckMark));
+      setTicked(lblCheck, true);
       app_.iniInfo->WriteInfoValue("NoHS", std::to_string(todayDayNumber()));
     }
   });

@@ -15,6 +15,9 @@
 #include "scores/frm_view_hr_list_yn.h"
 #include "scores/high_score_file.h"
 #include "shell/frm_main.h"
+#include "shell/frm_welcome.h"
+#include "shell/help_topics.h"
+#include "shell/help_viewer.h"
 #include "shell/qt_error_host.h"
 #include "shell/qt_pacer.h"
 #include "shell/qt_prompts.h"
@@ -56,7 +59,7 @@ void App::Main() {
     InstallExceptionFilter();
     state.AppVersionText = AppVersionText();
     setReportedVersion(state.AppVersionText);
-    state.HelpFilePath = programFolder() + "/QDX.rcc";
+    state.HelpFilePath = programFolder() + "/" + std::string(help::kHelpFileName);
     state.UserDataPath = GetUserDataPath();
     // No installer makes the user's folder here: the first start does.
     prepareUserDataFolder(state.UserDataPath, shippedDataFolder());
@@ -87,6 +90,7 @@ void App::Main() {
     state.TempPath = GetTmpPath();
 
     frmMain = std::make_unique<FrmMain>(*this);
+    frmMain->showWelcome = [this] { showWelcome(); };
     game = std::make_unique<Game>(state, settings->playOptions(),
                                   GameServices{*frmMain, pacer, dice, prompts, sounds, scorepad});
     game->setHooks(this);
@@ -136,6 +140,21 @@ void App::showHighRollers() {
   FrmHighRollers window(*this);
   window.Form_Load();
   window.exec();
+}
+
+void App::showWelcome() {
+  // The game's window may be activated again while the welcome window is up.
+  if (welcomeOpen_) return;
+  welcomeOpen_ = true;
+  FrmWelcome window(*this);
+  window.Form_Load();
+  window.exec();
+  welcomeOpen_ = false;
+}
+
+HelpViewer& App::helpViewer() {
+  if (!helpViewer_) helpViewer_ = std::make_unique<HelpViewer>();
+  return *helpViewer_;
 }
 
 void App::requestClose() { frmMain->close(); }

@@ -18,6 +18,7 @@
 namespace tp {
 
 class FrmMain;
+class HelpViewer;
 class QtPrompts;
 class QtPacer;
 class QtErrorHost;
@@ -73,6 +74,11 @@ class App final : public GameHooks, public ProgramControl, public HighScoreWindo
 
   std::string AppVersionText() const;
 
+  // The welcome window, modal; at most one at a time.
+  void showWelcome();
+  // The one help viewer of the program, made when the help is first asked for.
+  HelpViewer& helpViewer();
+
   GameState state;
   Prompts& prompts;
   Pacer& pacer;
@@ -86,6 +92,10 @@ class App final : public GameHooks, public ProgramControl, public HighScoreWindo
   std::unique_ptr<FrmMain> frmMain;
   std::unique_ptr<Game> game;
   std::unique_ptr<ComputerPlayers> players;
+
+ private:
+  std::unique_ptr<HelpViewer> helpViewer_;
+  bool welcomeOpen_ = false;
 };
 
 }  // namespace tp

@@ -2,6 +2,8 @@
 
 #include <QMouseEvent>
 
+#include "shell/theme.h"
+
 namespace tp {
 
 void ClickableLabel::mouseReleaseEvent(QMouseEvent* event) {
@@ -10,6 +12,26 @@ void ClickableLabel::mouseReleaseEvent(QMouseEvent* event) {
     return;
   }
   QLabel::mouseReleaseEvent(event);
+}
+
+ClickableLabel* makeTickBox(QWidget* parent, const QRect& geometry) {
+  auto* box = new ClickableLabel(QString(), parent);
+  box->setGeometry(geometry);
+  box->setAlignment(Qt::AlignCenter);
+  box->setFont(verdana(8.25, true));
+  box->setAutoFillBackground(true);
+  box->setFrameShape(QFrame::Box);
+  QPalette palette = box->palette();
+  palette.setColor(QPalette::Window, QColor(255, 255, 255));
+  palette.setColor(QPalette::WindowText, QColor(0, 0, 128));
+  box->setPalette(palette);
+  box->setCursor(Qt::PointingHandCursor);
+  return box;
+}
+
+void setTicked(QLabel* box, bool ticked) {
+  if (ticked) box->setText(kCheckMark);
+  else box->clear();
 }
 
 }  // namespace tp

@@ -3,8 +3,12 @@
 // drawn check boxes do.
 
 #include <QLabel>
+#include <QString>
 
 namespace tp {
+
+// The mark a ticked box shows.
+inline const QString kCheckMark = QStringLiteral("\u2714");
 
 class ClickableLabel : public QLabel {
   Q_OBJECT
@@ -17,5 +21,10 @@ class ClickableLabel : public QLabel {
  protected:
   void mouseReleaseEvent(QMouseEvent* event) override;
 };
+
+// A drawn tick box: a small white bordered box that shows a navy check mark when ticked.
+ClickableLabel* makeTickBox(QWidget* parent, const QRect& geometry);
+inline bool isTicked(const QLabel* box) { return !box->text().isEmpty(); }
+void setTicked(QLabel* box, bool ticked);
 
 }  // namespace tp

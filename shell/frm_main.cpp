@@ -152,6 +152,9 @@ void FrmMain::connectControls() {
   connect(mnuNewGame, &QAction::triggered, this, [this] { mnuNewGame_Click(); });
   connect(mnuExit, &QAction::triggered, this, [this] { mnuExit_Click(); });
   connect(mnuCheckUpdates, &QAction::triggered, this, [this] { mnuCheckUpdates_Click(); });
+  connect(mnuHowToPlay, &QAction::triggered, this, [this] { mnuHowToPlay_Click(); });
+  connect(mnuGoHelp, &QAction::triggered, this, [this] { mnuGoHelp_Click(); });
+  connect(mnuShowWelcome, &QAction::triggered, this, [this] { mnuShowWelcome_Click(); });
   for (DiceTray* tray : {picTray1, picTray2}) {
     for (int i = 0; i < 6; ++i) {
       connect(tray->die(i), &DieView::released, this, [this](int index, int button, int shift, float x, float y) {

@@ -72,6 +72,9 @@ class FrmMain : public QWidget, public Board {
   void mnuExit_Click();
   void mnuNewGame_Click();
   void mnuCheckUpdates_Click();
+  void mnuHowToPlay_Click();
+  void mnuGoHelp_Click();
+  void mnuShowWelcome_Click();
   void GameOver();
   // Recolours the game area's texts (DefaultColor omitted: they keep their colour).
   void ResetForeColors(std::optional<QColor> DefaultColor = std::nullopt);
@@ -80,7 +83,7 @@ class FrmMain : public QWidget, public Board {
   // Puts the status line back where it stands outside the last round.
   void resetStatusLine();
 
-  // Set by the windows that come later (welcome window, options panel ...).
+  // Shows the welcome window (set by the program; window tests may stand in for it).
   std::function<void()> showWelcome;
 
   // The controls, by their names.

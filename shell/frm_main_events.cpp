@@ -14,6 +14,8 @@
 #include "shell/die_view.h"
 #include "shell/frm_main.h"
 #include "shell/frm_new_game.h"
+#include "shell/help_topics.h"
+#include "shell/help_viewer.h"
 #include "shell/pip_button.h"
 
 namespace tp {
@@ -121,6 +123,24 @@ void FrmMain::mnuExit_Click() {
 
 void FrmMain::mnuCheckUpdates_Click() {
   trapped("frmMain.mnuCheckUpdates_Click", [&] { app_.CheckForUpgrade(); });
+}
+
+void FrmMain::mnuHowToPlay_Click() {
+  trapped("frmMain.mnuHowToPlay_Click", [&] {
+    app_.helpViewer().HtmlHelp(this, app_.state.HelpFilePath, help::PlayingFarkle);
+  });
+}
+
+void FrmMain::mnuGoHelp_Click() {
+  trapped("frmMain.mnuGoHelp_Click", [&] {
+    app_.helpViewer().HtmlHelp(this, app_.state.HelpFilePath, help::Overview);
+  });
+}
+
+void FrmMain::mnuShowWelcome_Click() {
+  trapped("frmMain.mnuShowWelcome_Click", [&] {
+    if (showWelcome) showWelcome();
+  });
 }
 
 void FrmMain::cmdHighRollers_Click() {

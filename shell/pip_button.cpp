@@ -100,7 +100,8 @@ void PipButton::paintEvent(QPaintEvent*) {
   if (!enabled) ink = QColor(ink.red(), ink.green(), ink.blue(), 110);
   p.setPen(ink);
   p.setFont(font());
-  p.drawText(face, Qt::AlignCenter | Qt::TextWordWrap, text());
+  // "&&" in a caption shows one "&", as on every desktop button.
+  p.drawText(face, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, text());
 }
 
 }  // namespace tp

@@ -7,6 +7,7 @@
 #include "platform/paths.h"
 #include "settings/ini_info.h"
 #include "settings/setting_keys.h"
+#include "shell/frm_main.h"
 
 namespace tp::test {
 
@@ -17,7 +18,8 @@ void GuiTestPacer::pumpEvents() {
 
 void GuiTestPacer::waitForEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents, 10); }
 
-AppFixture::AppFixture(const std::function<void(const TempFolder&)>& prepare, Start start) : home(data.path()) {
+AppFixture::AppFixture(const std::function<void(const TempFolder&)>& prepare, Start start, Welcome welcome)
+    : home(data.path()) {
   if (prepare) prepare(data);
   if (start == Start::Returning) {
     const std::string folder = data.path() + "/Tumblepip";
@@ -30,6 +32,8 @@ AppFixture::AppFixture(const std::function<void(const TempFolder&)>& prepare, St
   }
   app = std::make_unique<App>(AppParts{&prompts, &pacer, &dice});
   app->Main();
+  // The window is activated only once events run, so this comes in time.
+  if (welcome == Welcome::Counted) app->frmMain->showWelcome = [this] { ++welcomeRequests; };
 }
 
 AppFixture::~AppFixture() {

@@ -28,9 +28,13 @@ class AppFixture {
   // asks nothing (unless `prepare` wrote those settings itself); a first start
   // finds no folder at all and asks both questions.
   enum class Start { Returning, First };
+  // What the first activation of the game's window does when the settings ask
+  // for the welcome window: only count the request (most tests), or show it.
+  enum class Welcome { Counted, Shown };
 
   // `prepare` runs after the data folder exists and before Main (to write a settings file, say).
-  explicit AppFixture(const std::function<void(const TempFolder&)>& prepare = {}, Start start = Start::Returning);
+  explicit AppFixture(const std::function<void(const TempFolder&)>& prepare = {}, Start start = Start::Returning,
+                      Welcome welcome = Welcome::Counted);
   ~AppFixture();
 
   // The user data folder and its files.
@@ -46,6 +50,8 @@ class AppFixture {
   GuiTestPacer pacer;
   SeededDice dice;
   std::unique_ptr<App> app;
+  // Requests for the welcome window while it is only counted.
+  int welcomeRequests = 0;
 };
 
 }  // namespace tp::test

@@ -1,0 +1,131 @@
+#include "shell/help_viewer.h"
+
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QResource>
+#include <QScreen>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "assets/art.h"
+#include "shell/help_topics.h"
+#include "shell/qt_text.h"
+
+namespace tp {
+
+namespace {
+
+// Where the help file's pages appear among the program's resources.
+const QString kRoot = QStringLiteral("/tumblepip-help");
+const QString kTitle = QStringLiteral("Tumblepip Help");
+
+QUrl pageUrl(const QString& page) { return QUrl("qrc:" + kRoot + "/" + page); }
+
+}  // namespace
+
+HelpViewer::HelpViewer() : QWidget(nullptr, Qt::Window) {
+  setWindowTitle(kTitle);
+  setWindowIcon(programIcon());
+  resize(700, 600);
+
+  back_ = new QPushButton("< Back", this);
+  forward_ = new QPushButton("Forward >", this);
+  contents_ = new QPushButton("Contents", this);
+  browser_ = new QTextBrowser(this);
+  browser_->setOpenExternalLinks(false);
+  browser_->setOpenLinks(true);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(back_);
+  buttons->addWidget(forward_);
+  buttons->addWidget(contents_);
+  buttons->addStretch(1);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(6, 6, 6, 6);
+  layout->addLayout(buttons);
+  layout->addWidget(browser_, 1);
+
+  back_->setEnabled(false);
+  forward_->setEnabled(false);
+  connect(back_, &QPushButton::clicked, browser_, &QTextBrowser::backward);
+  connect(forward_, &QPushButton::clicked, browser_, &QTextBrowser::forward);
+  connect(browser_, &QTextBrowser::backwardAvailable, back_, &QWidget::setEnabled);
+  connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QWidget::setEnabled);
+  connect(contents_, &QPushButton::clicked, this, [this] {
+    if (!openFile_.isEmpty()) browser_->setSource(pageUrl(qs(help::Overview)));
+  });
+  connect(browser_, &QTextBrowser::sourceChanged, this, [this] {
+    const QString page = browser_->documentTitle();
+    setWindowTitle(page.isEmpty() ? kTitle : page + " - " + kTitle);
+  });
+}
+
+HelpViewer::~HelpViewer() { closeHelpFile(); }
+
+bool HelpViewer::openHelpFile(const QString& path) {
+  if (path == openFile_) return true;
+  closeHelpFile();
+  if (!QResource::registerResource(path, kRoot)) return false;
+  openFile_ = path;
+  return true;
+}
+
+void HelpViewer::closeHelpFile() {
+  if (openFile_.isEmpty()) return;
+  // The pages shown come from the file: let go of them first.
+  browser_->clear();
+  browser_->clearHistory();
+  QResource::unregisterResource(openFile_, kRoot);
+  openFile_.clear();
+}
+
+void HelpViewer::HtmlHelp(QWidget* caller, const std::string& helpFile, std::string_view topic) {
+  const QString path = QString::fromStdString(helpFile);
+  const QString topicText = qs(topic);
+  const QString page = topicText.section('#', 0, 0);
+  const QString anchor = topicText.section('#', 1);
+  if (!openHelpFile(path)) {
+    showProblem("The help is not available",
+                "Tumblepip could not open its help file:<br><tt>" + path.toHtmlEscaped() +
+                    "</tt><br><br>The file belongs beside the program; installing Tumblepip again puts it back. "
+                    "You can go on playing.");
+  } else if (page.isEmpty() || !QFileInfo::exists(":" + kRoot + "/" + page)) {
+    showProblem("This help page was not found",
+                "The help file <tt>" + path.toHtmlEscaped() + "</tt> has no page \"" + page.toHtmlEscaped() +
+                    "\".<br><br>Use the Contents button to find your way. You can go on playing.");
+  } else {
+    QUrl url = pageUrl(page);
+    if (!anchor.isEmpty()) url.setFragment(anchor);
+    browser_->setSource(url);
+  }
+  placeBeside(caller);
+  show();
+  raise();
+  activateWindow();
+}
+
+void HelpViewer::showProblem(const QString& heading, const QString& details) {
+  browser_->setHtml("<h2 style=\"color:#00007f\">" + heading + "</h2><p>" + details + "</p>");
+  setWindowTitle(kTitle);
+}
+
+// The first time it opens, the viewer stands beside the game's window, or as
+// near to it as the screen allows; after that it stays where the player put it.
+void HelpViewer::placeBeside(QWidget* caller) {
+  if (placed_ || !caller) return;
+  placed_ = true;
+  QWidget* game = caller->window();
+  while (game->parentWidget()) game = game->parentWidget()->window();
+  const QRect beside = game->frameGeometry();
+  const QScreen* screen = game->screen();
+  if (!screen) return;
+  const QRect area = screen->availableGeometry();
+  QPoint at(beside.right() + 8, beside.top());
+  if (at.x() + width() > area.right()) at.setX(std::max(area.left(), area.right() - width()));
+  if (at.y() + height() > area.bottom()) at.setY(std::max(area.top(), area.bottom() - height()));
+  move(at);
+}
+
+}  // namespace tp

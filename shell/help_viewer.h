@@ -1,0 +1,44 @@
+#pragma once
+// The help viewer: one window, not modal, that shows the pages of the compiled
+// help file (an rcc resource file beside the program) with back, forward and
+// contents buttons. The game goes on while it is open. A help file or page
+// that cannot be found is explained in the window itself.
+
+#include <QString>
+#include <QWidget>
+#include <string>
+#include <string_view>
+
+class QPushButton;
+class QTextBrowser;
+
+namespace tp {
+
+class HelpViewer : public QWidget {
+  Q_OBJECT
+ public:
+  HelpViewer();
+  ~HelpViewer() override;
+
+  // Shows `topic` ("PlayingFarkle.htm#scoring") of the help file `helpFile`
+  // and brings the window up beside the caller's window.
+  void HtmlHelp(QWidget* caller, const std::string& helpFile, std::string_view topic);
+
+  QTextBrowser* browser() const { return browser_; }
+
+ private:
+  // Makes the help file's pages readable under the viewer's resource root; false when it cannot be read.
+  bool openHelpFile(const QString& path);
+  void closeHelpFile();
+  void showProblem(const QString& heading, const QString& details);
+  void placeBeside(QWidget* caller);
+
+  QString openFile_;
+  bool placed_ = false;
+  QTextBrowser* browser_ = nullptr;
+  QPushButton* back_ = nullptr;
+  QPushButton* forward_ = nullptr;
+  QPushButton* contents_ = nullptr;
+};
+
+}  // namespace tp

@@ -1,0 +1,449 @@
+// The welcome window, its tick box and the help it opens: the help viewer,
+// its pages and what it says when the help file or a page is missing.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractTextDocumentLayout>
+#include <QAction>
+#include <QFile>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextTable>
+#include <QUrl>
+#include <algorithm>
+#include <map>
+#include <vector>
+
+#include "game/scoring.h"
+#include "pipcore/maker_hosts.h"
+#include "settings/ini_info.h"
+#include "shell/frm_main.h"
+#include "shell/frm_welcome.h"
+#include "shell/help_topics.h"
+#include "shell/help_viewer.h"
+#include "shell/pip_button.h"
+#include "support/app_fixture.h"
+#include "support/dialog_script.h"
+#include "support/gui_driver.h"
+#include "support/url_recorder.h"
+
+namespace tp::test {
+
+namespace {
+
+using Start = AppFixture::Start;
+using Welcome = AppFixture::Welcome;
+
+const std::string kNoLongerShown =
+    "This Welcome Window will no longer be displayed when Tumblepip starts up.\r\n"
+    "If you want to view it again, just click on \"Show Welcome Window\" from the main menu.";
+
+std::string welcomeFlag(const AppFixture& f) {
+  return IniInfo(f.dataFile("Tumblepip.ini")).ReadInfoValue("ShowWelcomeMessage", "(absent)");
+}
+
+// Lets the game's window be activated (its first activation opens the welcome
+// window when the settings ask for it) and every dialog this brings end.
+void settle(AppFixture& f, const DialogScript& dialogs) {
+  // Activated, it either stays active or has shown the welcome window, after which
+  // nothing here gives the activation back.
+  QTRY_VERIFY_WITH_TIMEOUT(f.app->frmMain->isActiveWindow() || !f.app->state.FirstActivate, 5000);
+  QTRY_COMPARE_WITH_TIMEOUT(dialogs.pending(), size_t{0}, 5000);
+  QTest::qWait(30);
+}
+
+// A second start that finds the settings the first one left.
+std::function<void(const TempFolder&)> settingsOf(const AppFixture& first) {
+  const std::string ini = first.settingsText();
+  return [ini](const TempFolder& data) { data.write("Tumblepip/Tumblepip.ini", ini); };
+}
+
+TEST(WelcomeWindow, FirstStartGreetsWithTheBoxTickedAndClosingWritesNothing) {
+  DialogScript dialogs;
+  bool ticked = false;
+  dialogs.then<FrmWelcome>([&](FrmWelcome& w) {
+    EXPECT_EQ(w.windowTitle(), "How to Farkle");
+    EXPECT_EQ(w.size(), QSize(225, 287));
+    ticked = isTicked(w.lblCheck);
+    click(w.cmdExit);
+  });
+  AppFixture f({}, Start::First, Welcome::Shown);
+  // The start-up questions come first, before the game's window is shown.
+  const size_t askedAtStart = f.prompts.shown.size();
+  settle(f, dialogs);
+  EXPECT_TRUE(dialogs.finished());
+  EXPECT_TRUE(ticked);
+  EXPECT_EQ(f.prompts.shown.size(), askedAtStart) << "closed with the tick: nothing to say";
+  EXPECT_EQ(welcomeFlag(f), "(absent)");
+  EXPECT_FALSE(f.app->state.FirstActivate);
+}
+
+TEST(WelcomeWindow, UntickedAndClosedItSaysSoOnceAndTheNextStartDoesNotGreet) {
+  DialogScript dialogs;
+  dialogs.then<FrmWelcome>([&](FrmWelcome& w) {
+    click(w.lblCheck);
+    EXPECT_FALSE(isTicked(w.lblCheck));
+    click(w.cmdExit);
+  });
+  AppFixture first({}, Start::Returning, Welcome::Shown);
+  settle(first, dialogs);
+  EXPECT_TRUE(dialogs.finished());
+  ASSERT_EQ(first.prompts.shown.size(), 1u);
+  EXPECT_EQ(first.prompts.shown[0].text, kNoLongerShown);
+  EXPECT_EQ(first.prompts.shown[0].title, "Tumblepip");
+  EXPECT_EQ(welcomeFlag(first), "0");
+
+  DialogScript none;
+  AppFixture next(settingsOf(first), Start::Returning, Welcome::Shown);
+  settle(next, none);
+  EXPECT_TRUE(none.finished()) << "no welcome window at the next start";
+
+  // The Help menu still shows it, with an empty box; closing it again says nothing.
+  DialogScript fromMenu;
+  bool ticked = true;
+  fromMenu.then<FrmWelcome>([&](FrmWelcome& w) {
+    ticked = isTicked(w.lblCheck);
+    w.close();
+  });
+  next.app->frmMain->mnuShowWelcome->trigger();
+  EXPECT_TRUE(fromMenu.finished());
+  EXPECT_FALSE(ticked);
+  EXPECT_TRUE(next.prompts.shown.empty());
+}
+
+TEST(WelcomeWindow, UntickedAndTickedAgainSaysNothingAndKeepsOne) {
+  DialogScript dialogs;
+  std::vector<std::string> written;
+  AppFixture* fixture = nullptr;
+  dialogs.then<FrmWelcome>([&](FrmWelcome& w) {
+    click(w.lblCheck);
+    written.push_back(welcomeFlag(*fixture));
+    click(w.lblShowWelcome);  // the words toggle the box too
+    written.push_back(welcomeFlag(*fixture));
+    EXPECT_TRUE(isTicked(w.lblCheck));
+    w.close();  // the close box
+  });
+  AppFixture f({}, Start::Returning, Welcome::Shown);
+  fixture = &f;
+  settle(f, dialogs);
+  EXPECT_TRUE(dialogs.finished());
+  EXPECT_EQ(written, (std::vector<std::string>{"0", "1"})) << "written at each click";
+  EXPECT_TRUE(f.prompts.shown.empty());
+  EXPECT_EQ(welcomeFlag(f), "1");
+}
+
+TEST(WelcomeWindow, AHandWrittenTrueGreetsWithAnEmptyBox) {
+  DialogScript dialogs;
+  bool ticked = true;
+  dialogs.then<FrmWelcome>([&](FrmWelcome& w) {
+    ticked = isTicked(w.lblCheck);
+    w.close();
+  });
+  AppFixture f(
+      [](const TempFolder& data) {
+        data.write("Tumblepip/Tumblepip.ini", "[Info]\r\nShowWelcomeMessage=True\r\nHighScoreVersion=3\r\n");
+      },
+      Start::Returning, Welcome::Shown);
+  settle(f, dialogs);
+  EXPECT_TRUE(dialogs.finished());
+  EXPECT_FALSE(ticked);
+  EXPECT_TRUE(f.prompts.shown.empty()) << "the box was never unticked in this window";
+  EXPECT_EQ(welcomeFlag(f), "True");
+}
+
+TEST(WelcomeWindow, OnlyTheFirstActivationGreets) {
+  AppFixture f;
+  FrmMain& main = *f.app->frmMain;
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+  EXPECT_EQ(f.welcomeRequests, 1);
+  main.Form_Activate();
+  EXPECT_EQ(f.welcomeRequests, 1);
+  main.mnuShowWelcome->trigger();
+  EXPECT_EQ(f.welcomeRequests, 2);
+}
+
+// The page and anchor the viewer shows, and whether the anchor stands in view.
+struct Shown {
+  std::string page;
+  std::string anchor;
+  bool anchorInView = false;
+  bool scrolled = false;
+};
+
+bool anchorInView(QTextBrowser& browser, const QString& anchor) {
+  QTextDocument& doc = *browser.document();
+  for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      if (!it.fragment().charFormat().anchorNames().contains(anchor)) continue;
+      const qreal top = doc.documentLayout()->blockBoundingRect(block).top();
+      const int scrolled = browser.verticalScrollBar()->value();
+      return top >= scrolled - 2 && top < scrolled + browser.viewport()->height();
+    }
+  }
+  return false;
+}
+
+Shown shownIn(HelpViewer& viewer) {
+  QTextBrowser& browser = *viewer.browser();
+  const QUrl source = browser.source();
+  Shown s{source.path().section('/', -1).toStdString(), source.fragment().toStdString()};
+  if (!s.anchor.empty()) s.anchorInView = anchorInView(browser, source.fragment());
+  s.scrolled = browser.verticalScrollBar()->value() > 0;
+  return s;
+}
+
+TEST(WelcomeWindow, EachButtonOpensItsHelpTopicOrTheWebSite) {
+  AppFixture f({}, Start::Returning, Welcome::Shown);
+  DialogScript greeting;
+  greeting.then<FrmWelcome>([](FrmWelcome& w) { w.close(); });
+  settle(f, greeting);
+
+  UrlRecorder browser;
+  struct Case {
+    const char* button;
+    PipButton* FrmWelcome::*control;
+    Shown expected;
+  } cases[] = {
+      {"How to Play Tumblepip", &FrmWelcome::cmdLearn, {"PlayingFarkle.htm", "", false, false}},
+      {"Dice Point Values", &FrmWelcome::cmdPoints, {"PlayingFarkle.htm", "scoring", true, true}},
+      {"Farkle Tips && Tricks", &FrmWelcome::cmdTips, {"StrategyAndHints.htm", "", false, false}},
+  };
+  for (const Case& c : cases) {
+    DialogScript dialogs;
+    Shown shown;
+    dialogs.then<FrmWelcome>([&](FrmWelcome& w) {
+      // Modal to the game's window only: the help, a window of its own, can be read meanwhile.
+      EXPECT_EQ(w.windowModality(), Qt::WindowModal);
+      PipButton* button = w.*c.control;
+      EXPECT_EQ(button->text().toStdString(), c.button);
+      click(button);
+      HelpViewer& viewer = f.app->helpViewer();
+      EXPECT_TRUE(viewer.isVisible() && viewer.isWindow() && !viewer.parentWidget());
+      shown = shownIn(viewer);
+      click(w.cmdExit);
+    });
+    f.app->frmMain->mnuShowWelcome->trigger();
+    EXPECT_TRUE(dialogs.finished()) << c.button;
+    EXPECT_EQ(shown.page, c.expected.page) << c.button;
+    EXPECT_EQ(shown.anchor, c.expected.anchor) << c.button;
+    EXPECT_EQ(shown.anchorInView, c.expected.anchorInView) << c.button;
+    EXPECT_EQ(shown.scrolled, c.expected.scrolled) << c.button;
+    EXPECT_TRUE(f.app->helpViewer().isVisible()) << "the help stays open after the welcome window";
+  }
+
+  DialogScript web;
+  web.then<FrmWelcome>([&](FrmWelcome& w) {
+    EXPECT_EQ(w.cmdWebSite->text(), "Visit Marrowick's Web Site");
+    click(w.cmdWebSite);
+    click(w.cmdExit);
+  });
+  f.app->frmMain->mnuShowWelcome->trigger();
+  EXPECT_TRUE(web.finished());
+  EXPECT_EQ(browser.opened, std::vector<std::string>{maker::homePageUrl()});
+}
+
+TEST(HelpViewer, TheHelpMenuOpensItsTopicsAndTheGameGoesOn) {
+  AppFixture f;
+  FrmMain& main = *f.app->frmMain;
+  for (QAction* entry : {main.mnuHowToPlay, main.mnuGoHelp, main.mnuShowWelcome}) {
+    EXPECT_TRUE(entry->isEnabled()) << entry->text().toStdString();
+  }
+  main.mnuGoHelp->trigger();
+  HelpViewer& viewer = f.app->helpViewer();
+  EXPECT_TRUE(viewer.isVisible());
+  EXPECT_FALSE(viewer.isModal());
+  EXPECT_EQ(shownIn(viewer).page, "Overview.htm");
+  EXPECT_EQ(viewer.windowTitle(), "Tumblepip Overview - Tumblepip Help");
+
+  main.mnuHowToPlay->trigger();
+  EXPECT_EQ(shownIn(viewer).page, "PlayingFarkle.htm");
+  EXPECT_EQ(shownIn(viewer).anchor, "");
+  // A game can start with the help open.
+  startGame(f, {{{"Ann", false, 0}, {"Bob", false, 0}}});
+  EXPECT_EQ(f.app->state.WhoTurn, 0);
+  EXPECT_TRUE(viewer.isVisible());
+}
+
+TEST(HelpViewer, EveryPageLinksOnlyToPagesOfTheHelpFile) {
+  AppFixture f;
+  HelpViewer& viewer = f.app->helpViewer();
+  for (std::string_view topic : {help::Overview, help::PlayingFarkle, help::StrategyAndHints}) {
+    viewer.HtmlHelp(f.app->frmMain.get(), f.app->state.HelpFilePath, topic);
+    const QTextDocument& doc = *viewer.browser()->document();
+    EXPECT_FALSE(doc.toPlainText().contains("has no page")) << topic;
+    std::vector<QUrl> links;
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+      for (auto it = block.begin(); !it.atEnd(); ++it) {
+        const QString href = it.fragment().charFormat().anchorHref();
+        if (!href.isEmpty()) links.push_back(viewer.browser()->source().resolved(QUrl(href)));
+      }
+    }
+    EXPECT_GE(links.size(), 3u) << topic;
+    for (const QUrl& target : links) {
+      viewer.browser()->setSource(target);
+      const std::string where = std::string(topic) + " -> " + target.toString().toStdString();
+      EXPECT_TRUE(QFile::exists(":" + target.path())) << where;
+      if (!target.fragment().isEmpty()) {
+        EXPECT_TRUE(anchorInView(*viewer.browser(), target.fragment())) << where;
+      }
+    }
+  }
+}
+
+TEST(HelpViewer, AMissingHelpFileOrPageIsExplainedInTheViewer) {
+  AppFixture f;
+  const std::string real = f.app->state.HelpFilePath;
+  f.data.write("not-help/QDX.rcc", "this is no resource file");
+  struct Case {
+    std::string file;
+    std::string_view topic;
+    const char* says;
+  } cases[] = {
+      {f.data.file("nowhere/QDX.rcc"), help::Overview, "could not open its help file"},
+      {f.data.file("not-help/QDX.rcc"), help::DicePointValues, "could not open its help file"},
+      {real, "Nowhere.htm", "has no page \"Nowhere.htm\""},
+      {real, "", "has no page"},
+  };
+  FrmMain& main = *f.app->frmMain;
+  for (const Case& c : cases) {
+    f.app->state.HelpFilePath = c.file;
+    if (c.topic == help::Overview) main.mnuGoHelp->trigger();
+    else f.app->helpViewer().HtmlHelp(&main, c.file, c.topic);
+    HelpViewer& viewer = f.app->helpViewer();
+    EXPECT_TRUE(viewer.isVisible());
+    const std::string text = viewer.browser()->toPlainText().toStdString();
+    EXPECT_NE(text.find(c.says), std::string::npos) << text;
+    if (c.file != real) {
+      EXPECT_NE(text.find(c.file), std::string::npos) << text;
+    }
+  }
+  // The real file still opens afterwards, and the game is untouched.
+  f.app->state.HelpFilePath = real;
+  main.mnuHowToPlay->trigger();
+  EXPECT_EQ(shownIn(f.app->helpViewer()).page, "PlayingFarkle.htm");
+  EXPECT_TRUE(main.isVisible());
+  EXPECT_TRUE(f.prompts.shown.empty());
+}
+
+// ---- The pages agree with the rules ----
+
+QString cellText(QTextTable* table, int row, int column) {
+  const QTextTableCell cell = table->cellAt(row, column);
+  QTextCursor cursor = cell.firstCursorPosition();
+  cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+  return cursor.selectedText().simplified();
+}
+
+// The tables of the page the viewer shows, found by the text of their first cell.
+std::map<QString, QTextTable*> tablesOf(HelpViewer& viewer) {
+  std::map<QString, QTextTable*> tables;
+  for (QTextFrame* frame : viewer.browser()->document()->rootFrame()->childFrames()) {
+    if (auto* table = qobject_cast<QTextTable*>(frame)) tables[cellText(table, 0, 0)] = table;
+  }
+  return tables;
+}
+
+int32_t number(const QString& text) { return QString(text).remove(',').toInt(); }
+
+// Die faces drawn as the dice characters U+2680 to U+2685.
+std::vector<int> facesIn(const QString& text) {
+  std::vector<int> faces;
+  for (QChar c : text) {
+    if (c.unicode() >= 0x2680 && c.unicode() <= 0x2685) faces.push_back(c.unicode() - 0x2680 + 1);
+  }
+  return faces;
+}
+
+// The points of every scoring group of a roll, each group counted once.
+int32_t pointsOfRoll(const std::vector<int>& faces) {
+  std::array<int16_t, 6> values;
+  values.fill(99);
+  for (size_t i = 0; i < faces.size(); ++i) values[i] = static_cast<int16_t>(faces[i]);
+  const auto codes = scoreRoll(values, static_cast<uint8_t>(faces.size()));
+  int32_t total = 0;
+  std::vector<char> groups;
+  for (const ScoringCode& code : codes) {
+    if (!code.scores()) continue;
+    if (code.isSingle()) total += pointsFor(code);
+    else if (std::find(groups.begin(), groups.end(), code.letter()) == groups.end()) {
+      groups.push_back(code.letter());
+      total += pointsFor(code);
+    }
+  }
+  return total;
+}
+
+TEST(HelpPages, TheDicePointValuesAreTheGamesOwn) {
+  AppFixture f;
+  HelpViewer& viewer = f.app->helpViewer();
+  viewer.HtmlHelp(f.app->frmMain.get(), f.app->state.HelpFilePath, help::DicePointValues);
+  auto tables = tablesOf(viewer);
+
+  QTextTable* ofAKind = tables["Dice"];
+  ASSERT_NE(ofAKind, nullptr);
+  ASSERT_EQ(ofAKind->rows(), 7);
+  ASSERT_EQ(ofAKind->columns(), 5);
+  for (int count = 3; count <= 6; ++count) {
+    for (int face = 1; face <= 6; ++face) {
+      EXPECT_EQ(facesIn(cellText(ofAKind, face, 0)), std::vector<int>{face});
+      EXPECT_EQ(number(cellText(ofAKind, face, count - 2)), pointsFor(ScoringCode::ofAKind(count, face)))
+          << count << " of " << face;
+    }
+  }
+
+  QTextTable* others = tables["Combination"];
+  ASSERT_NE(others, nullptr);
+  ASSERT_EQ(others->rows(), 5);
+  const ScoringCode codes[] = {ScoringCode::single(1), ScoringCode::single(5), ScoringCode::straight(),
+                               ScoringCode::threePairs()};
+  for (int row = 1; row <= 4; ++row) {
+    const std::vector<int> faces = facesIn(cellText(others, row, 1));
+    EXPECT_EQ(number(cellText(others, row, 2)), pointsFor(codes[row - 1])) << row;
+    // The dice drawn in the row are scored as that combination.
+    std::array<int16_t, 6> values;
+    values.fill(99);
+    std::copy(faces.begin(), faces.end(), values.begin());
+    EXPECT_EQ(scoreRoll(values, static_cast<uint8_t>(faces.size()))[0], codes[row - 1]) << row;
+  }
+
+  QTextTable* examples = tables["Roll"];
+  ASSERT_NE(examples, nullptr);
+  for (int row = 1; row < examples->rows(); ++row) {
+    const std::vector<int> faces = facesIn(cellText(examples, row, 0));
+    ASSERT_EQ(faces.size(), 6u) << row;
+    EXPECT_EQ(number(cellText(examples, row, 2)), pointsOfRoll(faces)) << cellText(examples, row, 1).toStdString();
+  }
+}
+
+TEST(HelpPages, TheFarkleOddsAreTheGamesOwn) {
+  AppFixture f;
+  HelpViewer& viewer = f.app->helpViewer();
+  viewer.HtmlHelp(f.app->frmMain.get(), f.app->state.HelpFilePath, help::StrategyAndHints);
+  QTextTable* odds = tablesOf(viewer)["Dice rolled"];
+  ASSERT_NE(odds, nullptr);
+  ASSERT_EQ(odds->rows(), 7);
+  for (int row = 1; row <= 6; ++row) {
+    const int dice = cellText(odds, row, 0).toInt();
+    // Every roll of that many dice, counted.
+    int rolls = 1;
+    for (int i = 0; i < dice; ++i) rolls *= 6;
+    int farkles = 0;
+    for (int n = 0; n < rolls; ++n) {
+      std::array<int16_t, 6> values;
+      values.fill(99);
+      for (int i = 0, rest = n; i < dice; ++i, rest /= 6) values[static_cast<size_t>(i)] = static_cast<int16_t>(rest % 6 + 1);
+      const auto codes = scoreRoll(values, static_cast<uint8_t>(dice));
+      farkles += std::none_of(codes.begin(), codes.end(), [](ScoringCode c) { return c.scores(); });
+    }
+    const QString expected = QString::number(100.0 * farkles / rolls, 'f', 1) + "%";
+    EXPECT_EQ(cellText(odds, row, 1), expected) << dice << " dice";
+  }
+}
+
+}  // namespace
+}  // namespace tp::test
+
