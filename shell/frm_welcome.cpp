@@ -30,7 +30,9 @@ const QColor kYellow(255, 255, 0);
 
 FrmWelcome::FrmWelcome(App& app) : QDialog(app.frmMain.get()), app_(app) {
   setWindowTitle("How to Farkle");
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  // Fixed size with a close box only: no minimise or maximise button.
+  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint);
   // Modal to the game's window only, so that the help it opens can be read and scrolled.
   setWindowModality(Qt::WindowModal);
   setFixedSize(tw(kWidth), tw(kHeight));

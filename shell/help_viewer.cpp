@@ -122,9 +122,13 @@ void HelpViewer::placeBeside(QWidget* caller) {
   const QScreen* screen = game->screen();
   if (!screen) return;
   const QRect area = screen->availableGeometry();
-  QPoint at(beside.right() + 8, beside.top());
-  if (at.x() + width() > area.right()) at.setX(std::max(area.left(), area.right() - width()));
-  if (at.y() + height() > area.bottom()) at.setY(std::max(area.top(), area.bottom() - height()));
+  // Room for the window frame, which is not known before the window is first shown.
+  constexpr int kFrame = 16;
+  QPoint at(beside.right() + kFrame, beside.top());
+  if (at.x() + width() + kFrame > area.right()) at.setX(std::max(area.left(), area.right() - width() - kFrame));
+  if (at.y() + height() + 2 * kFrame > area.bottom()) {
+    at.setY(std::max(area.top(), area.bottom() - height() - 2 * kFrame));
+  }
   move(at);
 }
 
