@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QResource>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QTextBrowser>
 #include <QUrl>
@@ -63,6 +64,15 @@ HelpViewer::HelpViewer() : QWidget(nullptr, Qt::Window) {
 }
 
 HelpViewer::~HelpViewer() { closeHelpFile(); }
+
+// Escape puts the help away, as in most help windows.
+void HelpViewer::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
 
 bool HelpViewer::openHelpFile(const QString& path) {
   if (path == openFile_) return true;

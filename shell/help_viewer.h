@@ -26,6 +26,9 @@ class HelpViewer : public QWidget {
 
   QTextBrowser* browser() const { return browser_; }
 
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
   // Makes the help file's pages readable under the viewer's resource root; false when it cannot be read.
   bool openHelpFile(const QString& path);

@@ -266,6 +266,11 @@ TEST(HelpViewer, TheHelpMenuOpensItsTopicsAndTheGameGoesOn) {
   startGame(f, {{{"Ann", false, 0}, {"Bob", false, 0}}});
   EXPECT_EQ(f.app->state.WhoTurn, 0);
   EXPECT_TRUE(viewer.isVisible());
+  // Escape in the help puts it away and leaves the game alone.
+  QTest::keyClick(viewer.browser(), Qt::Key_Escape);
+  EXPECT_FALSE(viewer.isVisible());
+  EXPECT_TRUE(main.isVisible());
+  EXPECT_EQ(f.app->state.WhoTurn, 0);
 }
 
 TEST(HelpViewer, EveryPageLinksOnlyToPagesOfTheHelpFile) {
