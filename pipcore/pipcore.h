@@ -32,6 +32,20 @@ PIPCORE_API void PostErrorReport(const char* report);
 PIPCORE_API int32_t MakeCoffee(int32_t mode);
 PIPCORE_API int32_t CheckForTavisham(int32_t major, int32_t minor, int32_t revision);
 
+// The scorepad beside the main window. The owner is the main window as a
+// QWidget*, or null for the last owner and place. Each returns 0.
+PIPCORE_API int32_t ShowScorepadWindow(void* owner);
+PIPCORE_API int32_t ScorepadSetGameInfo(int32_t players, int32_t playTo, int32_t breakIn);
+PIPCORE_API int32_t ScorepadSetPlayer(int32_t index, const char* name, int32_t personFlag);
+PIPCORE_API int32_t ScorepadSetPlayerScore(int32_t index, int32_t score);
+PIPCORE_API int32_t ScorepadSetActivePlayer(int32_t index);
+PIPCORE_API int32_t CloseScorepadWindow(void);
+
+// About and credits, each returning when its window has closed: 1 when the
+// about window's "Credits" closed it, else 0.
+PIPCORE_API int32_t ShowAboutWindow(const char* version);
+PIPCORE_API int32_t ShowCreditsWindow(void);
+
 #ifdef __cplusplus
 }
 #endif

@@ -56,6 +56,25 @@ int32_t Pipcore::CheckForTavisham(int32_t major, int32_t minor, int32_t revision
   return bound(checkForTavisham_, "CheckForTavisham")(major, minor, revision);
 }
 
+int32_t Pipcore::ShowScorepadWindow(void* owner) { return bound(showScorepadWindow_, "ShowScorepadWindow")(owner); }
+int32_t Pipcore::ScorepadSetGameInfo(int32_t players, int32_t playTo, int32_t breakIn) {
+  return bound(scorepadSetGameInfo_, "ScorepadSetGameInfo")(players, playTo, breakIn);
+}
+int32_t Pipcore::ScorepadSetPlayer(int32_t index, const std::string& name, int32_t personFlag) {
+  return bound(scorepadSetPlayer_, "ScorepadSetPlayer")(index, name.c_str(), personFlag);
+}
+int32_t Pipcore::ScorepadSetPlayerScore(int32_t index, int32_t score) {
+  return bound(scorepadSetPlayerScore_, "ScorepadSetPlayerScore")(index, score);
+}
+int32_t Pipcore::ScorepadSetActivePlayer(int32_t index) {
+  return bound(scorepadSetActivePlayer_, "ScorepadSetActivePlayer")(index);
+}
+int32_t Pipcore::CloseScorepadWindow() { return bound(closeScorepadWindow_, "CloseScorepadWindow")(); }
+int32_t Pipcore::ShowAboutWindow(const std::string& version) {
+  return bound(showAboutWindow_, "ShowAboutWindow")(version.c_str());
+}
+int32_t Pipcore::ShowCreditsWindow() { return bound(showCreditsWindow_, "ShowCreditsWindow")(); }
+
 Pipcore& pipcore() {
   static Pipcore binding;
   return binding;

@@ -48,6 +48,14 @@ class Pipcore {
   void PostErrorReport(const std::string& report);
   int32_t MakeCoffee(int32_t mode);
   int32_t CheckForTavisham(int32_t major, int32_t minor, int32_t revision);
+  int32_t ShowScorepadWindow(void* owner);
+  int32_t ScorepadSetGameInfo(int32_t players, int32_t playTo, int32_t breakIn);
+  int32_t ScorepadSetPlayer(int32_t index, const std::string& name, int32_t personFlag);
+  int32_t ScorepadSetPlayerScore(int32_t index, int32_t score);
+  int32_t ScorepadSetActivePlayer(int32_t index);
+  int32_t CloseScorepadWindow();
+  int32_t ShowAboutWindow(const std::string& version);
+  int32_t ShowCreditsWindow();
 
  private:
   template <class Fn>
@@ -66,6 +74,14 @@ class Pipcore {
   decltype(&::PostErrorReport) postErrorReport_ = nullptr;
   decltype(&::MakeCoffee) makeCoffee_ = nullptr;
   decltype(&::CheckForTavisham) checkForTavisham_ = nullptr;
+  decltype(&::ShowScorepadWindow) showScorepadWindow_ = nullptr;
+  decltype(&::ScorepadSetGameInfo) scorepadSetGameInfo_ = nullptr;
+  decltype(&::ScorepadSetPlayer) scorepadSetPlayer_ = nullptr;
+  decltype(&::ScorepadSetPlayerScore) scorepadSetPlayerScore_ = nullptr;
+  decltype(&::ScorepadSetActivePlayer) scorepadSetActivePlayer_ = nullptr;
+  decltype(&::CloseScorepadWindow) closeScorepadWindow_ = nullptr;
+  decltype(&::ShowAboutWindow) showAboutWindow_ = nullptr;
+  decltype(&::ShowCreditsWindow) showCreditsWindow_ = nullptr;
 };
 
 // The program's one binding to the library beside it.

@@ -91,6 +91,7 @@ void App::Main() {
 
     frmMain = std::make_unique<FrmMain>(*this);
     frmMain->showWelcome = [this] { showWelcome(); };
+    scorepad.setOwner(static_cast<QWidget*>(frmMain.get()));
     game = std::make_unique<Game>(state, settings->playOptions(),
                                   GameServices{*frmMain, pacer, dice, prompts, sounds, scorepad});
     game->setHooks(this);

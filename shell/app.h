@@ -10,6 +10,7 @@
 #include "players/computer_players.h"
 #include "players/program_random.h"
 #include "platform/pacer.h"
+#include "platform/pipcore_scorepad.h"
 #include "platform/prompts.h"
 #include "scores/high_scores.h"
 #include "settings/game_settings.h"
@@ -84,7 +85,7 @@ class App final : public GameHooks, public ProgramControl, public HighScoreWindo
   Pacer& pacer;
   DieSource& dice;
   SilentSounds sounds;     // sound effects arrive with the sound settings
-  NoScorepad scorepad;     // the scorepad window arrives with the library's windows
+  PipcoreScorepad scorepad;
   ProgramRandom random;
   std::unique_ptr<IniInfo> iniInfo;
   std::unique_ptr<GameSettings> settings;

@@ -155,6 +155,7 @@ void FrmMain::connectControls() {
   connect(mnuHowToPlay, &QAction::triggered, this, [this] { mnuHowToPlay_Click(); });
   connect(mnuGoHelp, &QAction::triggered, this, [this] { mnuGoHelp_Click(); });
   connect(mnuShowWelcome, &QAction::triggered, this, [this] { mnuShowWelcome_Click(); });
+  connect(mnuAbout, &QAction::triggered, this, [this] { mnuAbout_Click(); });
   for (DiceTray* tray : {picTray1, picTray2}) {
     for (int i = 0; i < 6; ++i) {
       connect(tray->die(i), &DieView::released, this, [this](int index, int button, int shift, float x, float y) {

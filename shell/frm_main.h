@@ -75,6 +75,7 @@ class FrmMain : public QWidget, public Board {
   void mnuHowToPlay_Click();
   void mnuGoHelp_Click();
   void mnuShowWelcome_Click();
+  void mnuAbout_Click();
   void GameOver();
   // Recolours the game area's texts (DefaultColor omitted: they keep their colour).
   void ResetForeColors(std::optional<QColor> DefaultColor = std::nullopt);

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 
 #include "diagnostics/trap.h"
+#include "platform/pipcore_binding.h"
 #include "shell/app.h"
 #include "shell/clickable_label.h"
 #include "shell/dice_tray.h"
@@ -140,6 +141,12 @@ void FrmMain::mnuGoHelp_Click() {
 void FrmMain::mnuShowWelcome_Click() {
   trapped("frmMain.mnuShowWelcome_Click", [&] {
     if (showWelcome) showWelcome();
+  });
+}
+
+void FrmMain::mnuAbout_Click() {
+  trapped("frmMain.mnuAbout_Click", [&] {
+    if (pipcore().ShowAboutWindow(app_.state.AppVersionText) == 1) pipcore().ShowCreditsWindow();
   });
 }
 

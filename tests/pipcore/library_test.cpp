@@ -39,9 +39,14 @@ TEST(PipcoreLibrary, ExportsExactlyTheImplementedEntryPoints) {
     symbols.insert(name);
   }
   ASSERT_EQ(pclose(pipe), 0);
-  const std::set<std::string> expected = {"SetAppName",      "SetAppPath", "SetAppVersion",   "GetCoffee",
-                                          "utilGetTime",     "CalcCRC32",  "PostErrorReport", "MakeCoffee",
-                                          "CheckForTavisham"};
+  // All 17 of them, and nothing else of ours.
+  const std::set<std::string> expected = {
+      "SetAppName",          "SetAppPath",          "SetAppVersion",          "GetCoffee",
+      "utilGetTime",         "CalcCRC32",           "PostErrorReport",        "MakeCoffee",
+      "CheckForTavisham",    "ShowScorepadWindow",  "ScorepadSetGameInfo",    "ScorepadSetPlayer",
+      "ScorepadSetPlayerScore", "ScorepadSetActivePlayer", "CloseScorepadWindow", "ShowAboutWindow",
+      "ShowCreditsWindow"};
+  ASSERT_EQ(expected.size(), 17u);
   EXPECT_EQ(symbols, expected);
 }
 

@@ -2,12 +2,13 @@
 //
 //   artgen SHARE_DIR --embedded DIR [--preview FILE]
 //
-// SHARE_DIR receives the shipped folders (Dice/, Background/); DIR receives the PNGs that
+// SHARE_DIR receives the shipped folders (Dice/, Background/, Data/); DIR receives the PNGs that
 // are compiled into the program; FILE is a contact sheet of everything for a human to review.
 
 #include "tools/artgen/artwork.h"
 #include "tools/artgen/contact_sheet.h"
 #include "tools/artgen/dice_sets.h"
+#include "tools/artgen/library_art.h"
 #include "tools/artgen/theme_sheet.h"
 
 #include <QCommandLineParser>
@@ -96,6 +97,12 @@ int main(int argc, char** argv)
     }
     for (const auto& [name, image] : art.embedded)
         ok &= writeImage(image, embeddedDir + "/" + name + ".png", "PNG");
+    // pipcore's window pictures: the plain size, and the 2x drawing for high-density screens.
+    for (const auto& [name, image] : artgen::drawLibraryPictures()) {
+        const QImage plain = image.scaled(image.size() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        ok &= writeImage(plain, shareDir + "/Data/" + name + ".png", "PNG");
+        ok &= writeImage(image, shareDir + "/Data/" + name + "@2x.png", "PNG");
+    }
     if (parser.isSet(previewOption)) {
         ok &= writeImage(artgen::drawContactSheet(art), parser.value(previewOption), "PNG");
         const QString themes = QFileInfo(parser.value(previewOption)).absolutePath() + "/themes_preview.png";

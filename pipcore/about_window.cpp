@@ -1,0 +1,111 @@
+#include "pipcore/about_window.h"
+
+#include <QDesktopServices>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QUrl>
+
+#include "pipcore/maker.h"
+#include "pipcore/toolkit/data_image.h"
+#include "pipcore/toolkit/image_button.h"
+#include "pipcore/toolkit/outlined_text.h"
+#include "pipcore/toolkit/popup_window.h"
+#include "pipcore/toolkit/window_class.h"
+
+namespace tp::pipcore {
+
+namespace {
+
+constexpr QSize kAboutSize(350, 250);
+const QRect kSiteLink(20, 100, 310, 10);
+const QRect kMailLink(20, 130, 310, 10);
+
+struct AboutState {
+  QString version;
+  QImage background;
+  ButtonImages buttons;
+  int result = 0;
+};
+
+AboutState& about() {
+  static AboutState state;
+  return state;
+}
+
+QString siteAddress() { return QString("http://") + kMakerWebSite + "/"; }
+QString mailAddress() { return QString("mailto:") + kMakerSupportMail; }
+
+QString rightsNotice() {
+  return QString("\u00A9 2026\n%1 Games\nAll rights reserved.").arg(kMakerName);
+}
+
+class AboutWindow final : public ModalWindow {
+ public:
+  AboutWindow() : ModalWindow(kAboutWin, kAboutSize, about().result) { setMouseTracking(true); }
+
+ protected:
+  bool isClickPoint(QPoint point) const override {
+    return kSiteLink.contains(point) || kMailLink.contains(point);
+  }
+
+  void mouseMoveEvent(QMouseEvent* event) override {
+    setCursor(isClickPoint(event->position().toPoint()) ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    ModalWindow::mouseMoveEvent(event);
+  }
+
+  // A link opens on release; the window stays.
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    const QPoint point = event->position().toPoint();
+    if (event->button() == Qt::LeftButton && kSiteLink.contains(point)) {
+      QDesktopServices::openUrl(QUrl(siteAddress()));
+    } else if (event->button() == Qt::LeftButton && kMailLink.contains(point)) {
+      QDesktopServices::openUrl(QUrl(mailAddress()));
+    }
+    ModalWindow::mouseReleaseEvent(event);
+  }
+
+  void paintEvent(QPaintEvent*) override {
+    const AboutState& s = about();
+    QPainter graphics(this);
+    smoothDrawing(graphics);
+    graphics.drawImage(QPointF(0, 0), s.background);
+    const QPen outline = blackOutline();
+    const QBrush yellow(kTextYellow);
+    auto draw = [&](QRectF box, const QString& text, qreal em, int style, Qt::Alignment align) {
+      DrawOutlinedText(graphics, box, text, "Verdana", em, style, align, outline, yellow);
+    };
+    draw({5, 5, 340, 10}, s.version, 10, kBold, Qt::AlignLeft | Qt::AlignTop);
+    draw({5, 25, 340, 20}, QString(kMakerName) + " presents", 14, kBold, Qt::AlignCenter);
+    draw({5, 60, 340, 20}, "Tumblepip", 18, kBold, Qt::AlignCenter);
+    draw(kSiteLink, kMakerWebSite, 12, kBold | kUnderline, Qt::AlignCenter);
+    draw(kMailLink, kMakerSupportMail, 12, kBold | kUnderline, Qt::AlignCenter);
+    draw({5, 200, 340, 30}, rightsNotice(), 10, kBold, Qt::AlignLeft | Qt::AlignTop);
+  }
+};
+
+}  // namespace
+
+int32_t showAboutWindow(const char* version) {
+  if (RegisterWindowClass(kAboutWin) != 0) return 0;
+  AboutState& s = about();
+  s.version = QString::fromUtf8(version ? version : "");
+  LoadDataImage("Data/thanks_back.png", s.background);
+  loadButtonImages(s.buttons);
+
+  auto* window = new AboutWindow;
+  auto* okay = new ImageButton(1, "Okay", s.buttons, true, window);
+  auto* credits = new ImageButton(2, "Credits", s.buttons, true, window);
+  const int top = 245 - okay->height();
+  okay->move(125, top);
+  credits->move(125 + okay->width() + 10, top);
+  window->closeOnClick(okay);
+  window->closeOnClick(credits);
+  showModal(window, okay);
+
+  s.background = QImage();
+  s.buttons = {};
+  UnregisterWindowClass(kAboutWin);
+  return s.result;
+}
+
+}  // namespace tp::pipcore

@@ -1,0 +1,147 @@
+#include "pipcore/scorepad.h"
+
+#include <QPainter>
+#include <QPointer>
+#include <string>
+#include <vector>
+
+#include "pipcore/toolkit/data_image.h"
+#include "pipcore/toolkit/outlined_text.h"
+#include "pipcore/toolkit/popup_window.h"
+#include "pipcore/toolkit/window_class.h"
+
+namespace tp::pipcore {
+
+namespace {
+
+struct Row {
+  std::string name;
+  int32_t score = 0;
+  bool person = false;
+};
+
+struct Scorepad {
+  int32_t playTo = 5000;
+  int32_t breakIn = 5000;
+  int32_t active = -1;
+  std::vector<Row> rows;
+  int32_t height = 300;
+  QPoint place{0, 0};
+  QPointer<QWidget> owner;
+  QPointer<QWidget> window;
+  QImage background;
+};
+
+Scorepad& pad() {
+  static Scorepad state;
+  return state;
+}
+
+const QColor kHighlight(0x56, 0x0C, 0x60);
+constexpr int kLineHeight = 23;
+constexpr int kFirstRowTop = 88;
+
+QRectF lineBox(int top) { return {10, static_cast<qreal>(top), 190, kLineHeight}; }
+
+void paintScorepad(QPainter& graphics, const Scorepad& s, int height) {
+  smoothDrawing(graphics);
+  graphics.drawImage(QRectF(0, 0, kScorepadWidth, height), s.background);
+  const QPen outline = blackOutline();
+  const QBrush yellow(kTextYellow);
+  auto draw = [&](int top, const QString& text, const char* family, qreal em, int style, Qt::Alignment align) {
+    DrawOutlinedText(graphics, lineBox(top), text, family, em, style, align, outline, yellow);
+  };
+  draw(5, QString::asprintf("Playing to %d", s.playTo), "Verdana", 14, kBold, Qt::AlignHCenter | Qt::AlignTop);
+  draw(31, QString::asprintf("%d to Break In", s.breakIn), "Verdana", 14, kBold, Qt::AlignHCenter | Qt::AlignTop);
+  draw(57, "Players", "Verdana", 14, kBold | kUnderline, Qt::AlignLeft | Qt::AlignVCenter);
+  draw(57, "Score", "Verdana", 14, kBold | kUnderline, Qt::AlignRight | Qt::AlignVCenter);
+  for (size_t i = 0; i < s.rows.size(); ++i) {
+    const Row& row = s.rows[i];
+    const int top = kFirstRowTop + kLineHeight * static_cast<int>(i);
+    if (static_cast<int32_t>(i) == s.active) graphics.fillRect(lineBox(top), kHighlight);
+    const char* family = row.person ? "Verdana" : "Courier New";
+    const qreal em = row.person ? 14 : 16;
+    const int style = row.person ? kBold : kBold | kItalic;
+    draw(top, QString::fromStdString(row.name), family, em, style, Qt::AlignLeft | Qt::AlignVCenter);
+    draw(top, QString::number(row.score), family, em, style, Qt::AlignRight | Qt::AlignVCenter);
+  }
+}
+
+class ScorepadWindow final : public PopupWindow {
+ public:
+  ScorepadWindow(QWidget* owner, int height)
+      : PopupWindow(kScorepadWin, "Tumblepip Scorepad", {kScorepadWidth, height}, owner) {
+    // It shows the game beside the main window and never takes the keys from it.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setWindowFlag(Qt::WindowDoesNotAcceptFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter graphics(this);
+    paintScorepad(graphics, pad(), height());
+  }
+};
+
+void repaintOpenWindow() {
+  if (pad().window) pad().window->repaint();
+}
+
+Row* rowAt(int32_t index) {
+  std::vector<Row>& rows = pad().rows;
+  return index >= 0 && static_cast<size_t>(index) < rows.size() ? &rows[static_cast<size_t>(index)] : nullptr;
+}
+
+}  // namespace
+
+void scorepadSetGameInfo(int32_t players, int32_t playTo, int32_t breakIn) {
+  Scorepad& s = pad();
+  players = std::max(players, 0);
+  s.rows.resize(static_cast<size_t>(players));
+  s.playTo = playTo;
+  s.breakIn = breakIn;
+  s.height = scorepadHeight(players);
+}
+
+void scorepadSetPlayer(int32_t index, const char* name, int32_t personFlag) {
+  if (Row* row = rowAt(index)) {
+    row->name = name ? name : "";
+    row->person = personFlag != 0;
+  }
+}
+
+void scorepadSetPlayerScore(int32_t index, int32_t score) {
+  if (Row* row = rowAt(index)) row->score = score;
+  repaintOpenWindow();
+}
+
+void scorepadSetActivePlayer(int32_t index) {
+  pad().active = index;
+  repaintOpenWindow();
+}
+
+void showScorepadWindow(void* ownerHandle) {
+  Scorepad& s = pad();
+  closeScorepadWindow();
+  LoadDataImage("Data/thanks_back.png", s.background);
+  RegisterWindowClass(kScorepadWin);
+  if (auto* owner = static_cast<QWidget*>(ownerHandle)) {
+    const QRect frame = owner->frameGeometry();
+    s.place = {frame.x() + frame.width() + 5, frame.y()};
+    s.owner = owner;
+  }
+  s.window = new ScorepadWindow(s.owner, s.height);
+  s.window->move(s.place);
+  s.window->show();
+}
+
+void closeScorepadWindow() {
+  Scorepad& s = pad();
+  // The window may already be gone with its owner.
+  delete s.window.data();
+  UnregisterWindowClass(kScorepadWin);
+  s.background = QImage();
+}
+
+}  // namespace tp::pipcore
