@@ -15,7 +15,7 @@ std::string creditsText() {
          "\n\n"
          "Dice Design:\n"
          "Ysolde Brackenridge\n"
-         "Corwen Lathe - www.lathe-studio.example\n"
+         "Ivo Lathe - www.lathe.example\n"
          "\n\n"
          "Copy Edit:\n"
          "Hesper Vantongeren\n"

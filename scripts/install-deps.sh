@@ -12,6 +12,8 @@ packages=(
   libcurl4-openssl-dev
   # tests and benchmarks
   googletest libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
+  # a private X server, window manager and real input for the tests of focus and dragging
+  xvfb openbox xdotool
   # fonts the windows ask for (Verdana, Courier New, Comic Sans MS stand-ins)
   fonts-dejavu-core fonts-liberation2 fonts-comic-neue
 )

@@ -44,6 +44,8 @@ QFont emFont(const char* family, qreal emSize, int style) {
   font.setItalic((style & kItalic) != 0);
   font.setUnderline((style & kUnderline) != 0);
   font.setStyleStrategy(QFont::PreferAntialias);
+  // Outlines as designed, the same at every size and on every screen.
+  font.setHintingPreference(QFont::PreferNoHinting);
   return font;
 }
 

@@ -1,7 +1,9 @@
 #include "pipcore/toolkit/popup_window.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QTimer>
 #include <QWindow>
 
@@ -54,7 +56,8 @@ ModalWindow::ModalWindow(const char* className, QSize size, int& result)
 void ModalWindow::closeOnClick(ImageButton* button) {
   const int result = button->id() == 2 ? 1 : 0;
   // Queued, as a posted message: the button finishes its click before the window goes.
-  connect(button, &QAbstractButton::clicked, this, [this, result] { QTimer::singleShot(0, this, [this, result] { finish(result); }); });
+  connect(button, &QAbstractButton::clicked, this,
+          [this, result] { QTimer::singleShot(0, this, [this, result] { finish(result); }); });
 }
 
 // Escape leaves as "Okay" does.
@@ -72,11 +75,15 @@ void ModalWindow::finish(int result) {
 }
 
 void showModal(QWidget* window, QWidget* first) {
+  // The window that had the keys gets them back afterwards, as it would on
+  // closing a dialog; a window without owner is not given back by every window manager.
+  const QPointer<QWidget> previous = QApplication::activeWindow();
   if (first) first->setFocus();
   CenterWindow(window);
   window->show();
   window->activateWindow();
   RunWindowLoop(window);
+  if (QWidget* back = previous.data(); back && back->isVisible()) back->activateWindow();
 }
 
 }  // namespace tp::pipcore

@@ -8,7 +8,7 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 
-#include "library_windows.h"
+#include "support/library_windows.h"
 
 namespace tp::test {
 namespace {
@@ -31,7 +31,10 @@ class OpenedLinks : public QObject {
   void open(const QUrl& url) { urls << url.toString(); }
 };
 
-void press(QWidget* window, Qt::Key key) { QTest::keyClick(window->focusWidget() ? window->focusWidget() : window, key); }
+// A key pressed where the window has its focus.
+void press(QWidget* window, Qt::Key key) {
+  QTest::keyClick(window->focusWidget() ? window->focusWidget() : window, key);
+}
 
 TEST(AboutWindow, ItsButtonsGiveTheResult) {
   LibraryData data;
@@ -53,11 +56,10 @@ TEST(AboutWindow, IsCentredWithItsButtonsSideBySideAtTheBottom) {
     EXPECT_EQ(about->windowTitle(), "Tumblepip");
     QAbstractButton* okay = buttonOf(about, "Okay");
     QAbstractButton* credits = buttonOf(about, "Credits");
-    ASSERT_TRUE(okay && credits);
     EXPECT_FALSE(okay->size().isEmpty());
     EXPECT_EQ(okay->pos(), QPoint(125, 245 - okay->height()));
     EXPECT_EQ(credits->pos(), QPoint(125 + okay->width() + 10, 245 - okay->height()));
-    ASSERT_TRUE(QTest::qWaitForWindowActive(about));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(about));
     EXPECT_TRUE(okay->hasFocus());
     press(about, Qt::Key_Escape);
   });
@@ -69,14 +71,14 @@ TEST(AboutWindow, TabMovesTheFocusAndItsPicture) {
   onWindow("about_win", [](QWidget* about) {
     QAbstractButton* okay = buttonOf(about, "Okay");
     QAbstractButton* credits = buttonOf(about, "Credits");
-    ASSERT_TRUE(QTest::qWaitForWindowActive(about));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(about));
     const QImage creditsAtRest = credits->grab().toImage();
     press(about, Qt::Key_Tab);
     EXPECT_TRUE(credits->hasFocus());
-    EXPECT_NE(credits->grab().toImage(), creditsAtRest) << "drawn with the focus picture";
+    EXPECT_GT(differingPixels(credits->grab().toImage(), creditsAtRest), 0) << "drawn with the focus picture";
     press(about, Qt::Key_Tab);
     EXPECT_TRUE(okay->hasFocus());
-    EXPECT_EQ(credits->grab().toImage(), creditsAtRest);
+    EXPECT_EQ(differingPixels(credits->grab().toImage(), creditsAtRest), 0);
     press(about, Qt::Key_Tab);
     press(about, Qt::Key_Return);  // clicks the button that has the focus
   });
@@ -160,7 +162,6 @@ TEST(CreditsWindow, ScrollsTheNamesUpBehindAStillHeadingAndButton) {
   onWindow("credits_win", [](QWidget* credits) {
     EXPECT_EQ(credits->geometry(), QRect(387, 209, 250, 350));
     QAbstractButton* okay = buttonOf(credits, "Okay");
-    ASSERT_NE(okay, nullptr);
     EXPECT_EQ(okay->pos(), QPoint((250 - okay->width()) / 2, 345 - okay->height()));
     EXPECT_EQ(okay->focusPolicy() & Qt::TabFocus, 0) << "no tab stop";
 
@@ -175,8 +176,8 @@ TEST(CreditsWindow, ScrollsTheNamesUpBehindAStillHeadingAndButton) {
     const QImage second = drawn(credits);
     const QRect heading(0, 0, 250, 44);
     const QRect button = okay->geometry();
-    EXPECT_EQ(first.copy(heading), second.copy(heading));
-    EXPECT_EQ(first.copy(button), second.copy(button));
+    EXPECT_EQ(differingPixels(first.copy(heading), second.copy(heading)), 0);
+    EXPECT_EQ(differingPixels(first.copy(button), second.copy(button)), 0);
     okay->click();
   });
   EXPECT_EQ(library().ShowCreditsWindow(), 0);

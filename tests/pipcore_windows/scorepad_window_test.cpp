@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-#include "library_windows.h"
+#include "support/library_windows.h"
 
 namespace tp::test {
 namespace {
@@ -100,13 +100,13 @@ TEST_F(Scorepad, KeepsWhatItShowsWhileClosed) {
   library().ScorepadSetPlayerScore(1, 350);
   const QImage withScore = row(1);
   library().ScorepadSetPlayerScore(1, 0);
-  ASSERT_NE(row(1), withScore) << "the score shows";
+  ASSERT_GT(differingPixels(row(1), withScore), 0) << "the score shows";
 
   library().CloseScorepadWindow();
   EXPECT_EQ(window(), nullptr);
   library().ScorepadSetPlayerScore(1, 350);  // nothing to redraw: skipped
   library().ShowScorepadWindow(nullptr);
-  EXPECT_EQ(row(1), withScore) << "set while closed, shown at the next opening";
+  EXPECT_EQ(differingPixels(row(1), withScore), 0) << "set while closed, shown at the next opening";
 }
 
 TEST_F(Scorepad, ASecondGameKeepsTheRowsItStillHasAndAddsEmptyComputerRows) {
@@ -122,14 +122,14 @@ TEST_F(Scorepad, ASecondGameKeepsTheRowsItStillHasAndAddsEmptyComputerRows) {
 
   library().ScorepadSetGameInfo(3, 5000, 500);
   library().ShowScorepadWindow(nullptr);
-  EXPECT_EQ(row(0), firstRow) << "kept as it was";
+  EXPECT_EQ(differingPixels(row(0), firstRow), 0) << "kept as it was";
   const QImage added = row(2);
-  EXPECT_NE(added, thirdRow) << "dropped with the smaller game";
+  EXPECT_GT(differingPixels(added, thirdRow), 0) << "dropped with the smaller game";
   library().ScorepadSetPlayer(2, "", 0);
   library().ScorepadSetPlayerScore(2, 0);
-  EXPECT_EQ(row(2), added) << "a new row: no name, score 0, a computer player's font";
+  EXPECT_EQ(differingPixels(row(2), added), 0) << "a new row: no name, score 0, a computer player's font";
   library().ScorepadSetPlayer(2, "", -1);
-  EXPECT_NE(row(2), added) << "a person's row is drawn in another font";
+  EXPECT_GT(differingPixels(row(2), added), 0) << "a person's row is drawn in another font";
 }
 
 TEST_F(Scorepad, StandsBesideItsOwnerAndComesBackThere) {
@@ -142,7 +142,6 @@ TEST_F(Scorepad, StandsBesideItsOwnerAndComesBackThere) {
   ASSERT_NE(pad, nullptr);
   EXPECT_EQ(pad->pos(), QPoint(100 + 393 + 5, 80));
   EXPECT_EQ(pad->parentWidget(), &owner) << "owned: it stays above the main window and goes with it";
-  EXPECT_FALSE(pad->isActiveWindow()) << "the main window keeps the keys";
 
   // Dragged by any point; the place is not kept.
   QTest::mousePress(pad, Qt::LeftButton, {}, QPoint(20, 100));

@@ -51,19 +51,18 @@ QImage drawBaize(int width, int height, quint32 seed)
 
     p.begin(&image);
     smoothHints(p);
-    // The outer edge: a dark lip so the borderless window stands off whatever lies behind it.
+    // A dark lip at the very edge, so the borderless window stands off whatever lies behind
+    // it, and a fine gold rule just inside: the windows write from 5 pixels in, so the frame
+    // keeps to the outer 3.
     const QRectF outer(0, 0, w, h);
-    p.setPen(QPen(QColor(0, 0, 0, 200), 2.0 * kScale));
     p.setBrush(Qt::NoBrush);
-    p.drawRect(outer.adjusted(kScale, kScale, -kScale, -kScale));
-
-    // The gold rule, inset a little, with a thin shadow inside it.
-    const QRectF rule = outer.adjusted(4.5 * kScale, 4.5 * kScale, -4.5 * kScale, -4.5 * kScale);
-    const QPainterPath rulePath = roundedBox(rule, 5 * kScale);
-    p.setPen(QPen(QColor(0, 0, 0, 110), 2.6 * kScale));
-    p.drawPath(roundedBox(rule.adjusted(kScale, kScale, -kScale, -kScale), 4.5 * kScale));
-    p.setPen(QPen(QBrush(goldGradient(rule.topLeft(), rule.bottomRight())), 1.2 * kScale));
-    p.drawPath(rulePath);
+    p.setPen(QPen(QColor(0, 0, 0, 210), 1.0 * kScale));
+    p.drawRect(outer.adjusted(0.5 * kScale, 0.5 * kScale, -0.5 * kScale, -0.5 * kScale));
+    const QRectF rule = outer.adjusted(2.0 * kScale, 2.0 * kScale, -2.0 * kScale, -2.0 * kScale);
+    p.setPen(QPen(QColor(0, 0, 0, 120), 1.0 * kScale));
+    p.drawPath(roundedBox(rule.adjusted(kScale, kScale, -kScale, -kScale), 2.5 * kScale));
+    p.setPen(QPen(QBrush(goldGradient(rule.topLeft(), rule.bottomRight())), 1.0 * kScale));
+    p.drawPath(roundedBox(rule, 3 * kScale));
     return image;
 }
 
@@ -111,8 +110,8 @@ QImage drawButton(bool pressed, bool focus)
         // A warm glow just inside the rim: plain to see, and clear of the caption.
         p.save();
         p.setClipPath(body);
-        paintGlow(p, body.subtracted(roundedBox(box.adjusted(3 * kScale, 3 * kScale, -3 * kScale, -3 * kScale), 6 * kScale)),
-                  2.0 * kScale, QColor(255, 214, 90, 220));
+        const QRectF inner = box.adjusted(3 * kScale, 3 * kScale, -3 * kScale, -3 * kScale);
+        paintGlow(p, body.subtracted(roundedBox(inner, 6 * kScale)), 2.0 * kScale, QColor(255, 214, 90, 220));
         p.restore();
     }
 

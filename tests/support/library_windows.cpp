@@ -1,8 +1,9 @@
-#include "library_windows.h"
+#include "support/library_windows.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
+#include <cstdlib>
 #include <filesystem>
 
 #include "platform/paths.h"
@@ -64,5 +65,22 @@ ErrorBoxes::ErrorBoxes() : timer_(new QTimer) {
 ErrorBoxes::~ErrorBoxes() { delete timer_; }
 
 QImage drawn(QWidget* window) { return window->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+int differingPixels(const QImage& a, const QImage& b) {
+  if (a.size() != b.size()) return a.width() * a.height() + b.width() * b.height();
+  constexpr int kShade = 16;
+  int count = 0;
+  for (int y = 0; y < a.height(); ++y) {
+    for (int x = 0; x < a.width(); ++x) {
+      const QRgb p = a.pixel(x, y);
+      const QRgb q = b.pixel(x, y);
+      if (std::abs(qRed(p) - qRed(q)) > kShade || std::abs(qGreen(p) - qGreen(q)) > kShade ||
+          std::abs(qBlue(p) - qBlue(q)) > kShade) {
+        ++count;
+      }
+    }
+  }
+  return count;
+}
 
 }  // namespace tp::test

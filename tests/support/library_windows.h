@@ -54,4 +54,8 @@ class ErrorBoxes {
 // The window as drawn now, at one image pixel per logical pixel.
 QImage drawn(QWidget* window);
 
+// How many pixels of two drawings of one size differ by more than a shade:
+// the edges of the same text can come out a few levels apart between paints.
+int differingPixels(const QImage& a, const QImage& b);
+
 }  // namespace tp::test
