@@ -6,6 +6,7 @@
 #include <QUrl>
 
 #include "pipcore/maker.h"
+#include "pipcore/maker_hosts.h"
 #include "pipcore/toolkit/data_image.h"
 #include "pipcore/toolkit/image_button.h"
 #include "pipcore/toolkit/outlined_text.h"
@@ -32,7 +33,7 @@ AboutState& about() {
   return state;
 }
 
-QString siteAddress() { return QString("http://") + kMakerWebSite + "/"; }
+QString siteAddress() { return QString::fromStdString(maker::httpUrl(maker::webHost(), "/")); }
 QString mailAddress() { return QString("mailto:") + kMakerSupportMail; }
 
 QString rightsNotice() {
@@ -77,7 +78,7 @@ class AboutWindow final : public ModalWindow {
     draw({5, 5, 340, 10}, s.version, 10, kBold, Qt::AlignLeft | Qt::AlignTop);
     draw({5, 25, 340, 20}, QString(kMakerName) + " presents", 14, kBold, Qt::AlignCenter);
     draw({5, 60, 340, 20}, "Tumblepip", 18, kBold, Qt::AlignCenter);
-    draw(kSiteLink, kMakerWebSite, 12, kBold | kUnderline, Qt::AlignCenter);
+    draw(kSiteLink, QString::fromStdString(maker::webHost()), 12, kBold | kUnderline, Qt::AlignCenter);
     draw(kMailLink, kMakerSupportMail, 12, kBold | kUnderline, Qt::AlignCenter);
     draw({5, 200, 340, 30}, rightsNotice(), 10, kBold, Qt::AlignLeft | Qt::AlignTop);
   }

@@ -1,6 +1,7 @@
 #include "pipcore/credits_text.h"
 
 #include "pipcore/maker.h"
+#include "pipcore/maker_hosts.h"
 
 namespace tp::pipcore {
 
@@ -39,7 +40,7 @@ std::string creditsText() {
          "Caspar Whitlow\n"
          "\n"
          "Visit ") + kMakerName + "\n"
-         "on the web at\n" + kMakerWebSite;
+         "on the web at\n" + tp::maker::webHost();
 }
 
 }  // namespace tp::pipcore

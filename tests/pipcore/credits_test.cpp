@@ -8,6 +8,7 @@
 
 #include "pipcore/credits_text.h"
 #include "pipcore/credits_window.h"
+#include "pipcore/maker_hosts.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ TEST(CreditsText, FiveRolesWithTheirNamesThenTheMaker) {
   EXPECT_NE(text[12].find(" - "), std::string::npos) << "the second dice designer's address";
   EXPECT_EQ(text[37], "Visit Marrowick");
   EXPECT_EQ(text[38], "on the web at");
-  EXPECT_EQ(text[39], "www.marrowick.example");
+  EXPECT_EQ(text[39], tp::maker::webHost());
 }
 
 }  // namespace

@@ -2,34 +2,15 @@
 // links, keys, scrolling and what they do without their pictures.
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QTest>
 #include <QTimer>
-#include <QUrl>
 #include <gtest/gtest.h>
 
 #include "support/library_windows.h"
+#include "support/url_recorder.h"
 
 namespace tp::test {
 namespace {
-
-// Whatever the desktop would have opened.
-class OpenedLinks : public QObject {
-  Q_OBJECT
- public:
-  OpenedLinks() {
-    QDesktopServices::setUrlHandler("http", this, "open");
-    QDesktopServices::setUrlHandler("mailto", this, "open");
-  }
-  ~OpenedLinks() override {
-    QDesktopServices::unsetUrlHandler("http");
-    QDesktopServices::unsetUrlHandler("mailto");
-  }
-  QStringList urls;
-
- public slots:
-  void open(const QUrl& url) { urls << url.toString(); }
-};
 
 // A key pressed where the window has its focus.
 void press(QWidget* window, Qt::Key key) {
@@ -87,11 +68,12 @@ TEST(AboutWindow, TabMovesTheFocusAndItsPicture) {
 
 TEST(AboutWindow, LinksOpenAndEveryOtherPointDrags) {
   LibraryData data;
-  OpenedLinks links;
+  UrlRecorder links;
   onWindow("about_win", [&](QWidget* about) {
     QTest::mouseClick(about, Qt::LeftButton, {}, QPoint(175, 105));
     QTest::mouseClick(about, Qt::LeftButton, {}, QPoint(175, 135));
-    EXPECT_EQ(links.urls, QStringList({"http://www.marrowick.example/", "mailto:support@marrowick.example"}));
+    const std::vector<std::string> expected = {"http://www.tumblepip.example/", "mailto:support@tumblepip.example"};
+    EXPECT_EQ(links.opened, expected);
     EXPECT_TRUE(about->isVisible()) << "a link leaves the window open";
 
     const QPoint start = about->pos();
@@ -185,5 +167,3 @@ TEST(CreditsWindow, ScrollsTheNamesUpBehindAStillHeadingAndButton) {
 
 }  // namespace
 }  // namespace tp::test
-
-#include "about_credits_test.moc"

@@ -1,6 +1,6 @@
 #pragma once
-// Stands in for the desktop's web browser: while it lives, every http address
-// the program opens is recorded instead of opened.
+// Stands in for the desktop's web browser and mail program: while it lives,
+// every http address and mail link the program opens is recorded instead of opened.
 
 #include <QDesktopServices>
 #include <QObject>
@@ -16,10 +16,12 @@ class UrlRecorder : public QObject {
   UrlRecorder() {
     QDesktopServices::setUrlHandler("http", this, "open");
     QDesktopServices::setUrlHandler("https", this, "open");
+    QDesktopServices::setUrlHandler("mailto", this, "open");
   }
   ~UrlRecorder() override {
     QDesktopServices::unsetUrlHandler("http");
     QDesktopServices::unsetUrlHandler("https");
+    QDesktopServices::unsetUrlHandler("mailto");
   }
 
   std::vector<std::string> opened;
