@@ -7,7 +7,6 @@
 
 #include "pipcore/maker.h"
 #include "pipcore/maker_hosts.h"
-#include "pipcore/toolkit/data_image.h"
 #include "pipcore/toolkit/image_button.h"
 #include "pipcore/toolkit/outlined_text.h"
 #include "pipcore/toolkit/popup_window.h"
@@ -21,11 +20,8 @@ constexpr QSize kAboutSize(350, 250);
 const QRect kSiteLink(20, 100, 310, 10);
 const QRect kMailLink(20, 130, 310, 10);
 
-struct AboutState {
+struct AboutState : ModalState {
   QString version;
-  QImage background;
-  ButtonImages buttons;
-  int result = 0;
 };
 
 AboutState& about() {
@@ -90,8 +86,7 @@ int32_t showAboutWindow(const char* version) {
   if (RegisterWindowClass(kAboutWin) != 0) return 0;
   AboutState& s = about();
   s.version = QString::fromUtf8(version ? version : "");
-  LoadDataImage("Data/thanks_back.png", s.background);
-  loadButtonImages(s.buttons);
+  s.load("Data/thanks_back.png");
 
   auto* window = new AboutWindow;
   auto* okay = new ImageButton(1, "Okay", s.buttons, true, window);
@@ -103,8 +98,7 @@ int32_t showAboutWindow(const char* version) {
   window->closeOnClick(credits);
   showModal(window, okay);
 
-  s.background = QImage();
-  s.buttons = {};
+  s.release();
   UnregisterWindowClass(kAboutWin);
   return s.result;
 }

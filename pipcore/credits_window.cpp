@@ -20,14 +20,8 @@ constexpr QSize kCreditsSize(250, 350);
 constexpr int kTextWidth = 240;
 constexpr int kTickMs = 10;
 
-struct CreditsState {
-  QImage background;
-  ButtonImages buttons;
-  int result = 0;
-};
-
-CreditsState& credits() {
-  static CreditsState state;
+ModalState& credits() {
+  static ModalState state;
   return state;
 }
 
@@ -97,9 +91,8 @@ int32_t nextCreditsOffset(int32_t offset, int32_t textHeight) {
 
 int32_t showCreditsWindow() {
   if (RegisterWindowClass(kCreditsWin) != 0) return 0;
-  CreditsState& s = credits();
-  LoadDataImage("Data/credits_back.png", s.background);
-  loadButtonImages(s.buttons);
+  ModalState& s = credits();
+  s.load("Data/credits_back.png");
 
   const QSize button = logicalSize(s.buttons.pressed);
   auto* window = new CreditsWindow(button.height());
@@ -108,8 +101,7 @@ int32_t showCreditsWindow() {
   window->closeOnClick(okay);
   showModal(window, okay);
 
-  s.background = QImage();
-  s.buttons = {};
+  s.release();
   UnregisterWindowClass(kCreditsWin);
   return 0;
 }

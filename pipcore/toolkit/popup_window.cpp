@@ -8,7 +8,7 @@
 #include <QWindow>
 
 #include "pipcore/toolkit/center_window.h"
-#include "pipcore/toolkit/image_button.h"
+#include "pipcore/toolkit/data_image.h"
 #include "pipcore/toolkit/window_loop.h"
 
 namespace tp::pipcore {
@@ -72,6 +72,16 @@ void ModalWindow::keyPressEvent(QKeyEvent* event) {
 void ModalWindow::finish(int result) {
   result_ = result;
   close();
+}
+
+void ModalState::load(const char* backgroundName) {
+  LoadDataImage(backgroundName, background);
+  loadButtonImages(buttons);
+}
+
+void ModalState::release() {
+  background = QImage();
+  buttons = {};
 }
 
 void showModal(QWidget* window, QWidget* first) {

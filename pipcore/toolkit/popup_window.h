@@ -3,9 +3,12 @@
 // point (a window may keep some points for clicking), and never the window
 // whose closing ends the program.
 
+#include <QImage>
 #include <QPoint>
 #include <QWidget>
 #include <optional>
+
+#include "pipcore/toolkit/image_button.h"
 
 namespace tp::pipcore {
 
@@ -34,7 +37,7 @@ class ModalWindow : public PopupWindow {
   ModalWindow(const char* className, QSize size, int& result);
 
   // Button `id` closes the window once the click is over.
-  void closeOnClick(class ImageButton* button);
+  void closeOnClick(ImageButton* button);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -42,6 +45,19 @@ class ModalWindow : public PopupWindow {
  private:
   void finish(int result);
   int& result_;
+};
+
+// What a modal window keeps from its Show function to its return: its
+// pictures, and the result its buttons leave.
+struct ModalState {
+  QImage background;
+  ButtonImages buttons;
+  int result = 0;
+
+  // Loads the background (e.g. "Data/thanks_back.png"), then the button pictures.
+  void load(const char* backgroundName);
+  // Frees the pictures; the result stays.
+  void release();
 };
 
 // Gives `first` the focus, centres the window, shows it and runs its loop
