@@ -7,7 +7,7 @@ packages=(
   # toolchain
   cmake ninja-build g++ make pkg-config
   # windows, painting, sound, resources
-  qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libgl-dev
+  qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev libgl-dev
   # network transfers of pipcore
   libcurl4-openssl-dev
   # tests and benchmarks
@@ -16,6 +16,8 @@ packages=(
   xvfb openbox xdotool
   # fonts the windows ask for (Verdana, Courier New, Comic Sans MS stand-ins)
   fonts-dejavu-core fonts-liberation2 fonts-comic-neue
+  # checks of the desktop entry and software-centre data; the Debian package's dependencies
+  desktop-file-utils appstream dpkg-dev
 )
 
 missing=()

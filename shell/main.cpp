@@ -4,10 +4,12 @@
 
 #include "shell/app.h"
 #include "shell/theme.h"
+#include "shell/version.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QApplication::setApplicationName("Tumblepip");
+  QGuiApplication::setDesktopFileName(TUMBLEPIP_APP_ID);
   QApplication::setStyle("Fusion");
   tp::installFontSubstitutes();
   tp::App app;

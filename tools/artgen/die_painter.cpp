@@ -3,6 +3,7 @@
 #include "tools/artgen/paint_kit.h"
 #include "tools/artgen/soft_effects.h"
 
+#include <QPaintEngine>
 #include <QTransform>
 
 #include <algorithm>
@@ -21,6 +22,11 @@ const QColor kRedBright(255, 92, 76);
 const QColor kRed(214, 28, 36);
 const QColor kRedDeep(160, 12, 24);
 const QColor kRedShadow(96, 4, 14);
+
+bool isVectorDevice(QPainter& p)
+{
+    return p.paintEngine() && p.paintEngine()->type() == QPaintEngine::SVG;
+}
 
 QRectF sideBox(qreal size) { return {-size / 2, -size / 2, size, size}; }
 
@@ -42,9 +48,17 @@ void paintPip(QPainter& p, QPointF at, qreal radius, qreal angle, DieDetail deta
     fill.setColorAt(1.0, QColor(228, 220, 214));
     p.fillPath(pip, fill);
     // Recessed: the rim hides the top-left wall from the light.
-    const qreal toDevice = std::sqrt(std::abs(p.worldTransform().determinant()));
-    paintInnerShadow(p, pip, QPointF(radius * 0.22, radius * 0.28) * toDevice,
-                     radius * 0.2 * toDevice + 0.4, QColor(70, 0, 8, 150));
+    if (isVectorDevice(p)) {
+        // A scalable picture takes no pixel effects: a gradient from the shaded wall instead.
+        QLinearGradient wall(at + litFrame(angle, QPointF(-radius, -radius) * 0.7), at);
+        wall.setColorAt(0.0, QColor(70, 0, 8, 150));
+        wall.setColorAt(1.0, QColor(70, 0, 8, 0));
+        p.fillPath(pip, wall);
+    } else {
+        const qreal toDevice = std::sqrt(std::abs(p.worldTransform().determinant()));
+        paintInnerShadow(p, pip, QPointF(radius * 0.22, radius * 0.28) * toDevice,
+                         radius * 0.2 * toDevice + 0.4, QColor(70, 0, 8, 150));
+    }
     p.setPen(QPen(QColor(90, 0, 10, 110), std::max<qreal>(0.6, radius * 0.07)));
     p.setBrush(Qt::NoBrush);
     p.drawPath(pip);
@@ -100,11 +114,12 @@ void paintDie(QPainter& p, const DiePose& pose, int face, DieDetail detail)
     p.fillPath(facePath, top);
 
     if (detail == DieDetail::Full) {
-        p.save();
-        p.setClipPath(facePath);
+        // Everything below stays on the face: paths are cut to it rather than clipped, so the
+        // same painting also makes a plain scalable picture.
         // A soft window reflection across the upper part of the face.
         QPainterPath sheen;
         sheen.addEllipse(QRectF(-s * 0.78, -s * 0.98, s * 1.35, s * 1.12));
+        sheen = sheen.intersected(facePath);
         QLinearGradient sheenFill(litFrame(a, QPointF(0, -s / 2)), litFrame(a, QPointF(0, s * 0.12)));
         sheenFill.setColorAt(0.0, QColor(255, 255, 255, 120));
         sheenFill.setColorAt(0.55, QColor(255, 255, 255, 34));
@@ -114,13 +129,12 @@ void paintDie(QPainter& p, const DiePose& pose, int face, DieDetail detail)
         QRadialGradient spot(litFrame(a, QPointF(-s * 0.3, -s * 0.31)), s * 0.16);
         spot.setColorAt(0.0, QColor(255, 255, 255, 150));
         spot.setColorAt(1.0, QColor(255, 255, 255, 0));
-        p.fillRect(outer, spot);
+        p.fillPath(facePath, spot);
         // And the far corner falls into shade.
         QRadialGradient shade(litFrame(a, QPointF(s * 0.55, s * 0.55)), s * 0.75);
         shade.setColorAt(0.0, QColor(60, 0, 8, 110));
         shade.setColorAt(1.0, QColor(60, 0, 8, 0));
-        p.fillRect(outer, shade);
-        p.restore();
+        p.fillPath(facePath, shade);
 
         // A thin lighter lip where the face meets the rim, then a crisp dark edge round the body.
         p.setBrush(Qt::NoBrush);
@@ -129,13 +143,10 @@ void paintDie(QPainter& p, const DiePose& pose, int face, DieDetail detail)
         p.setPen(QPen(QColor(80, 0, 10, 200), s * 0.012));
         p.drawPath(body);
     } else {
-        p.save();
-        p.setClipPath(facePath);
         QLinearGradient gloss(litFrame(a, QPointF(0, -s / 2)), litFrame(a, QPointF(0, 0)));
         gloss.setColorAt(0.0, QColor(255, 255, 255, 90));
         gloss.setColorAt(1.0, QColor(255, 255, 255, 0));
-        p.fillRect(outer, gloss);
-        p.restore();
+        p.fillPath(facePath, gloss);
         p.setBrush(Qt::NoBrush);
         p.setPen(QPen(QColor(60, 0, 8, 230), std::max<qreal>(1.0, s * 0.06)));
         p.drawPath(roundedBox(outer.adjusted(s * 0.03, s * 0.03, -s * 0.03, -s * 0.03),

@@ -6,6 +6,9 @@
 #include "tools/artgen/paint_kit.h"
 #include "tools/artgen/soft_effects.h"
 
+#include <QBuffer>
+#include <QSvgGenerator>
+
 namespace artgen {
 
 namespace {
@@ -53,14 +56,9 @@ QImage drawTinyIcon()
     return image;
 }
 
-} // namespace
-
-QImage drawProgramIcon(int px)
+// The large design on a px x px canvas of any paint device.
+void paintProgramIcon(QPainter& p, int px)
 {
-    if (px <= 16)
-        return drawTinyIcon();
-    QImage image = transparentCanvas(px, px);
-    QPainter p(&image);
     smoothHints(p);
     const qreal n = px;
     const DieDetail detail = px <= 32 ? DieDetail::Simple : DieDetail::Full;
@@ -75,7 +73,34 @@ QImage drawProgramIcon(int px)
     // The flying die throws a softer shadow onto the one below.
     paintShadow(p, dieSilhouette(upper), QPointF(n * 0.03, n * 0.05), blur * 1.4, QColor(40, 0, 0, 110));
     paintDie(p, upper, 1, detail);
+}
+
+} // namespace
+
+QImage drawProgramIcon(int px)
+{
+    if (px <= 16)
+        return drawTinyIcon();
+    QImage image = transparentCanvas(px, px);
+    QPainter p(&image);
+    paintProgramIcon(p, px);
     return image;
+}
+
+QByteArray drawProgramIconSvg()
+{
+    constexpr int kSide = 256;
+    QBuffer buffer;
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    svg.setSize(QSize(kSide, kSide));
+    svg.setViewBox(QRect(0, 0, kSide, kSide));
+    svg.setTitle("Tumblepip");
+    svg.setDescription("Two red dice tumbling over each other");
+    QPainter p(&svg);
+    paintProgramIcon(p, kSide);
+    p.end();
+    return buffer.data();
 }
 
 } // namespace artgen

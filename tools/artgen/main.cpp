@@ -103,6 +103,8 @@ int main(int argc, char** argv)
         ok &= writeImage(plain, shareDir + "/Data/" + name + ".png", "PNG");
         ok &= writeImage(image, shareDir + "/Data/" + name + "@2x.png", "PNG");
     }
+    // The desktop's menu and software centre take the icon as a scalable picture too.
+    ok &= writeText(embeddedDir + "/icon.svg", artgen::drawProgramIconSvg());
     if (parser.isSet(previewOption)) {
         ok &= writeImage(artgen::drawContactSheet(art), parser.value(previewOption), "PNG");
         const QString themes = QFileInfo(parser.value(previewOption)).absolutePath() + "/themes_preview.png";
