@@ -1,13 +1,14 @@
 # Two commands for a fresh Debian 12 machine:
 #   make run    installs what is needed, builds and starts the game
 #   make test   installs what is needed, builds and runs the whole test suite
-# Also: make sanitize (tests under ASan + UBSan), make bench, make sim ARGS="--players Normal,Genius --log".
+# Also: make sanitize (tests under ASan + UBSan), make bench, make sim ARGS="--players Normal,Genius --log",
+# make install [PREFIX=... DESTDIR=...], make package (the .deb), make package-test.
 
 BUILD ?= build
 SAN_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build run test sanitize bench sim clean
+.PHONY: deps build run test sanitize bench sim package package-test install clean
 
 deps:
 	bash scripts/install-deps.sh
@@ -27,6 +28,19 @@ sanitize: deps
 	cmake --build $(SAN_BUILD) -j $(JOBS)
 	# The game handles crashes itself (its error report), so the sanitizer leaves those signals alone.
 	QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0:handle_segv=0:handle_sigbus=0:handle_sigfpe=0:handle_sigill=0 ctest --test-dir $(SAN_BUILD) --output-on-failure -j $(JOBS)
+
+# tumblepip_<version>_<arch>.deb in $(BUILD); install it with: apt install ./$(BUILD)/tumblepip_*.deb
+package: build
+	cmake --build $(BUILD) --target package
+
+# Builds the package and checks its name, file list and dependencies.
+package-test: build
+	cmake --build $(BUILD) --target package_test
+
+# Into /usr/local, or elsewhere: make install PREFIX=/opt/tumblepip DESTDIR=/tmp/stage
+PREFIX ?= /usr/local
+install: build
+	DESTDIR=$(DESTDIR) cmake --install $(BUILD) --prefix $(PREFIX)
 
 bench: build
 	$(BUILD)/bin/tumblepip_bench
