@@ -1,5 +1,6 @@
 #include "assets/art.h"
 
+#include "assets/double_size.h"
 #include "assets/hand_hotspot.h"
 
 // Q_INIT_RESOURCE may not be used inside a namespace.
@@ -11,7 +12,6 @@ static void initArtResource()
 namespace tp {
 namespace {
 
-constexpr qreal kArtScale = 2.0;
 constexpr int kIconSizes[] = {16, 32, 48, 64, 128, 256};
 constexpr int kCursorSize = 32;
 
@@ -36,10 +36,8 @@ bool isIcon(const QString& name)
 QImage artImage(const QString& name)
 {
     ensureArtResource();
-    QImage image(QStringLiteral(":/art/%1.png").arg(name));
-    if (!image.isNull())
-        image.setDevicePixelRatio(isIcon(name) ? 1.0 : kArtScale);
-    return image;
+    const QString path = QStringLiteral(":/art/%1.png").arg(name);
+    return isIcon(name) ? QImage(path) : loadDoubleSized(path);
 }
 
 QPixmap artPixmap(const QString& name)

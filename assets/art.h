@@ -9,8 +9,8 @@
 
 namespace tp {
 
-// Loads an embedded picture by name ("marker", "divider", ...). The pictures are drawn at twice
-// their size on screen; the returned pixmap carries devicePixelRatio 2 so it shows at its logical
+// Loads an embedded picture by name ("marker", "divider", ...): the 1x picture, or on a
+// high-density screen the @2x one with device pixel ratio 2; either shows at the same logical
 // size. The icon sizes ("icon_16" ... "icon_256") are real pixel sizes and come with ratio 1.
 // A null pixmap for an unknown name.
 QPixmap artPixmap(const QString& name);

@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "shell/dice_clip.h"
+#include "shell/screen_reader.h"
 
 namespace tp {
 
@@ -29,6 +30,8 @@ DieView::DieView(int index, const DiceClip& clip, QWidget* parent)
 void DieView::setFace(int face) {
   if (face == face_) return;
   face_ = face;
+  // Screen readers hear the new face at once (a name change is announced).
+  setAccessibleName(dieAccessibleName(index_, face_));
   update();
 }
 

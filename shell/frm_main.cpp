@@ -18,6 +18,7 @@
 #include "shell/game_area.h"
 #include "shell/pip_button.h"
 #include "shell/qt_colour.h"
+#include "shell/screen_reader.h"
 #include "shell/theme.h"
 #include "shell/twips.h"
 #include "platform/paths.h"
@@ -59,6 +60,7 @@ FrmMain::FrmMain(App& app) : QWidget(nullptr), app_(app) {
   setFixedSize(tw(kGameAreaWidth), tw(kGameAreaHeight));
   buildControls();
   buildMenus();
+  describeMainWindow(*this);
   connectControls();
 }
 

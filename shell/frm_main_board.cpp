@@ -8,6 +8,7 @@
 #include "shell/frm_main.h"
 #include "shell/pip_button.h"
 #include "shell/qt_text.h"
+#include "shell/screen_reader.h"
 #include "shell/twips.h"
 
 namespace tp {
@@ -53,10 +54,14 @@ void FrmMain::setStatus(std::string_view text) {
 
 void FrmMain::setTurnScore(int32_t score) {
   lblTurnScore->setText(QString::number(score));
+  lblTurnScore->setAccessibleName(turnScoreAccessibleName(lblTurnScore->text()));
   lblTurnScore->repaint();
 }
 
-void FrmMain::setPlayerName(std::string_view text) { lblPlayer->setText(qs(text)); }
+void FrmMain::setPlayerName(std::string_view text) {
+  lblPlayer->setText(qs(text));
+  lblPlayer->setAccessibleName(playerAccessibleName(lblPlayer->text()));
+}
 
 void FrmMain::setLastRollCaption(std::string_view text) { lblLastRoll->setText(qs(text)); }
 

@@ -40,6 +40,14 @@ bool writeText(const QString& path, const QByteArray& text)
     return false;
 }
 
+// Pictures drawn at twice their size on screen: the plain name gets the 1x picture, reduced by
+// averaging each 2 x 2 block, and "@2x" the drawing itself (see assets/double_size.h).
+bool writeDoubleSized(const QImage& image, const QString& base)
+{
+    const QImage plain = image.scaled(image.size() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return writeImage(plain, base + ".png", "PNG") && writeImage(image, base + "@2x.png", "PNG");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -95,14 +103,16 @@ int main(int argc, char** argv)
         ok &= writeImage(background.picture.convertToFormat(QImage::Format_RGB32), base + ".jpg", "JPG", 92);
         ok &= writeText(base + ".clr", QByteArray::number(background.textColour));
     }
-    for (const auto& [name, image] : art.embedded)
-        ok &= writeImage(image, embeddedDir + "/" + name + ".png", "PNG");
-    // pipcore's window pictures: the plain size, and the 2x drawing for high-density screens.
-    for (const auto& [name, image] : artgen::drawLibraryPictures()) {
-        const QImage plain = image.scaled(image.size() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        ok &= writeImage(plain, shareDir + "/Data/" + name + ".png", "PNG");
-        ok &= writeImage(image, shareDir + "/Data/" + name + "@2x.png", "PNG");
+    // The icon sizes are real pixel sizes; every other window picture comes at 1x and 2x.
+    for (const auto& [name, image] : art.embedded) {
+        if (name.startsWith("icon_"))
+            ok &= writeImage(image, embeddedDir + "/" + name + ".png", "PNG");
+        else
+            ok &= writeDoubleSized(image, embeddedDir + "/" + name);
     }
+    // pipcore's window pictures, likewise.
+    for (const auto& [name, image] : artgen::drawLibraryPictures())
+        ok &= writeDoubleSized(image, shareDir + "/Data/" + name);
     // The desktop's menu and software centre take the icon as a scalable picture too.
     ok &= writeText(embeddedDir + "/icon.svg", artgen::drawProgramIconSvg());
     if (parser.isSet(previewOption)) {

@@ -1,0 +1,24 @@
+#pragma once
+// What a screen reader says about the main window: names and descriptions of its controls,
+// the dice by face and row, and the turn score and status line as they change.
+
+#include <QString>
+
+namespace tp {
+
+class FrmMain;
+
+// "Die 3: five, in play", "Kept die 1: two, kept", "Die 4: no die". index is the die's
+// control index: 0-5 in the rolling row, 10-15 in the kept row; face 1-6, or 0 for none.
+QString dieAccessibleName(int index, int face);
+
+// "Score this turn: 350".
+QString turnScoreAccessibleName(const QString& score);
+
+// "Current player: Ann".
+QString playerAccessibleName(const QString& player);
+
+// Names and describes every control of the main window once it is built.
+void describeMainWindow(FrmMain& window);
+
+}  // namespace tp

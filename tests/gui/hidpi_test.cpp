@@ -1,0 +1,74 @@
+// Sharp on high-density screens: every window picture comes at 1x and 2x, the game and the
+// library load the one that fits the screen, and the main window keeps its layout at 2x.
+// The suite runs at the ordinary scale and again under QT_SCALE_FACTOR=2 and 1.5
+// (tests/CMakeLists.txt); the window screenshots land in the build's test-artifacts folder.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QPixmap>
+#include <QRegularExpression>
+
+#include "assets/art.h"
+#include "assets/double_size.h"
+#include "platform/paths.h"
+#include "shell/frm_main.h"
+#include "support/app_fixture.h"
+
+namespace tp::test {
+namespace {
+
+qreal expectedRatio() { return qApp->devicePixelRatio() > 1.0 ? 2.0 : 1.0; }
+
+// Every plain picture in folder has its @2x twin at exactly twice the size.
+void expectTwins(const QString& folder, int atLeast) {
+  const QStringList plain = QDir(folder).entryList({"*.png"}, QDir::Files).filter(QRegularExpression("^(?!icon_).*(?<!@2x)\\.png$"));
+  EXPECT_GE(plain.size(), atLeast) << folder.toStdString();
+  for (const QString& name : plain) {
+    const QImage one(folder + "/" + name);
+    const QImage two(doubleSizeName(folder + "/" + name));
+    ASSERT_FALSE(one.isNull()) << name.toStdString();
+    EXPECT_EQ(two.size(), one.size() * 2) << name.toStdString();
+  }
+}
+
+TEST(DoubleSized, EveryWindowPictureOfTheGameAndTheLibraryHasATwinOfTwiceItsSize) {
+  artImage("marker");  // registers the compiled-in pictures
+  expectTwins(":/art", 7);
+  expectTwins(QString::fromStdString(shippedDataFolder()) + "/Data", 1);
+}
+
+TEST(DoubleSized, NamesTheTwinBesideThePicture) {
+  EXPECT_EQ(doubleSizeName("Data/button.png"), "Data/button@2x.png");
+  EXPECT_EQ(doubleSizeName("/a.b/picture"), "/a.b/picture@2x");
+}
+
+TEST(DoubleSized, TheScreenPicksThePictureAndTheLogicalSizeStays) {
+  for (const char* name : {"marker", "divider", "title_strip", "congrats", "highrollers_banner"}) {
+    const QImage plain(QStringLiteral(":/art/%1.png").arg(name));
+    const QImage loaded = artImage(name);
+    EXPECT_EQ(loaded.devicePixelRatio(), expectedRatio()) << name;
+    EXPECT_EQ(loaded.deviceIndependentSize().toSize(), plain.size()) << name;
+  }
+  // Icons are real pixel sizes at every scale.
+  EXPECT_EQ(artImage("icon_32").size(), QSize(32, 32));
+  EXPECT_EQ(artImage("icon_32").devicePixelRatio(), 1.0);
+}
+
+TEST(DoubleSized, TheMainWindowKeepsItsLayoutAndDrawsEveryDevicePixel) {
+  AppFixture f;
+  FrmMain& main = *f.app->frmMain;
+  const qreal ratio = main.devicePixelRatioF();
+  EXPECT_EQ(ratio, qApp->devicePixelRatio());
+  const QSize logical = main.size();
+  const QPixmap shot = main.grab();
+  EXPECT_EQ(shot.size(), (QSizeF(logical) * ratio).toSize());
+  const QString folder = QString::fromStdString(programFolder()) + "/../test-artifacts";
+  QDir().mkpath(folder);
+  EXPECT_TRUE(shot.save(folder + QStringLiteral("/main_window@%1x.png").arg(ratio)));
+}
+
+}  // namespace
+}  // namespace tp::test
