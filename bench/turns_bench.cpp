@@ -2,9 +2,18 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
 #include "tools/lab/lab.h"
+#include "tools/lab/summary.h"
 
 namespace {
+
+long peakResidentKb() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
 
 using tp::ComputerStyle;
 
@@ -39,5 +48,26 @@ void BM_AllSevenStylesTo10000(benchmark::State& state) {
             10000);
 }
 BENCHMARK(BM_AllSevenStylesTo10000)->Unit(benchmark::kMillisecond);
+
+// Memory stays flat however many games a run plays: the peak resident size
+// grows by no more for 100 times the games (compare the counters of the two sizes).
+void BM_LabMemoryOverManyGames(benchmark::State& state) {
+  tp::lab::LabSettings settings;
+  settings.seats = {ComputerStyle::Normal, ComputerStyle::Cautious};
+  settings.games = static_cast<int>(state.range(0));
+  long before = 0;
+  long after = 0;
+  for (auto _ : state) {
+    before = peakResidentKb();
+    tp::lab::Summary summary(settings.seats.size());
+    tp::lab::stream(settings, [&](const tp::lab::TurnRecord& t) { summary.addTurn(t); },
+                    [&](const tp::lab::GameRecord& g) { summary.addGame(g); });
+    benchmark::DoNotOptimize(summary);
+    after = peakResidentKb();
+  }
+  state.counters["peak_rss_kb"] = static_cast<double>(after);
+  state.counters["peak_rss_growth_kb"] = static_cast<double>(after - before);
+}
+BENCHMARK(BM_LabMemoryOverManyGames)->Arg(1000)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -108,6 +108,21 @@ TEST(StrategyLab, EachGameContinuesTheDiceOfTheGameBeforeAndReplaysAloneFromItsS
   }
 }
 
+TEST(StrategyLab, EachGameRecordsTheDiceItDrewAndWhereTheGeneratorStopped) {
+  const std::vector<GameRecord> games = play(mixedTable(4242, 3));
+  ASSERT_EQ(games.size(), 3u);
+  for (size_t k = 0; k < games.size(); ++k) {
+    SCOPED_TRACE("game " + std::to_string(k + 1));
+    DieGenerator dice(games[k].seed);
+    for (int64_t i = 0; i < games[k].diceRolled; ++i) dice.nextFace();
+    EXPECT_EQ(dice.state(), games[k].finalState);
+    EXPECT_GE(games[k].diceRolled, 6 * games[k].turns) << "every turn rolls six dice at least once";
+    if (k + 1 < games.size()) {
+      EXPECT_EQ(games[k + 1].seed, games[k].finalState);
+    }
+  }
+}
+
 TEST(StrategyLab, EightPlayersTo10000PlayByTheRulesToAWinner) {
   LabSettings settings;
   settings.seats = {ComputerStyle::Normal, ComputerStyle::Cautious, ComputerStyle::Fearless, ComputerStyle::Simple,
@@ -240,7 +255,8 @@ TEST(StrategyLabCommand, JsonPrintsOneObjectPerGameAndASummaryMatchingTheLab) {
     EXPECT_EQ(lines[k], "{\"game\":" + std::to_string(k + 1) + ",\"seed\":" + std::to_string(g.seed) +
                             ",\"scores\":[" + std::to_string(g.scores[0]) + "," + std::to_string(g.scores[1]) +
                             "],\"winner\":" + std::to_string(g.winner) + ",\"turns\":" + std::to_string(g.turns) +
-                            "}");
+                            ",\"tie\":" + (g.tied ? "true" : "false") + ",\"final_state\":" +
+                            std::to_string(g.finalState) + ",\"dice_rolled\":" + std::to_string(g.diceRolled) + "}");
   }
   EXPECT_THAT(lines[3], StartsWith("{\"summary\":{\"games\":3,\"target\":5000,\"breakin\":500,\"sort\":true,"
                                    "\"seed\":12345,\"seats\":[{\"style\":\"Normal\",\"wins\":"));
@@ -277,7 +293,24 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCall{"OddTarget", "--players Normal,Moron --target 7000", "--target is 5000 or 10000"},
                     BadCall{"NoGames", "--players Normal,Moron --games 0", "--games must be at least 1"},
                     BadCall{"WordForSeed", "--players Normal,Moron --seed many", "not a number for --seed: many"},
-                    BadCall{"MissingValue", "--players Normal,Moron --seed", "--seed needs a value"}),
+                    BadCall{"MissingValue", "--players Normal,Moron --seed", "--seed needs a value"},
+                    BadCall{"NegativeSeed", "--players Normal,Moron --seed -5", "--seed must be from 0 to 4294967295"},
+                    BadCall{"SeedPastUint32", "--players Normal,Moron --seed 4294967296",
+                            "--seed must be from 0 to 4294967295"},
+                    BadCall{"SeedPastInt64", "--players Normal,Moron --seed 99999999999999999999",
+                            "--seed must be from 0 to 4294967295"},
+                    BadCall{"SeedWithSuffix", "--players Normal,Moron --seed 12x", "not a number for --seed: 12x"},
+                    BadCall{"SeedWithPlus", "--players Normal,Moron --seed +5", "not a number for --seed: +5"},
+                    BadCall{"GamesPastInt", "--players Normal,Moron --games 4294967297", "--games must be from 1 to"},
+                    BadCall{"NegativeGames", "--players Normal,Moron --games -1", "--games must be at least 1"},
+                    BadCall{"TargetWrapsTo5000", "--players Normal,Moron --target 4294972296",
+                            "--target is 5000 or 10000"},
+                    BadCall{"BreakInWrapsTo500", "--players Normal,Moron --breakin 4294967796",
+                            "--breakin is 500 or 1000"},
+                    BadCall{"RepeatedOption", "--players Normal,Moron --seed 1 --seed 2", "--seed given twice"},
+                    BadCall{"RepeatedPlayers", "--players Normal,Moron --players Normal,Genius", "--players given twice"},
+                    BadCall{"TrailingComma", "--players Normal,Moron,", "empty style name in --players"},
+                    BadCall{"DoubleComma", "--players Normal,,Moron", "empty style name in --players"}),
     [](const testing::TestParamInfo<BadCall>& param) { return param.param.what; });
 
 }  // namespace

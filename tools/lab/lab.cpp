@@ -32,6 +32,17 @@ class UnattendedPrompts final : public Prompts {
 
 // Watches the hand-over of the dice: at each change of turn the player who
 // just passed has banked TurnScore, or farkled.
+// Faces from the die generator, counted.
+class CountedDice final : public DieSource {
+ public:
+  int32_t roll(int32_t) override {
+    ++rolled;
+    return generator.nextFace();
+  }
+  DieGenerator generator;
+  int64_t rolled = 0;
+};
+
 class TurnWatcher final : public NoScorepad {
  public:
   TurnWatcher(const GameState& state, const ComputerPlayers*& players, const std::function<void(const TurnRecord&)>& onTurn)
@@ -61,7 +72,7 @@ class TurnWatcher final : public NoScorepad {
 
 class LabTable final : public GameHooks, public ProgramControl {
  public:
-  LabTable(const LabSettings& settings, const std::function<void(const TurnRecord&)>& onTurn)
+  LabTable(const LabSettings& settings, const TurnSink& onTurn)
       : watcher_(state_, playersView_, onTurn),
         game_(state_, options_, GameServices{board_, pacer_, dice_, prompts_, sounds_, watcher_}),
         players_(game_, *this, random_) {
@@ -71,12 +82,13 @@ class LabTable final : public GameHooks, public ProgramControl {
     options_.SoundDisabled = true;
     game_.setHooks(this);
     playersView_ = &players_;
-    dice_.generator().seed(settings.seed);
+    dice_.generator.seed(settings.seed);
     random_.reseed(settings.seed);
   }
 
   GameRecord playGame(const LabSettings& settings) {
-    GameRecord record{dice_.generator().state(), {}, 0, 0};
+    GameRecord record{dice_.generator.state(), {}, 0, 0};
+    dice_.rolled = 0;
     // The Random style's choices start from the game's seed too, so that a
     // game replays alone from the seed in its record.
     random_.reseed(record.seed);
@@ -96,6 +108,13 @@ class LabTable final : public GameHooks, public ProgramControl {
     for (int i = 0; i < state_.NumPlayers; ++i) record.scores.push_back(state_.Players[static_cast<size_t>(i)].PlayerScore);
     record.winner = state_.WinnerIndex;
     record.turns = watcher_.turns;
+    record.finalState = dice_.generator.state();
+    record.diceRolled = dice_.rolled;
+    for (int i = 0; i < state_.NumPlayers; ++i) {
+      if (i != record.winner && record.scores[static_cast<size_t>(i)] == record.scores[static_cast<size_t>(record.winner)]) {
+        record.tied = true;
+      }
+    }
     return record;
   }
 
@@ -114,7 +133,7 @@ class LabTable final : public GameHooks, public ProgramControl {
   PlayOptions options_;
   HeadlessBoard board_;
   InstantPacer pacer_;
-  SeededDice dice_;
+  CountedDice dice_;
   UnattendedPrompts prompts_;
   SilentSounds sounds_;
   const ComputerPlayers* playersView_ = nullptr;
@@ -135,14 +154,20 @@ std::optional<ComputerStyle> styleNamed(const std::string& name) {
 
 std::string styleName(ComputerStyle style) { return kStyleNames[static_cast<size_t>(style)]; }
 
-std::vector<GameRecord> play(const LabSettings& settings, const std::function<void(const TurnRecord&)>& onTurn,
-                             const std::function<void(const GameRecord&)>& onGame) {
+void stream(const LabSettings& settings, const TurnSink& onTurn, const GameSink& onGame) {
   LabTable table(settings, onTurn);
-  std::vector<GameRecord> records;
   for (int k = 0; k < settings.games; ++k) {
-    records.push_back(table.playGame(settings));
-    if (onGame) onGame(records.back());
+    const GameRecord record = table.playGame(settings);
+    if (onGame) onGame(record);
   }
+}
+
+std::vector<GameRecord> play(const LabSettings& settings, const TurnSink& onTurn, const GameSink& onGame) {
+  std::vector<GameRecord> records;
+  stream(settings, onTurn, [&](const GameRecord& record) {
+    records.push_back(record);
+    if (onGame) onGame(record);
+  });
   return records;
 }
 

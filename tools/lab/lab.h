@@ -28,6 +28,8 @@ struct TurnRecord {
   bool farkled;
   int32_t banked;  // 0 after a farkle
   int32_t total;
+  // On the board before this turn began: the break-in no longer holds it back.
+  bool brokenIn() const { return total - banked > 0; }
 };
 
 struct GameRecord {
@@ -35,12 +37,20 @@ struct GameRecord {
   std::vector<int32_t> scores;
   int winner;
   int turns;
+  uint32_t finalState = 0;  // the generator's state when the game ended
+  int64_t diceRolled = 0;   // faces drawn from the generator in this game
+  bool tied = false;        // the winner's score is shared: a tie, not a win
 };
 
-// Plays the games; `onTurn` and `onGame` see each turn and each game as it ends.
-std::vector<GameRecord> play(const LabSettings& settings,
-                             const std::function<void(const TurnRecord&)>& onTurn = {},
-                             const std::function<void(const GameRecord&)>& onGame = {});
+using TurnSink = std::function<void(const TurnRecord&)>;
+using GameSink = std::function<void(const GameRecord&)>;
+
+// Plays the games, keeping nothing: `onTurn` and `onGame` see each turn and
+// each game as it ends.
+void stream(const LabSettings& settings, const TurnSink& onTurn, const GameSink& onGame);
+
+// Plays the games and returns their records as well (for short runs).
+std::vector<GameRecord> play(const LabSettings& settings, const TurnSink& onTurn = {}, const GameSink& onGame = {});
 
 // "Normal" -> ComputerStyle::Normal; nullopt for an unknown name.
 std::optional<ComputerStyle> styleNamed(const std::string& name);

@@ -1,0 +1,95 @@
+#include "tools/lab/options.h"
+
+#include <charconv>
+#include <limits>
+#include <set>
+
+namespace tp::lab {
+
+const char* const kUsage =
+    "usage: tumblepip-sim --players Normal,Genius[,...] [--games N] [--target 5000|10000]\n"
+    "                     [--breakin 500|1000] [--sort on|off] [--seed S] [--log] [--json]\n"
+    "styles: Normal, Cautious, Fearless, Simple, Random, Genius, Moron\n";
+
+int64_t integerIn(const std::string& text, const std::string& option, int64_t low, int64_t high) {
+  int64_t value = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  if (text.empty() || stop != end || (error != std::errc() && error != std::errc::result_out_of_range)) {
+    throw UsageError("not a number for " + option + ": " + text);
+  }
+  if (error == std::errc::result_out_of_range || value < low || value > high) {
+    throw UsageError(option + " must be from " + std::to_string(low) + " to " + std::to_string(high) + ": " + text);
+  }
+  return value;
+}
+
+namespace {
+
+std::vector<ComputerStyle> styleList(const std::string& text) {
+  std::vector<ComputerStyle> styles;
+  size_t start = 0;
+  while (true) {
+    const size_t comma = text.find(',', start);
+    const std::string name = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+    if (name.empty()) throw UsageError("empty style name in --players: " + text);
+    const auto style = styleNamed(name);
+    if (!style) throw UsageError("unknown style: " + name);
+    styles.push_back(*style);
+    if (comma == std::string::npos) return styles;
+    start = comma + 1;
+  }
+}
+
+int32_t oneOf(const std::string& text, const std::string& option, int32_t a, int32_t b) {
+  const int64_t value = integerIn(text, option, std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max());
+  if (value != a && value != b) throw UsageError(option + " is " + std::to_string(a) + " or " + std::to_string(b));
+  return static_cast<int32_t>(value);
+}
+
+}  // namespace
+
+Options parseOptions(const std::vector<std::string>& arguments, uint32_t clockSeed) {
+  Options o;
+  o.lab.seed = clockSeed;
+  std::set<std::string> seen;
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& arg = arguments[i];
+    if (arg.rfind("--", 0) == 0 && !seen.insert(arg).second) throw UsageError(arg + " given twice");
+    const auto value = [&]() -> const std::string& {
+      if (i + 1 >= arguments.size()) throw UsageError(arg + " needs a value");
+      return arguments[++i];
+    };
+    if (arg == "--players") {
+      o.lab.seats = styleList(value());
+    } else if (arg == "--games") {
+      const int64_t games = integerIn(value(), arg, std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max());
+      if (games < 1) throw UsageError("--games must be at least 1");
+      if (games > std::numeric_limits<int>::max()) {
+        throw UsageError("--games must be from 1 to " + std::to_string(std::numeric_limits<int>::max()));
+      }
+      o.lab.games = static_cast<int>(games);
+    } else if (arg == "--target") {
+      o.lab.playTo = oneOf(value(), arg, 5000, 10000);
+    } else if (arg == "--breakin") {
+      o.lab.breakIn = oneOf(value(), arg, 500, 1000);
+    } else if (arg == "--sort") {
+      const std::string& v = value();
+      if (v != "on" && v != "off") throw UsageError("--sort is on or off");
+      o.lab.sortDice = v == "on";
+    } else if (arg == "--seed") {
+      o.lab.seed = static_cast<uint32_t>(integerIn(value(), arg, 0, std::numeric_limits<uint32_t>::max()));
+      o.seedGiven = true;
+    } else if (arg == "--log") {
+      o.log = true;
+    } else if (arg == "--json") {
+      o.json = true;
+    } else {
+      throw UsageError("unknown option: " + arg);
+    }
+  }
+  if (o.lab.seats.size() < 2 || o.lab.seats.size() > 8) throw UsageError("--players needs 2 to 8 styles");
+  return o;
+}
+
+}  // namespace tp::lab

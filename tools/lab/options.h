@@ -1,0 +1,35 @@
+#pragma once
+// The command line of tumblepip-sim. Every number is checked against its
+// range before it is narrowed, and every option may be given once.
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "tools/lab/lab.h"
+
+namespace tp::lab {
+
+struct Options {
+  LabSettings lab;
+  bool seedGiven = false;
+  bool log = false;
+  bool json = false;
+};
+
+// A command line the lab cannot run; the text says what is wrong.
+class UsageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// `arguments` without the program name; `clockSeed` is the seed when none is given.
+Options parseOptions(const std::vector<std::string>& arguments, uint32_t clockSeed);
+
+// The whole number in `text`, if it is one and lies in [low, high]; else a UsageError naming `option`.
+int64_t integerIn(const std::string& text, const std::string& option, int64_t low, int64_t high);
+
+extern const char* const kUsage;
+
+}  // namespace tp::lab

@@ -1,0 +1,119 @@
+#include "tools/lab/summary.h"
+
+#include <cstdarg>
+#include <cstdio>
+
+namespace tp::lab {
+
+void Summary::addTurn(const TurnRecord& turn) {
+  StyleTurns& style = byStyle_[turn.stylePlayed];
+  style.points.add(turn.banked);
+  if (turn.brokenIn()) style.brokenInPoints.add(turn.banked);
+  if (turn.farkled) ++style.farkles;
+}
+
+void Summary::addGame(const GameRecord& game) {
+  ++games_;
+  if (game.tied) {
+    ++ties_;
+  } else {
+    ++wins_[static_cast<size_t>(game.winner)];
+  }
+  turnsPerGame_.add(game.turns);
+}
+
+void Summary::merge(const Summary& other) {
+  games_ += other.games_;
+  ties_ += other.ties_;
+  for (size_t i = 0; i < wins_.size() && i < other.wins_.size(); ++i) wins_[i] += other.wins_[i];
+  turnsPerGame_.merge(other.turnsPerGame_);
+  for (const auto& [style, turns] : other.byStyle_) {
+    StyleTurns& mine = byStyle_[style];
+    mine.points.merge(turns.points);
+    mine.brokenInPoints.merge(turns.brokenInPoints);
+    mine.farkles += turns.farkles;
+  }
+}
+
+namespace {
+
+__attribute__((format(printf, 2, 3))) void append(std::string& out, const char* format, ...) {
+  char line[512];
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(line, sizeof line, format, args);
+  va_end(args);
+  out += line;
+}
+
+std::string jsonEstimate(const char* name, const Estimate& e, const char* low, const char* high) {
+  char text[256];
+  std::snprintf(text, sizeof text, "\"%s\":%.6g,\"%s\":%.6g,\"%s\":%.6g", name, e.value, low, e.low, high, e.high);
+  return text;
+}
+
+}  // namespace
+
+std::string summaryText(const LabSettings& s, const Summary& summary) {
+  std::string out;
+  append(out, "Games: %lld  (target %d, break-in %d, sort %s, seed %u)\n", static_cast<long long>(summary.games()),
+         s.playTo, s.breakIn, s.sortDice ? "on" : "off", s.seed);
+  append(out, "Outright wins by seat (95%% interval):\n");
+  for (size_t i = 0; i < s.seats.size(); ++i) {
+    const Estimate rate = proportion(summary.wins()[i], summary.games());
+    append(out, "  Seat %zu  %-9s %7lld  %5.1f%%  (%5.1f%% - %5.1f%%)\n", i + 1, styleName(s.seats[i]).c_str(),
+           static_cast<long long>(summary.wins()[i]), 100 * rate.value, 100 * rate.low, 100 * rate.high);
+  }
+  const Estimate ties = proportion(summary.ties(), summary.games());
+  append(out, "  Ties              %7lld  %5.1f%%  (%5.1f%% - %5.1f%%)\n", static_cast<long long>(summary.ties()),
+         100 * ties.value, 100 * ties.low, 100 * ties.high);
+  const Estimate length = summary.turnsPerGame().estimate();
+  append(out, "Mean turns per game: %.2f  (%.2f - %.2f)\n", length.value, length.low, length.high);
+  append(out, "Banked points per turn and farkle rate, by style played (95%% intervals):\n");
+  append(out, "  %-9s %10s  %-24s %-24s %s\n", "Style", "Turns", "All turns", "On the board", "Farkle rate");
+  for (const auto& [style, turns] : summary.byStyle()) {
+    const Estimate all = turns.points.estimate();
+    const Estimate on = turns.brokenInPoints.estimate();
+    const Estimate farkles = proportion(turns.farkles, turns.points.count());
+    char allText[64];
+    char onText[64];
+    std::snprintf(allText, sizeof allText, "%.1f (%.1f - %.1f)", all.value, all.low, all.high);
+    std::snprintf(onText, sizeof onText, "%.1f (%.1f - %.1f)", on.value, on.low, on.high);
+    append(out, "  %-9s %10lld  %-24s %-24s %.1f%% (%.1f%% - %.1f%%)\n", styleName(style).c_str(),
+           static_cast<long long>(turns.points.count()), allText, onText, 100 * farkles.value, 100 * farkles.low,
+           100 * farkles.high);
+  }
+  return out;
+}
+
+std::string summaryJson(const LabSettings& s, const Summary& summary) {
+  std::string out;
+  append(out, "{\"summary\":{\"games\":%lld,\"target\":%d,\"breakin\":%d,\"sort\":%s,\"seed\":%u,\"seats\":[",
+         static_cast<long long>(summary.games()), s.playTo, s.breakIn, s.sortDice ? "true" : "false", s.seed);
+  for (size_t i = 0; i < s.seats.size(); ++i) {
+    append(out, "%s{\"style\":\"%s\",\"wins\":%lld,", i ? "," : "", styleName(s.seats[i]).c_str(),
+           static_cast<long long>(summary.wins()[i]));
+    out += jsonEstimate("win_rate", proportion(summary.wins()[i], summary.games()), "ci_low", "ci_high") + "}";
+  }
+  append(out, "],\"ties\":%lld,", static_cast<long long>(summary.ties()));
+  out += jsonEstimate("tie_rate", proportion(summary.ties(), summary.games()), "tie_ci_low", "tie_ci_high") + ",";
+  out += jsonEstimate("mean_turns_per_game", summary.turnsPerGame().estimate(), "turns_ci_low", "turns_ci_high");
+  out += ",\"styles\":[";
+  bool first = true;
+  for (const auto& [style, turns] : summary.byStyle()) {
+    append(out, "%s{\"style\":\"%s\",\"turns\":%lld,", first ? "" : ",", styleName(style).c_str(),
+           static_cast<long long>(turns.points.count()));
+    out += jsonEstimate("mean_points_per_turn", turns.points.estimate(), "ci_low", "ci_high") + ",";
+    append(out, "\"broken_in_turns\":%lld,", static_cast<long long>(turns.brokenInPoints.count()));
+    out += jsonEstimate("mean_points_per_broken_in_turn", turns.brokenInPoints.estimate(), "broken_in_ci_low",
+                        "broken_in_ci_high") + ",";
+    append(out, "\"farkles\":%lld,", static_cast<long long>(turns.farkles));
+    out += jsonEstimate("farkle_rate", proportion(turns.farkles, turns.points.count()), "farkle_ci_low",
+                        "farkle_ci_high") + "}";
+    first = false;
+  }
+  out += "]}}\n";
+  return out;
+}
+
+}  // namespace tp::lab

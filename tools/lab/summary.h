@@ -1,0 +1,51 @@
+#pragma once
+// What a run of games comes to: per seat the outright wins, ties apart; per
+// style played the banked points per turn (all turns, and turns of players
+// already on the board) and the farkle rate; the game length. Constant
+// memory however many games; summaries of parts of a run merge exactly.
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tools/lab/lab.h"
+#include "tools/lab/statistics.h"
+
+namespace tp::lab {
+
+struct StyleTurns {
+  RunningMean points;         // banked points per turn, 0 for a farkle
+  RunningMean brokenInPoints; // the same, turns begun on the board only
+  int64_t farkles = 0;
+  bool operator==(const StyleTurns&) const = default;
+};
+
+class Summary {
+ public:
+  explicit Summary(size_t seats = 0) : wins_(seats, 0) {}
+
+  void addTurn(const TurnRecord& turn);
+  void addGame(const GameRecord& game);
+  void merge(const Summary& other);
+
+  int64_t games() const { return games_; }
+  int64_t ties() const { return ties_; }
+  const std::vector<int64_t>& wins() const { return wins_; }
+  const RunningMean& turnsPerGame() const { return turnsPerGame_; }
+  const std::map<ComputerStyle, StyleTurns>& byStyle() const { return byStyle_; }
+  bool operator==(const Summary&) const = default;
+
+ private:
+  int64_t games_ = 0;
+  int64_t ties_ = 0;
+  std::vector<int64_t> wins_;  // outright wins by seat
+  RunningMean turnsPerGame_;
+  std::map<ComputerStyle, StyleTurns> byStyle_;
+};
+
+// The summary as text for a person, and as one JSON object.
+std::string summaryText(const LabSettings& settings, const Summary& summary);
+std::string summaryJson(const LabSettings& settings, const Summary& summary);
+
+}  // namespace tp::lab
