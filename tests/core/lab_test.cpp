@@ -18,7 +18,9 @@
 #include "pipcore/die_generator.h"
 #include "platform/paths.h"
 #include "support/temp_folder.h"
+#include "game/solver/roll_outcomes.h"
 #include "tools/lab/lab.h"
+#include "tools/lab/summary.h"
 
 namespace tp::lab {
 
@@ -120,6 +122,81 @@ TEST(StrategyLab, EachGameRecordsTheDiceItDrewAndWhereTheGeneratorStopped) {
     if (k + 1 < games.size()) {
       EXPECT_EQ(games[k + 1].seed, games[k].finalState);
     }
+  }
+}
+
+// Simple takes every scoring die and banks any turn score above 350, but
+// must roll all six again after hot dice. From 350 set aside, its whole turn
+// is therefore exact by enumeration: the first roll of the dice left, and
+// after hot dice one more roll of six (or, rarely, more hot dice).
+struct ExactTurn {
+  double meanBanked = 0;
+  double farkleChance = 0;
+};
+
+ExactTurn simpleFrom(int dice, int32_t turnScore, int hotDiceDepth) {
+  // Hot dice from six lead to the same few turn scores again and again.
+  static std::map<std::tuple<int, int32_t, int>, ExactTurn> known;
+  const auto key = std::make_tuple(dice, turnScore, hotDiceDepth);
+  if (const auto found = known.find(key); found != known.end()) return found->second;
+  ExactTurn& exact = known[key];
+  for (const solver::RollOutcome& roll : solver::rollOutcomes(dice)) {
+    const double p = static_cast<double>(roll.ways) / solver::orderedRolls(dice);
+    if (roll.farkle) {
+      exact.farkleChance += p;
+      continue;
+    }
+    // Taking every scorer: the most points, leaving the fewest dice.
+    int32_t points = solver::kNoWay;
+    int left = 0;
+    for (int m = 0; m < dice; ++m) {
+      if (roll.mostPointsLeaving[static_cast<size_t>(m)] > points) {
+        points = roll.mostPointsLeaving[static_cast<size_t>(m)];
+        left = m;
+      }
+    }
+    if (left > 0) {
+      exact.meanBanked += p * (turnScore + points);
+    } else if (hotDiceDepth > 0) {
+      const ExactTurn again = simpleFrom(6, turnScore + points, hotDiceDepth - 1);
+      exact.meanBanked += p * again.meanBanked;
+      exact.farkleChance += p * again.farkleChance;
+    }
+  }
+  return exact;
+}
+
+TEST(StrategyLabSingleTurns, OneAndTwoDiceLandOnTheExactExpectations) {
+  // By hand for one die: 1 or 5 (1/3) go on to six dice, else a farkle (2/3);
+  // six dice farkle at once, or (rarely) after more hot dice.
+  EXPECT_NEAR(simpleFrom(1, 350, 4).farkleChance, 2.0 / 3 + solver::farkleChance(6) / 3, 1e-3);
+  for (int dice : {1, 2}) {
+    SCOPED_TRACE(std::to_string(dice) + " dice");
+    const ExactTurn exact = simpleFrom(dice, 350, 4);
+
+    TurnSettings settings;
+    settings.style = ComputerStyle::Simple;
+    settings.score = 1000;
+    settings.dice = dice;
+    settings.turnScore = 350;
+    settings.turns = 40000;
+    settings.seed = 31337;
+    StyleTurns turns;
+    streamTurns(settings, [&](const TurnRecord& t) {
+      turns.add(t);
+      ASSERT_EQ(t.seat, 0);
+      ASSERT_EQ(t.farkled, t.banked == 0);
+      ASSERT_TRUE(t.farkled || t.banked > 350) << t.banked;
+      ASSERT_EQ(t.total, 1000 + t.banked) << "every turn starts afresh from 1000";
+    });
+
+    ASSERT_EQ(turns.points.count(), settings.turns);
+    const Estimate mean = turns.points.estimate();
+    EXPECT_LE(mean.low, exact.meanBanked);
+    EXPECT_GE(mean.high, exact.meanBanked);
+    const Estimate farkles = proportion(turns.farkles, turns.points.count());
+    EXPECT_LE(farkles.low, exact.farkleChance);
+    EXPECT_GE(farkles.high, exact.farkleChance);
   }
 }
 
@@ -265,6 +342,22 @@ TEST(StrategyLabCommand, JsonPrintsOneObjectPerGameAndASummaryMatchingTheLab) {
   EXPECT_EQ(lines[3].back(), '}');
 }
 
+TEST(StrategyLabCommand, SingleTurnsPrintMeanPointsAndFarkleRateAsTextAndJson) {
+  const Outcome text = runSim("--turns 2000 --style Cautious --score 1000 --seed 5");
+  ASSERT_EQ(text.status, 0) << text.err;
+  EXPECT_THAT(text.out, StartsWith("Single turns: 2000  (style Cautious, score 1000, break-in 500, sort on, seed 5)\n"
+                                   "Mean banked points per turn: "));
+  EXPECT_THAT(text.out, HasSubstr("\nFarkle rate: "));
+
+  const Outcome json = runSim("--turns 2000 --style Cautious --score 1000 --seed 5 --json");
+  ASSERT_EQ(json.status, 0) << json.err;
+  EXPECT_THAT(json.out, StartsWith("{\"single_turns\":{\"style\":\"Cautious\",\"turns\":2000,\"score\":1000,"));
+  for (const char* field : {"\"mean_points_per_turn\":", "\"ci_low\":", "\"ci_high\":", "\"farkle_rate\":"}) {
+    EXPECT_THAT(json.out, HasSubstr(field));
+  }
+  EXPECT_EQ(linesOf(json.out).size(), 1u);
+}
+
 struct BadCall {
   const char* what;
   const char* arguments;
@@ -310,7 +403,15 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCall{"RepeatedOption", "--players Normal,Moron --seed 1 --seed 2", "--seed given twice"},
                     BadCall{"RepeatedPlayers", "--players Normal,Moron --players Normal,Genius", "--players given twice"},
                     BadCall{"TrailingComma", "--players Normal,Moron,", "empty style name in --players"},
-                    BadCall{"DoubleComma", "--players Normal,,Moron", "empty style name in --players"}),
+                    BadCall{"DoubleComma", "--players Normal,,Moron", "empty style name in --players"},
+                    BadCall{"TurnsWithoutStyle", "--turns 10", "--turns needs --style"},
+                    BadCall{"NoTurns", "--turns 0 --style Normal", "--turns must be from 1 to"},
+                    BadCall{"TurnsWithPlayers", "--turns 10 --style Normal --players Normal,Moron",
+                            "--players plays whole games, not --turns"},
+                    BadCall{"StyleWithoutTurns", "--players Normal,Moron --style Normal", "--style goes with --turns"},
+                    BadCall{"ScoreAtTarget", "--turns 10 --style Normal --score 5000",
+                            "--score must be below the target 5000"},
+                    BadCall{"NegativeScore", "--turns 10 --style Normal --score -50", "--score must be from 0 to"}),
     [](const testing::TestParamInfo<BadCall>& param) { return param.param.what; });
 
 }  // namespace

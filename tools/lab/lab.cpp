@@ -72,18 +72,43 @@ class TurnWatcher final : public NoScorepad {
 
 class LabTable final : public GameHooks, public ProgramControl {
  public:
-  LabTable(const LabSettings& settings, const TurnSink& onTurn)
+  LabTable(bool sortDice, uint32_t seed, const TurnSink& onTurn)
       : watcher_(state_, playersView_, onTurn),
         game_(state_, options_, GameServices{board_, pacer_, dice_, prompts_, sounds_, watcher_}),
         players_(game_, *this, random_) {
-    options_.SortDice = settings.sortDice;
+    options_.SortDice = sortDice;
     options_.ComputerSpeed = speed::Ridiculous;
     options_.MarkScorers = false;
     options_.SoundDisabled = true;
     game_.setHooks(this);
     playersView_ = &players_;
-    dice_.generator.seed(settings.seed);
-    random_.reseed(settings.seed);
+    dice_.generator.seed(seed);
+    random_.reseed(seed);
+  }
+
+  // One turn of seat 1 from the position in `settings`; the other seat waits at 0.
+  void playTurn(const TurnSettings& settings) {
+    singleTurn_ = true;
+    state_.NumPlayers = 2;
+    const ComputerStyle styles[2] = {settings.style, ComputerStyle::Normal};
+    const int32_t scores[2] = {settings.score, 0};
+    for (size_t i = 0; i < 2; ++i) {
+      PlayerRow& row = state_.Players[i];
+      row.PlayerName = "Seat " + std::to_string(i + 1);
+      row.PlayerIsComputer = true;
+      row.PlayerStyle = static_cast<uint8_t>(styles[i]);
+      row.PlayerScore = scores[i];
+    }
+    state_.PlayToScore = settings.playTo;
+    state_.BreakInScore = settings.breakIn;
+    resetForFirstTurn(state_);
+    for (int k = 0; k < 6 - settings.dice; ++k) {
+      state_.KeptFilled[static_cast<size_t>(k)] = true;
+      state_.KeptValue[static_cast<size_t>(k)] = 5;
+    }
+    state_.TurnScore = settings.dice < 6 ? settings.turnScore : 0;
+    watcher_.startCounting();
+    players_.afterPlay();
   }
 
   GameRecord playGame(const LabSettings& settings) {
@@ -124,7 +149,9 @@ class LabTable final : public GameHooks, public ProgramControl {
     state_.GameEnded = true;
     state_.WhoTurn = kNoPlayer;
   }
-  void computerTurnAfterPass() override { players_.afterPass(); }
+  void computerTurnAfterPass() override {
+    if (!singleTurn_) players_.afterPass();
+  }
   void requestClose() override { throw std::runtime_error("a computer player asked to close the game"); }
   [[noreturn]] void endAtOnce() override { std::exit(2); }
 
@@ -141,6 +168,7 @@ class LabTable final : public GameHooks, public ProgramControl {
   ProgramRandom random_;
   Game game_;
   ComputerPlayers players_;
+  bool singleTurn_ = false;
 };
 
 }  // namespace
@@ -155,11 +183,16 @@ std::optional<ComputerStyle> styleNamed(const std::string& name) {
 std::string styleName(ComputerStyle style) { return kStyleNames[static_cast<size_t>(style)]; }
 
 void stream(const LabSettings& settings, const TurnSink& onTurn, const GameSink& onGame) {
-  LabTable table(settings, onTurn);
+  LabTable table(settings.sortDice, settings.seed, onTurn);
   for (int k = 0; k < settings.games; ++k) {
     const GameRecord record = table.playGame(settings);
     if (onGame) onGame(record);
   }
+}
+
+void streamTurns(const TurnSettings& settings, const TurnSink& onTurn) {
+  LabTable table(settings.sortDice, settings.seed, onTurn);
+  for (int64_t k = 0; k < settings.turns; ++k) table.playTurn(settings);
 }
 
 std::vector<GameRecord> play(const LabSettings& settings, const TurnSink& onTurn, const GameSink& onGame) {

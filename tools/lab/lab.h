@@ -52,6 +52,23 @@ void stream(const LabSettings& settings, const TurnSink& onTurn, const GameSink&
 // Plays the games and returns their records as well (for short runs).
 std::vector<GameRecord> play(const LabSettings& settings, const TurnSink& onTurn = {}, const GameSink& onGame = {});
 
+// Single turns: a player of `style` at `score`, with nobody out yet, plays
+// one turn after another from the same position; each turn is a fresh start
+// while the dice continue from the turn before.
+struct TurnSettings {
+  ComputerStyle style = ComputerStyle::Normal;
+  int64_t turns = 1;
+  int32_t score = 0;
+  int32_t playTo = 5000;
+  int32_t breakIn = 500;
+  bool sortDice = true;
+  uint32_t seed = 0;
+  int dice = 6;           // dice to roll first, 1 to 6 (fewer: the rest are set aside)
+  int32_t turnScore = 0;  // points already set aside when fewer than six dice roll first
+};
+
+void streamTurns(const TurnSettings& settings, const TurnSink& onTurn);
+
 // "Normal" -> ComputerStyle::Normal; nullopt for an unknown name.
 std::optional<ComputerStyle> styleNamed(const std::string& name);
 std::string styleName(ComputerStyle style);

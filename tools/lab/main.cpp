@@ -32,10 +32,18 @@ void printGameJson(int64_t number, const GameRecord& g) {
               g.tied ? "true" : "false", g.finalState, static_cast<long long>(g.diceRolled));
 }
 
+int playTurns(const Options& o) {
+  StyleTurns turns;
+  streamTurns(o.turns, [&](const TurnRecord& t) { turns.add(t); });
+  std::fputs((o.json ? turnsJson(o.turns, turns) : turnsText(o.turns, turns)).c_str(), stdout);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const Options o = parse(argc, argv);
+  if (o.mode == Mode::Turns) return playTurns(o);
   const LabSettings& lab = o.lab;
   FILE* logOut = o.json ? stderr : stdout;
   Summary summary(lab.seats.size());

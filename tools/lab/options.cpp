@@ -9,6 +9,8 @@ namespace tp::lab {
 const char* const kUsage =
     "usage: tumblepip-sim --players Normal,Genius[,...] [--games N] [--target 5000|10000]\n"
     "                     [--breakin 500|1000] [--sort on|off] [--seed S] [--log] [--json]\n"
+    "       tumblepip-sim --turns N --style S [--score X] [--breakin 500|1000] [--target 5000|10000]\n"
+    "                     [--sort on|off] [--seed S] [--json]\n"
     "styles: Normal, Cautious, Fearless, Simple, Random, Genius, Moron\n";
 
 int64_t integerIn(const std::string& text, const std::string& option, int64_t low, int64_t high) {
@@ -80,6 +82,16 @@ Options parseOptions(const std::vector<std::string>& arguments, uint32_t clockSe
     } else if (arg == "--seed") {
       o.lab.seed = static_cast<uint32_t>(integerIn(value(), arg, 0, std::numeric_limits<uint32_t>::max()));
       o.seedGiven = true;
+    } else if (arg == "--turns") {
+      o.mode = Mode::Turns;
+      o.turns.turns = integerIn(value(), arg, 1, int64_t{1} << 40);
+    } else if (arg == "--style") {
+      const std::string& name = value();
+      const auto style = styleNamed(name);
+      if (!style) throw UsageError("unknown style: " + name);
+      o.turns.style = *style;
+    } else if (arg == "--score") {
+      o.turns.score = static_cast<int32_t>(integerIn(value(), arg, 0, 9950));
     } else if (arg == "--log") {
       o.log = true;
     } else if (arg == "--json") {
@@ -87,6 +99,23 @@ Options parseOptions(const std::vector<std::string>& arguments, uint32_t clockSe
     } else {
       throw UsageError("unknown option: " + arg);
     }
+  }
+  if (o.mode == Mode::Turns) {
+    for (const char* gamesOnly : {"--players", "--games", "--log"}) {
+      if (seen.count(gamesOnly)) throw UsageError(std::string(gamesOnly) + " plays whole games, not --turns");
+    }
+    if (!seen.count("--style")) throw UsageError("--turns needs --style");
+    if (o.turns.score >= o.lab.playTo) {
+      throw UsageError("--score must be below the target " + std::to_string(o.lab.playTo));
+    }
+    o.turns.playTo = o.lab.playTo;
+    o.turns.breakIn = o.lab.breakIn;
+    o.turns.sortDice = o.lab.sortDice;
+    o.turns.seed = o.lab.seed;
+    return o;
+  }
+  for (const char* turnsOnly : {"--style", "--score"}) {
+    if (seen.count(turnsOnly)) throw UsageError(std::string(turnsOnly) + " goes with --turns");
   }
   if (o.lab.seats.size() < 2 || o.lab.seats.size() > 8) throw UsageError("--players needs 2 to 8 styles");
   return o;

@@ -11,8 +11,12 @@
 
 namespace tp::lab {
 
+enum class Mode { Games, Turns };
+
 struct Options {
+  Mode mode = Mode::Games;
   LabSettings lab;
+  TurnSettings turns;  // with --turns
   bool seedGiven = false;
   bool log = false;
   bool json = false;

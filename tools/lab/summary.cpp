@@ -5,12 +5,19 @@
 
 namespace tp::lab {
 
-void Summary::addTurn(const TurnRecord& turn) {
-  StyleTurns& style = byStyle_[turn.stylePlayed];
-  style.points.add(turn.banked);
-  if (turn.brokenIn()) style.brokenInPoints.add(turn.banked);
-  if (turn.farkled) ++style.farkles;
+void StyleTurns::add(const TurnRecord& turn) {
+  points.add(turn.banked);
+  if (turn.brokenIn()) brokenInPoints.add(turn.banked);
+  if (turn.farkled) ++farkles;
 }
+
+void StyleTurns::merge(const StyleTurns& other) {
+  points.merge(other.points);
+  brokenInPoints.merge(other.brokenInPoints);
+  farkles += other.farkles;
+}
+
+void Summary::addTurn(const TurnRecord& turn) { byStyle_[turn.stylePlayed].add(turn); }
 
 void Summary::addGame(const GameRecord& game) {
   ++games_;
@@ -27,12 +34,7 @@ void Summary::merge(const Summary& other) {
   ties_ += other.ties_;
   for (size_t i = 0; i < wins_.size() && i < other.wins_.size(); ++i) wins_[i] += other.wins_[i];
   turnsPerGame_.merge(other.turnsPerGame_);
-  for (const auto& [style, turns] : other.byStyle_) {
-    StyleTurns& mine = byStyle_[style];
-    mine.points.merge(turns.points);
-    mine.brokenInPoints.merge(turns.brokenInPoints);
-    mine.farkles += turns.farkles;
-  }
+  for (const auto& [style, turns] : other.byStyle_) byStyle_[style].merge(turns);
 }
 
 namespace {
@@ -113,6 +115,30 @@ std::string summaryJson(const LabSettings& s, const Summary& summary) {
     first = false;
   }
   out += "]}}\n";
+  return out;
+}
+
+std::string turnsText(const TurnSettings& s, const StyleTurns& turns) {
+  std::string out;
+  append(out, "Single turns: %lld  (style %s, score %d, break-in %d, sort %s, seed %u)\n",
+         static_cast<long long>(turns.points.count()), styleName(s.style).c_str(), s.score, s.breakIn,
+         s.sortDice ? "on" : "off", s.seed);
+  const Estimate mean = turns.points.estimate();
+  const Estimate farkles = proportion(turns.farkles, turns.points.count());
+  append(out, "Mean banked points per turn: %.1f  (%.1f - %.1f)\n", mean.value, mean.low, mean.high);
+  append(out, "Farkle rate: %.2f%%  (%.2f%% - %.2f%%)\n", 100 * farkles.value, 100 * farkles.low, 100 * farkles.high);
+  return out;
+}
+
+std::string turnsJson(const TurnSettings& s, const StyleTurns& turns) {
+  std::string out;
+  append(out, "{\"single_turns\":{\"style\":\"%s\",\"turns\":%lld,\"score\":%d,\"target\":%d,\"breakin\":%d,"
+         "\"sort\":%s,\"seed\":%u,", styleName(s.style).c_str(), static_cast<long long>(turns.points.count()), s.score,
+         s.playTo, s.breakIn, s.sortDice ? "true" : "false", s.seed);
+  out += jsonEstimate("mean_points_per_turn", turns.points.estimate(), "ci_low", "ci_high") + ",";
+  append(out, "\"farkles\":%lld,", static_cast<long long>(turns.farkles));
+  out += jsonEstimate("farkle_rate", proportion(turns.farkles, turns.points.count()), "farkle_ci_low",
+                      "farkle_ci_high") + "}}\n";
   return out;
 }
 

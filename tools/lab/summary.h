@@ -18,6 +18,8 @@ struct StyleTurns {
   RunningMean points;         // banked points per turn, 0 for a farkle
   RunningMean brokenInPoints; // the same, turns begun on the board only
   int64_t farkles = 0;
+  void add(const TurnRecord& turn);
+  void merge(const StyleTurns& other);
   bool operator==(const StyleTurns&) const = default;
 };
 
@@ -47,5 +49,9 @@ class Summary {
 // The summary as text for a person, and as one JSON object.
 std::string summaryText(const LabSettings& settings, const Summary& summary);
 std::string summaryJson(const LabSettings& settings, const Summary& summary);
+
+// The result of single turns as text, and as one JSON object.
+std::string turnsText(const TurnSettings& settings, const StyleTurns& turns);
+std::string turnsJson(const TurnSettings& settings, const StyleTurns& turns);
 
 }  // namespace tp::lab
