@@ -31,6 +31,7 @@ class Board {
   virtual bool passEnabled() const = 0;
   // The rolling row as a whole: disabled while a computer player plays.
   virtual void setRollingRowEnabled(bool enabled) = 0;
+  virtual bool rollingRowEnabled() const = 0;
 
   // The status line; shows at once, even while a long operation runs.
   virtual void setStatus(std::string_view text) = 0;

@@ -74,6 +74,10 @@ class Game {
   void sts(std::string_view Message);
 
   bool currentIsComputer() const { return s_.gameInProgress() && s_.current().PlayerIsComputer; }
+  // True while an action runs (a roll with its animation and a farkle, a
+  // set-aside group, an undo, a pass and everything that runs inside it):
+  // until it returns, the dice and the turn are half-way between two states.
+  bool moving() const { return moves_ > 0; }
   // True for a computer player at the Ridiculous speed, which skips animations.
   bool ridiculousComputer() const;
   // The last-round caption for the current player.
@@ -88,12 +92,25 @@ class Game {
   void setAsideGroup(uint8_t position);
   void callAttentionToLastRound();
 
+  // Marks an action as running for as long as it lives.
+  class Move {
+   public:
+    explicit Move(Game& game) : moves_(game.moves_) { ++moves_; }
+    ~Move() { --moves_; }
+    Move(const Move&) = delete;
+    Move& operator=(const Move&) = delete;
+
+   private:
+    int& moves_;
+  };
+
   GameState& s_;
   const PlayOptions& options_;
   GameServices io_;
   GameHooks* hooks_ = nullptr;
   std::array<bool, 6> savedMarkers_{};
   std::string caption_;
+  int moves_ = 0;
 };
 
 }  // namespace tp

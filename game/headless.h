@@ -27,7 +27,7 @@ class HeadlessBoard : public Board {
   void setPassEnabled(bool enabled) override { pass_ = enabled; }
   bool passEnabled() const override { return pass_; }
   void setRollingRowEnabled(bool enabled) override { rollingRow_ = enabled; }
-  bool rollingRowEnabled() const { return rollingRow_; }
+  bool rollingRowEnabled() const override { return rollingRow_; }
   void setStatus(std::string_view) override {}
   void setTurnScore(int32_t) override {}
   void setPlayerName(std::string_view) override {}

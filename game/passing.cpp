@@ -17,6 +17,7 @@ constexpr int kAttentionPauseMs = 200;
 }  // namespace
 
 void Game::cmdPassDice_Click() {
+  const Move moving(*this);
   trapped("frmMain.cmdPassDice_Click(WhoTurn)", [&] {
     Board& board = io_.board;
     s_.TurnPhase = Phase::r;

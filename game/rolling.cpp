@@ -30,6 +30,7 @@ constexpr std::array<Animation, 7> kAnimation = {{{"", 0, 0},
 }  // namespace
 
 void Game::cmdRoll_Click() {
+  const Move moving(*this);
   trapped("frmMain.cmdRoll_Click", [&] {
     io_.board.hideDivider();
     if (options_.MarkScorers) hideAllMarkers();

@@ -14,6 +14,7 @@ constexpr int kComputerClickPauseMs = 100;
 }  // namespace
 
 void Game::Picture1_MouseUp(int16_t index, int16_t Button, int16_t Shift, float X, float y) {
+  const Move moving(*this);
   int16_t CurrentIndex = index;
   int16_t CurrentDie = 0;
   trapped("frmMain.Picture1_MouseUp(index,Button,Shift,X,y,CurrentIndex,CurrentDie)", [&] {

@@ -12,8 +12,8 @@ packages=(
   libcurl4-openssl-dev
   # tests and benchmarks
   googletest libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
-  # a private X server, window manager and real input for the tests of focus and dragging
-  xvfb openbox xdotool
+  # real keyboard and mouse input in tests: a private X server, a window manager, XTEST input, layouts
+  xvfb xauth openbox xdotool x11-xkb-utils xkb-data
   # fonts the windows ask for (Verdana, Courier New, Comic Sans MS stand-ins)
   fonts-dejavu-core fonts-liberation2 fonts-comic-neue
   # checks of the desktop entry and software-centre data; the Debian package's dependencies

@@ -144,8 +144,9 @@ void FrmMain::buildMenus() {
 }
 
 void FrmMain::connectControls() {
-  connect(cmdRoll, &QAbstractButton::clicked, this, [this] { app_.game->cmdRoll_Click(); });
-  connect(cmdPassDice, &QAbstractButton::clicked, this, [this] { app_.game->cmdPassDice_Click(); });
+  // The person's game input goes through one door, which drops what arrives while a move runs.
+  connect(cmdRoll, &QAbstractButton::clicked, this, [this] { personInput().roll(); });
+  connect(cmdPassDice, &QAbstractButton::clicked, this, [this] { personInput().pass(); });
   connect(ARCmdNewGame, &QAbstractButton::clicked, this, [this] { ARCmdNewGame_Click(); });
   connect(cmdHighRollers, &QAbstractButton::clicked, this, [this] { cmdHighRollers_Click(); });
   connect(cmdExit, &QAbstractButton::clicked, this, [this] { cmdExit_Click(); });
@@ -161,18 +162,20 @@ void FrmMain::connectControls() {
   for (DiceTray* tray : {picTray1, picTray2}) {
     for (int i = 0; i < 6; ++i) {
       connect(tray->die(i), &DieView::released, this, [this](int index, int button, int shift, float x, float y) {
-        app_.game->Picture1_MouseUp(static_cast<int16_t>(index), static_cast<int16_t>(button),
-                                    static_cast<int16_t>(shift), x, y);
+        personInput().clickDie(static_cast<int16_t>(index), static_cast<int16_t>(button),
+                               static_cast<int16_t>(shift), x, y);
       });
     }
   }
-  connect(picTray1, &DiceTray::released, this, [this](int button, int shift, float x, float y) {
-    app_.game->picTray1_MouseUp(static_cast<int16_t>(button), static_cast<int16_t>(shift), x, y);
-  });
-  connect(picTray2, &DiceTray::released, this, [this](int button, int shift, float x, float y) {
-    app_.game->picTray2_MouseUp(static_cast<int16_t>(button), static_cast<int16_t>(shift), x, y);
-  });
+  for (int row : {0, 1}) {
+    connect(row == 0 ? picTray1 : picTray2, &DiceTray::released, this,
+            [this, row](int button, int shift, float x, float y) {
+              personInput().clickTray(row, static_cast<int16_t>(button), static_cast<int16_t>(shift), x, y);
+            });
+  }
 }
+
+PersonInput FrmMain::personInput() const { return PersonInput(*app_.game); }
 
 void FrmMain::loadDiceSet() {
   const QString file = QString::fromStdString(app_.settings->DiceSet());

@@ -9,10 +9,12 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 
 #include "game/board.h"
+#include "game/person_input.h"
 #include "shell/clickable_label.h"
 #include "shell/dice_clip.h"
 
@@ -47,6 +49,7 @@ class FrmMain : public QWidget, public Board {
   void setPassEnabled(bool enabled) override;
   bool passEnabled() const override;
   void setRollingRowEnabled(bool enabled) override;
+  bool rollingRowEnabled() const override;
   void setStatus(std::string_view text) override;
   void setTurnScore(int32_t score) override;
   void setPlayerName(std::string_view text) override;
@@ -125,6 +128,7 @@ class FrmMain : public QWidget, public Board {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
   bool event(QEvent* event) override;
 
@@ -136,13 +140,16 @@ class FrmMain : public QWidget, public Board {
   void loadDiceSet();
   void popUpMenu(QMenu* menu, QLabel* label);
   void showNewGameDialog();
+  // The door of the person's keys and clicks into the rules.
+  PersonInput personInput() const;
 
   App& app_;
   std::unique_ptr<FrmNewGame> frmNewGame_;
   int statusTopTwips_ = 4620;
+  // Keys whose press this window saw, with the modifiers held at the press.
+  // A release acts only for these: a key pressed in another window (Escape
+  // closing a dialog) must not act here when it is let go.
+  std::map<quint32, Qt::KeyboardModifiers> keysDown_;
 };
-
-// Virtual-key code of a key as the keyboard map knows it (0 for keys it does not use).
-int virtualKeyCode(int qtKey, Qt::KeyboardModifiers modifiers);
 
 }  // namespace tp

@@ -45,6 +45,7 @@ bool FrmMain::passEnabled() const { return cmdPassDice->isEnabled(); }
 // The rolling row stays disabled under the no-game look (the end of an
 // abandoned computer turn re-enables it).
 void FrmMain::setRollingRowEnabled(bool enabled) { picTray1->setEnabled(enabled && ARCmdNewGame->isHidden()); }
+bool FrmMain::rollingRowEnabled() const { return picTray1->isEnabled(); }
 
 void FrmMain::setStatus(std::string_view text) {
   lblStatus->setText(qs(text));

@@ -17,34 +17,15 @@
 #include "shell/frm_new_game.h"
 #include "shell/help_topics.h"
 #include "shell/help_viewer.h"
+#include "shell/key_codes.h"
 #include "shell/pip_button.h"
 
 namespace tp {
 
-namespace {
-namespace vk {
-constexpr int Back = 8, Escape = 27, Key0 = 48, KeyP = 80, KeyR = 82, Numpad0 = 96, Decimal = 110, F2 = 113;
-}
-}  // namespace
-
-int virtualKeyCode(int qtKey, Qt::KeyboardModifiers modifiers) {
-  const bool keypad = modifiers & Qt::KeypadModifier;
-  if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return (keypad ? vk::Numpad0 : vk::Key0) + (qtKey - Qt::Key_0);
-  switch (qtKey) {
-    case Qt::Key_Escape: return vk::Escape;
-    case Qt::Key_F2: return vk::F2;
-    case Qt::Key_R: return vk::KeyR;
-    case Qt::Key_P: return vk::KeyP;
-    case Qt::Key_Backspace: return vk::Back;
-    case Qt::Key_Period:
-    case Qt::Key_Comma:
-    case Qt::Key_Delete: return keypad ? vk::Decimal : 0;
-    default: return 0;
-  }
-}
-
 bool FrmMain::event(QEvent* e) {
   if (e->type() == QEvent::WindowActivate) Form_Activate();
+  // Keys still down when the window loses the keyboard are let go elsewhere.
+  if (e->type() == QEvent::WindowDeactivate) keysDown_.clear();
   return QWidget::event(e);
 }
 
@@ -56,48 +37,52 @@ void FrmMain::Form_Activate() {
   });
 }
 
+namespace {
+// One key, whatever it types at the moment: its place, or its Qt key when it has none.
+quint32 keyIdentity(const QKeyEvent& event) {
+  const quint32 place = keyPlace(event);
+  return place != 0 ? place : static_cast<quint32>(event.key());
+}
+}  // namespace
+
+void FrmMain::keyPressEvent(QKeyEvent* event) {
+  if (!event->isAutoRepeat()) keysDown_[keyIdentity(*event)] = event->modifiers();
+  QWidget::keyPressEvent(event);
+}
+
+// The keyboard map acts when a key is let go, with the modifiers held when it
+// was pressed: Shift+F2 restarts whichever of the two keys is released first.
 void FrmMain::keyReleaseEvent(QKeyEvent* event) {
   if (event->isAutoRepeat()) return;
-  const int code = virtualKeyCode(event->key(), event->modifiers());
+  const auto down = keysDown_.find(keyIdentity(*event));
+  if (down == keysDown_.end()) return QWidget::keyReleaseEvent(event);
+  const Qt::KeyboardModifiers modifiers = down->second;
+  keysDown_.erase(down);
+  const int code = virtualKeyCode(event->key(), modifiers, keyPlace(*event));
   if (code == 0) return QWidget::keyReleaseEvent(event);
-  int shift = 0;
-  if (event->modifiers() & Qt::ShiftModifier) shift |= 1;
-  if (event->modifiers() & Qt::ControlModifier) shift |= 2;
-  if (event->modifiers() & Qt::AltModifier) shift |= 4;
-  Form_KeyUp(code, shift);
+  Form_KeyUp(code, shiftCode(modifiers));
 }
 
 void FrmMain::Form_KeyUp(int KeyCode, int Shift) {
   trapped("frmMain.Form_KeyUp(KeyCode,Shift)", [&] {
-    GameState& s = app_.state;
-    Game& game = *app_.game;
-    // The dice answer keys only while the rolling row takes clicks: never
-    // during a computer player's turn.
-    const bool diceListen = picTray1->isEnabled();
     if (KeyCode == vk::Escape) {
       for (QWidget* window : QApplication::topLevelWidgets()) {
         if (window != this && window->isVisible()) window->close();
       }
       close();
     } else if (KeyCode == vk::F2) {
-      if (Shift == 1) s.DialogAnswer = "RestartGame";
+      if (Shift == 1) app_.state.DialogAnswer = "RestartGame";
       mnuNewGame_Click();
-    } else if ((KeyCode >= 49 && KeyCode <= 54) || (KeyCode >= 97 && KeyCode <= 102)) {
-      const int face = KeyCode >= 97 ? KeyCode - 96 : KeyCode - 48;
-      if (!diceListen) return;
-      for (int p = 0; p < 6; ++p) {
-        if (s.DiceInPlay[p] && s.DiceValue[p] == face) {
-          game.Picture1_MouseUp(static_cast<int16_t>(p), 1, 0, 100, 100);
-          return;
-        }
-      }
+    } else if (KeyCode >= vk::Key1 && KeyCode <= vk::Key6) {
+      personInput().digit(KeyCode - vk::Key0);
+    } else if (KeyCode >= vk::Numpad1 && KeyCode <= vk::Numpad6) {
+      personInput().digit(KeyCode - vk::Numpad0);
     } else if (KeyCode == vk::KeyR || KeyCode == vk::Numpad0) {
-      if (cmdRoll->isEnabled()) game.cmdRoll_Click();
+      personInput().roll();
     } else if (KeyCode == vk::KeyP || KeyCode == vk::Decimal) {
-      if (cmdPassDice->isEnabled()) game.cmdPassDice_Click();
+      personInput().pass();
     } else if (KeyCode == vk::Back) {
-      if (!diceListen) return;
-      for (int index = 10; index <= 15; ++index) game.Picture1_MouseUp(static_cast<int16_t>(index), 1, 0, 100, 100);
+      personInput().undo();
     }
   }, KeyCode, Shift);
 }

@@ -3,15 +3,15 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QEventLoop>
-#include <QGuiApplication>
 #include <QThread>
 
 namespace tp {
 
 void QtPacer::pause(int milliseconds) {
-  // Paint what is pending (only paint requests run) and hand it to the screen.
+  // Paint what is pending: only paint requests run, and the window system
+  // gets the pictures as they are flushed. Nothing reads the window system's
+  // queue here: keys and clicks wait there until the move has finished.
   QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
-  QGuiApplication::sync();
   if (milliseconds > 0) QThread::msleep(static_cast<unsigned long>(milliseconds));
 }
 

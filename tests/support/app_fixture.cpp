@@ -18,7 +18,8 @@ void GuiTestPacer::pumpEvents() {
 
 void GuiTestPacer::waitForEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents, 10); }
 
-AppFixture::AppFixture(const std::function<void(const TempFolder&)>& prepare, Start start, Welcome welcome)
+AppFixture::AppFixture(const std::function<void(const TempFolder&)>& prepare, Start start, Welcome welcome,
+                       RealParts real)
     : home(data.path()) {
   if (prepare) prepare(data);
   if (start == Start::Returning) {
@@ -30,7 +31,7 @@ AppFixture::AppFixture(const std::function<void(const TempFolder&)>& prepare, St
       ini.WriteInfoValue(keys::LastUpdateCheck.key, std::to_string(std::time(nullptr)));
     }
   }
-  app = std::make_unique<App>(AppParts{&prompts, &pacer, &dice});
+  app = std::make_unique<App>(AppParts{real.prompts ? nullptr : &prompts, real.pauses ? nullptr : &pacer, &dice});
   app->Main();
   // The window is activated only once events run, so this comes in time.
   if (welcome == Welcome::Counted) app->frmMain->showWelcome = [this] { ++welcomeRequests; };

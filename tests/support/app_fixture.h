@@ -21,6 +21,12 @@ class GuiTestPacer : public RecordingPacer {
   void waitForEvents() override;
 };
 
+// The program's own parts a test may keep instead of the recording ones.
+struct RealParts {
+  bool pauses = false;   // the pauses wait for real and paint, as in the game
+  bool prompts = false;  // message boxes are real dialogs, waiting for real input
+};
+
 class AppFixture {
  public:
   // How Main finds the user data folder. A returning player has answered the
@@ -34,7 +40,7 @@ class AppFixture {
 
   // `prepare` runs after the data folder exists and before Main (to write a settings file, say).
   explicit AppFixture(const std::function<void(const TempFolder&)>& prepare = {}, Start start = Start::Returning,
-                      Welcome welcome = Welcome::Counted);
+                      Welcome welcome = Welcome::Counted, RealParts real = {});
   ~AppFixture();
 
   // The user data folder and its files.

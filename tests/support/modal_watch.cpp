@@ -1,0 +1,26 @@
+#include "support/modal_watch.h"
+
+#include <QApplication>
+
+namespace tp::test {
+
+namespace {
+constexpr int kTickMs = 10;
+}
+
+ModalWatch::ModalWatch(std::chrono::milliseconds patience) : patienceMs_(static_cast<int>(patience.count())) {
+  timer_.setInterval(kTickMs);
+  QObject::connect(&timer_, &QTimer::timeout, [this] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal != current_) {
+      current_ = modal;
+      waitedMs_ = 0;
+      if (modal) titles << modal->windowTitle();
+      return;
+    }
+    if (modal && (waitedMs_ += kTickMs) > patienceMs_) modal->close();
+  });
+  timer_.start();
+}
+
+}  // namespace tp::test
