@@ -18,9 +18,10 @@ inline constexpr int16_t kNoDie = 99;     // DiceValue of a position not rolled 
 inline constexpr int kMaxPlayers = 8;
 
 // ComputerStyle: stored as PlayerStyle, shown in this order in the style lists.
-// The numbers are stored identifiers; never renumber them.
+// The numbers are stored identifiers; never renumber them. Expert came later,
+// after the seven, so that saved setups read as before.
 enum class ComputerStyle : uint8_t {
-  Normal = 1, Cautious = 2, Fearless = 3, Simple = 4, Random = 5, Genius = 6, Moron = 7
+  Normal = 1, Cautious = 2, Fearless = 3, Simple = 4, Random = 5, Genius = 6, Moron = 7, Expert = 8
 };
 
 // ComputerSpeed, stored under "ComputerFast".

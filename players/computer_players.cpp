@@ -62,6 +62,7 @@ void ComputerPlayers::playStyle(ComputerStyle style) {
     case ComputerStyle::Moron: Bot_Moron(); break;
     case ComputerStyle::Random: playRandom(); break;
     case ComputerStyle::Genius: Bot_Genius(); break;
+    case ComputerStyle::Expert: Bot_Expert(); break;
   }
 }
 
@@ -120,6 +121,11 @@ void ComputerPlayers::Bot_Simple() {
 void ComputerPlayers::Bot_Moron() {
   lastStyle_ = ComputerStyle::Moron;
   trapped("frmMain.Bot_Moron", [&] { styleLoop(true, [&] { return moronDecision(); }); });
+}
+
+void ComputerPlayers::Bot_Expert() {
+  lastStyle_ = ComputerStyle::Expert;
+  trapped("frmMain.Bot_Expert", [&] { styleLoop(true, [&] { return expertDecision(); }); });
 }
 
 void ComputerPlayers::RollDice() {

@@ -47,6 +47,7 @@ class ComputerPlayers {
   void Bot_Simple();
   void Bot_Moron();
   void Bot_Genius();
+  void Bot_Expert();
 
   // The actions the styles share.
   void RollDice();
@@ -78,6 +79,7 @@ class ComputerPlayers {
   void selectDice(const ThresholdStyle& style);
   Step simpleDecision();
   Step moronDecision();
+  Step expertDecision();
 
   // The window is closing, or the turn was ended from outside (a new game
   // began while this turn waited): no further action may follow.

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTimer>
+#include <iterator>
 
 #include "diagnostics/trap.h"
 #include "game/new_game.h"
@@ -33,7 +34,9 @@ constexpr int kRowsTop = 30;
 constexpr int kWidth = 600;
 constexpr int kMaxNameLength = 14;
 constexpr const char* kCountCaptions[8] = {"One", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight"};
-constexpr const char* kStyleNames[7] = {"Normal", "Cautious", "Fearless", "Simple", "Random", "Genius", "Moron"};
+// In the order of the ComputerStyle numbers; Expert came after the seven, so
+// saved setups keep their list positions.
+constexpr const char* kStyleNames[8] = {"Normal", "Cautious", "Fearless", "Simple", "Random", "Genius", "Moron", "Expert"};
 
 constexpr const char* kDefaultNames =
     "Player1\xC2\xA4Player2\xC2\xA4Player3\xC2\xA4Player4\xC2\xA4Player5\xC2\xA4Player6\xC2\xA4Player7\xC2\xA4Player8";
@@ -260,7 +263,7 @@ void FrmNewGame::loadSavedSetup() {
   const std::vector<std::string> styles = readList("defPlayerstyleString", kDefaultStyles);
   const auto setStyle = [&](int row) {
     const int position = toWholeNumber(field(styles, row));
-    if (position < 0 || position > 6) tp::raise(err::InvalidPropertyValue, "Invalid property value: style " + field(styles, row));
+    if (position < 0 || position >= static_cast<int>(std::size(kStyleNames))) tp::raise(err::InvalidPropertyValue, "Invalid property value: style " + field(styles, row));
     cboStyle[static_cast<size_t>(row)]->setCurrentIndex(position);
   };
   for (int i = 0; i < n; ++i) {

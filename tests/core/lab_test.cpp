@@ -249,6 +249,32 @@ TEST(StrategyLab, EightPlayersTo10000PlayByTheRulesToAWinner) {
   }
 }
 
+TEST(StrategyLab, ExpertPlaysASeededGameByTheRulesFromEitherSeat) {
+  for (const bool expertFirst : {true, false}) {
+    SCOPED_TRACE(expertFirst ? "Expert first" : "Expert second");
+    LabSettings settings;
+    settings.seats = expertFirst ? std::vector<ComputerStyle>{ComputerStyle::Expert, ComputerStyle::Normal}
+                                 : std::vector<ComputerStyle>{ComputerStyle::Normal, ComputerStyle::Expert};
+    settings.seed = 31337;
+    const int expert = expertFirst ? 0 : 1;
+
+    const LabRun run = playAll(settings);
+
+    ASSERT_EQ(run.games.size(), 1u);
+    std::vector<int32_t> sums(2, 0);
+    for (size_t i = 0; i < run.turns[0].size(); ++i) {
+      const TurnRecord& t = run.turns[0][i];
+      EXPECT_EQ(styleName(t.stylePlayed), t.seat == expert ? "Expert" : "Normal") << "turn " << i;
+      if (sums[t.seat] == 0 && t.banked > 0) EXPECT_GE(t.banked, 500) << "first bank breaks in, turn " << i;
+      sums[t.seat] += t.banked;
+      EXPECT_EQ(t.total, sums[t.seat]) << "turn " << i;
+    }
+    EXPECT_THAT(sums, ElementsAreArray(run.games[0].scores));
+    EXPECT_GE(*std::max_element(sums.begin(), sums.end()), 5000);
+  }
+  EXPECT_EQ(styleNamed("Expert"), ComputerStyle::Expert);
+}
+
 TEST(StrategyLab, RandomStylePlaysAsNormalCautiousAndFearlessAcrossTurns) {
   LabSettings settings;
   settings.seats = {ComputerStyle::Random, ComputerStyle::Random};

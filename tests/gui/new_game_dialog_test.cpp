@@ -309,6 +309,25 @@ TEST(NewGameDialog, OnePlayerSetupStoresTheOpponentsStyleInPlaceOfRowOne) {
   });
 }
 
+TEST(NewGameDialog, ExpertIsTheEighthStyleAndItsSetupSavesAndRestores) {
+  AppFixture f;
+  withDialog(f, [&](FrmNewGame& d) {
+    ASSERT_EQ(d.cboStyle[1]->count(), 8);
+    EXPECT_EQ(d.cboStyle[1]->itemText(6).toStdString(), "Moron");
+    EXPECT_EQ(d.cboStyle[1]->itemText(7).toStdString(), "Expert");
+    fillNewGameDialog(d, {{{"Ann", false, 0}, {"", true, 7}}, /*onePlayer=*/true});
+    click(d.cmdSetDefault);
+    click(d.cmdCancel);
+  });
+  EXPECT_THAT(keyLines(f.settingsText(), "defPlayerStyleString"),
+              ElementsAre("defPlayerstyleString=" + rowList({"00", "7", "22", "33", "44", "55", "66", "77"})));
+  withDialog(f, [&](FrmNewGame& d) {
+    EXPECT_EQ(style(d, 1), "Expert");
+    click(d.cmdPlay);
+  });
+  EXPECT_EQ(f.app->state.Players[1].PlayerStyle, static_cast<uint8_t>(ComputerStyle::Expert));
+}
+
 TEST(NewGameDialog, APlayerCountThatIsNotANumberCountsAsOne) {
   AppFixture f;
   const IniInfo& ini = *f.app->iniInfo;
@@ -337,7 +356,7 @@ TEST(NewGameDialog, DamagedSavedSetupEndsInTheErrorRoutineOfActivation) {
   const Case cases[] = {
       {"no players", "0", names3, comps3, styles3},
       {"nine players", "9", names3, comps3, styles3},
-      {"style position 7", "3", names3, comps3, rowList({"00", "7", "2", "33", "44", "55", "66", "77"})},
+      {"style position 8", "3", names3, comps3, rowList({"00", "8", "2", "33", "44", "55", "66", "77"})},
       {"negative style position", "3", names3, comps3, rowList({"00", "1", "-1", "33", "44", "55", "66", "77"})},
       {"style not a number", "3", names3, comps3, rowList({"00", "x", "2", "33", "44", "55", "66", "77"})},
       {"too few names", "3", "Ann" + kSep + "Bob", comps3, styles3},

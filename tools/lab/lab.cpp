@@ -15,7 +15,7 @@ namespace tp::lab {
 
 namespace {
 
-constexpr std::array<const char*, 8> kStyleNames = {"", "Normal", "Cautious", "Fearless", "Simple", "Random", "Genius", "Moron"};
+constexpr std::array<const char*, 9> kStyleNames = {"", "Normal", "Cautious", "Fearless", "Simple", "Random", "Genius", "Moron", "Expert"};
 
 // Prompts nobody sees: computer players alone never ask anything of a person.
 class UnattendedPrompts final : public Prompts {

@@ -11,7 +11,7 @@ const char* const kUsage =
     "                     [--breakin 500|1000] [--sort on|off] [--seed S] [--log] [--json]\n"
     "       tumblepip-sim --turns N --style S [--score X] [--breakin 500|1000] [--target 5000|10000]\n"
     "                     [--sort on|off] [--seed S] [--json]\n"
-    "styles: Normal, Cautious, Fearless, Simple, Random, Genius, Moron\n";
+    "styles: Normal, Cautious, Fearless, Simple, Random, Genius, Moron, Expert\n";
 
 int64_t integerIn(const std::string& text, const std::string& option, int64_t low, int64_t high) {
   int64_t value = 0;
