@@ -70,6 +70,10 @@ struct GameState {
   std::array<int16_t, 6> KeptValue{};
   std::array<bool, 6> KeptFilled{};
 
+  // Players the coach advised during one of their turns of this game: their
+  // banks and wins stay out of the high score lists.
+  std::array<bool, 9> CoachHelped{};
+
   // Application flags.
   bool Quitting = false;
   bool OptionsOpen = false;

@@ -13,6 +13,7 @@ inline void resetForFirstTurn(GameState& s) {
   s.WentOutPlayer = kNoPlayer;
   s.GameEnded = false;
   s.ComputerTurnDone = true;
+  s.CoachHelped.fill(false);
   for (int p = 0; p < 6; ++p) {
     s.DiceCode[p] = ScoringCode::nothing();
     s.DiceInPlay[p] = false;

@@ -55,6 +55,7 @@ void GameSettings::read_prefs() {
   trapped("GameSettings.read_prefs", [&] {
     scanned_ = toBoolean(read(keys::Scanned));
     showWelcome_ = toBoolean(read(keys::ShowWelcome));
+    showCoach_ = toBoolean(read(keys::ShowCoach));
     hsVersion_ = toWholeNumber(read(keys::HSVersion));
     lastUpdateCheck_ = toWholeNumber64(read(keys::LastUpdateCheck));
     init_sound_prefs();
@@ -118,6 +119,13 @@ void GameSettings::init_gameplay_prefs() {
     options_.SortDice = toBoolean(read(keys::SortDice));
     options_.MarkScorers = toBoolean(read(keys::MarkScorers));
   });
+}
+
+void GameSettings::setShowCoach(bool value) {
+  trapped("GameSettings.ShowCoach", [&] {
+    showCoach_ = value;
+    ini_.WriteInfoValue(keys::ShowCoach.key, booleanText(value));
+  }, value);
 }
 
 void GameSettings::setScanned(bool value) {

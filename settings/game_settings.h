@@ -34,6 +34,10 @@ class GameSettings {
   bool Scanned() const { return scanned_; }
   void setScanned(bool value);
 
+  // The coach panel of the main window is shown.
+  bool ShowCoach() const { return showCoach_; }
+  void setShowCoach(bool value);
+
   // Read at creation only; the welcome window writes its key itself.
   bool ShowWelcome() const { return showWelcome_; }
 
@@ -104,6 +108,7 @@ class GameSettings {
   GameState& state_;
 
   bool scanned_ = false;
+  bool showCoach_ = false;
   bool showWelcome_ = true;
   int32_t hsVersion_ = 0;
   int64_t lastUpdateCheck_ = 0;

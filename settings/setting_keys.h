@@ -28,6 +28,8 @@ inline constexpr ScalarKey BreakInScore{"defBreakInScore", "500"};
 inline constexpr ScalarKey ComputerSpeed{"ComputerFast", "0"};
 inline constexpr ScalarKey SortDice{"SortDice", "True"};
 inline constexpr ScalarKey MarkScorers{"MarkScorers", "True"};
+// The coach panel of the main window, off until the player opens it.
+inline constexpr ScalarKey ShowCoach{"ShowCoach", "False"};
 
 // Picture keys: their defaults lie in the user data folder.
 inline constexpr std::string_view DiceSet = "DiceSet";

@@ -127,7 +127,11 @@ void App::Outtahere() {
   });
 }
 
-void App::UpdateHSTS(const std::string& name, int32_t score) { highScores->UpdateHSTS(name, score); }
+// A turn played with the coach's help does not count for the lists.
+void App::UpdateHSTS(const std::string& name, int32_t score) {
+  if (state.gameInProgress() && state.CoachHelped[state.WhoTurn]) return;
+  highScores->UpdateHSTS(name, score);
+}
 void App::GameOver() { frmMain->GameOver(); }
 void App::computerTurnAfterPass() { players->afterPass(); }
 

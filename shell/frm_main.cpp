@@ -12,6 +12,7 @@
 #include "settings/file_names.h"
 #include "shell/app.h"
 #include "shell/clickable_label.h"
+#include "shell/coach_panel.h"
 #include "shell/dice_tray.h"
 #include "shell/die_view.h"
 #include "shell/frm_new_game.h"
@@ -125,12 +126,17 @@ void FrmMain::buildControls() {
   cmdOptions = makeButton(picGameTray, "Options", twRect(240, 6795, 1575, 615), small);
   cmdHighRollers = makeButton(picGameTray, "High Rollers", twRect(2145, 6795, 1575, 615), small);
   cmdExit = makeButton(picGameTray, "Exit", twRect(4050, 6795, 1575, 615), small);
+
+  coachPanel = new CoachPanel(app_, this);
+  coachPanel->hide();
 }
 
 void FrmMain::buildMenus() {
   mnuGame = new QMenu(this);
   mnuNewGame = mnuGame->addAction("&New Game  (F2)");
   mnuOptions = mnuGame->addAction("&Options...");
+  mnuCoach = mnuGame->addAction("&Coach  (H)");
+  mnuCoach->setCheckable(true);
   mnuGame->addSeparator();
   mnuExit = mnuGame->addAction("&Exit");
 
@@ -154,6 +160,7 @@ void FrmMain::connectControls() {
   connect(lblMnuHelp, &ClickableLabel::clicked, this, [this] { lblMnuHelp_Click(); });
   connect(mnuNewGame, &QAction::triggered, this, [this] { mnuNewGame_Click(); });
   connect(mnuExit, &QAction::triggered, this, [this] { mnuExit_Click(); });
+  connect(mnuCoach, &QAction::triggered, this, [this] { mnuCoach_Click(); });
   connect(mnuCheckUpdates, &QAction::triggered, this, [this] { mnuCheckUpdates_Click(); });
   connect(mnuHowToPlay, &QAction::triggered, this, [this] { mnuHowToPlay_Click(); });
   connect(mnuGoHelp, &QAction::triggered, this, [this] { mnuGoHelp_Click(); });
@@ -197,6 +204,7 @@ void FrmMain::Form_Load() {
     }
     loadDiceSet();
     ResetForeColors(fromVbColour(app_.settings->TextColour()));
+    setCoachShown(app_.settings->ShowCoach());
 
     // Centred on the screen.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {

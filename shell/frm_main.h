@@ -25,6 +25,7 @@ class QAction;
 namespace tp {
 
 class App;
+class CoachPanel;
 class DiceTray;
 class DieView;
 class GameArea;
@@ -74,6 +75,11 @@ class FrmMain : public QWidget, public Board {
   void cmdExit_Click();
   void mnuExit_Click();
   void mnuNewGame_Click();
+  // Shows or hides the coach (Game menu, H key) and remembers the choice.
+  void mnuCoach_Click();
+  // The coach panel widens the window on the right while it is shown.
+  void setCoachShown(bool shown);
+  bool coachShown() const;
   void mnuCheckUpdates_Click();
   void mnuHowToPlay_Click();
   void mnuGoHelp_Click();
@@ -114,6 +120,7 @@ class FrmMain : public QWidget, public Board {
   QMenu* mnuHelpMe = nullptr;
   QAction* mnuNewGame = nullptr;
   QAction* mnuOptions = nullptr;
+  QAction* mnuCoach = nullptr;
   QAction* mnuExit = nullptr;
   QAction* mnuHowToPlay = nullptr;
   QAction* mnuGoHelp = nullptr;
@@ -121,6 +128,7 @@ class FrmMain : public QWidget, public Board {
   QAction* mnuCheckUpdates = nullptr;
   QAction* mnuAbout = nullptr;
   DiceClip DiceClip_;
+  CoachPanel* coachPanel = nullptr;
 
   // The new-game dialog, once loaded (it stays loaded after Play).
   FrmNewGame* newGameDialog() const { return frmNewGame_.get(); }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLabel>
 
+#include "shell/coach_panel.h"
 #include "shell/dice_tray.h"
 #include "shell/die_view.h"
 #include "shell/frm_main.h"
@@ -51,6 +52,8 @@ void FrmMain::setStatus(std::string_view text) {
   lblStatus->setText(qs(text));
   lblStatus->raise();
   lblStatus->repaint();
+  // Every roll, set-aside, undo and pass ends by saying so here.
+  if (coachShown()) coachPanel->refreshSoon();
 }
 
 void FrmMain::setTurnScore(int32_t score) {

@@ -81,6 +81,8 @@ void FrmMain::Form_KeyUp(int KeyCode, int Shift) {
       personInput().roll();
     } else if (KeyCode == vk::KeyP || KeyCode == vk::Decimal) {
       personInput().pass();
+    } else if (KeyCode == vk::KeyH) {
+      mnuCoach_Click();
     } else if (KeyCode == vk::Back) {
       personInput().undo();
     }

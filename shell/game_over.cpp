@@ -18,7 +18,7 @@ void FrmMain::GameOver() {
     s.WinnerIndex = findWinner(s);
     app_.pacer.pause(500);
     const PlayerRow& winner = s.Players[s.WinnerIndex];
-    if (!winner.PlayerIsComputer) app_.highScores->UpdateBMoV(winner.PlayerName, winningMargin(s));
+    if (!winner.PlayerIsComputer && !s.CoachHelped[s.WinnerIndex]) app_.highScores->UpdateBMoV(winner.PlayerName, winningMargin(s));
 
     {
       FrmCongrats congrats(app_);

@@ -49,6 +49,7 @@ int virtualKeyCode(int qtKey, Qt::KeyboardModifiers modifiers, quint32 place) {
     case Qt::Key_Escape: return vk::Escape;
     case Qt::Key_F2: return vk::F2;
     case Qt::Key_R: return vk::KeyR;
+    case Qt::Key_H: return vk::KeyH;
     case Qt::Key_P: return vk::KeyP;
     case Qt::Key_Backspace: return vk::Back;
     case Qt::Key_Insert: return keypad && place == 0 ? vk::Numpad0 : 0;

@@ -1,0 +1,103 @@
+#include "shell/coach_panel.h"
+
+#include <QLabel>
+#include <QTextDocument>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "diagnostics/trap.h"
+#include "shell/app.h"
+#include "shell/qt_text.h"
+#include "shell/theme.h"
+
+namespace tp {
+
+namespace {
+
+constexpr const char* kScoresNotice =
+    "While the coach is shown during your turn, that game's scores and win do not enter the High Rollers lists.";
+
+QString escaped(const std::string& text) { return qs(text).toHtmlEscaped(); }
+
+QString bodyHtml(const CoachAdvice& a) {
+  QString html = "<p>" + escaped(a.note) + "</p>";
+  if (!a.rows.empty()) {
+    html += "<table cellspacing='0' cellpadding='2' width='100%'>"
+            "<tr><th align='left'>Keep</th><th align='left'>Then</th><th align='right'>Worth</th>"
+            "<th align='right'>Farkle</th></tr>";
+    for (const CoachRow& row : a.rows) {
+      const QString open = row.best ? "<b>" : "";
+      const QString close = row.best ? "</b>" : "";
+      html += "<tr" + QString(row.best ? " style='background-color:#2f5d34'" : "") + ">";
+      html += "<td>" + open + (row.best ? QString::fromUtf8("\u2714 ") : QString()) + escaped(row.keep) + close + "</td>";
+      html += "<td>" + open + escaped(row.then) + close + "</td>";
+      html += "<td align='right'>" + open + escaped(row.worth) + close + "</td>";
+      html += "<td align='right'>" + open + escaped(row.farkle) + close + "</td></tr>";
+    }
+    html += "</table>";
+  }
+  if (!a.verdict.empty()) html += "<p>" + escaped(a.verdict) + "</p>";
+  return html;
+}
+
+}  // namespace
+
+CoachPanel::CoachPanel(App& app, QWidget* parent) : QFrame(parent), app_(app) {
+  setObjectName("coachPanel");
+  setFrameShape(QFrame::NoFrame);
+  setAutoFillBackground(true);
+  QPalette colours = palette();
+  colours.setColor(QPalette::Window, QColor(24, 40, 28));
+  colours.setColor(QPalette::WindowText, QColor(240, 236, 214));
+  setPalette(colours);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(10, 8, 10, 8);
+  auto* title = new QLabel("Coach", this);
+  title->setFont(verdana(11.25, true));
+  title->setStyleSheet("color: #f5d76e;");
+  heading_ = new QLabel(this);
+  heading_->setFont(verdana(8.25, true));
+  body_ = new QLabel(this);
+  body_->setFont(verdana(8.25));
+  body_->setWordWrap(true);
+  body_->setTextFormat(Qt::RichText);
+  body_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  layout->addWidget(title);
+  layout->addWidget(heading_);
+  layout->addWidget(body_, 1);
+}
+
+void CoachPanel::refreshSoon() {
+  if (refreshPending_) return;
+  refreshPending_ = true;
+  QTimer::singleShot(0, this, [this] { refresh(); });
+}
+
+void CoachPanel::refresh() {
+  refreshPending_ = false;
+  if (!isVisible() || !app_.game) return;
+  trapped("frmMain.CoachPanel.refresh", [&] {
+    advice_ = adviseOn(*app_.game);
+    heading_->setText(qs(advice_.heading));
+    body_->setText(bodyHtml(advice_));
+    markPersonHelped();
+  });
+}
+
+void CoachPanel::markPersonHelped() {
+  GameState& s = app_.state;
+  if (!s.gameInProgress() || s.GameEnded || app_.game->currentIsComputer()) return;
+  s.CoachHelped[s.WhoTurn] = true;
+  if (toldAboutScores_) return;
+  toldAboutScores_ = true;
+  app_.prompts.messageBox(kScoresNotice, MsgButtons::Ok, MsgIcon::Information, "Coach");
+}
+
+QString CoachPanel::shownText() const {
+  QTextDocument doc;
+  doc.setHtml(body_->text());
+  return heading_->text() + "\n" + doc.toPlainText();
+}
+
+}  // namespace tp
