@@ -7,14 +7,14 @@
 #include "game/game.h"
 #include "game/game_state.h"
 #include "game/headless.h"
+#include "platform/pacer.h"
+#include "platform/prompts.h"
 #include "players/computer_players.h"
 #include "players/program_random.h"
-#include "platform/pacer.h"
-#include "platform/pipcore_scorepad.h"
-#include "platform/prompts.h"
 #include "scores/high_scores.h"
 #include "settings/game_settings.h"
 #include "settings/ini_info.h"
+#include "shell/pipcore_scorepad.h"
 
 namespace tp {
 

@@ -10,11 +10,11 @@
 #include <QTest>
 
 #include "scores/day_number.h"
-#include "scores/frm_view_hr_list_yn.h"
 #include "shell/frm_congrats.h"
 #include "shell/frm_main.h"
 #include "shell/frm_new_game.h"
 #include "shell/pip_button.h"
+#include "shell/scores/frm_view_hr_list_yn.h"
 #include "shell/twips.h"
 #include "support/app_fixture.h"
 #include "support/dialog_script.h"

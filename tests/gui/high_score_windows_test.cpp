@@ -14,11 +14,11 @@
 #include <QTextEdit>
 
 #include "scores/day_number.h"
-#include "scores/frm_high_rollers.h"
-#include "scores/frm_view_hr_list_yn.h"
 #include "shell/frm_main.h"
 #include "shell/pip_button.h"
 #include "shell/qt_prompts.h"
+#include "shell/scores/frm_high_rollers.h"
+#include "shell/scores/frm_view_hr_list_yn.h"
 #include "support/app_fixture.h"
 #include "support/dialog_script.h"
 #include "support/error_capture.h"

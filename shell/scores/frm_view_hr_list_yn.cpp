@@ -1,4 +1,4 @@
-#include "scores/frm_view_hr_list_yn.h"
+#include "shell/scores/frm_view_hr_list_yn.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "scores/frm_high_rollers.h"
+#include "shell/scores/frm_high_rollers.h"
 
 #include <QLabel>
 #include <QMouseEvent>

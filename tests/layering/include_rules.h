@@ -1,0 +1,40 @@
+#pragma once
+// The layers of the source tree, as a table, and a scan of every #include
+// against it. Modules sit in layers: a file may include its own module and
+// the modules below it, never one above. Below the shell nothing draws: Qt
+// widget headers belong to the windows (shell/) and to the library's own
+// windows (pipcore/).
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tp::test {
+
+struct ModuleRule {
+  std::string_view folder;  // relative to the source root; "tools/lab" is one module
+  bool widgets;             // may include Qt widget headers
+  std::vector<std::string_view> mayInclude;  // modules below it (its own is always allowed)
+};
+
+// Every module of the tree and what it may include.
+const std::vector<ModuleRule>& moduleRules();
+
+struct IncludeViolation {
+  std::string file;    // relative to the source root
+  int line = 0;
+  std::string header;  // as written
+  std::string why;
+};
+
+// Scans the sources of every module in `rules` under `sourceRoot`. A header
+// counts as a Qt widget header when it names the QtWidgets module or a file of
+// `widgetHeaders` (the QtWidgets include folder).
+std::vector<IncludeViolation> findLayeringViolations(const std::filesystem::path& sourceRoot,
+                                                     const std::filesystem::path& widgetHeaders,
+                                                     const std::vector<ModuleRule>& rules);
+
+std::string describe(const IncludeViolation& violation);
+
+}  // namespace tp::test
