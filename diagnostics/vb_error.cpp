@@ -19,6 +19,7 @@ std::string standardErrorText(int32_t number) {
     case err::PermissionDenied: return "Permission denied";
     case err::PathFileAccess: return "Path/File access error";
     case err::PathNotFound: return "Path not found";
+    case err::ResourceNotFound: return "Resource with identifier not found";
     case err::InvalidPropertyValue: return "Invalid property value";
     case err::DllEntryNotFound: return "Can't find DLL entry point";
     default: return "Application-defined or object-defined error";

@@ -24,6 +24,7 @@ inline constexpr int32_t FileNotFound = 53;
 inline constexpr int32_t PermissionDenied = 70;
 inline constexpr int32_t PathFileAccess = 75;
 inline constexpr int32_t PathNotFound = 76;
+inline constexpr int32_t ResourceNotFound = 326;
 inline constexpr int32_t InvalidPropertyValue = 380;
 inline constexpr int32_t DllEntryNotFound = 453;
 // The error framework's own numbers (they lie above vbObjectError, 0x80040000).

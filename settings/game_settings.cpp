@@ -5,6 +5,7 @@
 #include "diagnostics/trap.h"
 #include "settings/colours.h"
 #include "settings/file_names.h"
+#include "settings/theme_files.h"
 #include "settings/value_conversion.h"
 
 // Getters that only return a field cannot fail and carry no trap; every other
@@ -14,11 +15,8 @@ namespace tp {
 
 namespace {
 
-constexpr std::string_view kDiceFolder = "/Dice/";
 constexpr std::string_view kDefaultDiceSet = "Red.bmp";
-constexpr std::string_view kBackgroundFolder = "/Background/";
 constexpr std::string_view kDefaultBackground = "Satin.jpg";
-constexpr std::string_view kColourFileExtension = ".clr";
 constexpr std::string_view kWhiteIndex = "7";  // the text colour that suits the default background
 constexpr std::string_view kBlackIndex = "0";  // the text colour on no background
 
@@ -78,7 +76,7 @@ void GameSettings::init_sound_prefs() {
 
 void GameSettings::init_dice_prefs() {
   trapped("GameSettings.init_dice_prefs", [&] {
-    const std::string fallback = userDataPath_ + std::string(kDiceFolder) + std::string(kDefaultDiceSet);
+    const std::string fallback = diceFolder(userDataPath_) + std::string(kDefaultDiceSet);
     diceSet_ = ini_.ReadInfoValue(keys::DiceSet, fallback);
     if (PathExists(diceSet_)) return;
     // Written even when the default is missing too, so the vanished file is not looked for again.
@@ -89,7 +87,7 @@ void GameSettings::init_dice_prefs() {
 void GameSettings::init_display_prefs() {
   trapped("GameSettings.init_display_prefs", [&] {
     init_dice_prefs();
-    const std::string folder = userDataPath_ + std::string(kBackgroundFolder);
+    const std::string folder = backgroundFolder(userDataPath_);
     const std::string fallback = folder + std::string(kDefaultBackground);
     background_ = ini_.ReadInfoValue(keys::Background, fallback);
     if (background_ != keys::kNoBackground && !PathExists(background_)) {
@@ -103,7 +101,7 @@ void GameSettings::init_display_prefs() {
     }
     // Each background may carry a colour file beside it naming the text colour that suits it.
     const int16_t colourDefault =
-        ReadColourFile(folder + GetOnlyFileName(background_) + std::string(kColourFileExtension));
+        ReadColourFile(colourFileOf(folder, background_));
     // 32 bits: an older version stored the colour value itself, which needs up to 24.
     int32_t index = toWholeNumber(ini_.ReadInfoValue(keys::TextColor, numberText(colourDefault)));
     if (index > kLastPaletteIndex) index = MapColourToIndex(index);

@@ -68,4 +68,12 @@ inline constexpr std::array<SoundKey, 8> kSounds{{
 
 inline constexpr std::string_view kSoundKeySuffix = "Sound";
 
+// The default file name of a sound name; empty for an unknown name.
+constexpr std::string_view defaultSoundFile(std::string_view name) {
+  for (const SoundKey& sound : kSounds) {
+    if (sound.name == name) return sound.defaultFile;
+  }
+  return {};
+}
+
 }  // namespace tp::keys

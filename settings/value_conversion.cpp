@@ -115,4 +115,10 @@ std::optional<double> numberAtStart(std::string_view text) {
   return valueOf(rest.substr(0, length));
 }
 
+std::optional<double> numberOf(std::string_view text) {
+  const std::string_view t = text::trimBlanks(text);
+  if (t.empty() || numberLength(t) != t.size()) return std::nullopt;
+  return valueOf(t);
+}
+
 }  // namespace tp

@@ -29,6 +29,9 @@ std::string numberText(int64_t value);
 // as it goes ("6 apples" gives 6); nullopt when the text does not begin with one.
 std::optional<double> numberAtStart(std::string_view text);
 
+// The number a whole text is (blanks around it allowed); nullopt for any other text.
+std::optional<double> numberOf(std::string_view text);
+
 // Half-to-even rounding, the rounding of every conversion to a whole number.
 double roundHalfEven(double value);
 

@@ -11,16 +11,20 @@
 #include "platform/paths.h"
 #include "platform/pipcore_binding.h"
 #include "scores/high_score_file.h"
+#include "settings/sound_fx.h"
 #include "shell/frm_main.h"
 #include "shell/frm_welcome.h"
 #include "shell/help_topics.h"
 #include "shell/help_viewer.h"
+#include "shell/options/options_panel.h"
 #include "shell/pipcore_dice.h"
 #include "shell/qt_error_host.h"
 #include "shell/qt_pacer.h"
 #include "shell/qt_prompts.h"
 #include "shell/scores/frm_high_rollers.h"
 #include "shell/scores/frm_view_hr_list_yn.h"
+#include "shell/sounds/default_sounds.h"
+#include "shell/sounds/qt_wav_output.h"
 #include "shell/version.h"
 
 namespace tp {
@@ -38,7 +42,9 @@ T& chosen(T* given, std::unique_ptr<Own>& own) {
 }  // namespace
 
 App::App(AppParts parts)
-    : prompts(chosen<Prompts>(parts.prompts, ownPrompts_)),
+    : soundOutput_(chosen<WavOutput>(parts.soundOutput, ownSoundOutput_)),
+      soundResources_(parts.soundResources.empty() ? std::string(kSoundResourceFolder) : parts.soundResources),
+      prompts(chosen<Prompts>(parts.prompts, ownPrompts_)),
       pacer(chosen<Pacer>(parts.pacer, ownPacer_)),
       dice(chosen<DieSource>(parts.dice, ownDice_)) {
   errorHost_ = std::make_unique<QtErrorHost>(prompts);
@@ -72,6 +78,7 @@ void App::Main() {
 
     iniInfo = std::make_unique<IniInfo>(IniInfo::settingsFileIn(state.UserDataPath));
     settings = std::make_unique<GameSettings>(*iniInfo, state.UserDataPath, GetTmpPath(), state);
+    sounds = std::make_unique<SoundFx>(*settings, soundOutput_);
     highScores = std::make_unique<HighScores>(state, *iniInfo, prompts);
     highScores->setWindows(this);
 
@@ -88,14 +95,17 @@ void App::Main() {
     random.reseed(secondsSinceMidnight());
     state.OptionsOpen = false;
     state.TempPath = GetTmpPath();
+    writeDefaultSounds(state.TempPath, soundResources_);
 
     frmMain = std::make_unique<FrmMain>(*this);
     frmMain->showWelcome = [this] { showWelcome(); };
     scorepad.setOwner(static_cast<QWidget*>(frmMain.get()));
     game = std::make_unique<Game>(state, settings->playOptions(),
-                                  GameServices{*frmMain, pacer, dice, prompts, sounds, scorepad});
+                                  GameServices{*frmMain, pacer, dice, prompts, *sounds, scorepad});
     game->setHooks(this);
     players = std::make_unique<ComputerPlayers>(*game, *this, random);
+    optionsPanel = new OptionsPanel(*this, *frmMain, frmMain.get());
+    frmMain->openOptions = [this] { optionsPanel->cmdOptions_Click(); };
     frmMain->Form_Load();
 
     for (int i = 0; i < 6; ++i) {

@@ -14,6 +14,7 @@
 #include "scores/high_scores.h"
 #include "settings/game_settings.h"
 #include "settings/ini_info.h"
+#include "settings/sound_fx.h"
 #include "shell/pipcore_scorepad.h"
 
 namespace tp {
@@ -24,12 +25,17 @@ class QtPrompts;
 class QtPacer;
 class QtErrorHost;
 class PipcoreDice;
+class OptionsPanel;
+class QtWavOutput;
 
 // What tests replace: the prompts, the clock, the dice.
 struct AppParts {
   Prompts* prompts = nullptr;
   Pacer* pacer = nullptr;
   DieSource* dice = nullptr;
+  WavOutput* soundOutput = nullptr;
+  // Where the default recordings are read from (a resource folder, or a folder of files).
+  std::string soundResources;
 };
 
 class App final : public GameHooks, public ProgramControl, public HighScoreWindows {
@@ -38,6 +44,9 @@ class App final : public GameHooks, public ProgramControl, public HighScoreWindo
   std::unique_ptr<QtPrompts> ownPrompts_;
   std::unique_ptr<QtPacer> ownPacer_;
   std::unique_ptr<PipcoreDice> ownDice_;
+  std::unique_ptr<QtWavOutput> ownSoundOutput_;
+  WavOutput& soundOutput_;
+  std::string soundResources_;
   std::unique_ptr<QtErrorHost> errorHost_;
 
  public:
@@ -84,13 +93,14 @@ class App final : public GameHooks, public ProgramControl, public HighScoreWindo
   Prompts& prompts;
   Pacer& pacer;
   DieSource& dice;
-  SilentSounds sounds;     // sound effects arrive with the sound settings
+  std::unique_ptr<SoundFx> sounds;
   PipcoreScorepad scorepad;
   ProgramRandom random;
   std::unique_ptr<IniInfo> iniInfo;
   std::unique_ptr<GameSettings> settings;
   std::unique_ptr<HighScores> highScores;
   std::unique_ptr<FrmMain> frmMain;
+  OptionsPanel* optionsPanel = nullptr;  // a child of the main window
   std::unique_ptr<Game> game;
   std::unique_ptr<ComputerPlayers> players;
 

@@ -18,6 +18,7 @@ class DieView : public QWidget {
   void setFace(int face);  // 1-6, or 0 to clear
   int face() const { return face_; }
   void setBackColour(const QColor& colour);
+  QColor backColour() const { return back_; }
 
  signals:
   // Button: 1 left, 2 right, 4 middle; x and y in twips.

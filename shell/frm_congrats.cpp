@@ -93,7 +93,7 @@ void FrmCongrats::Form_Activate() {
     const GameState& s = app_.state;
     lblWinner->setText(QString::fromStdString("* " + s.Players[s.WinnerIndex].PlayerName + " *"));
     app_.pacer.pause(500);
-    app_.sounds.playEvent("GameOver");
+    app_.sounds->playEvent("GameOver");
   });
 }
 

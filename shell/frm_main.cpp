@@ -10,6 +10,7 @@
 #include "assets/art.h"
 #include "diagnostics/trap.h"
 #include "settings/file_names.h"
+#include "settings/setting_keys.h"
 #include "shell/app.h"
 #include "shell/clickable_label.h"
 #include "shell/coach_panel.h"
@@ -122,6 +123,22 @@ void FrmMain::buildControls() {
                                 Qt::AlignRight | Qt::AlignTop);
   lblTurnScore = makeLabel(picGameTray, "", twRect(3120, 6000, 975, 375), labelFont);
 
+  // The options panel's sample of the dice set, over the kept row.
+  picSampleDice = new QWidget(picGameTray);
+  picSampleDice->setGeometry(twRect(195, 1410, 5470, 945));
+  picSampleDice->setAutoFillBackground(true);
+  lblSampleDice = new QLabel("(Sample Dice)", picSampleDice);
+  lblSampleDice->setGeometry(twRect(1695, 240, 2025, 360));
+  lblSampleDice->setFont(verdana(11.25, true));
+  lblSampleDice->setAlignment(Qt::AlignCenter);
+  lblSampleDice->setFrameShape(QFrame::Box);
+  QPalette samplePalette = lblSampleDice->palette();
+  samplePalette.setColor(QPalette::Window, QApplication::palette().color(QPalette::Button));
+  samplePalette.setColor(QPalette::WindowText, kNavy);
+  lblSampleDice->setPalette(samplePalette);
+  lblSampleDice->setAutoFillBackground(true);
+  picSampleDice->hide();
+
   const QFont small = verdana(9.75, true);
   cmdOptions = makeButton(picGameTray, "Options", twRect(240, 6795, 1575, 615), small);
   cmdHighRollers = makeButton(picGameTray, "High Rollers", twRect(2145, 6795, 1575, 615), small);
@@ -156,6 +173,14 @@ void FrmMain::connectControls() {
   connect(ARCmdNewGame, &QAbstractButton::clicked, this, [this] { ARCmdNewGame_Click(); });
   connect(cmdHighRollers, &QAbstractButton::clicked, this, [this] { cmdHighRollers_Click(); });
   connect(cmdExit, &QAbstractButton::clicked, this, [this] { cmdExit_Click(); });
+  connect(cmdOptions, &QAbstractButton::clicked, this, [this] {
+    if (openOptions) openOptions();
+  });
+  connect(mnuOptions, &QAction::triggered, this, [this] {
+    trapped("frmMain.mnuOptions_Click", [&] {
+      if (openOptions) openOptions();
+    });
+  });
   connect(lblMnuGame, &ClickableLabel::clicked, this, [this] { lblMnuGame_Click(); });
   connect(lblMnuHelp, &ClickableLabel::clicked, this, [this] { lblMnuHelp_Click(); });
   connect(mnuNewGame, &QAction::triggered, this, [this] { mnuNewGame_Click(); });
@@ -184,7 +209,7 @@ void FrmMain::connectControls() {
 
 PersonInput FrmMain::personInput() const { return PersonInput(*app_.game); }
 
-void FrmMain::loadDiceSet() {
+void FrmMain::loadSavedDiceSet() {
   const QString file = QString::fromStdString(app_.settings->DiceSet());
   if (DiceClip_.load(file)) return;
   // The shipped set stands in for a dice set the user's folder no longer holds.
@@ -196,13 +221,11 @@ void FrmMain::Form_Load() {
   trapped("frmMain.Form_Load", [&] {
     GameState& s = app_.state;
     s.FirstActivate = true;
+    // A saved background that no longer loads shows no picture rather than
+    // stopping the game from ever starting again.
     const std::string& background = app_.settings->Background();
-    if (background != "(None)") {
-      const QImage picture(QString::fromStdString(background));
-      if (picture.isNull()) tp::raise(err::FileNotFound, "Invalid picture: " + background);
-      picGameTray->setBackground(picture);
-    }
-    loadDiceSet();
+    if (background != keys::kNoBackground) showBackground(background);
+    loadSavedDiceSet();
     ResetForeColors(fromVbColour(app_.settings->TextColour()));
     setCoachShown(app_.settings->ShowCoach());
 
@@ -218,9 +241,7 @@ void FrmMain::Form_Load() {
     cmdPassDice->setEnabled(false);
     cmdRoll->setEnabled(false);
 
-    const QColor felt = get_back_for_dice(QString::fromStdString(GetOnlyFileName(app_.settings->DiceSet())));
-    picTray1->setBackColour(felt);
-    picTray2->setBackColour(felt);
+    colourTrays(feltOf(GetOnlyFileName(app_.settings->DiceSet())));
     app_.highScores->PopulateHSListBoxes();
     AdjustButtonColours(this);
   });

@@ -17,6 +17,7 @@
 #include "game/person_input.h"
 #include "shell/clickable_label.h"
 #include "shell/dice_clip.h"
+#include "shell/options/options_host.h"
 
 class QLabel;
 class QMenu;
@@ -32,7 +33,7 @@ class GameArea;
 class PipButton;
 class FrmNewGame;
 
-class FrmMain : public QWidget, public Board {
+class FrmMain : public QWidget, public Board, public OptionsHost {
   Q_OBJECT
  public:
   explicit FrmMain(App& app);
@@ -62,6 +63,19 @@ class FrmMain : public QWidget, public Board {
   void setBusyCursor(bool busy) override;
   void repaint() override;
 
+  // OptionsHost
+  void showSidePanel(QWidget* panel, int widthTwips) override;
+  void hideSidePanel() override;
+  void setWindowControlsEnabled(bool enabled) override;
+  GameButtonStates gameButtons() const override;
+  void setGameButtons(GameButtonStates states) override;
+  bool showBackground(const std::string& file) override;
+  bool loadDiceSet(const std::string& file) override;
+  TrayColours trayColours() const override;
+  void setTrayColours(const TrayColours& colours) override;
+  void colourTrays(const QColor& colour) override;
+  void setSampleDiceVisible(bool visible) override;
+
   // Handlers
   void Form_Load();
   void Form_Activate();
@@ -87,7 +101,7 @@ class FrmMain : public QWidget, public Board {
   void mnuAbout_Click();
   void GameOver();
   // Recolours the game area's texts (DefaultColor omitted: they keep their colour).
-  void ResetForeColors(std::optional<QColor> DefaultColor = std::nullopt);
+  void ResetForeColors(std::optional<QColor> DefaultColor = std::nullopt) override;
   // Puts the board into its no-game look (a game abandoned for a new one).
   void showNoGame();
   // Puts the status line back where it stands outside the last round.
@@ -95,6 +109,8 @@ class FrmMain : public QWidget, public Board {
 
   // Shows the welcome window (set by the program; window tests may stand in for it).
   std::function<void()> showWelcome;
+  // "Options" and "Options...": the options panel opens.
+  std::function<void()> openOptions;
 
   // The controls, by their names.
   GameArea* picGameTray = nullptr;
@@ -127,6 +143,8 @@ class FrmMain : public QWidget, public Board {
   QAction* mnuShowWelcome = nullptr;
   QAction* mnuCheckUpdates = nullptr;
   QAction* mnuAbout = nullptr;
+  QWidget* picSampleDice = nullptr;
+  QLabel* lblSampleDice = nullptr;
   DiceClip DiceClip_;
   CoachPanel* coachPanel = nullptr;
 
@@ -145,7 +163,7 @@ class FrmMain : public QWidget, public Board {
   void buildMenus();
   void connectControls();
   DieView* dieAt(int place) const;
-  void loadDiceSet();
+  void loadSavedDiceSet();
   void popUpMenu(QMenu* menu, QLabel* label);
   void showNewGameDialog();
   // The door of the person's keys and clicks into the rules.
@@ -158,6 +176,8 @@ class FrmMain : public QWidget, public Board {
   // A release acts only for these: a key pressed in another window (Escape
   // closing a dialog) must not act here when it is let go.
   std::map<quint32, Qt::KeyboardModifiers> keysDown_;
+  QWidget* sidePanel_ = nullptr;  // the options panel while it is shown
+  int sidePanelTwips_ = 0;
 };
 
 }  // namespace tp

@@ -71,6 +71,8 @@ void FrmMain::Form_KeyUp(int KeyCode, int Shift) {
       }
       close();
     } else if (KeyCode == vk::F2) {
+      // While the options panel is open its own controls are the only actions.
+      if (app_.state.OptionsOpen) return;
       if (Shift == 1) app_.state.DialogAnswer = "RestartGame";
       mnuNewGame_Click();
     } else if (KeyCode >= vk::Key1 && KeyCode <= vk::Key6) {

@@ -5,11 +5,12 @@
 #include <QColor>
 #include <cstdint>
 
+#include "settings/colours.h"
+
 namespace tp {
 
-inline QColor fromVbColour(int32_t value) {
-  const auto v = static_cast<uint32_t>(value);
-  return QColor(static_cast<int>(v & 0xFF), static_cast<int>((v >> 8) & 0xFF), static_cast<int>((v >> 16) & 0xFF));
-}
+inline QColor toQColor(Rgb c) { return QColor(c.red, c.green, c.blue); }
+
+inline QColor fromVbColour(int32_t value) { return toQColor(rgbOf(value)); }
 
 }  // namespace tp

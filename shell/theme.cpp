@@ -4,24 +4,15 @@
 #include <QFont>
 #include <QPalette>
 #include <QWidget>
-#include <map>
 
 #include "diagnostics/os_version.h"
+#include "settings/theme_files.h"
 #include "shell/pip_button.h"
+#include "shell/qt_colour.h"
 
 namespace tp {
 
-QColor get_back_for_dice(const QString& name) {
-  static const std::map<QString, QColor> kTrays = {
-      {"Antique", QColor(166, 2, 2)},     {"Blue", QColor(0, 80, 0)},       {"Bright", QColor(0, 109, 193)},
-      {"Bubbles", QColor(0, 128, 255)},   {"Cartoon", QColor(2, 127, 255)}, {"Clouds", QColor(2, 127, 255)},
-      {"Digital", QColor(0, 0, 0)},       {"Green", QColor(166, 2, 2)},     {"Hearts", QColor(0, 80, 0)},
-      {"Ivory", QColor(114, 64, 5)},      {"Marbles", QColor(128, 128, 255)}, {"Red", QColor(0, 80, 0)},
-      {"Roman", QColor(243, 142, 23)},    {"Spheres", QColor(0, 80, 0)},    {"White", QColor(166, 2, 2)},
-      {"OneFive", QColor(0, 80, 0)}};
-  const auto found = kTrays.find(name);
-  return found == kTrays.end() ? QColor(0, 0, 0) : found->second;
-}
+QColor feltOf(std::string_view diceSetName) { return toQColor(get_back_for_dice(diceSetName)); }
 
 void installFontSubstitutes() {
   QFont::insertSubstitution("Verdana", "DejaVu Sans");

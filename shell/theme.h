@@ -5,13 +5,17 @@
 #include <QColor>
 #include <QFont>
 #include <QString>
+#include <string_view>
 
 class QWidget;
 
 namespace tp {
 
 // The tray colour that belongs to a dice set, by its name ("Red"); black for an unknown set.
-QColor get_back_for_dice(const QString& name);
+QColor feltOf(std::string_view diceSetName);
+
+// The captions that keep their own colour whatever the text colour: navy.
+inline const QColor kNavy{0, 0, 128};
 
 // The layouts name Verdana, Courier New and Comic Sans MS; this desktop's
 // look-alikes stand in for them.

@@ -24,7 +24,6 @@ namespace {
 
 constexpr int kPanelTop = 2340;  // the borderless group holding the two list panels
 const QColor kBlue(2, 127, 255);
-const QColor kNavy(0, 0, 128);
 
 QRect inPanel(int left, int top, int width, int height) { return twRect(left, kPanelTop + top, width, height); }
 

@@ -1,0 +1,48 @@
+#pragma once
+// The game's sounds: the nine default recordings the program carries and
+// writes to the temporary folder at every start, and the eight events the
+// player may give other sounds, as the "Customize Sounds" list shows them.
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace tp {
+
+struct DefaultSound {
+  int16_t resource;       // its number among the program's recordings
+  std::string_view file;  // its name in the temporary folder
+};
+
+// In the order start-up writes them. The first eight are the defaults of the
+// events; "overtop.wav", a player going out, cannot be changed.
+inline constexpr std::array<DefaultSound, 9> kDefaultSounds{{
+    {101, "11d.wav"},
+    {102, "33d.wav"},
+    {103, "moveit.wav"},
+    {104, "passem1.wav"},
+    {105, "passem2.wav"},
+    {106, "bust.wav"},
+    {107, "undo.wav"},
+    {108, "gameover.wav"},
+    {109, "overtop.wav"},
+}};
+
+struct SoundEvent {
+  std::string_view entry;  // as the list shows it
+  std::string_view name;   // the sound name of the settings
+};
+
+// The list is sorted, so this is also the order "OK" stores them in.
+inline constexpr std::array<SoundEvent, 8> kSoundEvents{{
+    {"Farkle", "Farkle"},
+    {"Game Over", "GameOver"},
+    {"Move Dice", "MoveDie"},
+    {"Pass Dice (w/ points)", "Passem1"},
+    {"Pass Dice (w/o points)", "Passem2"},
+    {"Roll Multiple Dice", "MultiDie"},
+    {"Roll One Die", "OneDie"},
+    {"Undo", "Undo"},
+}};
+
+}  // namespace tp

@@ -1,0 +1,158 @@
+#include "shell/options/frm_customize_sounds.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+
+#include "assets/art.h"
+#include "diagnostics/trap.h"
+#include "settings/file_names.h"
+#include "settings/setting_keys.h"
+#include "settings/sound_events.h"
+#include "settings/sound_fx.h"
+#include "shell/app.h"
+#include "shell/pip_button.h"
+#include "shell/qt_text.h"
+#include "shell/theme.h"
+#include "shell/twips.h"
+
+namespace tp {
+
+namespace {
+constexpr int kBackspace = 8;
+constexpr const char* kWavFilter = "Wav Files (*.wav)|*.wav";
+}  // namespace
+
+FrmCustomizeSounds::FrmCustomizeSounds(App& app, QWidget* owner) : QDialog(owner), app_(app) {
+  setWindowTitle("Customize Sounds");
+  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  setModal(true);
+  setFixedSize(tw(3150), tw(4095));
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, QColor(2, 127, 255));
+  setPalette(palette);
+  setAutoFillBackground(true);
+  setFont(verdana(8.25));
+  buildControls();
+}
+
+FrmCustomizeSounds::~FrmCustomizeSounds() = default;
+
+void FrmCustomizeSounds::buildControls() {
+  const QColor yellow(255, 255, 0);
+  const QFont bold = verdana(8.25, true);
+  auto* eventLabel = new QLabel("Event:", this);
+  eventLabel->setGeometry(twRect(120, 60, 1200, 240));
+  auto* soundLabel = new QLabel("Sound:", this);
+  soundLabel->setGeometry(twRect(120, 2235, 1200, 240));
+  for (QLabel* label : {eventLabel, soundLabel}) {
+    label->setFont(bold);
+    setTextColour(label, yellow);
+  }
+
+  lstEvents = new QListWidget(this);
+  lstEvents->setGeometry(twRect(120, 300, 2895, 1815));
+  lstEvents->setFont(bold);
+  for (const SoundEvent& event : kSoundEvents) lstEvents->addItem(qs(event.entry));
+
+  txtSound = new QLineEdit(this);
+  txtSound->setGeometry(twRect(120, 2490, 2985, 325));
+  txtSound->setFont(bold);
+  txtSound->setReadOnly(true);
+  QPalette grey = txtSound->palette();
+  grey.setColor(QPalette::Base, QColor(192, 192, 192));
+  txtSound->setPalette(grey);
+
+  cmdBrowse = new PipButton("Browse...", this);
+  cmdBrowse->setGeometry(twRect(360, 2955, 1095, 345));
+  cmdTest = new PipButton("Test", this);
+  cmdTest->setGeometry(twRect(1680, 2955, 1095, 345));
+  cmdOK = new PipButton("OK", this);
+  cmdOK->setGeometry(twRect(360, 3390, 1095, 345));
+  cmdCancel = new PipButton("Cancel", this);
+  cmdCancel->setGeometry(twRect(1680, 3390, 1095, 345));
+
+  auto* hint = new QLabel("[Hit Backspace to restore defaults]", this);
+  hint->setGeometry(twRect(120, 3780, 3015, 255));
+  hint->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  setTextColour(hint, yellow);
+
+  connect(lstEvents, &QListWidget::currentRowChanged, this, [this] { lstEvents_Click(); });
+  connect(lstEvents, &QListWidget::itemDoubleClicked, this, [this] { cmdBrowse_Click(); });
+  connect(cmdBrowse, &QAbstractButton::clicked, this, [this] { cmdBrowse_Click(); });
+  connect(cmdTest, &QAbstractButton::clicked, this, [this] { cmdTest_Click(); });
+  connect(cmdOK, &QAbstractButton::clicked, this, [this] { cmdOK_Click(); });
+  connect(cmdCancel, &QAbstractButton::clicked, this, [this] { cmdCancel_Click(); });
+
+  // The dialog sees every key before its controls do.
+  installEventFilter(this);
+  for (QWidget* control : findChildren<QWidget*>()) control->installEventFilter(this);
+}
+
+void FrmCustomizeSounds::Form_Load() {
+  trapped("frmCustomizeSounds.Form_Load", [&] {
+    setWindowIcon(programIcon());
+    for (PipButton* button : {cmdBrowse, cmdTest, cmdOK, cmdCancel}) button->setBackColour(QColor(137, 189, 255));
+    for (std::size_t i = 0; i < kSoundEvents.size(); ++i) working_[i] = app_.settings->GetSound(kSoundEvents[i].name);
+    lstEvents->setCurrentRow(0);
+    showSelectedFile();
+    AdjustButtonColours(this);
+  });
+}
+
+std::size_t FrmCustomizeSounds::selected() const {
+  const int row = lstEvents->currentRow();
+  return row < 0 ? 0 : static_cast<std::size_t>(row);
+}
+
+void FrmCustomizeSounds::showSelectedFile() { txtSound->setText(qs(GetOnlyFileNamewExt(working_[selected()]))); }
+
+void FrmCustomizeSounds::lstEvents_Click() {
+  trapped("frmCustomizeSounds.lstEvents_Click", [&] { showSelectedFile(); });
+}
+
+void FrmCustomizeSounds::cmdBrowse_Click() {
+  trapped("frmCustomizeSounds.cmdBrowse_Click", [&] {
+    const std::optional<std::string> chosen = app_.prompts.openFile(kWavFilter);
+    if (!chosen) return;
+    working_[selected()] = *chosen;
+    showSelectedFile();
+  });
+}
+
+void FrmCustomizeSounds::cmdTest_Click() {
+  trapped("frmCustomizeSounds.cmdTest_Click", [&] { app_.sounds->PlayASound(working_[selected()], true); });
+}
+
+void FrmCustomizeSounds::cmdOK_Click() {
+  trapped("frmCustomizeSounds.cmdOK_Click", [&] {
+    for (std::size_t i = 0; i < kSoundEvents.size(); ++i) app_.settings->SetSound(kSoundEvents[i].name, working_[i]);
+    accept();
+  });
+}
+
+void FrmCustomizeSounds::cmdCancel_Click() {
+  trapped("frmCustomizeSounds.cmdCancel_Click", [&] { reject(); });
+}
+
+void FrmCustomizeSounds::Form_KeyDown(int KeyCode) {
+  trapped("frmCustomizeSounds.Form_KeyDown(KeyCode)", [&] {
+    if (KeyCode != kBackspace) return;
+    for (std::size_t i = 0; i < kSoundEvents.size(); ++i) {
+      working_[i] = app_.settings->tempFolder() + std::string(keys::defaultSoundFile(kSoundEvents[i].name));
+    }
+    showSelectedFile();
+    app_.prompts.messageBox("Original Sounds Restored.");
+  }, KeyCode);
+}
+
+bool FrmCustomizeSounds::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Backspace) {
+    Form_KeyDown(kBackspace);
+    return true;
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+}  // namespace tp

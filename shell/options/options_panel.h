@@ -1,0 +1,97 @@
+#pragma once
+// The options panel that slides out on the left of the main window: computer
+// speed, sorting and marking of dice, sound on or off (with "Customize"), and
+// the theme (dice set, background, text colour) with a live preview. "Save"
+// stores everything through GameSettings; "Cancel" puts the previous theme back.
+//
+// While the panel is open OptionsOpen is set, so a computer turn waits, and
+// the main window's own controls are held. The panel reaches the main window
+// only through OptionsHost.
+
+#include <QWidget>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "settings/theme_files.h"
+#include "shell/options/options_host.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QListWidget;
+class QRadioButton;
+
+namespace tp {
+
+class App;
+class ClickableLabel;
+class PipButton;
+
+class OptionsPanel : public QWidget {
+  Q_OBJECT
+ public:
+  // Made hidden, as a child of the main window.
+  OptionsPanel(App& app, OptionsHost& host, QWidget* mainWindow);
+  ~OptionsPanel() override;
+
+  // Opens the panel ("Options" and "Options...").
+  void cmdOptions_Click();
+  void ARCmdSaveOptions_Click();
+  void ARCmdCancelOptions_Click();
+  void cmdCustomizeSounds_Click();
+
+  void DisplayOptions();
+  void SetAndSaveOptions();
+  void cmdSkins_Click();
+  void GetCurrentTheme();
+  void lstSkin_Click();
+  void cboDiceColor_Click();
+  void lblColor_Click(int index);
+  void ARCmdSaveTheme_Click();
+  void ARCmdCancelTheme_Click();
+
+  // The square carrying the check mark, or -1.
+  int checkedSquare() const { return checkedSquare_; }
+
+  // The controls, by their names.
+  std::array<QRadioButton*, 3> optComputerSpeed{};
+  QCheckBox* chkSortDice = nullptr;
+  QCheckBox* chkMarkScorers = nullptr;
+  std::array<QRadioButton*, 2> optSound{};  // 0 "Off", 1 "On"
+  PipButton* cmdCustomizeSounds = nullptr;
+  QListWidget* cboDiceColor = nullptr;
+  QListWidget* lstSkin = nullptr;
+  std::array<ClickableLabel*, 8> lblColor{};
+  PipButton* ARCmdSaveOptions = nullptr;
+  PipButton* ARCmdCancelOptions = nullptr;
+
+ private:
+  void buildControls();
+  void closePanel();
+  // The dice set file of the selected dice entry; empty when none is selected.
+  std::string selectedDiceFile() const;
+  void redrawDiceRows();
+  void colourTraysFor(const std::string& diceSetFile);
+  // Tells the player that a picture would not load; the preview keeps what it showed.
+  void pictureDidNotLoad(const std::string& file);
+  void selectQuietly(QListWidget* list, int row);
+
+  App& app_;
+  OptionsHost& host_;
+  QButtonGroup* speedGroup_ = nullptr;
+
+  // Taken when the panel opens.
+  GameButtonStates buttonsAtOpening_;
+  std::string backgroundAtOpening_;
+  std::string diceSetAtOpening_;
+  TrayColours traysAtOpening_;
+
+  BackgroundListing backgrounds_;
+  std::vector<std::string> diceSets_;
+  bool filling_ = false;  // clicks on the lists are ignored while they are filled
+  int shownBackgroundRow_ = 0;
+  int shownDiceRow_ = -1;
+  int checkedSquare_ = -1;
+};
+
+}  // namespace tp

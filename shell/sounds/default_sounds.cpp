@@ -1,0 +1,38 @@
+#include "shell/sounds/default_sounds.h"
+
+#include <QFile>
+#include <algorithm>
+
+#include "diagnostics/trap.h"
+#include "platform/file_io.h"
+#include "settings/sound_events.h"
+#include "shell/qt_text.h"
+
+namespace tp {
+
+int SaveResItemToDisk(int16_t iResourceNum, const std::string& sResourceType, const std::string& sDestFileName,
+                      const std::string& resourceFolder) {
+  return trapped("Module1.SaveResItemToDisk(iResourceNum,sResourceType,sDestFileName)", [&] {
+    const auto sound = std::find_if(kDefaultSounds.begin(), kDefaultSounds.end(),
+                                    [&](const DefaultSound& s) { return s.resource == iResourceNum; });
+    if (sound == kDefaultSounds.end() || sResourceType != "CUSTOM") raise(err::ResourceNotFound);
+    QFile resource(qs(resourceFolder) + qs(sound->file));
+    if (!resource.open(QIODevice::ReadOnly)) {
+      raise(err::ResourceNotFound, "Resource with identifier not found: " + std::string(sound->file));
+    }
+    const QByteArray bytes = resource.readAll();
+    // Replaced whole: a longer file left from before would keep its tail.
+    const int failure = writeFileAtomically(sDestFileName, std::string_view(bytes.constData(), bytes.size()));
+    if (failure != 0) raiseSystem(err::PathFileAccess, "Cannot write " + sDestFileName, failure);
+    return 0;
+  }, iResourceNum, sResourceType, sDestFileName);
+}
+
+void writeDefaultSounds(const std::string& tempPath, const std::string& resourceFolder) {
+  if (tempPath.empty()) return;
+  for (const DefaultSound& sound : kDefaultSounds) {
+    SaveResItemToDisk(sound.resource, "CUSTOM", tempPath + std::string(sound.file), resourceFolder);
+  }
+}
+
+}  // namespace tp
