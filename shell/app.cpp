@@ -43,7 +43,7 @@ T& chosen(T* given, std::unique_ptr<Own>& own) {
 
 App::App(AppParts parts)
     : soundOutput_(chosen<WavOutput>(parts.soundOutput, ownSoundOutput_)),
-      soundResources_(parts.soundResources.empty() ? std::string(kSoundResourceFolder) : parts.soundResources),
+      soundResources_(parts.soundResources.empty() ? programSoundResources() : parts.soundResources),
       prompts(chosen<Prompts>(parts.prompts, ownPrompts_)),
       pacer(chosen<Pacer>(parts.pacer, ownPacer_)),
       dice(chosen<DieSource>(parts.dice, ownDice_)) {

@@ -3,12 +3,20 @@
 #include <QFile>
 #include <algorithm>
 
+#include "assets/sounds/default_sounds.h"
 #include "diagnostics/trap.h"
 #include "platform/file_io.h"
 #include "settings/sound_events.h"
 #include "shell/qt_text.h"
 
+
 namespace tp {
+
+std::string programSoundResources() {
+  // Asking for a path also registers the recordings with the resource system.
+  const QString first = defaultSoundPath(kDefaultSounds[0].file);
+  return first.left(first.lastIndexOf('/') + 1).toStdString();
+}
 
 int SaveResItemToDisk(int16_t iResourceNum, const std::string& sResourceType, const std::string& sDestFileName,
                       const std::string& resourceFolder) {
@@ -29,7 +37,7 @@ int SaveResItemToDisk(int16_t iResourceNum, const std::string& sResourceType, co
 }
 
 void writeDefaultSounds(const std::string& tempPath, const std::string& resourceFolder) {
-  if (tempPath.empty()) return;
+  if (tempPath.empty() || resourceFolder.empty()) return;
   for (const DefaultSound& sound : kDefaultSounds) {
     SaveResItemToDisk(sound.resource, "CUSTOM", tempPath + std::string(sound.file), resourceFolder);
   }

@@ -7,18 +7,18 @@
 
 namespace tp {
 
-// Where the recordings live among the program's resources.
-inline constexpr const char* kSoundResourceFolder = ":/sounds/";
+// Where the program's own recordings are read from (":/sounds/"), ending in "/".
+std::string programSoundResources();
 
 // Writes the recording numbered iResourceNum (its type is "CUSTOM") to
 // sDestFileName, replacing the whole file. Returns 0. A recording missing from
 // the program or a file that cannot be written is a run-time error.
 int SaveResItemToDisk(int16_t iResourceNum, const std::string& sResourceType, const std::string& sDestFileName,
-                      const std::string& resourceFolder = kSoundResourceFolder);
+                      const std::string& resourceFolder);
 
 // Start-up: writes the nine default recordings to the temporary folder, in
-// order. Nothing is written without a temporary folder: bare names would land
-// in whatever folder the program was started from.
-void writeDefaultSounds(const std::string& tempPath, const std::string& resourceFolder = kSoundResourceFolder);
+// order. Nothing is written without a temporary folder (bare names would land
+// in whatever folder the program was started from) or without recordings.
+void writeDefaultSounds(const std::string& tempPath, const std::string& resourceFolder);
 
 }  // namespace tp

@@ -9,6 +9,9 @@
 #include "settings/setting_keys.h"
 #include "shell/frm_main.h"
 
+#include "settings/sound_events.h"
+#include "support/wav_fixture.h"
+
 namespace tp::test {
 
 void GuiTestPacer::pumpEvents() {
@@ -18,9 +21,13 @@ void GuiTestPacer::pumpEvents() {
 
 void GuiTestPacer::waitForEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents, 10); }
 
+// Long enough that a test decides when a sound has ended.
+constexpr int kRecordingMs = 5000;
+
 AppFixture::AppFixture(const std::function<void(const TempFolder&)>& prepare, Start start, Welcome welcome,
                        RealParts real)
-    : home(data.path()) {
+    : home(data.path()), runtimeHome("XDG_RUNTIME_DIR", runtime.path()) {
+  for (const DefaultSound& recording : kDefaultSounds) recordings.write(std::string(recording.file), wavBytes(kRecordingMs));
   if (prepare) prepare(data);
   if (start == Start::Returning) {
     const std::string folder = data.path() + "/Tumblepip";
@@ -31,7 +38,8 @@ AppFixture::AppFixture(const std::function<void(const TempFolder&)>& prepare, St
       ini.WriteInfoValue(keys::LastUpdateCheck.key, std::to_string(std::time(nullptr)));
     }
   }
-  app = std::make_unique<App>(AppParts{real.prompts ? nullptr : &prompts, real.pauses ? nullptr : &pacer, &dice});
+  app = std::make_unique<App>(AppParts{real.prompts ? nullptr : &prompts, real.pauses ? nullptr : &pacer, &dice,
+                                       &sound, recordings.path() + "/"});
   app->Main();
   // The window is activated only once events run, so this comes in time.
   if (welcome == Welcome::Counted) app->frmMain->showWelcome = [this] { ++welcomeRequests; };

@@ -9,6 +9,7 @@
 #include "game/headless.h"
 #include "shell/app.h"
 #include "support/recording.h"
+#include "support/recording_sound.h"
 #include "support/scripted_prompts.h"
 #include "support/temp_folder.h"
 
@@ -46,12 +47,19 @@ class AppFixture {
   // The user data folder and its files.
   std::string dataFile(const std::string& name) const { return data.path() + "/Tumblepip/" + name; }
   std::string settingsText() const;
+  // The temporary folder the default sounds are written to, ending in "/".
+  std::string tempPath() const { return runtime.path() + "/tumblepip/"; }
 
   // Runs `action` on the next modal dialog as soon as it shows (from inside its modal loop).
   static void onNextModal(std::function<void(QDialog*)> action);
 
   TempFolder data;
   ScopedDataHome home;
+  // The temporary folder of the default sounds, and the recordings the program carries.
+  TempFolder runtime;
+  ScopedEnv runtimeHome;
+  TempFolder recordings;
+  RecordingCard sound;
   ScriptedPrompts prompts;
   GuiTestPacer pacer;
   SeededDice dice;

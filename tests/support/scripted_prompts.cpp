@@ -22,7 +22,8 @@ std::optional<std::string> ScriptedPrompts::inputBox(std::string_view prompt, st
   return answer;
 }
 
-std::optional<std::string> ScriptedPrompts::openFile(std::string_view) {
+std::optional<std::string> ScriptedPrompts::openFile(std::string_view filter) {
+  fileFilters.emplace_back(filter);
   if (files_.empty()) return std::nullopt;
   auto answer = files_.front();
   files_.pop_front();

@@ -34,6 +34,7 @@ class ScriptedPrompts : public Prompts {
 
   std::vector<Shown> shown;
   std::vector<std::string> inputPrompts;
+  std::vector<std::string> fileFilters;
 
  private:
   std::deque<MsgResult> answers_;

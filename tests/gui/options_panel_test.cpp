@@ -1,0 +1,379 @@
+// The options panel on the main window: what it lists, its previews, Save and
+// Cancel, and bad files in the picture folders.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QImage>
+#include <QLabel>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTest>
+#include <filesystem>
+
+#include "settings/setting_keys.h"
+#include "shell/dice_tray.h"
+#include "shell/die_view.h"
+#include "shell/frm_main.h"
+#include "shell/game_area.h"
+#include "shell/options/options_panel.h"
+#include "shell/pip_button.h"
+#include "shell/twips.h"
+#include "support/app_fixture.h"
+#include "support/gui_driver.h"
+
+namespace tp::test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+const QColor kRedFelt(0, 80, 0);
+const QColor kBubblesFelt(0, 128, 255);
+
+// A dice set picture of six cells, each filled with `colour` (so the set shown can be told apart).
+void putDiceSet(const TempFolder& d, const std::string& file, const QColor& colour) {
+  std::filesystem::create_directories(d.file("Tumblepip/Dice"));
+  QImage strip(6 * 24, 24, QImage::Format_RGB32);
+  strip.fill(colour);
+  ASSERT_TRUE(strip.save(QString::fromStdString(d.file("Tumblepip/Dice/" + file)), "BMP"));
+}
+
+void putBackground(const TempFolder& d, const std::string& file, const std::string& colourFile = {},
+                   const std::string& colourText = {}) {
+  std::filesystem::create_directories(d.file("Tumblepip/Background"));
+  QImage picture(40, 50, QImage::Format_RGB32);
+  picture.fill(QColor(200, 180, 120));
+  ASSERT_TRUE(picture.save(QString::fromStdString(d.file("Tumblepip/Background/" + file)), "JPG"));
+  if (!colourFile.empty()) d.write("Tumblepip/Background/" + colourFile, colourText);
+}
+
+std::string dataFile(const TempFolder& d, const std::string& name) { return d.file("Tumblepip/" + name); }
+
+void putSettings(const TempFolder& d, const std::string& lines) { d.write("Tumblepip/Tumblepip.ini", "[Info]\n" + lines); }
+
+// The folders of most tests: four backgrounds, four dice sets, Zoo and Red chosen.
+void typicalFolders(const TempFolder& d) {
+  putBackground(d, "zebra.jpg");
+  putBackground(d, "Autumn.jpg", "Autumn.clr", "4");
+  putBackground(d, "Zoo.jpg", "Zoo.clr", "7");
+  putBackground(d, "Old.Glory.jpg", "Old.clr", "2");
+  putDiceSet(d, "Red.bmp", QColor(200, 0, 0));
+  putDiceSet(d, "Bubbles.bmp", QColor(0, 0, 200));
+  putDiceSet(d, "Patriot.bmp", QColor(255, 255, 255));
+  putDiceSet(d, "My.Dice.bmp", QColor(0, 200, 0));
+  putSettings(d, "DiceSet=" + dataFile(d, "Dice/Red.bmp") + "\nBackground=" + dataFile(d, "Background/Zoo.jpg") +
+                     "\nTextColor=7\n");
+}
+
+std::vector<std::string> entries(const QListWidget* list) {
+  std::vector<std::string> texts;
+  for (int i = 0; i < list->count(); ++i) texts.push_back(list->item(i)->text().toStdString());
+  return texts;
+}
+
+std::string selected(const QListWidget* list) {
+  return list->currentItem() ? list->currentItem()->text().toStdString() : std::string("<none>");
+}
+
+// Clicks a list entry by its text, as a player does.
+void choose(QListWidget* list, const std::string& text) {
+  const auto found = list->findItems(QString::fromStdString(text), Qt::MatchExactly);
+  ASSERT_EQ(found.size(), 1) << text;
+  list->scrollToItem(found[0]);
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found[0]).center());
+}
+
+QColor textColour(const QLabel* label) { return label->palette().color(QPalette::WindowText); }
+
+// The colour of face 1 of the set the board shows.
+QColor diceSetShown(const FrmMain& main) { return main.DiceClip_.face(1).pixelColor(12, 12); }
+
+std::string setting(const AppFixture& f, const std::string& key) {
+  const std::string text = f.settingsText();
+  const std::string start = "\n" + key + "=";
+  const auto at = text.find(start);
+  if (at == std::string::npos) return "<absent>";
+  const auto end = text.find('\n', at + start.size());
+  return text.substr(at + start.size(), end - at - start.size());
+}
+
+struct Panel {
+  explicit Panel(AppFixture& fixture) : f(fixture), main(*f.app->frmMain), options(*f.app->optionsPanel) {}
+  void open() { click(main.cmdOptions); }
+  AppFixture& f;
+  FrmMain& main;
+  OptionsPanel& options;
+};
+
+TEST(OptionsPanel, OpensBesideTheBoardWithTheFoldersSortedAndHoldsTheWindowsControls) {
+  AppFixture f(typicalFolders);
+  Panel p(f);
+  const QPoint before = p.main.pos();
+  const QSize size = p.main.size();
+  p.open();
+
+  EXPECT_TRUE(f.app->state.OptionsOpen);
+  EXPECT_TRUE(p.options.isVisible());
+  EXPECT_EQ(p.main.width(), size.width() + tw(1890));
+  EXPECT_EQ(p.main.pos(), before - QPoint(tw(1890), 0));
+  EXPECT_EQ(p.main.picGameTray->x(), tw(1890));
+  EXPECT_TRUE(p.main.picSampleDice->isVisible());
+  // Zebra after Zoo: capitals sort first. Old.Glory.jpg is listed by the name before its first dot.
+  EXPECT_THAT(entries(p.options.lstSkin), ElementsAre("(None)", "Autumn", "Old", "Zoo", "zebra"));
+  EXPECT_EQ(selected(p.options.lstSkin), "Zoo");
+  EXPECT_THAT(entries(p.options.cboDiceColor), ElementsAre("Bubbles", "My", "Patriot", "Red"));
+  EXPECT_EQ(selected(p.options.cboDiceColor), "Red");
+  EXPECT_EQ(p.options.checkedSquare(), 7);
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(p.main.picTray1->die(i)->face(), i + 1);
+
+  for (QWidget* held : std::initializer_list<QWidget*>{p.main.cmdOptions, p.main.cmdExit, p.main.cmdHighRollers,
+                                                       p.main.lblMnuGame, p.main.lblMnuHelp, p.main.ARCmdNewGame,
+                                                       p.main.picTray1}) {
+    EXPECT_FALSE(held->isEnabled()) << held->metaObject()->className();
+  }
+  // The speed, sound and dice options show the saved values.
+  EXPECT_TRUE(p.options.optComputerSpeed[0]->isChecked());
+  EXPECT_TRUE(p.options.optSound[1]->isChecked());
+  EXPECT_TRUE(p.options.chkSortDice->isChecked());
+  EXPECT_TRUE(p.options.chkMarkScorers->isChecked());
+
+  click(p.options.ARCmdCancelOptions);
+  EXPECT_FALSE(f.app->state.OptionsOpen);
+  EXPECT_FALSE(p.options.isVisible());
+  EXPECT_FALSE(p.main.picSampleDice->isVisible());
+  EXPECT_EQ(p.main.pos(), before);
+  EXPECT_EQ(p.main.size(), size);
+  for (QWidget* back : std::initializer_list<QWidget*>{p.main.cmdOptions, p.main.cmdExit, p.main.cmdHighRollers,
+                                                       p.main.lblMnuGame, p.main.lblMnuHelp, p.main.ARCmdNewGame}) {
+    EXPECT_TRUE(back->isEnabled()) << back->metaObject()->className();
+  }
+  // No game: the rolling row is empty again.
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(p.main.picTray1->die(i)->face(), 0);
+}
+
+TEST(OptionsPanel, PreviewsChangeTheLookButOnlyTheDiceSetSettingAndCancelPutsEverythingBack) {
+  AppFixture f(typicalFolders);
+  Panel p(f);
+  const std::string before = f.settingsText();
+  p.open();
+
+  choose(p.options.lstSkin, "Old");
+  EXPECT_TRUE(p.main.picGameTray->hasBackground());
+  EXPECT_EQ(p.options.checkedSquare(), 2);  // from Old.clr
+  EXPECT_EQ(textColour(p.main.lblStatus), QColor(0, 255, 0));
+
+  choose(p.options.cboDiceColor, "Bubbles");
+  EXPECT_EQ(p.main.picTray1->backColour(), kBubblesFelt);
+  EXPECT_EQ(p.main.picTray2->die(3)->backColour(), kBubblesFelt);
+  EXPECT_EQ(diceSetShown(p.main), QColor(0, 0, 200));
+  EXPECT_EQ(setting(f, "DiceSet"), dataFile(f.data, "Dice/Bubbles.bmp"));  // written at once
+
+  choose(p.options.cboDiceColor, "Patriot");  // not among the known sets: black trays
+  EXPECT_EQ(p.main.picTray2->backColour(), QColor(0, 0, 0));
+  choose(p.options.cboDiceColor, "My");  // My.Dice.bmp
+  EXPECT_EQ(diceSetShown(p.main), QColor(0, 200, 0));
+  EXPECT_EQ(setting(f, "DiceSet"), dataFile(f.data, "Dice/My.Dice.bmp"));
+
+  click(p.options.lblColor[4]);
+  EXPECT_EQ(p.options.lblColor[4]->text(), QString(QChar(0x2714)));
+  EXPECT_EQ(textColour(p.options.lblColor[4]), QColor(255, 255, 255));
+  EXPECT_EQ(p.options.lblColor[2]->text(), "");
+  EXPECT_EQ(textColour(p.main.lblStatus), QColor(0, 0, 255));
+  EXPECT_EQ(textColour(p.main.lblPlayer), QColor(0, 0, 255));
+  EXPECT_EQ(setting(f, "TextColor"), "7");
+
+  click(p.options.ARCmdCancelOptions);
+  EXPECT_EQ(f.settingsText(), before);
+  EXPECT_EQ(textColour(p.main.lblStatus), QColor(255, 255, 255));
+  EXPECT_EQ(diceSetShown(p.main), QColor(200, 0, 0));
+  EXPECT_EQ(p.main.picTray1->backColour(), kRedFelt);
+  EXPECT_EQ(p.main.picTray2->die(5)->backColour(), kRedFelt);
+  EXPECT_TRUE(p.main.picGameTray->hasBackground());
+  EXPECT_EQ(textColour(p.main.lblMnuGame), QColor(255, 255, 0));
+}
+
+TEST(OptionsPanel, NoBackgroundPreviewsBlackTextAndSaveStoresItWithTheCheckedSquare) {
+  AppFixture f(typicalFolders);
+  Panel p(f);
+  p.open();
+  choose(p.options.lstSkin, "(None)");
+  EXPECT_FALSE(p.main.picGameTray->hasBackground());
+  EXPECT_EQ(p.options.checkedSquare(), 0);
+  EXPECT_EQ(textColour(p.options.lblColor[0]), QColor(255, 255, 255));
+  EXPECT_EQ(textColour(p.main.lblStatus), QColor(0, 0, 0));
+  EXPECT_EQ(setting(f, "Background"), dataFile(f.data, "Background/Zoo.jpg"));
+
+  click(p.options.lblColor[3]);
+  EXPECT_EQ(textColour(p.options.lblColor[3]), QColor(0, 0, 0));
+  click(p.options.ARCmdSaveOptions);
+  EXPECT_EQ(setting(f, "Background"), "(None)");
+  EXPECT_EQ(setting(f, "TextColor"), "3");
+  EXPECT_EQ(textColour(p.main.lblStatus), QColor(255, 255, 0));
+  EXPECT_FALSE(p.main.picGameTray->hasBackground());
+  EXPECT_FALSE(f.app->state.OptionsOpen);
+}
+
+TEST(SavedTheme, IsAppliedWhenTheMainWindowLoads) {
+  AppFixture f([](const TempFolder& d) {
+    typicalFolders(d);
+    putSettings(d, "DiceSet=" + dataFile(d, "Dice/Bubbles.bmp") + "\nBackground=" +
+                       dataFile(d, "Background/Autumn.jpg") + "\nTextColor=4\n");
+  });
+  const FrmMain& main = *f.app->frmMain;
+  EXPECT_TRUE(main.picGameTray->hasBackground());
+  EXPECT_EQ(diceSetShown(main), QColor(0, 0, 200));
+  EXPECT_EQ(main.picTray1->backColour(), kBubblesFelt);
+  EXPECT_EQ(main.picTray2->die(2)->backColour(), kBubblesFelt);
+  for (const QLabel* label : {main.lblStatus, main.Label1, main.lblPlayer, main.lblTurnScoreLabel, main.lblTurnScore}) {
+    EXPECT_EQ(textColour(label), QColor(0, 0, 255));
+  }
+  EXPECT_EQ(textColour(main.lblMnuHelp), QColor(255, 255, 0));
+  EXPECT_EQ(textColour(main.lblSampleDice), QColor(0, 0, 128));
+}
+
+TEST(SavedTheme, ABackgroundThatNoLongerLoadsShowsNoPictureAndTheGameStarts) {
+  AppFixture f([](const TempFolder& d) {
+    typicalFolders(d);
+    d.write("Tumblepip/Background/Zoo.jpg", "spoilt");
+  });
+  EXPECT_FALSE(f.app->frmMain->picGameTray->hasBackground());
+  EXPECT_TRUE(f.app->frmMain->isVisible());
+}
+
+TEST(OptionsPanel, AVanishedBackgroundOpensWithNone) {
+  AppFixture f(typicalFolders);
+  std::filesystem::remove(dataFile(f.data, "Background/Zoo.jpg"));
+  Panel p(f);
+  p.open();
+  EXPECT_THAT(entries(p.options.lstSkin), ElementsAre("(None)", "Autumn", "Old", "zebra"));
+  EXPECT_EQ(selected(p.options.lstSkin), "(None)");
+}
+
+TEST(OptionsPanel, EmptyFoldersListNothingAndSavingKeepsTheDiceSet) {
+  AppFixture f([](const TempFolder& d) {
+    std::filesystem::create_directories(d.file("Tumblepip/Dice"));
+    std::filesystem::create_directories(d.file("Tumblepip/Background"));
+  });
+  Panel p(f);
+  const std::string diceSet = setting(f, "DiceSet");
+  p.open();
+  EXPECT_THAT(entries(p.options.lstSkin), ElementsAre("(None)"));
+  EXPECT_THAT(entries(p.options.cboDiceColor), IsEmpty());
+  EXPECT_EQ(selected(p.options.cboDiceColor), "<none>");
+  click(p.options.ARCmdSaveOptions);
+  EXPECT_FALSE(f.app->state.OptionsOpen);
+  EXPECT_EQ(setting(f, "DiceSet"), diceSet);
+  EXPECT_EQ(setting(f, "Background"), "(None)");
+}
+
+TEST(OptionsPanel, APictureThatDoesNotLoadIsReportedAndThePreviewStays) {
+  AppFixture f([](const TempFolder& d) {
+    typicalFolders(d);
+    d.write("Tumblepip/Background/Broken.jpg", "not a picture");
+    d.write("Tumblepip/Dice/Broken.bmp", "BM not a picture");
+  });
+  Panel p(f);
+  const std::string theme[3] = {setting(f, "DiceSet"), setting(f, "Background"), setting(f, "TextColor")};
+  p.open();
+  choose(p.options.lstSkin, "Broken");
+  EXPECT_EQ(selected(p.options.lstSkin), "Zoo");
+  EXPECT_TRUE(p.main.picGameTray->hasBackground());
+  choose(p.options.cboDiceColor, "Broken");
+  EXPECT_EQ(selected(p.options.cboDiceColor), "Red");
+  EXPECT_EQ(diceSetShown(p.main), QColor(200, 0, 0));
+  ASSERT_EQ(f.prompts.shown.size(), 2u);
+  EXPECT_THAT(f.prompts.shown[0].text, HasSubstr("Broken.jpg"));
+  EXPECT_THAT(f.prompts.shown[1].text, HasSubstr("Broken.bmp"));
+  EXPECT_THAT(f.prompts.shown[1].text, HasSubstr("could not be loaded"));
+  click(p.options.ARCmdSaveOptions);
+  EXPECT_EQ(setting(f, "DiceSet"), theme[0]);
+  EXPECT_EQ(setting(f, "Background"), theme[1]);
+  EXPECT_EQ(setting(f, "TextColor"), theme[2]);
+}
+
+TEST(OptionsPanel, AnUnknownSpeedShowsNoButtonAndIsKeptUnlessOneIsChosen) {
+  AppFixture f([](const TempFolder& d) {
+    typicalFolders(d);
+    d.write("Tumblepip/Tumblepip.ini", d.read("Tumblepip/Tumblepip.ini") + "ComputerFast=5\n");
+  });
+  Panel p(f);
+  p.open();
+  for (QRadioButton* speed : p.options.optComputerSpeed) EXPECT_FALSE(speed->isChecked());
+  click(p.options.ARCmdSaveOptions);
+  EXPECT_EQ(setting(f, "ComputerFast"), "5");
+  p.open();
+  click(p.options.optComputerSpeed[2]);
+  click(p.options.optSound[0]);
+  click(p.options.chkSortDice);
+  click(p.options.ARCmdSaveOptions);
+  EXPECT_EQ(setting(f, "ComputerFast"), "2");
+  EXPECT_EQ(setting(f, "SoundFXOFF"), "True");
+  EXPECT_EQ(setting(f, "SortDice"), "False");
+  EXPECT_EQ(f.app->settings->ComputerSpeed(), 2);
+  EXPECT_TRUE(f.app->settings->SoundDisabled());
+}
+
+const GameSetup kAnnAndBob{{{"Ann", false, 0}, {"Bob", false, 0}}};
+
+TEST(OptionsPanel, DuringATurnSavingRedrawsTheDiceInTheNewSetAndGivesTheButtonsBack) {
+  AppFixture f(typicalFolders);
+  f.app->settings->setSortDice(0);
+  startGame(f, kAnnAndBob);
+  Panel p(f);
+  nextPersonRollShows(f, {1, 2, 3, 4, 6, 6});
+  click(p.main.cmdRoll);
+  click(p.main.picTray1->die(0));  // the 1 goes to the kept row
+  ASSERT_EQ(f.app->state.KeptValue[0], 1);
+  const GameButtonStates buttons{p.main.cmdRoll->isEnabled(), p.main.cmdPassDice->isEnabled(), false};
+  std::array<bool, 6> markers{};
+  for (int i = 0; i < 6; ++i) markers[static_cast<size_t>(i)] = p.main.markerVisible(i);
+
+  p.open();
+  EXPECT_FALSE(p.main.cmdRoll->isEnabled());
+  EXPECT_FALSE(p.main.cmdPassDice->isEnabled());
+  for (int i = 0; i < 6; ++i) EXPECT_FALSE(p.main.markerVisible(i));
+  choose(p.options.cboDiceColor, "Bubbles");
+  click(p.options.ARCmdSaveOptions);
+
+  EXPECT_EQ(p.main.cmdRoll->isEnabled(), buttons.roll);
+  EXPECT_EQ(p.main.cmdPassDice->isEnabled(), buttons.pass);
+  EXPECT_EQ(diceSetShown(p.main), QColor(0, 0, 200));
+  EXPECT_EQ(p.main.picTray2->die(0)->face(), 1);
+  for (int k = 1; k < 6; ++k) EXPECT_EQ(p.main.picTray2->die(k)->face(), 0);
+  EXPECT_EQ(p.main.picTray1->die(0)->face(), 0);
+  for (int i = 1; i < 6; ++i) EXPECT_EQ(p.main.picTray1->die(i)->face(), f.app->state.RolledValue[static_cast<size_t>(i)]);
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(p.main.markerVisible(i), markers[static_cast<size_t>(i)]);
+}
+
+TEST(OptionsPanel, SavingWithMarkPointsClearedHidesEveryMarker) {
+  AppFixture f(typicalFolders);
+  startGame(f, kAnnAndBob);
+  Panel p(f);
+  nextPersonRollShows(f, {1, 5, 1, 5, 1, 5});
+  click(p.main.cmdRoll);
+  int shown = 0;
+  for (int i = 0; i < 6; ++i) shown += p.main.markerVisible(i) ? 1 : 0;
+  ASSERT_GT(shown, 0);
+  p.open();
+  click(p.options.chkMarkScorers);
+  click(p.options.ARCmdSaveOptions);
+  for (int i = 0; i < 6; ++i) EXPECT_FALSE(p.main.markerVisible(i));
+  EXPECT_EQ(setting(f, "MarkScorers"), "False");
+}
+
+TEST(OptionsPanel, TheMenuEntryOpensItAndF2WaitsUntilItCloses) {
+  AppFixture f(typicalFolders);
+  Panel p(f);
+  p.main.mnuOptions->trigger();
+  EXPECT_TRUE(f.app->state.OptionsOpen);
+  pressKey(p.main, Qt::Key_F2);
+  EXPECT_FALSE(p.main.newGameDialog());
+  click(p.options.ARCmdCancelOptions);
+  EXPECT_FALSE(f.app->state.OptionsOpen);
+}
+
+}  // namespace
+}  // namespace tp::test

@@ -1,0 +1,248 @@
+// Sound effects in the running game: the default recordings written at
+// start, the sound of each game event, one sound at a time, "Sound FX" off,
+// and the "Customize Sounds" dialog.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTest>
+#include <filesystem>
+#include <sys/stat.h>
+
+#include "scores/day_number.h"
+#include "settings/sound_events.h"
+#include "shell/dice_tray.h"
+#include "shell/die_view.h"
+#include "shell/frm_main.h"
+#include "shell/options/frm_customize_sounds.h"
+#include "shell/options/options_panel.h"
+#include "shell/pip_button.h"
+#include "shell/sounds/default_sounds.h"
+#include "support/app_fixture.h"
+#include "support/dialog_script.h"
+#include "support/error_capture.h"
+#include "support/gui_driver.h"
+#include "support/wav_fixture.h"
+
+namespace tp::test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+const GameSetup kAnnAndBob{{{"Ann", false, 0}, {"Bob", false, 0}}};
+
+// A banked turn asks no high score question today.
+void noPromptsToday(AppFixture& f) { f.app->iniInfo->WriteInfoValue("NoHS", std::to_string(todayDayNumber())); }
+
+std::vector<std::string> namesOf(const std::vector<std::string>& files) {
+  std::vector<std::string> names;
+  for (const std::string& file : files) names.push_back(std::filesystem::path(file).filename().string());
+  return names;
+}
+
+TEST(DefaultSounds, AreWrittenToThePrivateTemporaryFolderAtEveryStartReplacingWhatWasThere) {
+  AppFixture f;
+  EXPECT_EQ(f.app->state.TempPath, f.tempPath());
+  for (const DefaultSound& sound : kDefaultSounds) {
+    SCOPED_TRACE(sound.file);
+    EXPECT_EQ(f.runtime.read("tumblepip/" + std::string(sound.file)), f.recordings.read(std::string(sound.file)));
+  }
+  struct stat folder {};
+  ASSERT_EQ(stat(f.tempPath().c_str(), &folder), 0);
+  EXPECT_EQ(folder.st_mode & 0777, 0700u);
+
+  // A longer file left from before is replaced whole.
+  f.runtime.write("tumblepip/bust.wav", std::string(300000, 'x'));
+  writeDefaultSounds(f.tempPath(), f.recordings.path() + "/");
+  EXPECT_EQ(f.runtime.read("tumblepip/bust.wav"), f.recordings.read("bust.wav"));
+}
+
+TEST(DefaultSounds, ARecordingMissingFromTheProgramIsAnErrorOfSaveResItemToDisk) {
+  TempFolder out;
+  TempFolder empty;
+  CapturedErrors errors;
+  const std::string report = errors.reportOf(
+      [&] { SaveResItemToDisk(106, "CUSTOM", out.file("bust.wav"), empty.path() + "/"); });
+  EXPECT_THAT(report, HasSubstr("Call Stack: Module1.SaveResItemToDisk(iResourceNum=106, sResourceType='CUSTOM'"));
+  EXPECT_THAT(report, HasSubstr("Number: 326"));
+  // Without a temporary folder nothing is written anywhere.
+  writeDefaultSounds("", empty.path() + "/");
+}
+
+TEST(SoundEffects, EveryGameEventPlaysItsSound) {
+  AppFixture f;
+  f.app->settings->setSortDice(0);
+  noPromptsToday(f);
+  startGame(f, kAnnAndBob);
+  FrmMain& main = *f.app->frmMain;
+  f.sound.endsAtOnce = true;
+
+  nextPersonRollShows(f, {1, 1, 1, 5, 5, 2});
+  click(main.cmdRoll);                // six dice
+  click(main.picTray1->die(0));       // three 1s set aside, one die after the other
+  pressKey(main, Qt::Key_Backspace);  // and taken back
+  click(main.picTray1->die(0));
+  click(main.picTray1->die(3));
+  click(main.picTray1->die(4));
+  nextPersonRollShows(f, {1});
+  click(main.cmdRoll);                // one die
+  for (int i = 0; i < 6; ++i) {
+    if (f.app->state.DiceInPlay[static_cast<size_t>(i)]) click(main.picTray1->die(i));
+  }
+  nextPersonRollShows(f, {1, 2, 3, 4, 6, 6});
+  click(main.cmdRoll);                // all six kept: six dice again
+  click(main.picTray1->die(0));
+  click(main.cmdPassDice);            // with points
+  nextPersonRollShows(f, {2, 3, 4, 6, 2, 3});
+  click(main.cmdRoll);                // Bob farkles and the dice pass on without points
+
+  EXPECT_THAT(namesOf(f.sound.started),
+              ElementsAre("33d.wav", "moveit.wav", "moveit.wav", "moveit.wav", "undo.wav", "undo.wav", "undo.wav",
+                          "moveit.wav", "moveit.wav", "moveit.wav", "moveit.wav", "moveit.wav", "11d.wav",
+                          "moveit.wav", "33d.wav", "moveit.wav", "passem1.wav", "33d.wav", "bust.wav",
+                          "passem2.wav"));
+}
+
+TEST(SoundEffects, ASoundRequestedWhileAnotherPlaysIsDropped) {
+  AppFixture f;
+  noPromptsToday(f);
+  startGame(f, kAnnAndBob);
+  FrmMain& main = *f.app->frmMain;
+  nextPersonRollShows(f, {1, 1, 1, 2, 3, 4});
+  click(main.cmdRoll);
+  f.sound.endSound();
+  click(main.picTray1->die(0));  // three dice move: the first one's sound is heard
+  f.sound.endSound();
+  click(main.cmdPassDice);  // the pass sound still plays ...
+  nextPersonRollShows(f, {1, 2, 3, 4, 6, 6});
+  click(main.cmdRoll);      // ... when Bob rolls
+  EXPECT_THAT(namesOf(f.sound.started), ElementsAre("33d.wav", "moveit.wav", "passem1.wav"));
+  EXPECT_EQ(f.app->state.WhoTurn, 1);
+}
+
+TEST(SoundEffects, WithSoundFxOffNothingSoundsButTheTestButton) {
+  AppFixture f;
+  f.app->settings->setSoundDisabled(true);
+  noPromptsToday(f);
+  startGame(f, kAnnAndBob);
+  FrmMain& main = *f.app->frmMain;
+  nextPersonRollShows(f, {1, 2, 3, 4, 6, 6});
+  click(main.cmdRoll);
+  click(main.picTray1->die(0));
+  click(main.cmdPassDice);
+  click(main.cmdOptions);  // the panel's own sound too
+  EXPECT_THAT(f.sound.started, IsEmpty());
+
+  DialogScript dialogs;
+  dialogs.then<FrmCustomizeSounds>([](FrmCustomizeSounds& d) {
+    d.lstEvents->setCurrentRow(6);
+    click(d.cmdTest);
+    click(d.cmdCancel);
+  });
+  click(f.app->optionsPanel->cmdCustomizeSounds);
+  EXPECT_TRUE(dialogs.finished());
+  EXPECT_THAT(f.sound.started, ElementsAre(f.tempPath() + "11d.wav"));
+}
+
+TEST(SoundEffects, OpeningTheOptionsPanelPlaysTheGameOverSound) {
+  AppFixture f;
+  click(f.app->frmMain->cmdOptions);
+  EXPECT_THAT(namesOf(f.sound.started), ElementsAre("gameover.wav"));
+}
+
+class CustomizeSounds : public ::testing::Test {
+ protected:
+  CustomizeSounds() {
+    other.write("Sounds/ding.wav", wavBytes(100));
+    click(f.app->frmMain->cmdOptions);
+    f.sound.endSound();
+    f.sound.started.clear();
+  }
+  // Opens the dialog, runs `steps` in it.
+  void inDialog(std::function<void(FrmCustomizeSounds&)> steps) {
+    DialogScript dialogs;
+    dialogs.then<FrmCustomizeSounds>(std::move(steps));
+    click(f.app->optionsPanel->cmdCustomizeSounds);
+    EXPECT_TRUE(dialogs.finished());
+  }
+  static void backspace(FrmCustomizeSounds& d) { QTest::keyClick(d.lstEvents, Qt::Key_Backspace); }
+
+  AppFixture f;
+  TempFolder other;
+};
+
+TEST_F(CustomizeSounds, ListsTheEightEventsAndShowsTheFileNameOfTheSelectedOne) {
+  f.app->settings->SetSound("GameOver", other.file("Sounds/ding.wav"));
+  inDialog([&](FrmCustomizeSounds& d) {
+    EXPECT_EQ(d.windowTitle(), "Customize Sounds");
+    std::vector<std::string> entries;
+    for (int i = 0; i < d.lstEvents->count(); ++i) entries.push_back(d.lstEvents->item(i)->text().toStdString());
+    EXPECT_THAT(entries, ElementsAre("Farkle", "Game Over", "Move Dice", "Pass Dice (w/ points)",
+                                     "Pass Dice (w/o points)", "Roll Multiple Dice", "Roll One Die", "Undo"));
+    EXPECT_EQ(d.lstEvents->currentRow(), 0);
+    EXPECT_EQ(d.txtSound->text(), "bust.wav");
+    d.lstEvents->setCurrentRow(1);
+    EXPECT_EQ(d.txtSound->text(), "ding.wav");
+    click(d.cmdCancel);
+  });
+}
+
+TEST_F(CustomizeSounds, BrowseChoosesAFileThatOkStoresAsItsFullPath) {
+  f.prompts.chooseFileNext(std::nullopt);  // the first browse is cancelled
+  f.prompts.chooseFileNext(other.file("Sounds/ding.wav"));
+  inDialog([&](FrmCustomizeSounds& d) {
+    d.lstEvents->setCurrentRow(7);
+    click(d.cmdBrowse);
+    EXPECT_EQ(d.txtSound->text(), "undo.wav");
+    click(d.cmdBrowse);
+    EXPECT_EQ(d.txtSound->text(), "ding.wav");
+    click(d.cmdOK);
+  });
+  EXPECT_THAT(f.prompts.fileFilters, ElementsAre("Wav Files (*.wav)|*.wav", "Wav Files (*.wav)|*.wav"));
+  EXPECT_EQ(f.app->settings->GetSound("Undo"), other.file("Sounds/ding.wav"));
+  EXPECT_THAT(f.settingsText(), HasSubstr("UndoSound=" + other.file("Sounds/ding.wav")));
+
+  // A chosen file that is later deleted leaves the event silent.
+  std::filesystem::remove(other.file("Sounds/ding.wav"));
+  f.app->sounds->playEvent("Undo");
+  EXPECT_THAT(f.sound.started, IsEmpty());
+}
+
+TEST_F(CustomizeSounds, BackspaceThenCancelChangesNothing) {
+  f.app->settings->SetSound("Farkle", other.file("Sounds/ding.wav"));
+  const std::string before = f.settingsText();
+  inDialog([&](FrmCustomizeSounds& d) {
+    backspace(d);
+    EXPECT_EQ(d.txtSound->text(), "bust.wav");
+    click(d.cmdCancel);
+  });
+  ASSERT_EQ(f.prompts.shown.size(), 1u);
+  EXPECT_EQ(f.prompts.shown[0].text, "Original Sounds Restored.");
+  EXPECT_EQ(f.settingsText(), before);
+  EXPECT_EQ(f.app->settings->GetSound("Farkle"), other.file("Sounds/ding.wav"));
+}
+
+TEST_F(CustomizeSounds, BackspaceThenOkWritesAllEightKeysWithTheDefaults) {
+  f.app->settings->SetSound("MoveDie", other.file("Sounds/ding.wav"));
+  inDialog([&](FrmCustomizeSounds& d) {
+    d.txtSound->setFocus();
+    QTest::keyClick(d.txtSound, Qt::Key_Backspace);  // wherever the focus is
+    click(d.cmdOK);
+  });
+  const std::string text = f.settingsText();
+  for (const char* line : {"FarkleSound=bust.wav", "GameOverSound=gameover.wav", "MoveDieSound=moveit.wav",
+                           "Passem1Sound=passem1.wav", "Passem2Sound=passem2.wav", "MultiDieSound=33d.wav",
+                           "OneDieSound=11d.wav", "UndoSound=undo.wav"}) {
+    const std::string key = std::string(line).substr(0, std::string(line).find('=') + 1);
+    EXPECT_THAT(text, HasSubstr(key + f.tempPath() + std::string(line).substr(key.size())));
+  }
+  EXPECT_EQ(f.app->settings->GetSound("MoveDie"), f.tempPath() + "moveit.wav");
+}
+
+}  // namespace
+}  // namespace tp::test
