@@ -28,8 +28,6 @@ constexpr int kPanelTwips = 1890;
 constexpr int kPanelHeightTwips = 7695;
 constexpr int kSquareLeft[4] = {90, 480, 870, 1260};
 constexpr int kSquareTop[2] = {210, 540};
-// A check mark where the layout draws one from a symbol font.
-const QString kCheckMark = QString(QChar(0x2714));
 
 FrameBox* makeGroup(const QString& title, QRect geometry, QWidget* parent) {
   auto* group = new FrameBox(title, parent);

@@ -13,6 +13,7 @@
 #include <filesystem>
 
 #include "settings/setting_keys.h"
+#include "shell/clickable_label.h"
 #include "shell/dice_tray.h"
 #include "shell/die_view.h"
 #include "shell/frm_main.h"
@@ -178,7 +179,7 @@ TEST(OptionsPanel, PreviewsChangeTheLookButOnlyTheDiceSetSettingAndCancelPutsEve
   EXPECT_EQ(setting(f, "DiceSet"), dataFile(f.data, "Dice/My.Dice.bmp"));
 
   click(p.options.lblColor[4]);
-  EXPECT_EQ(p.options.lblColor[4]->text(), QString(QChar(0x2714)));
+  EXPECT_EQ(p.options.lblColor[4]->text(), kCheckMark);
   EXPECT_EQ(textColour(p.options.lblColor[4]), QColor(255, 255, 255));
   EXPECT_EQ(p.options.lblColor[2]->text(), "");
   EXPECT_EQ(textColour(p.main.lblStatus), QColor(0, 0, 255));

@@ -69,7 +69,7 @@ TEST(ShippedThemes, EveryDiceSetIsSixDistinctFacesOnItsOwnTray) {
     EXPECT_EQ(strip.size(), QSize(6 * kCell, kCell));
     DiceClip clip;
     ASSERT_TRUE(clip.load(file));
-    const QRgb tray = get_back_for_dice(name).rgb();
+    const QRgb tray = feltOf(name).rgb();
     for (int face = 1; face <= 6; ++face) {
       const QImage cell = clip.face(face).convertToFormat(QImage::Format_RGB32);
       ASSERT_EQ(cell.size(), QSize(kCell, kCell));
