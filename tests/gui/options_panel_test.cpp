@@ -12,6 +12,7 @@
 #include <QTest>
 #include <filesystem>
 
+#include "platform/paths.h"
 #include "settings/setting_keys.h"
 #include "shell/clickable_label.h"
 #include "shell/dice_tray.h"
@@ -55,8 +56,12 @@ std::string dataFile(const TempFolder& d, const std::string& name) { return d.fi
 
 void putSettings(const TempFolder& d, const std::string& lines) { d.write("Tumblepip/Tumblepip.ini", "[Info]\n" + lines); }
 
-// The folders of most tests: four backgrounds, four dice sets, Zoo and Red chosen.
+// The folders of most tests: four backgrounds, four dice sets, Zoo and Red chosen,
+// and the library's pictures as shipped (the scorepad shows them).
 void typicalFolders(const TempFolder& d) {
+  std::filesystem::create_directories(d.file("Tumblepip"));
+  std::filesystem::copy(shippedDataFolder() + "/Data", d.file("Tumblepip/Data"),
+                        std::filesystem::copy_options::recursive);
   putBackground(d, "zebra.jpg");
   putBackground(d, "Autumn.jpg", "Autumn.clr", "4");
   putBackground(d, "Zoo.jpg", "Zoo.clr", "7");
