@@ -6,6 +6,7 @@
 
 #include "diagnostics/trap.h"
 #include "platform/file_io.h"
+#include "settings/stored_list.h"
 
 namespace tp {
 
@@ -62,26 +63,27 @@ std::vector<std::string> highScoreLines(const std::string& text) {
   return lines;
 }
 
-std::string entryName(const std::string& entry) {
-  const size_t at = entry.find(kEntrySeparator);
-  if (at == std::string::npos) raise(err::SubscriptOutOfRange, "No score in the entry '" + entry + "'");
-  return entry.substr(0, at);
+namespace {
+
+// The name and the score of an entry, and whatever more fields follow.
+std::vector<std::string> entryFields(const std::string& entry) {
+  std::vector<std::string> fields = splitList(entry);
+  if (fields.size() < 2) raise(err::SubscriptOutOfRange, "No score in the entry '" + entry + "'");
+  return fields;
 }
 
-std::string entryScoreText(const std::string& entry) {
-  const size_t at = entry.find(kEntrySeparator);
-  if (at == std::string::npos) raise(err::SubscriptOutOfRange, "No score in the entry '" + entry + "'");
-  const size_t from = at + 2;
-  const size_t next = entry.find(kEntrySeparator, from);
-  return entry.substr(from, next == std::string::npos ? std::string::npos : next - from);
-}
+}  // namespace
+
+std::string entryName(const std::string& entry) { return entryFields(entry)[0]; }
+
+std::string entryScoreText(const std::string& entry) { return entryFields(entry)[1]; }
 
 std::string storableName(const std::string& name) {
   std::string out;
   for (size_t i = 0; i < name.size(); ++i) {
     if (name[i] == '\r' || name[i] == '\n') continue;
-    if (name.compare(i, 2, kEntrySeparator) == 0) {
-      ++i;
+    if (name.compare(i, keys::kListSeparatorLength, kEntrySeparator) == 0) {
+      i += keys::kListSeparatorLength - 1;
       continue;
     }
     out += name[i];

@@ -4,9 +4,11 @@
 #include <system_error>
 
 #include "diagnostics/trap.h"
+#include "game/dialog_answer.h"
 #include "platform/file_io.h"
 #include "scores/day_number.h"
 #include "scores/high_score_file.h"
+#include "settings/setting_keys.h"
 #include "settings/text_util.h"
 #include "settings/value_conversion.h"
 
@@ -79,7 +81,7 @@ void HighScores::offer(HighScoreList list, const std::string& pName, int32_t pSc
   }
   if (place < 0) return;
 
-  const std::string noHS = ini_.ReadInfoValue("NoHS", "");
+  const std::string noHS = ini_.ReadInfoValue(keys::NoHS, "");
   std::string name = pName;
   if (pName.compare(0, 6, "Player") == 0) {
     const std::string prompt = "Congratulations!  You just made number " + std::to_string(place + 1) +
@@ -92,7 +94,7 @@ void HighScores::offer(HighScoreList list, const std::string& pName, int32_t pSc
   if (noHS != std::to_string(todayDayNumber()) && windows_) {
     state_.DialogAnswer = name + kEntrySeparator + std::to_string(place + 1) + kEntrySeparator + kind;
     windows_->showViewPrompt();
-    viewNow = state_.DialogAnswer == "Yes";
+    viewNow = state_.DialogAnswer == answer::Yes;
     state_.DialogAnswer.clear();
   }
 

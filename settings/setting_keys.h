@@ -4,13 +4,16 @@
 // never rename them. Defaults built from folders at run time are in game_settings.cpp.
 
 #include <array>
+#include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace tp::keys {
 
 // The one separator of stored lists: the saved game setup and the high score entries.
 inline constexpr const char* kListSeparator = "\xC2\xA4";  // "¤"
-
+// Its length in bytes: "¤" takes two in UTF-8, so a field begins that far past it.
+inline constexpr std::size_t kListSeparatorLength = std::char_traits<char>::length(kListSeparator);
 
 struct ScalarKey {
   std::string_view key;
@@ -41,7 +44,11 @@ inline constexpr std::string_view ShowWelcomeMessage = "ShowWelcomeMessage";  //
 inline constexpr std::string_view defNumPlayers = "defNumPlayers";
 inline constexpr std::string_view defPlayerNameString = "defPlayerNameString";
 inline constexpr std::string_view defPlayerIsCompString = "defPlayerIsCompString";
-inline constexpr std::string_view defPlayerStyleString = "defPlayerStyleString";  // any letter case matches
+// The style list is written under this spelling and read under
+// kReadPlayerStyleString, as the files of every earlier version hold both; a
+// read matches a key in any letter case, so the two name one key.
+inline constexpr std::string_view defPlayerStyleString = "defPlayerStyleString";
+inline constexpr std::string_view kReadPlayerStyleString = "defPlayerstyleString";
 inline constexpr std::string_view NoHS = "NoHS";
 
 // The background "no picture".

@@ -7,6 +7,7 @@
 
 #include "assets/art.h"
 #include "diagnostics/trap.h"
+#include "game/dialog_answer.h"
 #include "shell/app.h"
 #include "shell/frm_main.h"
 #include "shell/pip_button.h"
@@ -100,7 +101,7 @@ void FrmCongrats::Form_Activate() {
 void FrmCongrats::cmdSameGame_Click() {
   trapped("frmCongrats.cmdSameGame_Click", [&] {
     QApplication::beep();
-    app_.state.DialogAnswer = "SameGame";
+    app_.state.DialogAnswer = answer::SameGame;
     accept();
   });
 }
@@ -108,14 +109,14 @@ void FrmCongrats::cmdSameGame_Click() {
 void FrmCongrats::cmdDifferentGame_Click() {
   trapped("frmCongrats.cmdDifferentGame_Click", [&] {
     QApplication::beep();
-    app_.state.DialogAnswer = "DifferentGame";
+    app_.state.DialogAnswer = answer::DifferentGame;
     accept();
   });
 }
 
 void FrmCongrats::cmdQuit_Click() {
   trapped("frmCongrats.cmdQuit_Click", [&] {
-    app_.state.DialogAnswer = "Quit";
+    app_.state.DialogAnswer = answer::Quit;
     accept();
   });
 }

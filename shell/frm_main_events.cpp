@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 
 #include "diagnostics/trap.h"
+#include "game/dialog_answer.h"
 #include "platform/pipcore_binding.h"
 #include "shell/app.h"
 #include "shell/clickable_label.h"
@@ -73,7 +74,7 @@ void FrmMain::Form_KeyUp(int KeyCode, int Shift) {
     } else if (KeyCode == vk::F2) {
       // While the options panel is open its own controls are the only actions.
       if (app_.state.OptionsOpen) return;
-      if (Shift == 1) app_.state.DialogAnswer = "RestartGame";
+      if (Shift == 1) app_.state.DialogAnswer = answer::RestartGame;
       mnuNewGame_Click();
     } else if (KeyCode >= vk::Key1 && KeyCode <= vk::Key6) {
       personInput().digit(KeyCode - vk::Key0);
@@ -193,7 +194,7 @@ void FrmMain::mnuNewGame_Click() {
     app_.pacer.pumpEvents();
     if (s.gameInProgress()) {
       beep();
-      if (s.DialogAnswer != "RestartGame") {
+      if (s.DialogAnswer != answer::RestartGame) {
         const MsgResult answer = app_.prompts.messageBox("Are you sure you want to quit the current game?",
                                                          MsgButtons::YesNo, MsgIcon::Question, "Quit?");
         if (answer != MsgResult::Yes) return;

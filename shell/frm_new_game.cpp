@@ -11,8 +11,11 @@
 #include <iterator>
 
 #include "diagnostics/trap.h"
+#include "game/dialog_answer.h"
 #include "game/new_game.h"
+#include "players/style_names.h"
 #include "settings/setting_keys.h"
+#include "settings/stored_list.h"
 #include "settings/value_conversion.h"
 #include "shell/app.h"
 #include "shell/frame_box.h"
@@ -28,16 +31,11 @@ namespace tp {
 
 namespace {
 
-constexpr const char* kSeparator = keys::kListSeparator;
 constexpr int kRowStep = 24;                    // 360 twips
 constexpr int kRowsTop = 30;
 constexpr int kWidth = 600;
 constexpr int kMaxNameLength = 14;
 constexpr const char* kCountCaptions[8] = {"One", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight"};
-// In the order of the ComputerStyle numbers; Expert came after the seven, so
-// saved setups keep their list positions.
-constexpr const char* kStyleNames[8] = {"Normal", "Cautious", "Fearless", "Simple", "Random", "Genius", "Moron", "Expert"};
-
 constexpr const char* kDefaultNames =
     "Player1\xC2\xA4Player2\xC2\xA4Player3\xC2\xA4Player4\xC2\xA4Player5\xC2\xA4Player6\xC2\xA4Player7\xC2\xA4Player8";
 constexpr const char* kDefaultComputerFlags =
@@ -46,18 +44,6 @@ constexpr const char* kDefaultStyles =
     "00\xC2\xA4" "0\xC2\xA4" "22\xC2\xA4" "33\xC2\xA4" "44\xC2\xA4" "55\xC2\xA4" "66\xC2\xA4" "77\xC2\xA4";
 
 constexpr int32_t kControlArrayElementMissing = 340;
-
-std::vector<std::string> splitRowList(const std::string& text) {
-  std::vector<std::string> fields;
-  size_t start = 0;
-  while (true) {
-    const size_t at = text.find(kSeparator, start);
-    fields.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-    if (at == std::string::npos) break;
-    start = at + 2;
-  }
-  return fields;
-}
 
 const std::string& field(const std::vector<std::string>& fields, int i) {
   if (i >= static_cast<int>(fields.size())) {
@@ -71,7 +57,7 @@ const std::string& field(const std::vector<std::string>& fields, int i) {
 
 std::string joinRowList(const std::array<std::string, 8>& fields) {
   std::string text;
-  for (const std::string& f : fields) text += f + kSeparator;
+  for (const std::string& f : fields) text += f + keys::kListSeparator;
   return text;
 }
 
@@ -157,7 +143,7 @@ void FrmNewGame::buildControls() {
 
     auto* style = new QComboBox(this);
     style->setGeometry(462, y, 128, 22);
-    for (const char* styleName : kStyleNames) style->addItem(styleName);
+    for (const char* styleText : kStyleNames) style->addItem(styleText);
     cboStyle[static_cast<size_t>(i)] = style;
   }
 
@@ -220,9 +206,9 @@ void FrmNewGame::Form_Activate() {
     QWidget::repaint();
     optPlayTo[s.PlayToScore == 5000 ? 0 : 1]->setChecked(true);
     optBreakIn[s.BreakInScore == 500 ? 0 : 1]->setChecked(true);
-    if (s.DialogAnswer != "SameGame") loadSavedSetup();
+    if (s.DialogAnswer != answer::SameGame) loadSavedSetup();
     cmdPlay->setFocus();
-    if (s.DialogAnswer == "RestartGame" || s.DialogAnswer == "SameGame") {
+    if (s.DialogAnswer == answer::RestartGame || s.DialogAnswer == answer::SameGame) {
       s.DialogAnswer.clear();
       cmdPlay_Click();
     }
@@ -239,7 +225,7 @@ void FrmNewGame::loadSavedSetup() {
 
   int n = 1;
   try {
-    n = toWholeNumber(ini.ReadInfoValue("defNumPlayers", "1"));
+    n = toWholeNumber(ini.ReadInfoValue(keys::defNumPlayers, "1"));
   } catch (const VbError& e) {
     if (e.number != err::TypeMismatch) throw;  // not numeric: one player
   }
@@ -248,19 +234,19 @@ void FrmNewGame::loadSavedSetup() {
   }
   optNumPlayers[static_cast<size_t>(n - 1)]->setChecked(true);
 
-  const auto readList = [&](const char* key, const char* fallback) {
+  const auto readList = [&](std::string_view key, const char* fallback) {
     std::string text = ini.ReadInfoValue(key, "");
     if (text.empty()) {
       text = fallback;
       ini.WriteInfoValue(key, text);
     }
-    return splitRowList(text);
+    return splitList(text);
   };
-  const std::vector<std::string> names = readList("defPlayerNameString", kDefaultNames);
+  const std::vector<std::string> names = readList(keys::defPlayerNameString, kDefaultNames);
   for (int i = 0; i < n; ++i) TxtPlayerName[static_cast<size_t>(i)]->setText(qs(field(names, i)));
-  const std::vector<std::string> computers = readList("defPlayerIsCompString", kDefaultComputerFlags);
+  const std::vector<std::string> computers = readList(keys::defPlayerIsCompString, kDefaultComputerFlags);
   for (int i = 0; i < n; ++i) chkComputer[static_cast<size_t>(i)]->setChecked(field(computers, i) == "True");
-  const std::vector<std::string> styles = readList("defPlayerstyleString", kDefaultStyles);
+  const std::vector<std::string> styles = readList(keys::kReadPlayerStyleString, kDefaultStyles);
   const auto setStyle = [&](int row) {
     const int position = toWholeNumber(field(styles, row));
     if (position < 0 || position >= static_cast<int>(std::size(kStyleNames))) tp::raise(err::InvalidPropertyValue, "Invalid property value: style " + field(styles, row));
@@ -470,10 +456,10 @@ void FrmNewGame::cmdSetDefault_Click() {
     app_.settings->WritePlayToScore(optPlayTo[0]->isChecked() ? 5000 : 10000);
     app_.settings->WriteBreakInScore(optBreakIn[0]->isChecked() ? 500 : 1000);
     const IniInfo& ini = *app_.iniInfo;
-    ini.WriteInfoValue("defNumPlayers", std::to_string(n));
-    ini.WriteInfoValue("defPlayerNameString", names);
-    ini.WriteInfoValue("defPlayerIsCompString", computers);
-    ini.WriteInfoValue("defPlayerStyleString", styles);
+    ini.WriteInfoValue(keys::defNumPlayers, std::to_string(n));
+    ini.WriteInfoValue(keys::defPlayerNameString, names);
+    ini.WriteInfoValue(keys::defPlayerIsCompString, computers);
+    ini.WriteInfoValue(keys::defPlayerStyleString, styles);
 
     const QString caption = cmdSetDefault->text();
     cmdSetDefault->setText("Saving...");

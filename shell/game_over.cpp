@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include "diagnostics/trap.h"
+#include "game/dialog_answer.h"
 #include "game/winner.h"
 #include "shell/app.h"
 #include "shell/frm_congrats.h"
@@ -38,15 +39,15 @@ void FrmMain::GameOver() {
     activateWindow();
     setFocus();
 
-    if (s.DialogAnswer == "SameGame") {
+    if (s.DialogAnswer == answer::SameGame) {
       mnuNewGame_Click();
-    } else if (s.DialogAnswer == "DifferentGame") {
+    } else if (s.DialogAnswer == answer::DifferentGame) {
       ARCmdNewGame->show();
       cmdRoll->hide();
       cmdPassDice->hide();
       s.DialogAnswer.clear();
       mnuNewGame_Click();
-    } else if (s.DialogAnswer == "Quit") {
+    } else if (s.DialogAnswer == answer::Quit) {
       s.DialogAnswer.clear();
       close();
     }

@@ -6,7 +6,10 @@
 
 #include "diagnostics/trap.h"
 #include "scores/day_number.h"
+#include "game/dialog_answer.h"
 #include "scores/high_score_file.h"
+#include "settings/setting_keys.h"
+#include "settings/stored_list.h"
 #include "shell/app.h"
 #include "shell/clickable_label.h"
 #include "shell/frm_main.h"
@@ -60,13 +63,12 @@ void FrmViewHRListYN::Form_Load() {
     setWindowIcon(app_.frmMain->windowIcon());
     cmdYes->setBackColour(QColor(159, 202, 255));
     cmdNo->setBackColour(QColor(159, 202, 255));
-    const std::string& answer = app_.state.DialogAnswer;
-    const size_t first = answer.find(kEntrySeparator);
-    const size_t second = first == std::string::npos ? std::string::npos : answer.find(kEntrySeparator, first + 2);
-    if (second == std::string::npos) tp::raise(err::SubscriptOutOfRange);
-    const std::string name = answer.substr(0, first);
-    const std::string place = answer.substr(first + 2, second - first - 2);
-    const std::string kind = answer.substr(second + 2);
+    // name¤place¤kind
+    const std::vector<std::string> fields = splitList(app_.state.DialogAnswer);
+    if (fields.size() < 3) tp::raise(err::SubscriptOutOfRange);
+    const std::string& name = fields[0];
+    const std::string& place = fields[1];
+    const std::string& kind = fields[2];
     lblWayToGo->setText(QString::fromStdString("Great Job, " + name + "!!!"));
     const char* list = kind == "turn" ? "Highest Single Turn Score" : "Biggest Whoopin'";
     lblMessage->setText(QString::fromStdString("You just made number " + place + " on the \"" + list +
@@ -79,14 +81,14 @@ void FrmViewHRListYN::Form_Load() {
 
 void FrmViewHRListYN::cmdYes_Click() {
   trapped("frmViewHRListYN.cmdYes_Click", [&] {
-    app_.state.DialogAnswer = "Yes";
+    app_.state.DialogAnswer = answer::Yes;
     accept();
   });
 }
 
 void FrmViewHRListYN::cmdNo_Click() {
   trapped("frmViewHRListYN.cmdNo_Click", [&] {
-    app_.state.DialogAnswer = "No";
+    app_.state.DialogAnswer = answer::No;
     accept();
   });
 }
@@ -97,10 +99,10 @@ void FrmViewHRListYN::lblCheck_Click() {
     QApplication::beep();
     if (isTicked(lblCheck)) {
       setTicked(lblCheck, false);
-      app_.iniInfo->WriteInfoValue("NoHS", "Null");
+      app_.iniInfo->WriteInfoValue(keys::NoHS, "Null");
     } else {
       setTicked(lblCheck, true);
-      app_.iniInfo->WriteInfoValue("NoHS", std::to_string(todayDayNumber()));
+      app_.iniInfo->WriteInfoValue(keys::NoHS, std::to_string(todayDayNumber()));
     }
   });
 }

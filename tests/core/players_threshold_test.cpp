@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "players/style_names.h"
 #include "support/computer_table.h"
 #include "support/dice_scripts.h"
 
@@ -18,15 +19,6 @@ using test::ComputerTable;
 using test::farkleOf;
 using testing::ElementsAreArray;
 using testing::IsEmpty;
-
-const char* nameOf(ComputerStyle style) {
-  switch (style) {
-    case ComputerStyle::Normal: return "Normal";
-    case ComputerStyle::Cautious: return "Cautious";
-    case ComputerStyle::Fearless: return "Fearless";
-    default: return "other";
-  }
-}
 
 // Plays the rest of the current turn in the given threshold style.
 void playOn(ComputerTable& t, ComputerStyle style) {
@@ -59,7 +51,7 @@ struct ThresholdCase {
   int32_t threshold;
 };
 void PrintTo(const ThresholdCase& c, std::ostream* os) {
-  *os << nameOf(c.style) << " with " << c.diceUp << " dice up";
+  *os << styleName(c.style) << " with " << c.diceUp << " dice up";
 }
 
 class PassThreshold : public testing::TestWithParam<std::tuple<ThresholdCase, bool>> {};
@@ -184,7 +176,7 @@ TEST_P(ThresholdStyle, ACombinationTakesTheSinglesWithIt) {
 INSTANTIATE_TEST_SUITE_P(Styles, ThresholdStyle,
                          testing::Values(ComputerStyle::Normal, ComputerStyle::Cautious, ComputerStyle::Fearless),
                          [](const testing::TestParamInfo<ComputerStyle>& style) {
-                           return std::string(nameOf(style.param));
+                           return styleName(style.param);
                          });
 
 // What each style sets aside from a roll before it rolls again, and how many
@@ -198,7 +190,7 @@ struct SelectionCase {
   int cycles;  // turns of the style loop up to the roll, the roll's included
   int nextRoll;
 };
-void PrintTo(const SelectionCase& c, std::ostream* os) { *os << nameOf(c.style) << ": " << c.what; }
+void PrintTo(const SelectionCase& c, std::ostream* os) { *os << styleName(c.style) << ": " << c.what; }
 
 class Selection : public testing::TestWithParam<SelectionCase> {};
 

@@ -19,6 +19,7 @@
 #include "scores/high_score_file.h"
 #include "scores/high_scores.h"
 #include "settings/ini_info.h"
+#include "settings/setting_keys.h"
 #include "support/error_capture.h"
 #include "support/scripted_prompts.h"
 #include "support/temp_folder.h"
@@ -378,7 +379,7 @@ class HighScoreDontAskToday : public HighScoreLists, public testing::WithParamIn
 
 TEST_P(HighScoreDontAskToday, SilencesThePromptAndWindowOnlyOnThatDayButNeverTheNameBox) {
   loadFrom(nullptr);
-  ini.WriteInfoValue("NoHS", GetParam().literalNull ? "Null" : std::to_string(todayDayNumber() + GetParam().dayOffset));
+  ini.WriteInfoValue(keys::NoHS, GetParam().literalNull ? "Null" : std::to_string(todayDayNumber() + GetParam().dayOffset));
   windows.answer = "Yes";
   prompts.typeNext("Mo");
 

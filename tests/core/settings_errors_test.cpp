@@ -8,6 +8,7 @@
 
 #include "core/settings_fixture.h"
 #include "diagnostics/vb_error.h"
+#include "settings/setting_keys.h"
 #include "support/error_capture.h"
 
 namespace tp {
@@ -66,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(GameSettingsCorruptValue, TextInTheTargetScoreLaterIsReportedByReadPlayToScore) {
   SettingsFolders f;
   const auto s = f.load();
-  f.shared().WriteInfoValue("defPlayToScore", "ten thousand");
+  f.shared().WriteInfoValue(keys::PlayToScore.key, "ten thousand");
   const std::string file = f.iniText();
 
   CapturedErrors errors;

@@ -10,6 +10,7 @@
 
 #include "core/settings_fixture.h"
 #include "settings/colours.h"
+#include "settings/setting_keys.h"
 
 namespace tp {
 namespace {
@@ -141,7 +142,7 @@ TEST_F(GameSettingsTest, BreakInOtherThan500Or1000Reads500) {
 TEST_F(GameSettingsTest, ScoreDefaultsAreReadFromTheFileAtEachCall) {
   writeSettledIni("");
   const auto s = f.load();
-  f.shared().WriteInfoValue("defPlayToScore", "10000");
+  f.shared().WriteInfoValue(keys::PlayToScore.key, "10000");
   f.shared().WriteInfoValue("defbreakinscore", "1000");
   EXPECT_EQ(s->ReadPlayToScore(), 10000);
   EXPECT_EQ(s->ReadBreakInScore(), 1000);

@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "scores/day_number.h"
+#include "settings/setting_keys.h"
 #include "shell/frm_congrats.h"
 #include "shell/frm_main.h"
 #include "shell/frm_new_game.h"
@@ -34,7 +35,7 @@ void endGame(AppFixture& f, std::vector<int32_t> scores, uint8_t wentOut) {
   f.app->frmMain->GameOver();
 }
 
-void noPromptsToday(AppFixture& f) { f.app->iniInfo->WriteInfoValue("NoHS", std::to_string(todayDayNumber())); }
+void noPromptsToday(AppFixture& f) { f.app->iniInfo->WriteInfoValue(keys::NoHS, std::to_string(todayDayNumber())); }
 
 std::vector<std::string> fileLines(const AppFixture& f) {
   std::vector<std::string> lines;

@@ -14,6 +14,7 @@
 #include <QTextEdit>
 
 #include "scores/day_number.h"
+#include "settings/setting_keys.h"
 #include "shell/frm_main.h"
 #include "shell/pip_button.h"
 #include "shell/qt_prompts.h"
@@ -55,7 +56,7 @@ std::vector<std::string> entries(const char* name, int first) {
   return list;
 }
 
-std::string noHS(const AppFixture& f) { return f.app->iniInfo->ReadInfoValue("NoHS", ""); }
+std::string noHS(const AppFixture& f) { return f.app->iniInfo->ReadInfoValue(keys::NoHS, ""); }
 std::string today() { return std::to_string(todayDayNumber()); }
 
 TEST(HighRollersWindow, TheHighRollersButtonShowsTheDefaultListsWithTheScoresLinedUp) {
@@ -217,7 +218,7 @@ TEST(WayToGoPrompt, DontAskAgainTodayStillShowsTheListOnYesAndSilencesLaterEntri
   AppFixture f;
   for (const char* way : {"the box", "its label"}) {
     SCOPED_TRACE(way);
-    f.app->iniInfo->WriteInfoValue("NoHS", "Null");
+    f.app->iniInfo->WriteInfoValue(keys::NoHS, "Null");
     DialogScript dialogs;
     dialogs.then<FrmViewHRListYN>([&](FrmViewHRListYN& d) {
       click(std::string(way) == "the box" ? d.lblCheck : d.lblDontAsk);
@@ -267,7 +268,7 @@ TEST(WayToGoPrompt, TickingAndUntickingLeavesNullAndThePromptKeepsComing) {
 
 TEST(WayToGoNameBox, NamesAreStoredWithoutTheSeparatorOrLineBreaks) {
   AppFixture f;
-  f.app->iniInfo->WriteInfoValue("NoHS", today());
+  f.app->iniInfo->WriteInfoValue(keys::NoHS, today());
   f.prompts.typeNext("Ann" + kSep + "1\r\n9");
   f.app->highScores->UpdateHSTS("Player1", 1600);
   EXPECT_EQ(f.app->highScores->lstHSTS[0], "Ann19" + kSep + "1600");

@@ -8,6 +8,7 @@
 #include <QLabel>
 
 #include "scores/day_number.h"
+#include "settings/setting_keys.h"
 #include "shell/dice_tray.h"
 #include "shell/die_view.h"
 #include "shell/frm_congrats.h"
@@ -263,14 +264,14 @@ TEST(KeyboardMap, ShiftF2RestartsWithTheSavedSetupWithoutAsking) {
   // The saved setup differs from the game in progress.
   const std::string sep = "\xC2\xA4";
   const IniInfo& ini = *f.app->iniInfo;
-  ini.WriteInfoValue("defNumPlayers", "3");
-  ini.WriteInfoValue("defPlayerNameString", "Red" + sep + "Blue" + sep + "Gold" + sep + "~" + sep + "~" + sep + "~" +
+  ini.WriteInfoValue(keys::defNumPlayers, "3");
+  ini.WriteInfoValue(keys::defPlayerNameString, "Red" + sep + "Blue" + sep + "Gold" + sep + "~" + sep + "~" + sep + "~" +
                                                 sep + "~" + sep + "~" + sep);
-  ini.WriteInfoValue("defPlayerIsCompString", "False" + sep + "True" + sep + "True" + sep + "~" + sep + "~" + sep +
+  ini.WriteInfoValue(keys::defPlayerIsCompString, "False" + sep + "True" + sep + "True" + sep + "~" + sep + "~" + sep +
                                                   "~" + sep + "~" + sep + "~" + sep);
-  ini.WriteInfoValue("defPlayerStyleString", "00" + sep + "5" + sep + "0" + sep + "33" + sep + "44" + sep + "55" +
+  ini.WriteInfoValue(keys::defPlayerStyleString, "00" + sep + "5" + sep + "0" + sep + "33" + sep + "44" + sep + "55" +
                                                  sep + "66" + sep + "77" + sep);
-  ini.WriteInfoValue("defPlayToScore", "10000");
+  ini.WriteInfoValue(keys::PlayToScore.key, "10000");
 
   DialogScript dialogs;  // the dialog plays at once: nothing waits
   pressKey(main, Qt::Key_F2, Qt::ShiftModifier);
@@ -297,7 +298,7 @@ TEST(KeyboardMap, ShiftF2RestartsWithTheSavedSetupWithoutAsking) {
 
 TEST(KeyboardMap, YesToQuitThenCancelLeavesNoDiceAndTheNextF2AsksAgain) {
   AppFixture f;
-  f.app->iniInfo->WriteInfoValue("NoHS", std::to_string(todayDayNumber()));
+  f.app->iniInfo->WriteInfoValue(keys::NoHS, std::to_string(todayDayNumber()));
   startGame(f, kAnnAndBob);
   FrmMain& main = *f.app->frmMain;
   nextPersonRollShows(f, {1, 1, 1, 2, 3, 4});
@@ -358,7 +359,7 @@ TEST(KeyboardMap, YesToQuitThenCancelLeavesNoDiceAndTheNextF2AsksAgain) {
 
 TEST(KeyboardMap, ANewGameAfterAbandoningTheLastRoundPutsTheStatusLineBack) {
   AppFixture f;
-  f.app->iniInfo->WriteInfoValue("NoHS", std::to_string(todayDayNumber()));
+  f.app->iniInfo->WriteInfoValue(keys::NoHS, std::to_string(todayDayNumber()));
   startGame(f, kAnnAndBob);
   FrmMain& main = *f.app->frmMain;
   f.app->state.Players[0].PlayerScore = 4500;
@@ -382,7 +383,7 @@ TEST(KeyboardMap, ANewGameAfterAbandoningTheLastRoundPutsTheStatusLineBack) {
 // Ann and Bob play a whole game to 5000 with the keyboard alone.
 TEST(KeyboardMap, AWholeGamePlaysToItsLastRoundWithTheKeyboardAlone) {
   AppFixture f;
-  f.app->iniInfo->WriteInfoValue("NoHS", std::to_string(todayDayNumber()));
+  f.app->iniInfo->WriteInfoValue(keys::NoHS, std::to_string(todayDayNumber()));
   startGame(f, kAnnAndBob);
   FrmMain& main = *f.app->frmMain;
   const GameState& s = f.app->state;

@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "settings/setting_keys.h"
 #include "shell/frm_main.h"
 #include "shell/frm_new_game.h"
 #include "shell/pip_button.h"
@@ -331,10 +332,10 @@ TEST(NewGameDialog, ExpertIsTheEighthStyleAndItsSetupSavesAndRestores) {
 TEST(NewGameDialog, APlayerCountThatIsNotANumberCountsAsOne) {
   AppFixture f;
   const IniInfo& ini = *f.app->iniInfo;
-  ini.WriteInfoValue("defNumPlayers", "many");
-  ini.WriteInfoValue("defPlayerNameString", rowList({"Ann", "Bob", "Cy", "~", "~", "~", "~", "~"}));
-  ini.WriteInfoValue("defPlayerIsCompString", rowList({"False", "True", "True", "~", "~", "~", "~", "~"}));
-  ini.WriteInfoValue("defPlayerStyleString", rowList({"00", "6", "4", "33", "44", "55", "66", "77"}));
+  ini.WriteInfoValue(keys::defNumPlayers, "many");
+  ini.WriteInfoValue(keys::defPlayerNameString, rowList({"Ann", "Bob", "Cy", "~", "~", "~", "~", "~"}));
+  ini.WriteInfoValue(keys::defPlayerIsCompString, rowList({"False", "True", "True", "~", "~", "~", "~", "~"}));
+  ini.WriteInfoValue(keys::defPlayerStyleString, rowList({"00", "6", "4", "33", "44", "55", "66", "77"}));
   withDialog(f, [&](FrmNewGame& d) {
     EXPECT_TRUE(d.optNumPlayers[0]->isChecked());
     EXPECT_EQ(name(d, 0), "Ann");
@@ -368,10 +369,10 @@ TEST(NewGameDialog, DamagedSavedSetupEndsInTheErrorRoutineOfActivation) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const IniInfo& ini = *f.app->iniInfo;
-    ini.WriteInfoValue("defNumPlayers", c.count);
-    ini.WriteInfoValue("defPlayerNameString", c.names);
-    ini.WriteInfoValue("defPlayerIsCompString", c.computers);
-    ini.WriteInfoValue("defPlayerStyleString", c.styles);
+    ini.WriteInfoValue(keys::defNumPlayers, c.count);
+    ini.WriteInfoValue(keys::defPlayerNameString, c.names);
+    ini.WriteInfoValue(keys::defPlayerIsCompString, c.computers);
+    ini.WriteInfoValue(keys::defPlayerStyleString, c.styles);
     FrmNewGame dialog(*f.app);
     dialog.Form_Load();
     CapturedErrors errors;

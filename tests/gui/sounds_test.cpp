@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 
 #include "scores/day_number.h"
+#include "settings/setting_keys.h"
 #include "settings/sound_events.h"
 #include "shell/dice_tray.h"
 #include "shell/die_view.h"
@@ -37,7 +38,7 @@ using ::testing::IsEmpty;
 const GameSetup kAnnAndBob{{{"Ann", false, 0}, {"Bob", false, 0}}};
 
 // A banked turn asks no high score question today.
-void noPromptsToday(AppFixture& f) { f.app->iniInfo->WriteInfoValue("NoHS", std::to_string(todayDayNumber())); }
+void noPromptsToday(AppFixture& f) { f.app->iniInfo->WriteInfoValue(keys::NoHS, std::to_string(todayDayNumber())); }
 
 std::vector<std::string> namesOf(const std::vector<std::string>& files) {
   std::vector<std::string> names;

@@ -9,6 +9,7 @@
 #include <QRandomGenerator>
 
 #include "scores/day_number.h"
+#include "settings/setting_keys.h"
 #include "shell/dice_tray.h"
 #include "shell/die_view.h"
 #include "shell/frm_main.h"
@@ -31,7 +32,7 @@ struct RealGame {
   explicit RealGame(const GameSetup& setup = kAnnAndBob) {
     f.app->settings->setSortDice(0);
     // A banked turn that enters the high score list asks nothing.
-    f.app->iniInfo->WriteInfoValue("NoHS", std::to_string(todayDayNumber()));
+    f.app->iniInfo->WriteInfoValue(keys::NoHS, std::to_string(todayDayNumber()));
     startGame(f, setup);
     EXPECT_TRUE(waitUntilActive(&main));
   }

@@ -15,8 +15,6 @@ namespace tp::lab {
 
 namespace {
 
-constexpr std::array<const char*, 9> kStyleNames = {"", "Normal", "Cautious", "Fearless", "Simple", "Random", "Genius", "Moron", "Expert"};
-
 // Prompts nobody sees: computer players alone never ask anything of a person.
 class UnattendedPrompts final : public Prompts {
  public:
@@ -172,15 +170,6 @@ class LabTable final : public GameHooks, public ProgramControl {
 };
 
 }  // namespace
-
-std::optional<ComputerStyle> styleNamed(const std::string& name) {
-  for (size_t i = 1; i < kStyleNames.size(); ++i) {
-    if (name == kStyleNames[i]) return static_cast<ComputerStyle>(i);
-  }
-  return std::nullopt;
-}
-
-std::string styleName(ComputerStyle style) { return kStyleNames[static_cast<size_t>(style)]; }
 
 void stream(const LabSettings& settings, const TurnSink& onTurn, const GameSink& onGame) {
   LabTable table(settings.sortDice, settings.seed, onTurn);

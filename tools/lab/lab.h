@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/game_state.h"
+#include "players/style_names.h"  // styleName and styleNamed, for the lab's options and reports
 
 namespace tp::lab {
 
@@ -68,9 +69,5 @@ struct TurnSettings {
 };
 
 void streamTurns(const TurnSettings& settings, const TurnSink& onTurn);
-
-// "Normal" -> ComputerStyle::Normal; nullopt for an unknown name.
-std::optional<ComputerStyle> styleNamed(const std::string& name);
-std::string styleName(ComputerStyle style);
 
 }  // namespace tp::lab
