@@ -104,6 +104,10 @@ class FrmMain : public QWidget, public Board, public OptionsHost {
   void ResetForeColors(std::optional<QColor> DefaultColor = std::nullopt) override;
   // Puts the board into its no-game look (a game abandoned for a new one).
   void showNoGame();
+  // Puts the board into the look of a game about to start: Roll and Pass
+  // instead of "New Game", the trays open, no dice, no markers, no last-round
+  // caption, the status line in its place.
+  void showGameLook();
   // Puts the status line back where it stands outside the last round.
   void resetStatusLine();
 

@@ -188,6 +188,22 @@ void FrmMain::showNoGame() {
   picTray2->setEnabled(false);
 }
 
+void FrmMain::showGameLook() {
+  ARCmdNewGame->hide();
+  cmdRoll->show();
+  cmdPassDice->show();
+  picTray1->setEnabled(true);
+  picTray2->setEnabled(true);
+  for (int p = 0; p < 6; ++p) {
+    setMarkerVisible(p, false);
+    clearDie(p);
+    clearDie(p + 10);
+  }
+  setLastRollVisible(false);
+  // A game abandoned in its last round left the status line raised.
+  resetStatusLine();
+}
+
 void FrmMain::mnuNewGame_Click() {
   trapped("frmMain.mnuNewGame_Click", [&] {
     GameState& s = app_.state;

@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <iterator>
+#include <vector>
 
 #include "diagnostics/trap.h"
 #include "game/dialog_answer.h"
@@ -347,42 +348,25 @@ void FrmNewGame::cmdPlay_Click() {
                                 MsgButtons::YesNo, MsgIcon::None) == MsgResult::No) {
       return;
     }
-    s.PlayToScore = optPlayTo[0]->isChecked() ? 5000 : 10000;
-    s.BreakInScore = optBreakIn[0]->isChecked() ? 500 : 1000;
-    app_.scorepad.setGameInfo(s.NumPlayers, s.PlayToScore, s.BreakInScore);
-
-    main.ARCmdNewGame->hide();
-    main.cmdRoll->show();
-    main.cmdPassDice->show();
-    main.picTray1->setEnabled(true);
-    main.picTray2->setEnabled(true);
-    // Player 0 to roll, nobody gone out, an empty tray; the turns of an
-    // earlier game's computer players find themselves done.
-    resetForFirstTurn(s);
-    app_.scorepad.setActivePlayer(0);
+    std::vector<PlayerRow> players;
     for (int i = 0; i < s.NumPlayers; ++i) {
       const auto row = static_cast<size_t>(i);
-      PlayerRow& player = s.Players[row];
-      player.PlayerName = TxtPlayerName[row]->text().toStdString();
-      player.PlayerIsComputer = chkComputer[row]->isChecked();
-      player.PlayerScore = 0;
-      app_.scorepad.setPlayerScore(i, 0);
-      if (cboStyle[row]->currentIndex() >= 0) player.PlayerStyle = static_cast<uint8_t>(cboStyle[row]->currentIndex() + 1);
+      const int style = cboStyle[row]->currentIndex();
+      players.push_back({TxtPlayerName[row]->text().toStdString(), chkComputer[row]->isChecked(),
+                         style >= 0 ? static_cast<uint8_t>(style + 1) : s.Players[row].PlayerStyle, 0});
     }
+    startGame(s, players, optPlayTo[0]->isChecked() ? 5000 : 10000, optBreakIn[0]->isChecked() ? 500 : 1000);
+    app_.scorepad.setGameInfo(s.NumPlayers, s.PlayToScore, s.BreakInScore);
+    app_.scorepad.setActivePlayer(0);
+    for (int i = 0; i < s.NumPlayers; ++i) app_.scorepad.setPlayerScore(i, 0);
+
+    main.showGameLook();
     main.setPlayerName(s.Players[0].PlayerName);
     app_.game->sts("Roll the dice.");
     // A computer player moving first never finds the Roll button enabled.
     main.setRollEnabled(!s.Players[0].PlayerIsComputer);
     main.setTurnScore(0);
     main.setPassEnabled(false);
-    for (int p = 0; p < 6; ++p) {
-      main.setMarkerVisible(p, false);
-      main.clearDie(p);
-      main.clearDie(p + 10);
-    }
-    main.setLastRollVisible(false);
-    // A game abandoned in its last round left the status line raised.
-    main.resetStatusLine();
     hide();
     QWidget::repaint();
     for (int i = 0; i < s.NumPlayers; ++i) {

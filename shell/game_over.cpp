@@ -5,6 +5,7 @@
 
 #include "diagnostics/trap.h"
 #include "game/dialog_answer.h"
+#include "game/new_game.h"
 #include "game/winner.h"
 #include "shell/app.h"
 #include "shell/frm_congrats.h"
@@ -16,21 +17,17 @@ namespace tp {
 void FrmMain::GameOver() {
   trapped("frmMain.GameOver", [&] {
     GameState& s = app_.state;
-    s.WinnerIndex = findWinner(s);
-    app_.pacer.pause(500);
-    const PlayerRow& winner = s.Players[s.WinnerIndex];
-    if (!winner.PlayerIsComputer && !s.CoachHelped[s.WinnerIndex]) app_.highScores->UpdateBMoV(winner.PlayerName, winningMargin(s));
-
-    {
+    finishGame(s, [&] {
+      app_.pacer.pause(500);
+      const PlayerRow& winner = s.Players[s.WinnerIndex];
+      if (!winner.PlayerIsComputer && !s.CoachHelped[s.WinnerIndex]) app_.highScores->UpdateBMoV(winner.PlayerName, winningMargin(s));
       FrmCongrats congrats(app_);
       congrats.Form_Load();
       congrats.exec();
-    }
+    });
 
     cmdRoll->setEnabled(false);
     cmdPassDice->setEnabled(false);
-    s.GameEnded = true;
-    s.WhoTurn = kNoPlayer;
     app_.scorepad.setActivePlayer(kNoPlayer);
     app_.game->sts(" ");
     lblPlayer->setText(" ");

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/game_state.h"
+#include "game/new_game.h"
 #include "game/services.h"
 
 namespace tp::test {
@@ -22,15 +23,14 @@ class RecordingHooks : public GameHooks {
   void UpdateHSTS(const std::string& name, int32_t score) override { offers.push_back({name, score}); }
 
   // With a state given, ends the game as the game-over window does
-  // (GameEnded, WhoTurn 99) after noting the scores.
+  // (WinnerIndex, GameEnded, WhoTurn 99) after noting the scores.
   void GameOver() override {
     ++gameOvers;
     if (!state) return;
     finalScores.clear();
     for (int i = 0; i < state->NumPlayers; ++i) finalScores.push_back(state->Players[i].PlayerScore);
     turnAtGameOver = state->WhoTurn;
-    state->GameEnded = true;
-    state->WhoTurn = kNoPlayer;
+    finishGame(*state);
   }
 
   void computerTurnAfterPass() override {

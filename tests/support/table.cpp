@@ -54,18 +54,11 @@ std::vector<std::string> Table::statusesDuring(const std::function<void()>& acti
 }
 
 void Table::start(std::initializer_list<Seat> seats, int32_t playTo, int32_t breakIn) {
-  state.NumPlayers = static_cast<uint8_t>(seats.size());
-  int i = 0;
+  std::vector<PlayerRow> players;
   for (const Seat& seat : seats) {
-    PlayerRow& row = state.Players[i++];
-    row.PlayerName = seat.name;
-    row.PlayerIsComputer = seat.computer;
-    row.PlayerStyle = static_cast<uint8_t>(seat.style);
-    row.PlayerScore = seat.score;
+    players.push_back({seat.name, seat.computer, static_cast<uint8_t>(seat.style), seat.score});
   }
-  state.PlayToScore = playTo;
-  state.BreakInScore = breakIn;
-  resetForFirstTurn(state);
+  startGame(state, players, playTo, breakIn);
   board.setRollEnabled(!state.Players[0].PlayerIsComputer);
   board.setPassEnabled(false);
 }

@@ -1,6 +1,6 @@
 #include "tools/lab/lab.h"
 
-#include <array>
+#include <vector>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
@@ -8,7 +8,6 @@
 #include "game/game.h"
 #include "game/headless.h"
 #include "game/new_game.h"
-#include "game/winner.h"
 #include "players/computer_players.h"
 
 namespace tp::lab {
@@ -68,6 +67,11 @@ class TurnWatcher final : public NoScorepad {
   bool counting_ = false;
 };
 
+// A computer player in seat `index` (0 for the first).
+PlayerRow seat(size_t index, ComputerStyle style, int32_t score) {
+  return {"Seat " + std::to_string(index + 1), true, static_cast<uint8_t>(style), score};
+}
+
 class LabTable final : public GameHooks, public ProgramControl {
  public:
   LabTable(bool sortDice, uint32_t seed, const TurnSink& onTurn)
@@ -87,19 +91,8 @@ class LabTable final : public GameHooks, public ProgramControl {
   // One turn of seat 1 from the position in `settings`; the other seat waits at 0.
   void playTurn(const TurnSettings& settings) {
     singleTurn_ = true;
-    state_.NumPlayers = 2;
-    const ComputerStyle styles[2] = {settings.style, ComputerStyle::Normal};
-    const int32_t scores[2] = {settings.score, 0};
-    for (size_t i = 0; i < 2; ++i) {
-      PlayerRow& row = state_.Players[i];
-      row.PlayerName = "Seat " + std::to_string(i + 1);
-      row.PlayerIsComputer = true;
-      row.PlayerStyle = static_cast<uint8_t>(styles[i]);
-      row.PlayerScore = scores[i];
-    }
-    state_.PlayToScore = settings.playTo;
-    state_.BreakInScore = settings.breakIn;
-    resetForFirstTurn(state_);
+    const PlayerRow players[2] = {seat(0, settings.style, settings.score), seat(1, ComputerStyle::Normal, 0)};
+    startGame(state_, players, settings.playTo, settings.breakIn);
     for (int k = 0; k < 6 - settings.dice; ++k) {
       state_.KeptFilled[static_cast<size_t>(k)] = true;
       state_.KeptValue[static_cast<size_t>(k)] = 5;
@@ -115,17 +108,9 @@ class LabTable final : public GameHooks, public ProgramControl {
     // The Random style's choices start from the game's seed too, so that a
     // game replays alone from the seed in its record.
     random_.reseed(record.seed);
-    state_.NumPlayers = static_cast<uint8_t>(settings.seats.size());
-    for (size_t i = 0; i < settings.seats.size(); ++i) {
-      PlayerRow& row = state_.Players[i];
-      row.PlayerName = "Seat " + std::to_string(i + 1);
-      row.PlayerIsComputer = true;
-      row.PlayerStyle = static_cast<uint8_t>(settings.seats[i]);
-      row.PlayerScore = 0;
-    }
-    state_.PlayToScore = settings.playTo;
-    state_.BreakInScore = settings.breakIn;
-    resetForFirstTurn(state_);
+    std::vector<PlayerRow> players;
+    for (size_t i = 0; i < settings.seats.size(); ++i) players.push_back(seat(i, settings.seats[i], 0));
+    startGame(state_, players, settings.playTo, settings.breakIn);
     watcher_.startCounting();
     players_.afterPlay();
     for (int i = 0; i < state_.NumPlayers; ++i) record.scores.push_back(state_.Players[static_cast<size_t>(i)].PlayerScore);
@@ -142,11 +127,7 @@ class LabTable final : public GameHooks, public ProgramControl {
   }
 
   void UpdateHSTS(const std::string&, int32_t) override {}
-  void GameOver() override {
-    state_.WinnerIndex = findWinner(state_);
-    state_.GameEnded = true;
-    state_.WhoTurn = kNoPlayer;
-  }
+  void GameOver() override { finishGame(state_); }
   void computerTurnAfterPass() override {
     if (!singleTurn_) players_.afterPass();
   }
