@@ -31,6 +31,7 @@ FrmCongrats::FrmCongrats(App& app)
   lblWinner = new QLabel("Engraving...", this);
   lblWinner->setGeometry(10, 298, kWidth - 20, 56);
   lblWinner->setAlignment(Qt::AlignCenter);
+  lblWinner->setTextFormat(Qt::PlainText);  // the winner's name as typed
   lblWinner->setWordWrap(true);
   QFont comic("Comic Sans MS");
   comic.setPointSizeF(14.25);
@@ -79,6 +80,10 @@ void FrmCongrats::Form_Load() {
 }
 
 void FrmCongrats::showEvent(QShowEvent* event) {
+  // Cover the main window exactly: the same inner area, so the same frame over
+  // the main window's frame whatever the window manager draws. Set before the
+  // window maps, so the window manager puts it there at once.
+  setGeometry(app_.frmMain->geometry());
   QDialog::showEvent(event);
   QTimer::singleShot(0, this, [this] {
     if (isVisible()) Form_Activate();
@@ -87,9 +92,7 @@ void FrmCongrats::showEvent(QShowEvent* event) {
 
 void FrmCongrats::Form_Activate() {
   trapped("frmCongrats.Form_Activate", [&] {
-    // Cover the main window exactly.
-    const QWidget& main = *app_.frmMain;
-    move(main.pos());
+    // It covers the main window already (showEvent).
     QWidget::repaint();
     const GameState& s = app_.state;
     lblWinner->setText(QString::fromStdString("* " + s.Players[s.WinnerIndex].PlayerName + " *"));

@@ -40,6 +40,7 @@ QLabel* makeLabel(QWidget* parent, const QString& text, QRect geometry, const QF
   label->setGeometry(geometry);
   label->setFont(font);
   label->setAlignment(align);
+  label->setTextFormat(Qt::PlainText);  // player names show as typed
   label->setAttribute(Qt::WA_TranslucentBackground);
   label->setAttribute(Qt::WA_TransparentForMouseEvents);
   return label;

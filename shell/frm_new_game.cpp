@@ -22,6 +22,7 @@
 #include "shell/frame_box.h"
 #include "shell/dice_tray.h"
 #include "shell/frm_main.h"
+#include "shell/keyboard_focus.h"
 #include "shell/pip_button.h"
 #include "shell/qt_prompts.h"
 #include "shell/qt_text.h"
@@ -114,6 +115,7 @@ void FrmNewGame::buildControls() {
       option->setFont(font());
       setTextColour(option, white);
     }
+    tabStopsAtChosen(group->findChildren<QRadioButton*>());
   }
 
   lblName_ = new QLabel("Name", this);
@@ -186,13 +188,23 @@ void FrmNewGame::Form_Load() {
     // 500 twips right of and below its centred place.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
       const QRect area = screen->geometry();
-      move(area.left() + (area.width() - width()) / 2 + tw(500), area.top() + (area.height() - height()) / 2 + tw(500));
+      // By its inner area, as every placement of this dialog: a frame position
+      // (move) would switch Qt to placing the frame from then on.
+      setGeometry(QRect(QPoint(area.left() + (area.width() - width()) / 2 + tw(500),
+                               area.top() + (area.height() - height()) / 2 + tw(500)),
+                        size()));
     }
     AdjustButtonColours(this);
   });
 }
 
 void FrmNewGame::showEvent(QShowEvent* event) {
+  // The top of the inner area, measured from the main window's, set before the
+  // window maps so the window manager puts it there at once. Frame positions,
+  // or a move after mapping, shift it by the frame's height every other time.
+  QRect place = geometry();
+  place.moveTop(app_.frmMain->geometry().top() + tw(1550));
+  setGeometry(place);
   QDialog::showEvent(event);
   // Activation runs once the dialog is on screen, inside its own modal loop.
   QTimer::singleShot(0, this, [this] {
@@ -203,7 +215,7 @@ void FrmNewGame::showEvent(QShowEvent* event) {
 void FrmNewGame::Form_Activate() {
   trapped("frmNewGame.Form_Activate", [&] {
     GameState& s = app_.state;
-    move(x(), app_.frmMain->y() + tw(1550));
+    // Placed 1550 twips below the main window's top as it showed (showEvent).
     QWidget::repaint();
     optPlayTo[s.PlayToScore == 5000 ? 0 : 1]->setChecked(true);
     optBreakIn[s.BreakInScore == 500 ? 0 : 1]->setChecked(true);

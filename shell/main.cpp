@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "shell/app.h"
+#include "shell/keyboard_focus.h"
 #include "shell/theme.h"
 #include "shell/version.h"
 
@@ -10,7 +11,7 @@ int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QApplication::setApplicationName("Tumblepip");
   QGuiApplication::setDesktopFileName(TUMBLEPIP_APP_ID);
-  QApplication::setStyle("Fusion");
+  tp::installGameStyle();
   tp::installFontSubstitutes();
   tp::App app;
   app.Main();

@@ -6,6 +6,8 @@
 #include <QPainterPath>
 #include <QPalette>
 
+#include "shell/keyboard_focus.h"
+
 namespace tp {
 
 PipButton::PipButton(const QString& caption, QWidget* parent)
@@ -90,11 +92,7 @@ void PipButton::paintEvent(QPaintEvent*) {
   p.setPen(QPen(base.darker(enabled ? 170 : 130), 1.2));
   p.drawPath(body);
 
-  if (hasFocus()) {
-    QPen focus(QColor(255, 255, 255, 200), 1.0, Qt::DotLine);
-    p.setPen(focus);
-    p.drawRoundedRect(face.adjusted(3.5, 3.5, -3.5, -3.5), radius * 0.7, radius * 0.7);
-  }
+  if (hasFocus()) drawFocusRing(p, face.adjusted(2.5, 2.5, -2.5, -2.5), radius * 0.7, base);
 
   QColor ink = fore_;
   if (!enabled) ink = QColor(ink.red(), ink.green(), ink.blue(), 110);

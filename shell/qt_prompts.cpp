@@ -38,6 +38,8 @@ MsgResult QtPrompts::messageBox(std::string_view text, MsgButtons buttons, MsgIc
   QMessageBox box(qtIcon(icon), qs(title), qs(text),
                   buttons == MsgButtons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
                   QApplication::activeWindow());
+  // Names typed by players reach messages: "<b>x" must show as typed.
+  box.setTextFormat(Qt::PlainText);
   switch (box.exec()) {
     case QMessageBox::Yes: return MsgResult::Yes;
     case QMessageBox::No: return MsgResult::No;
@@ -55,6 +57,7 @@ std::optional<std::string> QtPrompts::inputBox(std::string_view prompt, std::str
   if (auto* edit = dialog.findChild<QLineEdit*>()) edit->setValidator(makeNameValidator(edit));
   // Long prompts wrap instead of stretching the box across the screen.
   if (auto* label = dialog.findChild<QLabel*>()) {
+    label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setMinimumWidth(360);
   }

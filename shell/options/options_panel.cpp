@@ -12,6 +12,7 @@
 #include "shell/app.h"
 #include "shell/clickable_label.h"
 #include "shell/frame_box.h"
+#include "shell/keyboard_focus.h"
 #include "shell/options/frm_customize_sounds.h"
 #include "shell/pip_button.h"
 #include "shell/qt_colour.h"
@@ -84,6 +85,8 @@ void OptionsPanel::buildControls() {
   cmdCustomizeSounds->setGeometry(twRect(240, 540, 1215, 315));
   cmdCustomizeSounds->setFont(verdana(8.25, true));
 
+  tabStopsAtChosen({optComputerSpeed[0], optComputerSpeed[1], optComputerSpeed[2]});
+  tabStopsAtChosen({optSound[1], optSound[0]});
   for (QWidget* option : std::initializer_list<QWidget*>{optComputerSpeed[0], optComputerSpeed[1], optComputerSpeed[2],
                                                          chkSortDice, chkMarkScorers, optSound[0], optSound[1]}) {
     option->setFont(optionFont);

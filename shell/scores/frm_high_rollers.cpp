@@ -113,7 +113,8 @@ void FrmHighRollers::paintEvent(QPaintEvent*) {
 void FrmHighRollers::Form_Load() {
   trapped("frmHighRollers.Form_Load", [&] {
     setWindowIcon(app_.frmMain->windowIcon());
-    move(app_.frmMain->pos());
+    // Top left on the main window's top left (inner areas, so the frames meet too).
+    setGeometry(QRect(app_.frmMain->geometry().topLeft(), size()));
     lblHSTS->setText("Highest Single\nTurn Score:");
     lblBMoV->setText("Biggest Whoopin'\n(Margin of Victory)");
     lblReset->setCursor(handCursor());

@@ -37,6 +37,9 @@ FrmViewHRListYN::FrmViewHRListYN(App& app) : QDialog(app.frmMain.get()), app_(ap
   lblMessage->setFont(verdana(9));
   lblMessage->setWordWrap(true);
   lblMessage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  // Both carry the player's name as typed.
+  lblWayToGo->setTextFormat(Qt::PlainText);
+  lblMessage->setTextFormat(Qt::PlainText);
 
   cmdYes = new PipButton("Yes", this);
   cmdYes->setGeometry(twRect(960, 1560, 975, 375));

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#include "shell/keyboard_focus.h"
 #include "shell/theme.h"
 #include "support/http_test_server.h"
 #include "support/temp_folder.h"
@@ -10,7 +11,7 @@
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
-  QApplication::setStyle("Fusion");
+  tp::installGameStyle();
   tp::installFontSubstitutes();
   // Nothing leaves the machine: both of the maker's hosts refuse at once
   // unless a test points them at its own server.

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <gtest/gtest.h>
 
+#include "shell/keyboard_focus.h"
 #include "shell/theme.h"
 #include "support/x_input.h"
 #include "support/x_server.h"
@@ -23,7 +24,7 @@ int main(int argc, char** argv) {
   }
   qputenv("QT_QPA_PLATFORM", tp::test::noXServerReason().empty() ? "xcb" : "offscreen");
   QApplication application(argc, argv);
-  QApplication::setStyle("Fusion");
+  tp::installGameStyle();
   tp::installFontSubstitutes();
   return RUN_ALL_TESTS();
 }

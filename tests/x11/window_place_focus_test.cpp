@@ -1,0 +1,125 @@
+// Where windows open over the main window under a real window manager
+// (openbox frames each with a title bar), and keyboard focus a player can see.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include <QApplication>
+#include <QDialog>
+#include <QImage>
+#include <QRadioButton>
+#include <QTest>
+
+#include "shell/frm_congrats.h"
+#include "shell/frm_main.h"
+#include "shell/frm_new_game.h"
+#include "shell/keyboard_focus.h"
+#include "shell/pip_button.h"
+#include "shell/twips.h"
+#include "support/app_fixture.h"
+#include "support/x_input.h"
+
+namespace tp::test {
+namespace {
+
+TEST(Placement, TheCongratulationsWindowCoversTheMainWindowExactly) {
+  REQUIRE_X_SERVER();
+  AppFixture f;
+  FrmMain& main = *f.app->frmMain;
+  ASSERT_TRUE(waitUntilActive(&main));
+  f.app->state.Players[0].PlayerName = "Ann";
+  f.app->state.WinnerIndex = 0;
+  FrmCongrats congrats(*f.app);
+  congrats.Form_Load();
+  QRect frame;
+  QRect inner;
+  AppFixture::onNextModal([&](QDialog* dialog) {
+    // The window manager frames and places it shortly after it shows.
+    (void)QTest::qWaitFor([&] { return dialog->frameGeometry() == main.frameGeometry(); }, 3000);
+    frame = dialog->frameGeometry();
+    inner = dialog->geometry();
+    dialog->close();
+  });
+  congrats.exec();
+  EXPECT_EQ(inner, main.geometry());
+  EXPECT_EQ(frame, main.frameGeometry());
+  EXPECT_GT(main.geometry().top(), main.frameGeometry().top()) << "the window manager drew no title bar";
+}
+
+TEST(Placement, TheNewGameDialogOpensInTheSamePlaceEveryTime) {
+  REQUIRE_X_SERVER();
+  AppFixture f;
+  FrmMain& main = *f.app->frmMain;
+  ASSERT_TRUE(waitUntilActive(&main));
+  const int expectedTop = main.geometry().top() + tw(1550);
+  std::vector<int> tops;
+  for (int opening = 0; opening < 3; ++opening) {
+    AppFixture::onNextModal([&](QDialog* dialog) {
+      EXPECT_TRUE(waitUntilActive(dialog));
+      (void)QTest::qWaitFor([&] { return dialog->geometry().top() == expectedTop; }, 3000);
+      settle();  // room for a late move by the window manager
+      tops.push_back(dialog->geometry().top());
+      dialog->reject();
+    });
+    main.mnuNewGame_Click();
+  }
+  EXPECT_EQ(tops, std::vector<int>(3, expectedTop));
+}
+
+// Pixels of the focus ring's colour inside `area` of the window's picture.
+int ringPixels(const QImage& picture, const QRect& area, const QColor& ring) {
+  int count = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) {
+      const QColor c = picture.pixelColor(x, y);
+      if (std::abs(c.red() - ring.red()) + std::abs(c.green() - ring.green()) + std::abs(c.blue() - ring.blue()) < 90) {
+        ++count;
+      }
+    }
+  }
+  return count;
+}
+
+// Tab from Play enters the players' options at the chosen one, and the focus
+// shows as a ring that stands out from the dialog's blue.
+TEST(KeyboardFocus, TabEntersTheOptionsAtTheChosenOneAndShowsPlainly) {
+  REQUIRE_X_SERVER();
+  AppFixture f;
+  FrmMain& main = *f.app->frmMain;
+  ASSERT_TRUE(waitUntilActive(&main));
+  bool checked = false;
+  AppFixture::onNextModal([&](QDialog* dialog) {
+    auto& d = *qobject_cast<FrmNewGame*>(dialog);
+    EXPECT_TRUE(waitUntilActive(&d));
+    d.optNumPlayers[2]->setChecked(true);
+    d.cmdPlay->setFocus();
+    QRadioButton* three = d.optNumPlayers[2];
+    const QRect area(three->mapTo(&d, QPoint(0, 0)), three->size());
+    const QColor ring = focusRingColour(d.palette().color(QPalette::Window));
+    const int before = ringPixels(d.grab().toImage(), area, ring);
+    // Tab round from Play to the players' options: the first of them it meets.
+    QWidget* met = nullptr;
+    for (int tabs = 0; tabs < 40 && !met; ++tabs) {
+      EXPECT_TRUE(typeKeys({"Tab"}));
+      settle();
+      for (QRadioButton* option : d.optNumPlayers) {
+        if (QApplication::focusWidget() == option) met = option;
+      }
+    }
+    EXPECT_EQ(met, three);
+    const int after = ringPixels(d.grab().toImage(), area, ring);
+    EXPECT_GT(after - before, 40) << "the focused option shows no ring";
+    // The arrow keys still move between the options.
+    EXPECT_TRUE(typeKeys({"Down"}));
+    settle();
+    EXPECT_TRUE(d.optNumPlayers[3]->isChecked());
+    checked = true;
+    dialog->reject();
+  });
+  main.mnuNewGame_Click();
+  EXPECT_TRUE(checked);
+}
+
+}  // namespace
+}  // namespace tp::test
