@@ -5,6 +5,7 @@
 // show it. Nothing of it is saved between runs.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -16,6 +17,9 @@ namespace tp {
 inline constexpr uint8_t kNoPlayer = 99;  // WhoTurn with no game, WentOutPlayer while nobody has
 inline constexpr int16_t kNoDie = 99;     // DiceValue of a position not rolled in this roll
 inline constexpr int kMaxPlayers = 8;
+// Rows of the player table: one more than players, for the table has always
+// had nine; the last row is never seated.
+inline constexpr std::size_t kPlayerRows = kMaxPlayers + 1;
 
 // ComputerStyle: stored as PlayerStyle, shown in this order in the style lists.
 // The numbers are stored identifiers; never renumber them. Expert came later,
@@ -40,7 +44,7 @@ struct PlayerRow {
 
 struct GameState {
   // Player table: rows 0 to NumPlayers - 1 take part, in seating order.
-  std::array<PlayerRow, 9> Players{};
+  std::array<PlayerRow, kPlayerRows> Players{};
 
   // Game parameters.
   uint8_t NumPlayers = 0;
@@ -72,7 +76,7 @@ struct GameState {
 
   // Players the coach advised during one of their turns of this game: their
   // banks and wins stay out of the high score lists.
-  std::array<bool, 9> CoachHelped{};
+  std::array<bool, kPlayerRows> CoachHelped{};
 
   // Application flags.
   bool Quitting = false;

@@ -8,6 +8,14 @@
 
 namespace tp {
 
+namespace {
+
+// Three 2s, the cheapest combination (200): a single 1 or 5 is set aside
+// before them, so they are taken last rather than with the combinations.
+constexpr ScoringCode kThreeTwos = ScoringCode::ofAKind(3, 2);
+
+}  // namespace
+
 ComputerPlayers::Step ComputerPlayers::thresholdDecision(const ThresholdStyle& style) {
   Pacer& pacer = game_.services().pacer;
   // Every action: pump events; stop if the window is closing; act; pump events.
@@ -106,7 +114,7 @@ void ComputerPlayers::selectDice(const ThresholdStyle& style) {
         singleOne = true;
       } else if (code.letter() == '5') {
         singleFive = true;
-      } else if (code.letter() != 'b' && !code.isNoDie()) {
+      } else if (code != kThreeTwos && !code.isNoDie()) {
         // A combination: take it, and with it every single 1 and 5 of the roll.
         for (int j = 0; j < 6; ++j) {
           if (!s_.DiceCode[j].isNothing() && unclicked(j)) keepAndClick(j);
@@ -119,7 +127,7 @@ void ComputerPlayers::selectDice(const ThresholdStyle& style) {
     if (!pump()) return;
     if (singleFive && clickFirst(ScoringCode::single(5))) return;
     if (!pump()) return;
-    if (clickFirst(ScoringCode::ofAKind(3, 2))) return;
+    if (clickFirst(kThreeTwos)) return;
     game_.services().prompts.messageBox("Msg 519 -- Please contact Marrowick Tech Support.");
     program_.endAtOnce();
   });

@@ -34,7 +34,28 @@ std::string joined(std::string_view a, std::string_view b) {
   return s.append(b);
 }
 
+// A setting's text as the file stores it.
+std::string storedText(bool value) { return booleanText(value); }
+std::string storedText(int32_t value) { return numberText(value); }
+std::string storedText(int64_t value) { return numberText(value); }
+std::string storedText(const std::string& value) { return value; }
+
 }  // namespace
+
+template <class Field, class Argument, class Text>
+void GameSettings::keep(const char* procedure, std::string_view key, Field& field, Field value,
+                        const Argument& argument, Text&& text) {
+  trapped(procedure, [&] {
+    field = std::move(value);
+    ini_.WriteInfoValue(key, text());
+  }, argument);
+}
+
+template <class Field, class Argument>
+void GameSettings::keep(const char* procedure, std::string_view key, Field& field, Field value,
+                        const Argument& argument) {
+  keep(procedure, key, field, std::move(value), argument, [&] { return storedText(field); });
+}
 
 GameSettings::GameSettings(const IniInfo& shared, std::string userDataPath, std::string tempPath,
                            GameState& state)
@@ -119,71 +140,43 @@ void GameSettings::init_gameplay_prefs() {
   });
 }
 
-void GameSettings::setShowCoach(bool value) {
-  trapped("GameSettings.ShowCoach", [&] {
-    showCoach_ = value;
-    ini_.WriteInfoValue(keys::ShowCoach.key, booleanText(value));
-  }, value);
-}
+void GameSettings::setShowCoach(bool value) { keep("GameSettings.ShowCoach", keys::ShowCoach.key, showCoach_, value, value); }
 
-void GameSettings::setScanned(bool value) {
-  trapped("GameSettings.Scanned", [&] {
-    scanned_ = value;
-    ini_.WriteInfoValue(keys::Scanned.key, booleanText(value));
-  }, value);
-}
+void GameSettings::setScanned(bool value) { keep("GameSettings.Scanned", keys::Scanned.key, scanned_, value, value); }
 
 void GameSettings::setHSVersion(int32_t value) {
-  trapped("GameSettings.HSVersion", [&] {
-    hsVersion_ = value;
-    ini_.WriteInfoValue(keys::HSVersion.key, numberText(value));
-  }, value);
+  keep("GameSettings.HSVersion", keys::HSVersion.key, hsVersion_, value, value);
 }
 
 void GameSettings::setLastUpdateCheck(int64_t value) {
-  trapped("GameSettings.LastUpdateCheck", [&] {
-    lastUpdateCheck_ = value;
-    ini_.WriteInfoValue(keys::LastUpdateCheck.key, numberText(value));
-  }, value);
+  keep("GameSettings.LastUpdateCheck", keys::LastUpdateCheck.key, lastUpdateCheck_, value, value);
 }
 
 void GameSettings::setDiceSet(const std::string& value) {
-  trapped("GameSettings.DiceSet", [&] {
-    diceSet_ = value;
-    ini_.WriteInfoValue(keys::DiceSet, value);
-  }, value);
+  keep("GameSettings.DiceSet", keys::DiceSet, diceSet_, value, value);
 }
 
 int16_t GameSettings::TextColourIndex() const {
   return trapped("GameSettings.TextColourIndex", [&] { return MapColourToIndex(textColour_); });
 }
 
+// The file holds the palette index, memory the colour.
 void GameSettings::setTextColourIndex(int16_t index) {
-  trapped("GameSettings.TextColourIndex", [&] {
-    textColour_ = MapIndexToColour(index);
-    ini_.WriteInfoValue(keys::TextColor, numberText(index));
-  }, index);
+  keep("GameSettings.TextColourIndex", keys::TextColor, textColour_, MapIndexToColour(index), index,
+       [&] { return numberText(index); });
 }
 
 void GameSettings::setTextColour(int32_t value) {
-  trapped("GameSettings.TextColour", [&] {
-    textColour_ = value;
-    ini_.WriteInfoValue(keys::TextColor, numberText(MapColourToIndex(value)));
-  }, value);
+  keep("GameSettings.TextColour", keys::TextColor, textColour_, value, value,
+       [&] { return numberText(MapColourToIndex(value)); });
 }
 
 void GameSettings::setBackground(const std::string& value) {
-  trapped("GameSettings.Background", [&] {
-    background_ = value;
-    ini_.WriteInfoValue(keys::Background, value);
-  }, value);
+  keep("GameSettings.Background", keys::Background, background_, value, value);
 }
 
 void GameSettings::setSoundDisabled(bool value) {
-  trapped("GameSettings.SoundDisabled", [&] {
-    options_.SoundDisabled = value;
-    ini_.WriteInfoValue(keys::SoundDisabled.key, booleanText(value));
-  }, value);
+  keep("GameSettings.SoundDisabled", keys::SoundDisabled.key, options_.SoundDisabled, value, value);
 }
 
 int32_t GameSettings::ReadPlayToScore() const {
@@ -213,24 +206,15 @@ void GameSettings::WriteBreakInScore(int32_t Value) const {
 }
 
 void GameSettings::setComputerSpeed(int32_t value) {
-  trapped("GameSettings.ComputerSpeed", [&] {
-    options_.ComputerSpeed = value;
-    ini_.WriteInfoValue(keys::ComputerSpeed.key, numberText(value));
-  }, value);
+  keep("GameSettings.ComputerSpeed", keys::ComputerSpeed.key, options_.ComputerSpeed, value, value);
 }
 
 void GameSettings::setSortDice(int32_t value) {
-  trapped("GameSettings.SortDice", [&] {
-    options_.SortDice = value != 0;
-    ini_.WriteInfoValue(keys::SortDice.key, booleanText(options_.SortDice));
-  }, value);
+  keep("GameSettings.SortDice", keys::SortDice.key, options_.SortDice, value != 0, value);
 }
 
 void GameSettings::setMarkScorers(int32_t value) {
-  trapped("GameSettings.MarkScorers", [&] {
-    options_.MarkScorers = value != 0;
-    ini_.WriteInfoValue(keys::MarkScorers.key, booleanText(options_.MarkScorers));
-  }, value);
+  keep("GameSettings.MarkScorers", keys::MarkScorers.key, options_.MarkScorers, value != 0, value);
 }
 
 std::string GameSettings::GetSound(std::string_view p_sound_name) const {

@@ -101,6 +101,15 @@ class GameSettings {
 
   std::string read(const keys::ScalarKey& key) const;
 
+  // The one body of the setters: keeps `value` in `field` and writes it under
+  // `key` at once, as `text()` gives it or else in the file's form of its
+  // type; a failure is reported under `procedure` with the setter's `argument`.
+  template <class Field, class Argument, class Text>
+  void keep(const char* procedure, std::string_view key, Field& field, Field value, const Argument& argument,
+            Text&& text);
+  template <class Field, class Argument>
+  void keep(const char* procedure, std::string_view key, Field& field, Field value, const Argument& argument);
+
   const IniInfo& shared_;
   std::string tempFolder_;
   IniInfo ini_;  // this object's own accessor to the same file

@@ -4,12 +4,12 @@
 #include <QPainter>
 
 #include "shell/die_view.h"
+#include "shell/key_codes.h"
 #include "shell/twips.h"
 
 namespace tp {
 
 namespace {
-constexpr int kDieLeft[6] = {60, 960, 1845, 2745, 3645, 4530};
 constexpr int kDieTop = 45;
 constexpr int kDieSize = 816;
 }  // namespace
@@ -18,7 +18,7 @@ DiceTray::DiceTray(int firstIndex, const DiceClip& clip, QWidget* parent) : QWid
   setAttribute(Qt::WA_OpaquePaintEvent);
   for (int i = 0; i < 6; ++i) {
     auto* die = new DieView(firstIndex + i, clip, this);
-    die->setGeometry(twRect(kDieLeft[i], kDieTop, kDieSize, kDieSize));
+    die->setGeometry(twRect(kDieLeftTwips[static_cast<size_t>(i)], kDieTop, kDieSize, kDieSize));
     dice_[static_cast<size_t>(i)] = die;
   }
 }

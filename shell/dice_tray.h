@@ -8,6 +8,10 @@
 
 namespace tp {
 
+// The left edge of each die place of a tray, in twips: the same in both rows,
+// so a die set aside lands straight below the place it was rolled in.
+inline constexpr std::array<int, 6> kDieLeftTwips{60, 960, 1845, 2745, 3645, 4530};
+
 class DieView;
 class DiceClip;
 

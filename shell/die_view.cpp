@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "shell/dice_clip.h"
+#include "shell/key_codes.h"
 #include "shell/screen_reader.h"
 
 namespace tp {
@@ -15,11 +16,6 @@ int mouseButtonCode(Qt::MouseButton button) {
     case Qt::MiddleButton: return 4;
     default: return 0;
   }
-}
-
-int shiftCode(Qt::KeyboardModifiers modifiers) {
-  return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
-         (modifiers & Qt::AltModifier ? 4 : 0);
 }
 
 DieView::DieView(int index, const DiceClip& clip, QWidget* parent)

@@ -35,8 +35,7 @@ class DieView : public QWidget {
   QColor back_;
 };
 
-// Button and modifier state of a mouse event as the handlers take them.
+// The button of a mouse event as the handlers take it (its modifiers: shiftCode).
 int mouseButtonCode(Qt::MouseButton button);
-int shiftCode(Qt::KeyboardModifiers modifiers);
 
 }  // namespace tp

@@ -31,7 +31,8 @@ namespace {
 
 constexpr int kGameAreaWidth = 5895;
 constexpr int kGameAreaHeight = 7695;
-constexpr int kMarkerLeft[6] = {603, 1503, 2388, 3288, 4188, 5073};
+// A marker stands over the right part of its die in the rolling row.
+constexpr int kMarkerRightOfDie = 543;
 constexpr int kMarkerTop = 325;
 
 QLabel* makeLabel(QWidget* parent, const QString& text, QRect geometry, const QFont& font,
@@ -88,7 +89,7 @@ void FrmMain::buildControls() {
     auto* marker = new QLabel(picGameTray);
     const QPixmap art = artPixmap("marker");
     marker->setPixmap(art);
-    marker->setGeometry(QRect(QPoint(tw(kMarkerLeft[i]), tw(kMarkerTop)), art.deviceIndependentSize().toSize()));
+    marker->setGeometry(QRect(QPoint(tw(kDieLeftTwips[static_cast<size_t>(i)] + kMarkerRightOfDie), tw(kMarkerTop)), art.deviceIndependentSize().toSize()));
     marker->setAttribute(Qt::WA_TransparentForMouseEvents);
     marker->hide();
     picMarker[static_cast<size_t>(i)] = marker;

@@ -15,7 +15,6 @@
 namespace tp {
 
 namespace {
-constexpr int kKeptSlotLeft[6] = {60, 960, 1845, 2745, 3645, 4530};
 constexpr int kDividerGap = 84;
 constexpr int kDividerTop = 37;
 }  // namespace
@@ -31,7 +30,7 @@ void FrmMain::setMarkerVisible(int position, bool visible) { picMarker[static_ca
 bool FrmMain::markerVisible(int position) const { return picMarker[static_cast<size_t>(position)]->isVisible(); }
 
 void FrmMain::showDivider(int slot) {
-  pctDivider->move(tw(kKeptSlotLeft[slot] - kDividerGap), tw(kDividerTop));
+  pctDivider->move(tw(kDieLeftTwips[static_cast<size_t>(slot)] - kDividerGap), tw(kDividerTop));
   pctDivider->show();
   pctDivider->raise();
   pctDivider->repaint();

@@ -74,7 +74,7 @@ void FrmMain::Form_KeyUp(int KeyCode, int Shift) {
     } else if (KeyCode == vk::F2) {
       // While the options panel is open its own controls are the only actions.
       if (app_.state.OptionsOpen) return;
-      if (Shift == 1) app_.state.DialogAnswer = answer::RestartGame;
+      if (Shift == shift::Shift) app_.state.DialogAnswer = answer::RestartGame;
       mnuNewGame_Click();
     } else if (KeyCode >= vk::Key1 && KeyCode <= vk::Key6) {
       personInput().digit(KeyCode - vk::Key0);

@@ -34,6 +34,11 @@ bool platformGivesXkbKeycodes() {
 
 }  // namespace
 
+int shiftCode(Qt::KeyboardModifiers modifiers) {
+  return (modifiers & Qt::ShiftModifier ? shift::Shift : 0) | (modifiers & Qt::ControlModifier ? shift::Ctrl : 0) |
+         (modifiers & Qt::AltModifier ? shift::Alt : 0);
+}
+
 quint32 keyPlace(const QKeyEvent& event) { return platformGivesXkbKeycodes() ? event.nativeScanCode() : 0; }
 
 int virtualKeyCode(int qtKey, Qt::KeyboardModifiers modifiers, quint32 place) {

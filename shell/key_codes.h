@@ -17,6 +17,14 @@ inline constexpr int Back = 8, Escape = 27, Key0 = 48, Key1 = 49, Key6 = 54, Key
 inline constexpr int Numpad0 = 96, Numpad1 = 97, Numpad6 = 102, Decimal = 110, F2 = 113;
 }  // namespace vk
 
+// The Shift argument of the key and mouse handlers: the modifiers held, added.
+namespace shift {
+inline constexpr int Shift = 1, Ctrl = 2, Alt = 4;
+}  // namespace shift
+
+// The Shift argument for these modifiers.
+int shiftCode(Qt::KeyboardModifiers modifiers);
+
 // The key's place on the keyboard: its XKB key code on X11 and Wayland, 0 where
 // the platform gives none (offscreen, keys sent by tests to a widget).
 quint32 keyPlace(const QKeyEvent& event);
