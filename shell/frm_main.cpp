@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QScreen>
+#include <utility>
 
 #include "assets/art.h"
 #include "diagnostics/trap.h"
@@ -64,6 +65,7 @@ FrmMain::FrmMain(App& app) : QWidget(nullptr), app_(app) {
   setFixedSize(tw(kGameAreaWidth), tw(kGameAreaHeight));
   buildControls();
   buildMenus();
+  nameControls();
   describeMainWindow(*this);
   connectControls();
 }
@@ -148,6 +150,23 @@ void FrmMain::buildControls() {
 
   coachPanel = new CoachPanel(app_, this);
   coachPanel->hide();
+}
+
+void FrmMain::nameControls() {
+  const std::pair<QObject*, const char*> named[] = {
+      {picGameTray, "picGameTray"}, {picTray1, "picTray1"}, {picTray2, "picTray2"},
+      {pctDivider, "pctDivider"}, {lblMnuGame, "lblMnuGame"}, {lblMnuHelp, "lblMnuHelp"},
+      {cmdRoll, "cmdRoll"}, {cmdPassDice, "cmdPassDice"}, {ARCmdNewGame, "ARCmdNewGame"},
+      {lblStatus, "lblStatus"}, {lblLastRoll, "lblLastRoll"}, {Label1, "Label1"},
+      {lblPlayer, "lblPlayer"}, {lblTurnScoreLabel, "lblTurnScoreLabel"}, {lblTurnScore, "lblTurnScore"},
+      {cmdOptions, "cmdOptions"}, {cmdHighRollers, "cmdHighRollers"}, {cmdExit, "cmdExit"},
+      {mnuGame, "mnuGame"}, {mnuHelpMe, "mnuHelpMe"}, {mnuNewGame, "mnuNewGame"},
+      {mnuOptions, "mnuOptions"}, {mnuCoach, "mnuCoach"}, {mnuExit, "mnuExit"},
+      {mnuHowToPlay, "mnuHowToPlay"}, {mnuGoHelp, "mnuGoHelp"}, {mnuShowWelcome, "mnuShowWelcome"},
+      {mnuCheckUpdates, "mnuCheckUpdates"}, {mnuAbout, "mnuAbout"}, {picSampleDice, "picSampleDice"},
+      {lblSampleDice, "lblSampleDice"}, {coachPanel, "coachPanel"}};
+  for (const auto& [control, name] : named) control->setObjectName(name);
+  for (size_t i = 0; i < picMarker.size(); ++i) picMarker[i]->setObjectName(QString("picMarker%1").arg(i));
 }
 
 void FrmMain::buildMenus() {

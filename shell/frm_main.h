@@ -116,7 +116,36 @@ class FrmMain : public QWidget, public Board, public OptionsHost {
   // "Options" and "Options...": the options panel opens.
   std::function<void()> openOptions;
 
-  // The controls, by their names.
+  // The dice set's faces, cut from its picture.
+  DiceClip DiceClip_;
+
+  // The new-game dialog, once loaded (it stays loaded after Play).
+  FrmNewGame* newGameDialog() const { return frmNewGame_.get(); }
+  void unloadNewGameDialog();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+  bool event(QEvent* event) override;
+
+ private:
+  // Gives the screen readers the names and descriptions of the controls.
+  friend void describeMainWindow(FrmMain& window);
+
+  void buildControls();
+  void buildMenus();
+  void connectControls();
+  void nameControls();
+  DieView* dieAt(int place) const;
+  void loadSavedDiceSet();
+  void popUpMenu(QMenu* menu, QLabel* label);
+  void showNewGameDialog();
+  // The door of the person's keys and clicks into the rules.
+  PersonInput personInput() const;
+
+  // The controls. Each carries its name as its object name, which is how
+  // the tests find them (findChild).
   GameArea* picGameTray = nullptr;
   DiceTray* picTray1 = nullptr;
   DiceTray* picTray2 = nullptr;
@@ -149,29 +178,7 @@ class FrmMain : public QWidget, public Board, public OptionsHost {
   QAction* mnuAbout = nullptr;
   QWidget* picSampleDice = nullptr;
   QLabel* lblSampleDice = nullptr;
-  DiceClip DiceClip_;
   CoachPanel* coachPanel = nullptr;
-
-  // The new-game dialog, once loaded (it stays loaded after Play).
-  FrmNewGame* newGameDialog() const { return frmNewGame_.get(); }
-  void unloadNewGameDialog();
-
- protected:
-  void closeEvent(QCloseEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
-  void keyReleaseEvent(QKeyEvent* event) override;
-  bool event(QEvent* event) override;
-
- private:
-  void buildControls();
-  void buildMenus();
-  void connectControls();
-  DieView* dieAt(int place) const;
-  void loadSavedDiceSet();
-  void popUpMenu(QMenu* menu, QLabel* label);
-  void showNewGameDialog();
-  // The door of the person's keys and clicks into the rules.
-  PersonInput personInput() const;
 
   App& app_;
   std::unique_ptr<FrmNewGame> frmNewGame_;

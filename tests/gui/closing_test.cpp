@@ -12,6 +12,7 @@
 #include "shell/frm_main.h"
 #include "shell/pip_button.h"
 #include "support/app_fixture.h"
+#include "support/controls.h"
 #include "support/dialog_script.h"
 #include "support/gui_driver.h"
 
@@ -26,18 +27,18 @@ struct Way {
 };
 
 void chooseGameMenuEntry(FrmMain& main, QAction* entry) {
-  click(main.lblMnuGame);
-  ASSERT_TRUE(main.mnuGame->isVisible());
+  click(control<ClickableLabel>(main, "lblMnuGame"));
+  ASSERT_TRUE(control<QMenu>(main, "mnuGame")->isVisible());
   // The menu drops from the label's left edge, just below it.
-  const QPoint below = main.lblMnuGame->parentWidget()->mapToGlobal(
-      QPoint(main.lblMnuGame->x(), main.lblMnuGame->y() + main.lblMnuGame->height()));
-  EXPECT_EQ(main.mnuGame->pos(), below);
-  QTest::mouseClick(main.mnuGame, Qt::LeftButton, {}, main.mnuGame->actionGeometry(entry).center());
+  const QPoint below = control<ClickableLabel>(main, "lblMnuGame")->parentWidget()->mapToGlobal(
+      QPoint(control<ClickableLabel>(main, "lblMnuGame")->x(), control<ClickableLabel>(main, "lblMnuGame")->y() + control<ClickableLabel>(main, "lblMnuGame")->height()));
+  EXPECT_EQ(control<QMenu>(main, "mnuGame")->pos(), below);
+  QTest::mouseClick(control<QMenu>(main, "mnuGame"), Qt::LeftButton, {}, control<QMenu>(main, "mnuGame")->actionGeometry(entry).center());
 }
 
 const Way kWays[] = {
-    {"Exit button", [](FrmMain& m) { click(m.cmdExit); }},
-    {"Exit menu entry", [](FrmMain& m) { chooseGameMenuEntry(m, m.mnuExit); }},
+    {"Exit button", [](FrmMain& m) { click(control<PipButton>(m, "cmdExit")); }},
+    {"Exit menu entry", [](FrmMain& m) { chooseGameMenuEntry(m, control<QAction>(m, "mnuExit")); }},
     {"the window's close", [](FrmMain& m) { m.close(); }},
 };
 
@@ -48,7 +49,7 @@ TEST(Closing, DuringAGameAsksQuitAndNoKeepsWindowAndGame) {
     startGame(f, {{{"Ann", false, 0}, {"Bob", false, 0}}});
     FrmMain& main = *f.app->frmMain;
     nextPersonRollShows(f, {1, 5, 2, 3, 4, 6});
-    click(main.cmdRoll);
+    click(control<PipButton>(main, "cmdRoll"));
     const std::string before = describeGame(f);
 
     f.prompts.answerNext(MsgResult::No);
@@ -96,7 +97,7 @@ TEST(Closing, TheGameMenusNewGameEntryAsksBeforeAbandoningTheGame) {
   FrmMain& main = *f.app->frmMain;
   const std::string before = describeGame(f);
   f.prompts.answerNext(MsgResult::No);
-  chooseGameMenuEntry(main, main.mnuNewGame);
+  chooseGameMenuEntry(main, control<QAction>(main, "mnuNewGame"));
   ASSERT_EQ(f.prompts.shown.size(), 1u);
   EXPECT_EQ(f.prompts.shown[0].title, "Quit?");
   EXPECT_EQ(describeGame(f), before);

@@ -18,6 +18,7 @@
 #include "shell/frm_main.h"
 #include "shell/game_area.h"
 #include "support/app_fixture.h"
+#include "support/controls.h"
 #include "support/gui_driver.h"
 
 namespace tp::test {
@@ -36,22 +37,22 @@ std::string worthOf(double value) {
 TEST(Coach, IsOffByDefaultAndHShowsAndHidesItRememberingTheChoice) {
   AppFixture f;
   FrmMain& main = *f.app->frmMain;
-  EXPECT_TRUE(main.coachPanel->isHidden());
-  EXPECT_EQ(main.mnuCoach->text().toStdString(), "&Coach  (H)");
-  EXPECT_FALSE(main.mnuCoach->isChecked());
-  EXPECT_EQ(main.mnuGame->actions().indexOf(main.mnuCoach), main.mnuGame->actions().indexOf(main.mnuOptions) + 1);
+  EXPECT_TRUE(control<CoachPanel>(main, "coachPanel")->isHidden());
+  EXPECT_EQ(control<QAction>(main, "mnuCoach")->text().toStdString(), "&Coach  (H)");
+  EXPECT_FALSE(control<QAction>(main, "mnuCoach")->isChecked());
+  EXPECT_EQ(control<QMenu>(main, "mnuGame")->actions().indexOf(control<QAction>(main, "mnuCoach")), control<QMenu>(main, "mnuGame")->actions().indexOf(control<QAction>(main, "mnuOptions")) + 1);
   const int narrow = main.width();
 
   pressKey(main, Qt::Key_H);
-  EXPECT_FALSE(main.coachPanel->isHidden());
-  EXPECT_TRUE(main.mnuCoach->isChecked());
+  EXPECT_FALSE(control<CoachPanel>(main, "coachPanel")->isHidden());
+  EXPECT_TRUE(control<QAction>(main, "mnuCoach")->isChecked());
   EXPECT_GT(main.width(), narrow);
-  EXPECT_EQ(main.coachPanel->x(), main.picGameTray->geometry().right() + 1);
+  EXPECT_EQ(control<CoachPanel>(main, "coachPanel")->x(), control<GameArea>(main, "picGameTray")->geometry().right() + 1);
   EXPECT_THAT(f.settingsText(), HasSubstr("ShowCoach=True"));
-  EXPECT_EQ(main.coachPanel->advice().note, "No game in progress.");
+  EXPECT_EQ(control<CoachPanel>(main, "coachPanel")->advice().note, "No game in progress.");
 
-  main.mnuCoach->trigger();
-  EXPECT_TRUE(main.coachPanel->isHidden());
+  control<QAction>(main, "mnuCoach")->trigger();
+  EXPECT_TRUE(control<CoachPanel>(main, "coachPanel")->isHidden());
   EXPECT_EQ(main.width(), narrow);
   EXPECT_THAT(f.settingsText(), HasSubstr("ShowCoach=False"));
 
@@ -63,8 +64,8 @@ TEST(Coach, ShownAtStartWhenTheSettingsSaySo) {
     prepareUserDataFolder(folder, shippedDataFolder());
     IniInfo(IniInfo::settingsFileIn(folder)).WriteInfoValue(keys::ShowCoach.key, "True");
   });
-  EXPECT_FALSE(f.app->frmMain->coachPanel->isHidden());
-  EXPECT_TRUE(f.app->frmMain->mnuCoach->isChecked());
+  EXPECT_FALSE(control<CoachPanel>(*f.app->frmMain, "coachPanel")->isHidden());
+  EXPECT_TRUE(control<QAction>(*f.app->frmMain, "mnuCoach")->isChecked());
 }
 
 TEST(Coach, ListsTheSolversChoicesForASeededRollAndFollowsSetAsideAndUndo) {
@@ -79,7 +80,7 @@ TEST(Coach, ListsTheSolversChoicesForASeededRollAndFollowsSetAsideAndUndo) {
   // Ann has not broken in: she may bank from 500 on.
   const std::vector<solver::Choice> solved =
       solver::rankChoices(solver::MostPoints(500), solver::viewOf(*f.app->game));
-  const CoachAdvice& advice = main.coachPanel->advice();
+  const CoachAdvice& advice = control<CoachPanel>(main, "coachPanel")->advice();
   EXPECT_EQ(advice.heading, "Average turn score");
   ASSERT_EQ(advice.rows.size(), 3u);
   ASSERT_EQ(solved.size(), 3u);
@@ -93,20 +94,20 @@ TEST(Coach, ListsTheSolversChoicesForASeededRollAndFollowsSetAsideAndUndo) {
   EXPECT_EQ(advice.rows[0].farkle, "7.7%");
   EXPECT_THAT(advice.verdict, HasSubstr("Keep 1 and roll 5 dice"));
   EXPECT_THAT(advice.verdict, HasSubstr("banking is not allowed yet"));
-  const std::string shown = main.coachPanel->shownText().toStdString();
+  const std::string shown = control<CoachPanel>(main, "coachPanel")->shownText().toStdString();
   EXPECT_THAT(shown, HasSubstr("\u2714 1"));
   EXPECT_THAT(shown, HasSubstr(worthOf(solved[0].value)));
 
   pressKey(main, Qt::Key_1);
   QApplication::processEvents();
-  ASSERT_FALSE(main.coachPanel->advice().rows.empty());
-  EXPECT_EQ(main.coachPanel->advice().rows[0].keep, "nothing more");
-  EXPECT_EQ(main.coachPanel->advice().rows[0].then, "roll 5");
+  ASSERT_FALSE(control<CoachPanel>(main, "coachPanel")->advice().rows.empty());
+  EXPECT_EQ(control<CoachPanel>(main, "coachPanel")->advice().rows[0].keep, "nothing more");
+  EXPECT_EQ(control<CoachPanel>(main, "coachPanel")->advice().rows[0].then, "roll 5");
 
   pressKey(main, Qt::Key_Backspace);
   QApplication::processEvents();
-  EXPECT_EQ(main.coachPanel->advice().rows.size(), 3u);
-  EXPECT_EQ(main.coachPanel->advice().rows[0].keep, "1");
+  EXPECT_EQ(control<CoachPanel>(main, "coachPanel")->advice().rows.size(), 3u);
+  EXPECT_EQ(control<CoachPanel>(main, "coachPanel")->advice().rows[0].keep, "1");
 }
 
 TEST(Coach, APlayerItAdvisedStaysOutOfTheHighScoreListsAndIsToldOnce) {
@@ -138,8 +139,8 @@ TEST(Coach, SitsOutAComputerPlayersTurn) {
   startGame(f, kAnnAndBob);
   f.app->state.Players[0].PlayerIsComputer = true;  // as if Ann's seat were a computer player's
   pressKey(main, Qt::Key_H);
-  EXPECT_EQ(main.coachPanel->advice().note, "The coach sits out the computer players' turns.");
-  EXPECT_TRUE(main.coachPanel->advice().rows.empty());
+  EXPECT_EQ(control<CoachPanel>(main, "coachPanel")->advice().note, "The coach sits out the computer players' turns.");
+  EXPECT_TRUE(control<CoachPanel>(main, "coachPanel")->advice().rows.empty());
   EXPECT_FALSE(f.app->state.CoachHelped[0]);
 }
 

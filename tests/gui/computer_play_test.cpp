@@ -14,6 +14,7 @@
 #include "shell/frm_new_game.h"
 #include "shell/pip_button.h"
 #include "support/app_fixture.h"
+#include "support/controls.h"
 #include "support/dialog_script.h"
 #include "support/gui_driver.h"
 
@@ -23,8 +24,8 @@ namespace {
 // Notes every moment the Roll button becomes enabled while a computer player has the turn.
 class RollWatch : public QObject {
  public:
-  explicit RollWatch(AppFixture& f) : f_(f) { f.app->frmMain->cmdRoll->installEventFilter(this); }
-  ~RollWatch() override { f_.app->frmMain->cmdRoll->removeEventFilter(this); }
+  explicit RollWatch(AppFixture& f) : f_(f) { control<PipButton>(*f.app->frmMain, "cmdRoll")->installEventFilter(this); }
+  ~RollWatch() override { control<PipButton>(*f_.app->frmMain, "cmdRoll")->removeEventFilter(this); }
   int enabledForComputer = 0;
 
  protected:
@@ -73,10 +74,10 @@ TEST(ComputerPlay, AComputerMovingFirstPlaysOnceTheDialogIsGoneAndNeverGetsTheRo
   EXPECT_EQ(watch.enabledForComputer, 0);
   // Cy's turn is over: Ann may roll.
   EXPECT_EQ(s.WhoTurn, 1);
-  EXPECT_EQ(main.lblPlayer->text(), "Ann");
-  EXPECT_TRUE(main.cmdRoll->isEnabled());
-  EXPECT_TRUE(main.picTray1->isEnabled());
-  EXPECT_EQ(main.lblStatus->text(), "Roll the dice.");
+  EXPECT_EQ(control<QLabel>(main, "lblPlayer")->text(), "Ann");
+  EXPECT_TRUE(control<PipButton>(main, "cmdRoll")->isEnabled());
+  EXPECT_TRUE(control<DiceTray>(main, "picTray1")->isEnabled());
+  EXPECT_EQ(control<QLabel>(main, "lblStatus")->text(), "Roll the dice.");
 }
 
 struct AllComputerGame {
@@ -106,7 +107,7 @@ TEST(ComputerPlay, AGameOfComputerPlayersOnlyPlaysToItsEndWithoutInput) {
       caption = d.windowTitle().toStdString();
       click(d.cmdQuit);
     });
-    click(f.app->frmMain->ARCmdNewGame);
+    click(control<PipButton>(*f.app->frmMain, "ARCmdNewGame"));
     EXPECT_TRUE(dialogs.finished());
 
     // The only question was the one about computer players only: nobody is told who went out.
@@ -137,7 +138,7 @@ TEST(ComputerPlay, SameGameAfterAGameOfComputerPlayersPlaysTheNextOneStraightAwa
     click(d.cmdSameGame);
   });
   dialogs.then<FrmCongrats>([&](FrmCongrats& d) { click(d.cmdQuit); });
-  click(f.app->frmMain->ARCmdNewGame);
+  click(control<PipButton>(*f.app->frmMain, "ARCmdNewGame"));
   EXPECT_TRUE(dialogs.finished());
   // The second game started from 0 and was played out with the other dice that followed.
   ASSERT_EQ(firstScores.size(), 2u);
@@ -196,15 +197,15 @@ TEST(ComputerPlay, AbandoningTheGameDuringAComputerTurnEndsThatTurnAndPlaysNoFur
   EXPECT_EQ(s.Players[0].PlayerScore, 0);
   EXPECT_EQ(s.WentOutPlayer, kNoPlayer);
   EXPECT_FALSE(s.Quitting);
-  EXPECT_TRUE(main.ARCmdNewGame->isVisible());
-  EXPECT_FALSE(main.cmdRoll->isEnabled());
-  EXPECT_FALSE(main.cmdPassDice->isEnabled());
-  EXPECT_FALSE(main.picTray1->isEnabled());
+  EXPECT_TRUE(control<PipButton>(main, "ARCmdNewGame")->isVisible());
+  EXPECT_FALSE(control<PipButton>(main, "cmdRoll")->isEnabled());
+  EXPECT_FALSE(control<PipButton>(main, "cmdPassDice")->isEnabled());
+  EXPECT_FALSE(control<DiceTray>(main, "picTray1")->isEnabled());
 
   // Neither the keys nor the dice take up the abandoned turn.
   const std::string abandoned = describeGame(f);
   for (Qt::Key key : {Qt::Key_1, Qt::Key_5, Qt::Key_6, Qt::Key_R, Qt::Key_P, Qt::Key_Backspace}) pressKey(main, key);
-  for (int i = 0; i < 6; ++i) click(main.picTray1->die(i));
+  for (int i = 0; i < 6; ++i) click(control<DiceTray>(main, "picTray1")->die(i));
   EXPECT_EQ(describeGame(f), abandoned);
 }
 

@@ -18,6 +18,7 @@
 #include "shell/scores/frm_view_hr_list_yn.h"
 #include "shell/twips.h"
 #include "support/app_fixture.h"
+#include "support/controls.h"
 #include "support/dialog_script.h"
 #include "support/gui_driver.h"
 
@@ -52,12 +53,12 @@ void expectNoGameBoard(const AppFixture& f) {
   const FrmMain& main = *f.app->frmMain;
   EXPECT_EQ(f.app->state.WhoTurn, kNoPlayer);
   EXPECT_TRUE(f.app->state.GameEnded);
-  EXPECT_EQ(main.lblStatus->text(), " ");
-  EXPECT_EQ(main.lblPlayer->text(), " ");
-  EXPECT_FALSE(main.cmdRoll->isEnabled());
-  EXPECT_FALSE(main.cmdPassDice->isEnabled());
-  EXPECT_FALSE(main.lblLastRoll->isVisible());
-  EXPECT_EQ(main.lblStatus->y(), tw(4620));
+  EXPECT_EQ(control<QLabel>(main, "lblStatus")->text(), " ");
+  EXPECT_EQ(control<QLabel>(main, "lblPlayer")->text(), " ");
+  EXPECT_FALSE(control<PipButton>(main, "cmdRoll")->isEnabled());
+  EXPECT_FALSE(control<PipButton>(main, "cmdPassDice")->isEnabled());
+  EXPECT_FALSE(control<QLabel>(main, "lblLastRoll")->isVisible());
+  EXPECT_EQ(control<QLabel>(main, "lblStatus")->y(), tw(4620));
 }
 
 TEST(GameOver, WinnerIsTheFirstBestScoreInSeatOrderAfterThePlayerWhoWentOut) {
@@ -159,7 +160,7 @@ TEST(GameOver, SameGameRestartsAtOnceWithTheSameSetup) {
     EXPECT_EQ(s.WentOutPlayer, kNoPlayer);
     EXPECT_FALSE(s.GameEnded);
     EXPECT_EQ(s.DialogAnswer, "");
-    EXPECT_FALSE(main.lblLastRoll->isVisible());
+    EXPECT_FALSE(control<QLabel>(main, "lblLastRoll")->isVisible());
     EXPECT_FALSE(main.newGameDialog()->isVisible());
     if (computerFirst) {
       // Its turn ran at once and handed the dice to Ann.
@@ -168,11 +169,11 @@ TEST(GameOver, SameGameRestartsAtOnceWithTheSameSetup) {
     } else {
       EXPECT_EQ(s.WhoTurn, 0);
     }
-    EXPECT_EQ(main.lblPlayer->text(), "Ann");
+    EXPECT_EQ(control<QLabel>(main, "lblPlayer")->text(), "Ann");
     // Every score starts again from 0 (the computer player may have banked its first turn).
     for (size_t i = computerFirst ? 1 : 0; i < 3; ++i) EXPECT_EQ(s.Players[i].PlayerScore, 0) << "seat " << i;
-    EXPECT_TRUE(main.cmdRoll->isEnabled());
-    EXPECT_EQ(main.lblStatus->text(), "Roll the dice.");
+    EXPECT_TRUE(control<PipButton>(main, "cmdRoll")->isEnabled());
+    EXPECT_EQ(control<QLabel>(main, "lblStatus")->text(), "Roll the dice.");
   }
 }
 
@@ -182,17 +183,17 @@ void annGoesOut(AppFixture& f) {
   FrmMain& main = *f.app->frmMain;
   f.app->state.Players[0].PlayerScore = 4500;
   nextPersonRollShows(f, {1, 1, 1, 2, 3, 4});
-  click(main.cmdRoll);
+  click(control<PipButton>(main, "cmdRoll"));
   pressKey(main, Qt::Key_1);
-  click(main.cmdPassDice);
-  ASSERT_TRUE(main.lblLastRoll->isVisible());
-  ASSERT_EQ(main.lblStatus->y(), tw(4620 - 180));
+  click(control<PipButton>(main, "cmdPassDice"));
+  ASSERT_TRUE(control<QLabel>(main, "lblLastRoll")->isVisible());
+  ASSERT_EQ(control<QLabel>(main, "lblStatus")->y(), tw(4620 - 180));
 }
 
 // Bob farkles his last roll and the game ends on its own.
 void bobFarkles(AppFixture& f) {
   nextPersonRollShows(f, {2, 3, 3, 4, 6, 6});
-  click(f.app->frmMain->cmdRoll);
+  click(control<PipButton>(*f.app->frmMain, "cmdRoll"));
 }
 
 TEST(GameOver, DifferentGameOpensTheDialogFromTheSavedSetupOverABoardWithoutAGame) {
@@ -207,9 +208,9 @@ TEST(GameOver, DifferentGameOpensTheDialogFromTheSavedSetupOverABoardWithoutAGam
   });
   dialogs.then<FrmNewGame>([&](FrmNewGame& d) {
     expectNoGameBoard(f);
-    EXPECT_TRUE(main.ARCmdNewGame->isVisible());
-    EXPECT_FALSE(main.cmdRoll->isVisible());
-    EXPECT_FALSE(main.cmdPassDice->isVisible());
+    EXPECT_TRUE(control<PipButton>(main, "ARCmdNewGame")->isVisible());
+    EXPECT_FALSE(control<PipButton>(main, "cmdRoll")->isVisible());
+    EXPECT_FALSE(control<PipButton>(main, "cmdPassDice")->isVisible());
     EXPECT_EQ(f.app->state.DialogAnswer, "");
     // The saved setup (here the first-run one), not Ann and Bob.
     EXPECT_TRUE(d.optNumPlayers[0]->isChecked());
@@ -221,11 +222,11 @@ TEST(GameOver, DifferentGameOpensTheDialogFromTheSavedSetupOverABoardWithoutAGam
   EXPECT_TRUE(dialogs.finished());
   EXPECT_EQ(f.app->state.WinnerIndex, 0);
   // Ready for the next "New Game".
-  EXPECT_TRUE(main.ARCmdNewGame->isVisible());
-  EXPECT_FALSE(main.cmdRoll->isEnabled());
+  EXPECT_TRUE(control<PipButton>(main, "ARCmdNewGame")->isVisible());
+  EXPECT_FALSE(control<PipButton>(main, "cmdRoll")->isEnabled());
   startGame(f, {{{"Cy", false, 0}, {"Di", false, 0}}});
   EXPECT_EQ(f.app->state.WhoTurn, 0);
-  EXPECT_EQ(main.lblPlayer->text(), "Cy");
+  EXPECT_EQ(control<QLabel>(main, "lblPlayer")->text(), "Cy");
 }
 
 TEST(GameOver, CongratulationsClosedWithoutAChoiceLeavesTheBoardWithoutAGame) {
@@ -238,8 +239,8 @@ TEST(GameOver, CongratulationsClosedWithoutAChoiceLeavesTheBoardWithoutAGame) {
   bobFarkles(f);
   EXPECT_TRUE(dialogs.finished());
   expectNoGameBoard(f);
-  EXPECT_TRUE(main.cmdRoll->isVisible());
-  EXPECT_TRUE(main.cmdPassDice->isVisible());
+  EXPECT_TRUE(control<PipButton>(main, "cmdRoll")->isVisible());
+  EXPECT_TRUE(control<PipButton>(main, "cmdPassDice")->isVisible());
   EXPECT_TRUE(main.isVisible());
 
   // With no game in progress, F2 asks nothing.

@@ -21,6 +21,7 @@
 #include "shell/scores/frm_high_rollers.h"
 #include "shell/scores/frm_view_hr_list_yn.h"
 #include "support/app_fixture.h"
+#include "support/controls.h"
 #include "support/dialog_script.h"
 #include "support/error_capture.h"
 #include "support/gui_driver.h"
@@ -80,7 +81,7 @@ TEST(HighRollersWindow, TheHighRollersButtonShowsTheDefaultListsWithTheScoresLin
     EXPECT_TRUE(d.txtHSTSList->isReadOnly());
     click(d.cmdOK);
   });
-  click(f.app->frmMain->cmdHighRollers);
+  click(control<PipButton>(*f.app->frmMain, "cmdHighRollers"));
   EXPECT_TRUE(dialogs.finished());
 }
 
@@ -104,7 +105,7 @@ TEST(HighRollersWindow, ShowsTheFileAsItIsNowWithDotsFillingSixteenCharacters) {
     EXPECT_EQ(shownLines(d.txtBMoVList)[9], "M9..............2910");
     click(d.cmdOK);
   });
-  click(f.app->frmMain->cmdHighRollers);
+  click(control<PipButton>(*f.app->frmMain, "cmdHighRollers"));
   EXPECT_TRUE(dialogs.finished());
 }
 
@@ -134,7 +135,7 @@ TEST(HighRollersWindow, ResetListAskedNoKeepsEverythingAndYesRestoresTheDefaults
       EXPECT_TRUE(d.isVisible());
       click(d.cmdOK);
     });
-    click(f.app->frmMain->cmdHighRollers);
+    click(control<PipButton>(*f.app->frmMain, "cmdHighRollers"));
     EXPECT_TRUE(dialogs.finished());
     if (answer == MsgResult::No) {
       EXPECT_EQ(highScoreFile(f), custom);

@@ -17,6 +17,7 @@
 #include "shell/pip_button.h"
 #include "shell/twips.h"
 #include "support/app_fixture.h"
+#include "support/controls.h"
 #include "support/dialog_script.h"
 #include "support/gui_driver.h"
 
@@ -38,7 +39,7 @@ constexpr Qt::KeyboardModifiers kKeypad = Qt::KeypadModifier;
 
 std::vector<int> keptFaces(const FrmMain& main) {
   std::vector<int> faces;
-  for (int k = 0; k < 6; ++k) faces.push_back(main.picTray2->die(k)->face());
+  for (int k = 0; k < 6; ++k) faces.push_back(control<DiceTray>(main, "picTray2")->die(k)->face());
   return faces;
 }
 
@@ -81,7 +82,7 @@ TEST(KeyboardMap, DigitKeysSetAsideTheFirstMatchingDieInPlay) {
     EXPECT_EQ(inPlay(f.app->state), c.inPlayAfter);
     EXPECT_EQ(keptFaces(main), c.keptAfter);
     EXPECT_EQ(f.app->state.TurnScore, c.turnScore);
-    EXPECT_EQ(main.lblTurnScore->text().toStdString(), std::to_string(c.turnScore));
+    EXPECT_EQ(control<QLabel>(main, "lblTurnScore")->text().toStdString(), std::to_string(c.turnScore));
   }
 }
 
@@ -109,14 +110,14 @@ TEST(KeyboardMap, RollKeysRollOnlyWhileTheRollButtonIsEnabled) {
     const uint32_t generatorBefore = f.dice.generator().state();
     pressKey(main, key.key, key.modifiers);  // no game
     EXPECT_EQ(f.dice.generator().state(), generatorBefore);
-    EXPECT_EQ(main.lblStatus->text(), " ");
+    EXPECT_EQ(control<QLabel>(main, "lblStatus")->text(), " ");
 
     startGame(f, kAnnAndBob);
     nextPersonRollShows(f, {1, 2, 3, 4, 6, 6});
     pressKey(main, key.key, key.modifiers);
-    EXPECT_EQ(main.lblStatus->text(), "Select Dice.");
-    EXPECT_EQ(main.picTray1->die(0)->face(), 1);
-    ASSERT_FALSE(main.cmdRoll->isEnabled());
+    EXPECT_EQ(control<QLabel>(main, "lblStatus")->text(), "Select Dice.");
+    EXPECT_EQ(control<DiceTray>(main, "picTray1")->die(0)->face(), 1);
+    ASSERT_FALSE(control<PipButton>(main, "cmdRoll")->isEnabled());
 
     const std::string rolled = describeGame(f);
     const uint32_t generatorAfterRoll = f.dice.generator().state();
@@ -139,12 +140,12 @@ TEST(KeyboardMap, PassKeysPassOnlyWhileThePassButtonIsEnabled) {
     nextPersonRollShows(f, {1, 1, 1, 2, 3, 4});
     pressKey(main, Qt::Key_R);
     pressKey(main, Qt::Key_1);
-    ASSERT_TRUE(main.cmdPassDice->isEnabled());
+    ASSERT_TRUE(control<PipButton>(main, "cmdPassDice")->isEnabled());
     pressKey(main, key.key, key.modifiers);
     EXPECT_EQ(f.app->state.Players[0].PlayerScore, 1000);
     EXPECT_EQ(f.app->state.WhoTurn, 1);
-    EXPECT_EQ(main.lblPlayer->text(), "Bob");
-    EXPECT_EQ(main.lblStatus->text(), "Roll the dice.");
+    EXPECT_EQ(control<QLabel>(main, "lblPlayer")->text(), "Bob");
+    EXPECT_EQ(control<QLabel>(main, "lblStatus")->text(), "Roll the dice.");
   }
   // A plain full stop is no pass key.
   AppFixture f;
@@ -174,8 +175,8 @@ TEST(KeyboardMap, BackspaceTakesBackTheDiceOfTheCurrentRollAndASecondOneDoesNoth
   EXPECT_THAT(keptFaces(main), ElementsAre(1, 0, 0, 0, 0, 0));
   EXPECT_EQ(f.app->state.TurnScore, 100);
   EXPECT_THAT(inPlay(f.app->state), ElementsAre(true, true, true, true, true, false));
-  EXPECT_EQ(main.lblStatus->text(), "Select Dice. (Undo)");
-  EXPECT_EQ(main.lblTurnScore->text(), "100");
+  EXPECT_EQ(control<QLabel>(main, "lblStatus")->text(), "Select Dice. (Undo)");
+  EXPECT_EQ(control<QLabel>(main, "lblTurnScore")->text(), "100");
 
   const std::string undone = describeGame(f);
   pressKey(main, Qt::Key_Backspace);
@@ -289,10 +290,10 @@ TEST(KeyboardMap, ShiftF2RestartsWithTheSavedSetupWithoutAsking) {
   EXPECT_EQ(s.WhoTurn, 0);
   EXPECT_EQ(s.TurnScore, 0);
   EXPECT_THAT(keptFaces(main), ElementsAre(0, 0, 0, 0, 0, 0));
-  EXPECT_TRUE(main.cmdRoll->isEnabled());
-  EXPECT_FALSE(main.cmdPassDice->isEnabled());
-  EXPECT_FALSE(main.ARCmdNewGame->isVisible());
-  EXPECT_EQ(main.lblPlayer->text(), "Red");
+  EXPECT_TRUE(control<PipButton>(main, "cmdRoll")->isEnabled());
+  EXPECT_FALSE(control<PipButton>(main, "cmdPassDice")->isEnabled());
+  EXPECT_FALSE(control<PipButton>(main, "ARCmdNewGame")->isVisible());
+  EXPECT_EQ(control<QLabel>(main, "lblPlayer")->text(), "Red");
   EXPECT_FALSE(main.newGameDialog()->isVisible());
 }
 
@@ -309,37 +310,37 @@ TEST(KeyboardMap, YesToQuitThenCancelLeavesNoDiceAndTheNextF2AsksAgain) {
   nextPersonRollShows(f, {1, 2, 5});
   pressKey(main, Qt::Key_R);
   pressKey(main, Qt::Key_5);
-  ASSERT_TRUE(main.pctDivider->isVisible());
-  ASSERT_TRUE(main.picMarker[0]->isVisible());
-  ASSERT_TRUE(main.cmdRoll->isEnabled());
-  ASSERT_TRUE(main.cmdPassDice->isEnabled());
+  ASSERT_TRUE(control<QLabel>(main, "pctDivider")->isVisible());
+  ASSERT_TRUE(markers(main)[0]->isVisible());
+  ASSERT_TRUE(control<PipButton>(main, "cmdRoll")->isEnabled());
+  ASSERT_TRUE(control<PipButton>(main, "cmdPassDice")->isEnabled());
 
   DialogScript dialogs;
   dialogs.then<FrmNewGame>([&](FrmNewGame& d) {
     // Behind the dialog the board already has its no-game look.
-    EXPECT_TRUE(main.ARCmdNewGame->isVisible());
-    EXPECT_FALSE(main.cmdRoll->isVisible());
+    EXPECT_TRUE(control<PipButton>(main, "ARCmdNewGame")->isVisible());
+    EXPECT_FALSE(control<PipButton>(main, "cmdRoll")->isVisible());
     click(d.cmdCancel);
   });
   f.prompts.answerNext(MsgResult::Yes);
   pressKey(main, Qt::Key_F2);
   EXPECT_TRUE(dialogs.finished());
 
-  EXPECT_TRUE(main.ARCmdNewGame->isVisible());
-  EXPECT_FALSE(main.cmdRoll->isVisible());
-  EXPECT_FALSE(main.cmdRoll->isEnabled());
-  EXPECT_FALSE(main.cmdPassDice->isVisible());
+  EXPECT_TRUE(control<PipButton>(main, "ARCmdNewGame")->isVisible());
+  EXPECT_FALSE(control<PipButton>(main, "cmdRoll")->isVisible());
+  EXPECT_FALSE(control<PipButton>(main, "cmdRoll")->isEnabled());
+  EXPECT_FALSE(control<PipButton>(main, "cmdPassDice")->isVisible());
   for (int i = 0; i < 6; ++i) {
-    EXPECT_EQ(main.picTray1->die(i)->face(), 0);
-    EXPECT_EQ(main.picTray2->die(i)->face(), 0);
+    EXPECT_EQ(control<DiceTray>(main, "picTray1")->die(i)->face(), 0);
+    EXPECT_EQ(control<DiceTray>(main, "picTray2")->die(i)->face(), 0);
   }
-  EXPECT_FALSE(main.picTray1->isEnabled());
-  EXPECT_FALSE(main.picTray2->isEnabled());
-  EXPECT_FALSE(main.pctDivider->isVisible());
-  for (const QLabel* marker : main.picMarker) EXPECT_FALSE(marker->isVisible());
-  EXPECT_EQ(main.lblStatus->text(), "");
-  EXPECT_EQ(main.lblPlayer->text(), "");
-  EXPECT_EQ(main.lblTurnScore->text(), "");
+  EXPECT_FALSE(control<DiceTray>(main, "picTray1")->isEnabled());
+  EXPECT_FALSE(control<DiceTray>(main, "picTray2")->isEnabled());
+  EXPECT_FALSE(control<QLabel>(main, "pctDivider")->isVisible());
+  for (const QLabel* marker : markers(main)) EXPECT_FALSE(marker->isVisible());
+  EXPECT_EQ(control<QLabel>(main, "lblStatus")->text(), "");
+  EXPECT_EQ(control<QLabel>(main, "lblPlayer")->text(), "");
+  EXPECT_EQ(control<QLabel>(main, "lblTurnScore")->text(), "");
 
   // No key plays on in the abandoned game behind the "New Game" button.
   const std::string abandoned = describeGame(f);
@@ -367,15 +368,15 @@ TEST(KeyboardMap, ANewGameAfterAbandoningTheLastRoundPutsTheStatusLineBack) {
   pressKey(main, Qt::Key_R);
   pressKey(main, Qt::Key_1);
   pressKey(main, Qt::Key_P);
-  ASSERT_TRUE(main.lblLastRoll->isVisible());
-  ASSERT_EQ(main.lblStatus->y(), tw(4620 - 180));
+  ASSERT_TRUE(control<QLabel>(main, "lblLastRoll")->isVisible());
+  ASSERT_EQ(control<QLabel>(main, "lblStatus")->y(), tw(4620 - 180));
 
   DialogScript dialogs;
   dialogs.then<FrmNewGame>([&](FrmNewGame& d) { click(d.cmdPlay); });
   pressKey(main, Qt::Key_F2);  // "Quit?" answered Yes
   EXPECT_TRUE(dialogs.finished());
-  EXPECT_FALSE(main.lblLastRoll->isVisible());
-  EXPECT_EQ(main.lblStatus->y(), tw(4620));
+  EXPECT_FALSE(control<QLabel>(main, "lblLastRoll")->isVisible());
+  EXPECT_EQ(control<QLabel>(main, "lblStatus")->y(), tw(4620));
   EXPECT_EQ(f.app->state.WentOutPlayer, kNoPlayer);
   EXPECT_EQ(f.app->state.Players[0].PlayerScore, 0);
 }
@@ -393,26 +394,26 @@ TEST(KeyboardMap, AWholeGamePlaysToItsLastRoundWithTheKeyboardAlone) {
   EXPECT_EQ(s.WhoTurn, 0);
   nextPersonRollShows(f, {1, 1, 1, 2, 3, 4});
   pressKey(main, Qt::Key_R);
-  EXPECT_EQ(main.lblStatus->text(), "Select Dice.");
+  EXPECT_EQ(control<QLabel>(main, "lblStatus")->text(), "Select Dice.");
   pressKey(main, Qt::Key_1);
-  EXPECT_EQ(main.lblStatus->text(), "Roll or pass the dice.");
+  EXPECT_EQ(control<QLabel>(main, "lblStatus")->text(), "Roll or pass the dice.");
   pressKey(main, Qt::Key_P);
   EXPECT_EQ(s.Players[0].PlayerScore, 1000);
-  EXPECT_EQ(main.lblPlayer->text(), "Bob");
+  EXPECT_EQ(control<QLabel>(main, "lblPlayer")->text(), "Bob");
 
   // Bob farkles: the dice pass by themselves.
   nextPersonRollShows(f, {2, 3, 3, 4, 6, 6});
   pressKey(main, Qt::Key_R);
   EXPECT_EQ(s.WhoTurn, 0);
   EXPECT_EQ(s.Players[1].PlayerScore, 0);
-  EXPECT_EQ(main.lblStatus->text(), "Roll the dice.");
+  EXPECT_EQ(control<QLabel>(main, "lblStatus")->text(), "Roll the dice.");
 
   // Ann: six 6s, hot dice, a 5, and she goes out with 5850.
   nextPersonRollShows(f, {6, 6, 6, 6, 6, 6});
   pressKey(main, Qt::Key_0, Qt::KeypadModifier);
   pressKey(main, Qt::Key_6, Qt::KeypadModifier);
-  EXPECT_EQ(main.lblStatus->text(), "All dice score - You must roll.");
-  EXPECT_FALSE(main.cmdPassDice->isEnabled());
+  EXPECT_EQ(control<QLabel>(main, "lblStatus")->text(), "All dice score - You must roll.");
+  EXPECT_FALSE(control<PipButton>(main, "cmdPassDice")->isEnabled());
   pressKey(main, Qt::Key_P);
   EXPECT_EQ(s.WhoTurn, 0);
   nextPersonRollShows(f, {2, 3, 4, 5, 6, 6});
@@ -425,9 +426,9 @@ TEST(KeyboardMap, AWholeGamePlaysToItsLastRoundWithTheKeyboardAlone) {
   ASSERT_FALSE(f.prompts.shown.empty());
   EXPECT_EQ(f.prompts.shown.back().text,
             "Ann has gone out.  Everybody else gets one more roll to try and beat 5850 points.");
-  EXPECT_TRUE(main.lblLastRoll->isVisible());
-  EXPECT_EQ(main.lblLastRoll->text(), "(Last Roll - Need 5900 To Win)");
-  EXPECT_EQ(main.lblStatus->y(), tw(4620 - 180));
+  EXPECT_TRUE(control<QLabel>(main, "lblLastRoll")->isVisible());
+  EXPECT_EQ(control<QLabel>(main, "lblLastRoll")->text(), "(Last Roll - Need 5900 To Win)");
+  EXPECT_EQ(control<QLabel>(main, "lblStatus")->y(), tw(4620 - 180));
 
   // Bob's last roll: six 1s, hot dice, a 1, and he passes with 8100.
   nextPersonRollShows(f, {1, 1, 1, 1, 1, 1});

@@ -11,6 +11,7 @@
 #include "shell/frm_new_game.h"
 #include "shell/pip_button.h"
 #include "support/app_fixture.h"
+#include "support/controls.h"
 #include "support/dialog_script.h"
 #include "support/gui_driver.h"
 #include "support/library_windows.h"
@@ -85,7 +86,7 @@ TEST(ScorepadInTheGame, ClosesForANewGameFromTheButtonAndWhenTheProgramEnds) {
     EXPECT_EQ(scorepad(), nullptr) << "closed before the dialog opens";
     click(d.cmdCancel);
   });
-  click(f.app->frmMain->ARCmdNewGame);
+  click(control<PipButton>(*f.app->frmMain, "ARCmdNewGame"));
   EXPECT_TRUE(dialogs.finished());
 
   startGame(f, kAnnBobAndCy);
@@ -112,7 +113,7 @@ TEST(ScorepadInTheGame, HighlightsNobodyOnceTheGameIsOver) {
 
 TEST(AboutInTheGame, CreditsFromTheAboutWindowOpenTheCreditsWindow) {
   AppFixture f;
-  QAction* about = f.app->frmMain->mnuAbout;
+  QAction* about = control<QAction>(*f.app->frmMain, "mnuAbout");
   EXPECT_TRUE(about->isEnabled());
   const struct {
     const char* button;

@@ -19,6 +19,7 @@
 #include "shell/pip_button.h"
 #include "shell/twips.h"
 #include "support/app_fixture.h"
+#include "support/controls.h"
 #include "support/dialog_script.h"
 #include "support/error_capture.h"
 #include "support/gui_driver.h"
@@ -49,7 +50,7 @@ bool rowShown(const FrmNewGame& d, int row) { return d.TxtPlayerName[static_cast
 void withDialog(AppFixture& f, const std::function<void(FrmNewGame&)>& inDialog) {
   DialogScript dialogs;
   dialogs.then<FrmNewGame>(inDialog);
-  click(f.app->frmMain->ARCmdNewGame);
+  click(control<PipButton>(*f.app->frmMain, "ARCmdNewGame"));
   EXPECT_TRUE(dialogs.finished());
 }
 
@@ -187,14 +188,14 @@ TEST(NewGameDialog, PlayWithOnePlayerStartsATwoPlayerGameAgainstTheComputer) {
   EXPECT_EQ(s.WhoTurn, 0);
   EXPECT_EQ(s.PlayToScore, 5000);
   EXPECT_EQ(s.BreakInScore, 500);
-  EXPECT_FALSE(main.ARCmdNewGame->isVisible());
-  EXPECT_TRUE(main.cmdRoll->isVisible());
-  EXPECT_TRUE(main.cmdRoll->isEnabled());
-  EXPECT_TRUE(main.cmdPassDice->isVisible());
-  EXPECT_FALSE(main.cmdPassDice->isEnabled());
-  EXPECT_EQ(main.lblStatus->text(), "Roll the dice.");
-  EXPECT_EQ(main.lblPlayer->text(), "Ann");
-  EXPECT_EQ(main.lblTurnScore->text(), "0");
+  EXPECT_FALSE(control<PipButton>(main, "ARCmdNewGame")->isVisible());
+  EXPECT_TRUE(control<PipButton>(main, "cmdRoll")->isVisible());
+  EXPECT_TRUE(control<PipButton>(main, "cmdRoll")->isEnabled());
+  EXPECT_TRUE(control<PipButton>(main, "cmdPassDice")->isVisible());
+  EXPECT_FALSE(control<PipButton>(main, "cmdPassDice")->isEnabled());
+  EXPECT_EQ(control<QLabel>(main, "lblStatus")->text(), "Roll the dice.");
+  EXPECT_EQ(control<QLabel>(main, "lblPlayer")->text(), "Ann");
+  EXPECT_EQ(control<QLabel>(main, "lblTurnScore")->text(), "0");
   // The dialog stays loaded, hidden, for a "Same Game".
   ASSERT_NE(main.newGameDialog(), nullptr);
   EXPECT_FALSE(main.newGameDialog()->isVisible());
@@ -218,12 +219,12 @@ TEST(NewGameDialog, AllComputerSeatsAreQuestionedAndNoLeavesEverythingAsItWas) {
   dialogs.then<FrmNewGame>([&](FrmNewGame& d) {
     // Still open and waiting, nothing started.
     EXPECT_EQ(f.app->state.WhoTurn, kNoPlayer);
-    EXPECT_TRUE(main.ARCmdNewGame->isVisible());
-    EXPECT_FALSE(main.cmdRoll->isVisible());
+    EXPECT_TRUE(control<PipButton>(main, "ARCmdNewGame")->isVisible());
+    EXPECT_FALSE(control<PipButton>(main, "cmdRoll")->isVisible());
     EXPECT_TRUE(d.chkComputer[0]->isChecked());
     click(d.cmdCancel);
   });
-  click(main.ARCmdNewGame);
+  click(control<PipButton>(main, "ARCmdNewGame"));
   EXPECT_TRUE(dialogs.finished());
 }
 
@@ -232,8 +233,8 @@ TEST(NewGameDialog, CancelLeavesTheMainWindowWaitingForANewGame) {
   FrmMain& main = *f.app->frmMain;
   withDialog(f, [&](FrmNewGame& d) { click(d.cmdCancel); });
   EXPECT_EQ(main.newGameDialog(), nullptr);
-  EXPECT_TRUE(main.ARCmdNewGame->isVisible());
-  EXPECT_FALSE(main.cmdRoll->isEnabled());
+  EXPECT_TRUE(control<PipButton>(main, "ARCmdNewGame")->isVisible());
+  EXPECT_FALSE(control<PipButton>(main, "cmdRoll")->isEnabled());
   EXPECT_EQ(f.app->state.WhoTurn, kNoPlayer);
 }
 

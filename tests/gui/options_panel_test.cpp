@@ -23,6 +23,7 @@
 #include "shell/pip_button.h"
 #include "shell/twips.h"
 #include "support/app_fixture.h"
+#include "support/controls.h"
 #include "support/gui_driver.h"
 
 namespace tp::test {
@@ -108,7 +109,7 @@ std::string setting(const AppFixture& f, const std::string& key) {
 
 struct Panel {
   explicit Panel(AppFixture& fixture) : f(fixture), main(*f.app->frmMain), options(*f.app->optionsPanel) {}
-  void open() { click(main.cmdOptions); }
+  void open() { click(control<PipButton>(main, "cmdOptions")); }
   AppFixture& f;
   FrmMain& main;
   OptionsPanel& options;
@@ -125,19 +126,19 @@ TEST(OptionsPanel, OpensBesideTheBoardWithTheFoldersSortedAndHoldsTheWindowsCont
   EXPECT_TRUE(p.options.isVisible());
   EXPECT_EQ(p.main.width(), size.width() + tw(1890));
   EXPECT_EQ(p.main.pos(), before - QPoint(tw(1890), 0));
-  EXPECT_EQ(p.main.picGameTray->x(), tw(1890));
-  EXPECT_TRUE(p.main.picSampleDice->isVisible());
+  EXPECT_EQ(control<GameArea>(p.main, "picGameTray")->x(), tw(1890));
+  EXPECT_TRUE(control<QWidget>(p.main, "picSampleDice")->isVisible());
   // Zebra after Zoo: capitals sort first. Old.Glory.jpg is listed by the name before its first dot.
   EXPECT_THAT(entries(p.options.lstSkin), ElementsAre("(None)", "Autumn", "Old", "Zoo", "zebra"));
   EXPECT_EQ(selected(p.options.lstSkin), "Zoo");
   EXPECT_THAT(entries(p.options.cboDiceColor), ElementsAre("Bubbles", "My", "Patriot", "Red"));
   EXPECT_EQ(selected(p.options.cboDiceColor), "Red");
   EXPECT_EQ(p.options.checkedSquare(), 7);
-  for (int i = 0; i < 6; ++i) EXPECT_EQ(p.main.picTray1->die(i)->face(), i + 1);
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(control<DiceTray>(p.main, "picTray1")->die(i)->face(), i + 1);
 
-  for (QWidget* held : std::initializer_list<QWidget*>{p.main.cmdOptions, p.main.cmdExit, p.main.cmdHighRollers,
-                                                       p.main.lblMnuGame, p.main.lblMnuHelp, p.main.ARCmdNewGame,
-                                                       p.main.picTray1}) {
+  for (QWidget* held : std::initializer_list<QWidget*>{control<PipButton>(p.main, "cmdOptions"), control<PipButton>(p.main, "cmdExit"), control<PipButton>(p.main, "cmdHighRollers"),
+                                                       control<ClickableLabel>(p.main, "lblMnuGame"), control<ClickableLabel>(p.main, "lblMnuHelp"), control<PipButton>(p.main, "ARCmdNewGame"),
+                                                       control<DiceTray>(p.main, "picTray1")}) {
     EXPECT_FALSE(held->isEnabled()) << held->metaObject()->className();
   }
   // The speed, sound and dice options show the saved values.
@@ -149,15 +150,15 @@ TEST(OptionsPanel, OpensBesideTheBoardWithTheFoldersSortedAndHoldsTheWindowsCont
   click(p.options.ARCmdCancelOptions);
   EXPECT_FALSE(f.app->state.OptionsOpen);
   EXPECT_FALSE(p.options.isVisible());
-  EXPECT_FALSE(p.main.picSampleDice->isVisible());
+  EXPECT_FALSE(control<QWidget>(p.main, "picSampleDice")->isVisible());
   EXPECT_EQ(p.main.pos(), before);
   EXPECT_EQ(p.main.size(), size);
-  for (QWidget* back : std::initializer_list<QWidget*>{p.main.cmdOptions, p.main.cmdExit, p.main.cmdHighRollers,
-                                                       p.main.lblMnuGame, p.main.lblMnuHelp, p.main.ARCmdNewGame}) {
+  for (QWidget* back : std::initializer_list<QWidget*>{control<PipButton>(p.main, "cmdOptions"), control<PipButton>(p.main, "cmdExit"), control<PipButton>(p.main, "cmdHighRollers"),
+                                                       control<ClickableLabel>(p.main, "lblMnuGame"), control<ClickableLabel>(p.main, "lblMnuHelp"), control<PipButton>(p.main, "ARCmdNewGame")}) {
     EXPECT_TRUE(back->isEnabled()) << back->metaObject()->className();
   }
   // No game: the rolling row is empty again.
-  for (int i = 0; i < 6; ++i) EXPECT_EQ(p.main.picTray1->die(i)->face(), 0);
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(control<DiceTray>(p.main, "picTray1")->die(i)->face(), 0);
 }
 
 TEST(OptionsPanel, PreviewsChangeTheLookButOnlyTheDiceSetSettingAndCancelPutsEverythingBack) {
@@ -167,18 +168,18 @@ TEST(OptionsPanel, PreviewsChangeTheLookButOnlyTheDiceSetSettingAndCancelPutsEve
   p.open();
 
   choose(p.options.lstSkin, "Old");
-  EXPECT_TRUE(p.main.picGameTray->hasBackground());
+  EXPECT_TRUE(control<GameArea>(p.main, "picGameTray")->hasBackground());
   EXPECT_EQ(p.options.checkedSquare(), 2);  // from Old.clr
-  EXPECT_EQ(textColour(p.main.lblStatus), QColor(0, 255, 0));
+  EXPECT_EQ(textColour(control<QLabel>(p.main, "lblStatus")), QColor(0, 255, 0));
 
   choose(p.options.cboDiceColor, "Bubbles");
-  EXPECT_EQ(p.main.picTray1->backColour(), kBubblesFelt);
-  EXPECT_EQ(p.main.picTray2->die(3)->backColour(), kBubblesFelt);
+  EXPECT_EQ(control<DiceTray>(p.main, "picTray1")->backColour(), kBubblesFelt);
+  EXPECT_EQ(control<DiceTray>(p.main, "picTray2")->die(3)->backColour(), kBubblesFelt);
   EXPECT_EQ(diceSetShown(p.main), QColor(0, 0, 200));
   EXPECT_EQ(setting(f, "DiceSet"), dataFile(f.data, "Dice/Bubbles.bmp"));  // written at once
 
   choose(p.options.cboDiceColor, "Patriot");  // not among the known sets: black trays
-  EXPECT_EQ(p.main.picTray2->backColour(), QColor(0, 0, 0));
+  EXPECT_EQ(control<DiceTray>(p.main, "picTray2")->backColour(), QColor(0, 0, 0));
   choose(p.options.cboDiceColor, "My");  // My.Dice.bmp
   EXPECT_EQ(diceSetShown(p.main), QColor(0, 200, 0));
   EXPECT_EQ(setting(f, "DiceSet"), dataFile(f.data, "Dice/My.Dice.bmp"));
@@ -187,18 +188,18 @@ TEST(OptionsPanel, PreviewsChangeTheLookButOnlyTheDiceSetSettingAndCancelPutsEve
   EXPECT_EQ(p.options.lblColor[4]->text(), kCheckMark);
   EXPECT_EQ(textColour(p.options.lblColor[4]), QColor(255, 255, 255));
   EXPECT_EQ(p.options.lblColor[2]->text(), "");
-  EXPECT_EQ(textColour(p.main.lblStatus), QColor(0, 0, 255));
-  EXPECT_EQ(textColour(p.main.lblPlayer), QColor(0, 0, 255));
+  EXPECT_EQ(textColour(control<QLabel>(p.main, "lblStatus")), QColor(0, 0, 255));
+  EXPECT_EQ(textColour(control<QLabel>(p.main, "lblPlayer")), QColor(0, 0, 255));
   EXPECT_EQ(setting(f, "TextColor"), "7");
 
   click(p.options.ARCmdCancelOptions);
   EXPECT_EQ(f.settingsText(), before);
-  EXPECT_EQ(textColour(p.main.lblStatus), QColor(255, 255, 255));
+  EXPECT_EQ(textColour(control<QLabel>(p.main, "lblStatus")), QColor(255, 255, 255));
   EXPECT_EQ(diceSetShown(p.main), QColor(200, 0, 0));
-  EXPECT_EQ(p.main.picTray1->backColour(), kRedFelt);
-  EXPECT_EQ(p.main.picTray2->die(5)->backColour(), kRedFelt);
-  EXPECT_TRUE(p.main.picGameTray->hasBackground());
-  EXPECT_EQ(textColour(p.main.lblMnuGame), QColor(255, 255, 0));
+  EXPECT_EQ(control<DiceTray>(p.main, "picTray1")->backColour(), kRedFelt);
+  EXPECT_EQ(control<DiceTray>(p.main, "picTray2")->die(5)->backColour(), kRedFelt);
+  EXPECT_TRUE(control<GameArea>(p.main, "picGameTray")->hasBackground());
+  EXPECT_EQ(textColour(control<ClickableLabel>(p.main, "lblMnuGame")), QColor(255, 255, 0));
 }
 
 TEST(OptionsPanel, NoBackgroundPreviewsBlackTextAndSaveStoresItWithTheCheckedSquare) {
@@ -206,10 +207,10 @@ TEST(OptionsPanel, NoBackgroundPreviewsBlackTextAndSaveStoresItWithTheCheckedSqu
   Panel p(f);
   p.open();
   choose(p.options.lstSkin, "(None)");
-  EXPECT_FALSE(p.main.picGameTray->hasBackground());
+  EXPECT_FALSE(control<GameArea>(p.main, "picGameTray")->hasBackground());
   EXPECT_EQ(p.options.checkedSquare(), 0);
   EXPECT_EQ(textColour(p.options.lblColor[0]), QColor(255, 255, 255));
-  EXPECT_EQ(textColour(p.main.lblStatus), QColor(0, 0, 0));
+  EXPECT_EQ(textColour(control<QLabel>(p.main, "lblStatus")), QColor(0, 0, 0));
   EXPECT_EQ(setting(f, "Background"), dataFile(f.data, "Background/Zoo.jpg"));
 
   click(p.options.lblColor[3]);
@@ -217,8 +218,8 @@ TEST(OptionsPanel, NoBackgroundPreviewsBlackTextAndSaveStoresItWithTheCheckedSqu
   click(p.options.ARCmdSaveOptions);
   EXPECT_EQ(setting(f, "Background"), "(None)");
   EXPECT_EQ(setting(f, "TextColor"), "3");
-  EXPECT_EQ(textColour(p.main.lblStatus), QColor(255, 255, 0));
-  EXPECT_FALSE(p.main.picGameTray->hasBackground());
+  EXPECT_EQ(textColour(control<QLabel>(p.main, "lblStatus")), QColor(255, 255, 0));
+  EXPECT_FALSE(control<GameArea>(p.main, "picGameTray")->hasBackground());
   EXPECT_FALSE(f.app->state.OptionsOpen);
 }
 
@@ -229,15 +230,15 @@ TEST(SavedTheme, IsAppliedWhenTheMainWindowLoads) {
                        dataFile(d, "Background/Autumn.jpg") + "\nTextColor=4\n");
   });
   const FrmMain& main = *f.app->frmMain;
-  EXPECT_TRUE(main.picGameTray->hasBackground());
+  EXPECT_TRUE(control<GameArea>(main, "picGameTray")->hasBackground());
   EXPECT_EQ(diceSetShown(main), QColor(0, 0, 200));
-  EXPECT_EQ(main.picTray1->backColour(), kBubblesFelt);
-  EXPECT_EQ(main.picTray2->die(2)->backColour(), kBubblesFelt);
-  for (const QLabel* label : {main.lblStatus, main.Label1, main.lblPlayer, main.lblTurnScoreLabel, main.lblTurnScore}) {
+  EXPECT_EQ(control<DiceTray>(main, "picTray1")->backColour(), kBubblesFelt);
+  EXPECT_EQ(control<DiceTray>(main, "picTray2")->die(2)->backColour(), kBubblesFelt);
+  for (const QLabel* label : {control<QLabel>(main, "lblStatus"), control<QLabel>(main, "Label1"), control<QLabel>(main, "lblPlayer"), control<QLabel>(main, "lblTurnScoreLabel"), control<QLabel>(main, "lblTurnScore")}) {
     EXPECT_EQ(textColour(label), QColor(0, 0, 255));
   }
-  EXPECT_EQ(textColour(main.lblMnuHelp), QColor(255, 255, 0));
-  EXPECT_EQ(textColour(main.lblSampleDice), QColor(0, 0, 128));
+  EXPECT_EQ(textColour(control<ClickableLabel>(main, "lblMnuHelp")), QColor(255, 255, 0));
+  EXPECT_EQ(textColour(control<QLabel>(main, "lblSampleDice")), QColor(0, 0, 128));
 }
 
 TEST(SavedTheme, ABackgroundThatNoLongerLoadsShowsNoPictureAndTheGameStarts) {
@@ -245,7 +246,7 @@ TEST(SavedTheme, ABackgroundThatNoLongerLoadsShowsNoPictureAndTheGameStarts) {
     typicalFolders(d);
     d.write("Tumblepip/Background/Zoo.jpg", "spoilt");
   });
-  EXPECT_FALSE(f.app->frmMain->picGameTray->hasBackground());
+  EXPECT_FALSE(control<GameArea>(*f.app->frmMain, "picGameTray")->hasBackground());
   EXPECT_TRUE(f.app->frmMain->isVisible());
 }
 
@@ -286,7 +287,7 @@ TEST(OptionsPanel, APictureThatDoesNotLoadIsReportedAndThePreviewStays) {
   p.open();
   choose(p.options.lstSkin, "Broken");
   EXPECT_EQ(selected(p.options.lstSkin), "Zoo");
-  EXPECT_TRUE(p.main.picGameTray->hasBackground());
+  EXPECT_TRUE(control<GameArea>(p.main, "picGameTray")->hasBackground());
   choose(p.options.cboDiceColor, "Broken");
   EXPECT_EQ(selected(p.options.cboDiceColor), "Red");
   EXPECT_EQ(diceSetShown(p.main), QColor(200, 0, 0));
@@ -330,27 +331,27 @@ TEST(OptionsPanel, DuringATurnSavingRedrawsTheDiceInTheNewSetAndGivesTheButtonsB
   startGame(f, kAnnAndBob);
   Panel p(f);
   nextPersonRollShows(f, {1, 2, 3, 4, 6, 6});
-  click(p.main.cmdRoll);
-  click(p.main.picTray1->die(0));  // the 1 goes to the kept row
+  click(control<PipButton>(p.main, "cmdRoll"));
+  click(control<DiceTray>(p.main, "picTray1")->die(0));  // the 1 goes to the kept row
   ASSERT_EQ(f.app->state.KeptValue[0], 1);
-  const GameButtonStates buttons{p.main.cmdRoll->isEnabled(), p.main.cmdPassDice->isEnabled(), false};
+  const GameButtonStates buttons{control<PipButton>(p.main, "cmdRoll")->isEnabled(), control<PipButton>(p.main, "cmdPassDice")->isEnabled(), false};
   std::array<bool, 6> markers{};
   for (int i = 0; i < 6; ++i) markers[static_cast<size_t>(i)] = p.main.markerVisible(i);
 
   p.open();
-  EXPECT_FALSE(p.main.cmdRoll->isEnabled());
-  EXPECT_FALSE(p.main.cmdPassDice->isEnabled());
+  EXPECT_FALSE(control<PipButton>(p.main, "cmdRoll")->isEnabled());
+  EXPECT_FALSE(control<PipButton>(p.main, "cmdPassDice")->isEnabled());
   for (int i = 0; i < 6; ++i) EXPECT_FALSE(p.main.markerVisible(i));
   choose(p.options.cboDiceColor, "Bubbles");
   click(p.options.ARCmdSaveOptions);
 
-  EXPECT_EQ(p.main.cmdRoll->isEnabled(), buttons.roll);
-  EXPECT_EQ(p.main.cmdPassDice->isEnabled(), buttons.pass);
+  EXPECT_EQ(control<PipButton>(p.main, "cmdRoll")->isEnabled(), buttons.roll);
+  EXPECT_EQ(control<PipButton>(p.main, "cmdPassDice")->isEnabled(), buttons.pass);
   EXPECT_EQ(diceSetShown(p.main), QColor(0, 0, 200));
-  EXPECT_EQ(p.main.picTray2->die(0)->face(), 1);
-  for (int k = 1; k < 6; ++k) EXPECT_EQ(p.main.picTray2->die(k)->face(), 0);
-  EXPECT_EQ(p.main.picTray1->die(0)->face(), 0);
-  for (int i = 1; i < 6; ++i) EXPECT_EQ(p.main.picTray1->die(i)->face(), f.app->state.RolledValue[static_cast<size_t>(i)]);
+  EXPECT_EQ(control<DiceTray>(p.main, "picTray2")->die(0)->face(), 1);
+  for (int k = 1; k < 6; ++k) EXPECT_EQ(control<DiceTray>(p.main, "picTray2")->die(k)->face(), 0);
+  EXPECT_EQ(control<DiceTray>(p.main, "picTray1")->die(0)->face(), 0);
+  for (int i = 1; i < 6; ++i) EXPECT_EQ(control<DiceTray>(p.main, "picTray1")->die(i)->face(), f.app->state.RolledValue[static_cast<size_t>(i)]);
   for (int i = 0; i < 6; ++i) EXPECT_EQ(p.main.markerVisible(i), markers[static_cast<size_t>(i)]);
 }
 
@@ -359,7 +360,7 @@ TEST(OptionsPanel, SavingWithMarkPointsClearedHidesEveryMarker) {
   startGame(f, kAnnAndBob);
   Panel p(f);
   nextPersonRollShows(f, {1, 5, 1, 5, 1, 5});
-  click(p.main.cmdRoll);
+  click(control<PipButton>(p.main, "cmdRoll"));
   int shown = 0;
   for (int i = 0; i < 6; ++i) shown += p.main.markerVisible(i) ? 1 : 0;
   ASSERT_GT(shown, 0);
@@ -373,7 +374,7 @@ TEST(OptionsPanel, SavingWithMarkPointsClearedHidesEveryMarker) {
 TEST(OptionsPanel, TheMenuEntryOpensItAndF2WaitsUntilItCloses) {
   AppFixture f(typicalFolders);
   Panel p(f);
-  p.main.mnuOptions->trigger();
+  control<QAction>(p.main, "mnuOptions")->trigger();
   EXPECT_TRUE(f.app->state.OptionsOpen);
   pressKey(p.main, Qt::Key_F2);
   EXPECT_FALSE(p.main.newGameDialog());

@@ -17,6 +17,7 @@
 #include "shell/pip_button.h"
 #include "shell/qt_prompts.h"
 #include "support/app_fixture.h"
+#include "support/controls.h"
 #include "support/dialog_script.h"
 #include "support/gui_driver.h"
 
@@ -56,7 +57,7 @@ TEST(PlainText, PlayerNamesShowAsTypedOnTheBoardAndAtTheEnd) {
     f.app->iniInfo->WriteInfoValue("NoHS", std::to_string(todayDayNumber()));
     startGame(f, {{{name, false, 0}, {"Bob", false, 0}}});
     FrmMain& main = *f.app->frmMain;
-    expectShownAsTyped(main.lblPlayer, name);
+    expectShownAsTyped(control<QLabel>(main, "lblPlayer"), name);
 
     DialogScript dialogs;
     dialogs.then<FrmCongrats>([&](FrmCongrats& d) {

@@ -15,6 +15,7 @@
 #include "shell/pip_button.h"
 #include "shell/screen_reader.h"
 #include "support/app_fixture.h"
+#include "support/controls.h"
 
 namespace tp::test {
 namespace {
@@ -27,11 +28,11 @@ QString accessible(QObject* object, QAccessible::Text what) {
 TEST(ScreenReader, NamesAndDescribesEveryControlOfTheMainWindow) {
   AppFixture f;
   FrmMain& w = *f.app->frmMain;
-  std::vector<QWidget*> controls = {w.picTray1, w.picTray2, w.pctDivider, w.lblMnuGame, w.lblMnuHelp, w.cmdRoll,
-                                    w.cmdPassDice, w.ARCmdNewGame, w.cmdOptions, w.cmdHighRollers, w.cmdExit,
-                                    w.lblPlayer, w.lblTurnScore};
-  for (QLabel* marker : w.picMarker) controls.push_back(marker);
-  for (DiceTray* tray : {w.picTray1, w.picTray2}) {
+  std::vector<QWidget*> controls = {control<DiceTray>(w, "picTray1"), control<DiceTray>(w, "picTray2"), control<QLabel>(w, "pctDivider"), control<ClickableLabel>(w, "lblMnuGame"), control<ClickableLabel>(w, "lblMnuHelp"), control<PipButton>(w, "cmdRoll"),
+                                    control<PipButton>(w, "cmdPassDice"), control<PipButton>(w, "ARCmdNewGame"), control<PipButton>(w, "cmdOptions"), control<PipButton>(w, "cmdHighRollers"), control<PipButton>(w, "cmdExit"),
+                                    control<QLabel>(w, "lblPlayer"), control<QLabel>(w, "lblTurnScore")};
+  for (QLabel* marker : markers(w)) controls.push_back(marker);
+  for (DiceTray* tray : {control<DiceTray>(w, "picTray1"), control<DiceTray>(w, "picTray2")}) {
     for (int slot = 0; slot < 6; ++slot) controls.push_back(tray->die(slot));
   }
   for (QWidget* control : controls) {
@@ -39,12 +40,12 @@ TEST(ScreenReader, NamesAndDescribesEveryControlOfTheMainWindow) {
     EXPECT_FALSE(accessible(control, QAccessible::Description).isEmpty())
         << accessible(control, QAccessible::Name).toStdString();
   }
-  EXPECT_EQ(accessible(w.cmdRoll, QAccessible::Name), "Roll Dice");
-  EXPECT_EQ(accessible(w.lblMnuGame, QAccessible::Name), "Game");
-  EXPECT_EQ(accessible(w.picTray1->die(0), QAccessible::Name), "Die 1: no die");
-  EXPECT_FALSE(accessible(w.lblStatus, QAccessible::Description).isEmpty());
+  EXPECT_EQ(accessible(control<PipButton>(w, "cmdRoll"), QAccessible::Name), "Roll Dice");
+  EXPECT_EQ(accessible(control<ClickableLabel>(w, "lblMnuGame"), QAccessible::Name), "Game");
+  EXPECT_EQ(accessible(control<DiceTray>(w, "picTray1")->die(0), QAccessible::Name), "Die 1: no die");
+  EXPECT_FALSE(accessible(control<QLabel>(w, "lblStatus"), QAccessible::Description).isEmpty());
   // Menu entries are named by their captions, without the mnemonic's ampersand.
-  QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(w.mnuGame);
+  QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(control<QMenu>(w, "mnuGame"));
   ASSERT_NE(menu, nullptr);
   ASSERT_GT(menu->childCount(), 0);
   EXPECT_EQ(menu->child(0)->text(QAccessible::Name), "New Game  (F2)");
@@ -67,7 +68,7 @@ TEST(ScreenReader, DiceSayTheirFaceAndWhetherTheyAreKept) {
     w.showDie(c.index, c.face == 3 ? 4 : 3);  // another face first, so the last step is a change
     if (c.face == 0) w.clearDie(c.index);
     else w.showDie(c.index, c.face);
-    DieView* die = c.index >= 10 ? w.picTray2->die(c.index - 10) : w.picTray1->die(c.index);
+    DieView* die = c.index >= 10 ? control<DiceTray>(w, "picTray2")->die(c.index - 10) : control<DiceTray>(w, "picTray1")->die(c.index);
     EXPECT_EQ(accessible(die, QAccessible::Name), c.said);
   }
 }
@@ -76,11 +77,11 @@ TEST(ScreenReader, TurnScorePlayerAndStatusAreNamedAnewAsTheyChange) {
   AppFixture f;
   FrmMain& w = *f.app->frmMain;
   w.setTurnScore(350);
-  EXPECT_EQ(accessible(w.lblTurnScore, QAccessible::Name), "Score this turn: 350");
+  EXPECT_EQ(accessible(control<QLabel>(w, "lblTurnScore"), QAccessible::Name), "Score this turn: 350");
   w.setPlayerName("Ann");
-  EXPECT_EQ(accessible(w.lblPlayer, QAccessible::Name), "Current player: Ann");
+  EXPECT_EQ(accessible(control<QLabel>(w, "lblPlayer"), QAccessible::Name), "Current player: Ann");
   w.setStatus("FARKLE");
-  EXPECT_EQ(accessible(w.lblStatus, QAccessible::Name), "FARKLE");
+  EXPECT_EQ(accessible(control<QLabel>(w, "lblStatus"), QAccessible::Name), "FARKLE");
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "shell/pip_button.h"
 #include "shell/sounds/default_sounds.h"
 #include "support/app_fixture.h"
+#include "support/controls.h"
 #include "support/dialog_script.h"
 #include "support/error_capture.h"
 #include "support/gui_driver.h"
@@ -84,23 +85,23 @@ TEST(SoundEffects, EveryGameEventPlaysItsSound) {
   f.sound.endsAtOnce = true;
 
   nextPersonRollShows(f, {1, 1, 1, 5, 5, 2});
-  click(main.cmdRoll);                // six dice
-  click(main.picTray1->die(0));       // three 1s set aside, one die after the other
+  click(control<PipButton>(main, "cmdRoll"));                // six dice
+  click(control<DiceTray>(main, "picTray1")->die(0));       // three 1s set aside, one die after the other
   pressKey(main, Qt::Key_Backspace);  // and taken back
-  click(main.picTray1->die(0));
-  click(main.picTray1->die(3));
-  click(main.picTray1->die(4));
+  click(control<DiceTray>(main, "picTray1")->die(0));
+  click(control<DiceTray>(main, "picTray1")->die(3));
+  click(control<DiceTray>(main, "picTray1")->die(4));
   nextPersonRollShows(f, {1});
-  click(main.cmdRoll);                // one die
+  click(control<PipButton>(main, "cmdRoll"));                // one die
   for (int i = 0; i < 6; ++i) {
-    if (f.app->state.DiceInPlay[static_cast<size_t>(i)]) click(main.picTray1->die(i));
+    if (f.app->state.DiceInPlay[static_cast<size_t>(i)]) click(control<DiceTray>(main, "picTray1")->die(i));
   }
   nextPersonRollShows(f, {1, 2, 3, 4, 6, 6});
-  click(main.cmdRoll);                // all six kept: six dice again
-  click(main.picTray1->die(0));
-  click(main.cmdPassDice);            // with points
+  click(control<PipButton>(main, "cmdRoll"));                // all six kept: six dice again
+  click(control<DiceTray>(main, "picTray1")->die(0));
+  click(control<PipButton>(main, "cmdPassDice"));            // with points
   nextPersonRollShows(f, {2, 3, 4, 6, 2, 3});
-  click(main.cmdRoll);                // Bob farkles and the dice pass on without points
+  click(control<PipButton>(main, "cmdRoll"));                // Bob farkles and the dice pass on without points
 
   EXPECT_THAT(namesOf(f.sound.started),
               ElementsAre("33d.wav", "moveit.wav", "moveit.wav", "moveit.wav", "undo.wav", "undo.wav", "undo.wav",
@@ -115,13 +116,13 @@ TEST(SoundEffects, ASoundRequestedWhileAnotherPlaysIsDropped) {
   startGame(f, kAnnAndBob);
   FrmMain& main = *f.app->frmMain;
   nextPersonRollShows(f, {1, 1, 1, 2, 3, 4});
-  click(main.cmdRoll);
+  click(control<PipButton>(main, "cmdRoll"));
   f.sound.endSound();
-  click(main.picTray1->die(0));  // three dice move: the first one's sound is heard
+  click(control<DiceTray>(main, "picTray1")->die(0));  // three dice move: the first one's sound is heard
   f.sound.endSound();
-  click(main.cmdPassDice);  // the pass sound still plays ...
+  click(control<PipButton>(main, "cmdPassDice"));  // the pass sound still plays ...
   nextPersonRollShows(f, {1, 2, 3, 4, 6, 6});
-  click(main.cmdRoll);      // ... when Bob rolls
+  click(control<PipButton>(main, "cmdRoll"));      // ... when Bob rolls
   EXPECT_THAT(namesOf(f.sound.started), ElementsAre("33d.wav", "moveit.wav", "passem1.wav"));
   EXPECT_EQ(f.app->state.WhoTurn, 1);
 }
@@ -133,10 +134,10 @@ TEST(SoundEffects, WithSoundFxOffNothingSoundsButTheTestButton) {
   startGame(f, kAnnAndBob);
   FrmMain& main = *f.app->frmMain;
   nextPersonRollShows(f, {1, 2, 3, 4, 6, 6});
-  click(main.cmdRoll);
-  click(main.picTray1->die(0));
-  click(main.cmdPassDice);
-  click(main.cmdOptions);  // the panel's own sound too
+  click(control<PipButton>(main, "cmdRoll"));
+  click(control<DiceTray>(main, "picTray1")->die(0));
+  click(control<PipButton>(main, "cmdPassDice"));
+  click(control<PipButton>(main, "cmdOptions"));  // the panel's own sound too
   EXPECT_THAT(f.sound.started, IsEmpty());
 
   DialogScript dialogs;
@@ -152,7 +153,7 @@ TEST(SoundEffects, WithSoundFxOffNothingSoundsButTheTestButton) {
 
 TEST(SoundEffects, OpeningTheOptionsPanelPlaysTheGameOverSound) {
   AppFixture f;
-  click(f.app->frmMain->cmdOptions);
+  click(control<PipButton>(*f.app->frmMain, "cmdOptions"));
   EXPECT_THAT(namesOf(f.sound.started), ElementsAre("gameover.wav"));
 }
 
@@ -160,7 +161,7 @@ class CustomizeSounds : public ::testing::Test {
  protected:
   CustomizeSounds() {
     other.write("Sounds/ding.wav", wavBytes(100));
-    click(f.app->frmMain->cmdOptions);
+    click(control<PipButton>(*f.app->frmMain, "cmdOptions"));
     f.sound.endSound();
     f.sound.started.clear();
   }

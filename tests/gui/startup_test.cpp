@@ -10,6 +10,7 @@
 #include "shell/frm_main.h"
 #include "shell/pip_button.h"
 #include "support/app_fixture.h"
+#include "support/controls.h"
 
 namespace tp::test {
 namespace {
@@ -36,9 +37,9 @@ TEST(Startup, FirstStartFillsTheUserFolderAndLeavesNoGameInProgress) {
   FrmMain& main = *f.app->frmMain;
   EXPECT_TRUE(main.isVisible());
   EXPECT_EQ(main.windowTitle(), "Tumblepip ");
-  EXPECT_TRUE(main.ARCmdNewGame->isVisible());
-  EXPECT_FALSE(main.cmdRoll->isVisible());
-  EXPECT_FALSE(main.cmdPassDice->isVisible());
+  EXPECT_TRUE(control<PipButton>(main, "ARCmdNewGame")->isVisible());
+  EXPECT_FALSE(control<PipButton>(main, "cmdRoll")->isVisible());
+  EXPECT_FALSE(control<PipButton>(main, "cmdPassDice")->isVisible());
   EXPECT_EQ(f.app->highScores->lstHSTS[0], "Quill\xC2\xA4" "1500");
   EXPECT_EQ(f.app->highScores->lstBMoV[9], "Juniper\xC2\xA4" "1050");
 }

@@ -19,6 +19,7 @@
 #include "shell/qt_error_host.h"
 #include "shell/version.h"
 #include "support/app_fixture.h"
+#include "support/controls.h"
 #include "support/error_capture.h"
 #include "support/http_test_server.h"
 #include "support/url_recorder.h"
@@ -154,9 +155,9 @@ TEST(WeeklyCheck, RunsWhenAWeekHasPassedAndStoresTheTime) {
 TEST(CheckForUpdates, TheMenuEntryShowsEachOutcome) {
   MakerServer maker;
   AppFixture f;
-  ASSERT_TRUE(f.app->frmMain->mnuCheckUpdates->isEnabled());
-  ASSERT_EQ(f.app->frmMain->mnuCheckUpdates->text(), "Check for Updates");
-  ASSERT_TRUE(f.app->frmMain->mnuHelpMe->actions().contains(f.app->frmMain->mnuCheckUpdates));
+  ASSERT_TRUE(control<QAction>(*f.app->frmMain, "mnuCheckUpdates")->isEnabled());
+  ASSERT_EQ(control<QAction>(*f.app->frmMain, "mnuCheckUpdates")->text(), "Check for Updates");
+  ASSERT_TRUE(control<QMenu>(*f.app->frmMain, "mnuHelpMe")->actions().contains(control<QAction>(*f.app->frmMain, "mnuCheckUpdates")));
   struct Case {
     std::string versionFile;
     std::vector<std::string> texts;
@@ -172,14 +173,14 @@ TEST(CheckForUpdates, TheMenuEntryShowsEachOutcome) {
     f.prompts.shown.clear();
     f.prompts.answerNext(MsgResult::Yes);
     if (c.texts.back() == kNewerOffer) f.prompts.answerNext(MsgResult::No);  // stays with this version
-    f.app->frmMain->mnuCheckUpdates->trigger();
+    control<QAction>(*f.app->frmMain, "mnuCheckUpdates")->trigger();
     EXPECT_EQ(textsOf(f.prompts), c.texts) << "version file \"" << c.versionFile << "\"";
     for (const auto& shown : f.prompts.shown) EXPECT_EQ(shown.title, "Tumblepip");
   }
   // Declining the question sends nothing.
   const size_t before = maker.server.requests().size();
   f.prompts.answerNext(MsgResult::No);
-  f.app->frmMain->mnuCheckUpdates->trigger();
+  control<QAction>(*f.app->frmMain, "mnuCheckUpdates")->trigger();
   EXPECT_EQ(maker.server.requests().size(), before);
   EXPECT_TRUE(f.app->frmMain->isVisible());
 }
@@ -188,7 +189,7 @@ TEST(CheckForUpdates, AnUnreachableHostShowsTheErrorMessage) {
   RefusingPort unplugged;
   ScopedEnv update("TUMBLEPIP_UPDATE_HOST", unplugged.hostPort());
   AppFixture f;
-  f.app->frmMain->mnuCheckUpdates->trigger();
+  control<QAction>(*f.app->frmMain, "mnuCheckUpdates")->trigger();
   EXPECT_THAT(textsOf(f.prompts), ElementsAre(kCheckQuestion, "An error has occurred. Please try again later."));
   EXPECT_TRUE(f.app->frmMain->isVisible());
 }

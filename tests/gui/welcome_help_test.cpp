@@ -27,6 +27,7 @@
 #include "shell/help_viewer.h"
 #include "shell/pip_button.h"
 #include "support/app_fixture.h"
+#include "support/controls.h"
 #include "support/dialog_script.h"
 #include "support/gui_driver.h"
 #include "support/url_recorder.h"
@@ -109,7 +110,7 @@ TEST(WelcomeWindow, UntickedAndClosedItSaysSoOnceAndTheNextStartDoesNotGreet) {
     ticked = isTicked(w.lblCheck);
     w.close();
   });
-  next.app->frmMain->mnuShowWelcome->trigger();
+  control<QAction>(*next.app->frmMain, "mnuShowWelcome")->trigger();
   EXPECT_TRUE(fromMenu.finished());
   EXPECT_FALSE(ticked);
   EXPECT_TRUE(next.prompts.shown.empty());
@@ -162,7 +163,7 @@ TEST(WelcomeWindow, OnlyTheFirstActivationGreets) {
   EXPECT_EQ(f.welcomeRequests, 1);
   main.Form_Activate();
   EXPECT_EQ(f.welcomeRequests, 1);
-  main.mnuShowWelcome->trigger();
+  control<QAction>(main, "mnuShowWelcome")->trigger();
   EXPECT_EQ(f.welcomeRequests, 2);
 }
 
@@ -226,7 +227,7 @@ TEST(WelcomeWindow, EachButtonOpensItsHelpTopicOrTheWebSite) {
       shown = shownIn(viewer);
       click(w.cmdExit);
     });
-    f.app->frmMain->mnuShowWelcome->trigger();
+    control<QAction>(*f.app->frmMain, "mnuShowWelcome")->trigger();
     EXPECT_TRUE(dialogs.finished()) << c.button;
     EXPECT_EQ(shown.page, c.expected.page) << c.button;
     EXPECT_EQ(shown.anchor, c.expected.anchor) << c.button;
@@ -241,7 +242,7 @@ TEST(WelcomeWindow, EachButtonOpensItsHelpTopicOrTheWebSite) {
     click(w.cmdWebSite);
     click(w.cmdExit);
   });
-  f.app->frmMain->mnuShowWelcome->trigger();
+  control<QAction>(*f.app->frmMain, "mnuShowWelcome")->trigger();
   EXPECT_TRUE(web.finished());
   EXPECT_EQ(browser.opened, std::vector<std::string>{maker::homePageUrl()});
 }
@@ -249,17 +250,17 @@ TEST(WelcomeWindow, EachButtonOpensItsHelpTopicOrTheWebSite) {
 TEST(HelpViewer, TheHelpMenuOpensItsTopicsAndTheGameGoesOn) {
   AppFixture f;
   FrmMain& main = *f.app->frmMain;
-  for (QAction* entry : {main.mnuHowToPlay, main.mnuGoHelp, main.mnuShowWelcome}) {
+  for (QAction* entry : {control<QAction>(main, "mnuHowToPlay"), control<QAction>(main, "mnuGoHelp"), control<QAction>(main, "mnuShowWelcome")}) {
     EXPECT_TRUE(entry->isEnabled()) << entry->text().toStdString();
   }
-  main.mnuGoHelp->trigger();
+  control<QAction>(main, "mnuGoHelp")->trigger();
   HelpViewer& viewer = f.app->helpViewer();
   EXPECT_TRUE(viewer.isVisible());
   EXPECT_FALSE(viewer.isModal());
   EXPECT_EQ(shownIn(viewer).page, "Overview.htm");
   EXPECT_EQ(viewer.windowTitle(), "Tumblepip Overview - Tumblepip Help");
 
-  main.mnuHowToPlay->trigger();
+  control<QAction>(main, "mnuHowToPlay")->trigger();
   EXPECT_EQ(shownIn(viewer).page, "PlayingFarkle.htm");
   EXPECT_EQ(shownIn(viewer).anchor, "");
   // A game can start with the help open.
@@ -316,7 +317,7 @@ TEST(HelpViewer, AMissingHelpFileOrPageIsExplainedInTheViewer) {
   FrmMain& main = *f.app->frmMain;
   for (const Case& c : cases) {
     f.app->state.HelpFilePath = c.file;
-    if (c.topic == help::Overview) main.mnuGoHelp->trigger();
+    if (c.topic == help::Overview) control<QAction>(main, "mnuGoHelp")->trigger();
     else f.app->helpViewer().HtmlHelp(&main, c.file, c.topic);
     HelpViewer& viewer = f.app->helpViewer();
     EXPECT_TRUE(viewer.isVisible());
@@ -328,7 +329,7 @@ TEST(HelpViewer, AMissingHelpFileOrPageIsExplainedInTheViewer) {
   }
   // The real file still opens afterwards, and the game is untouched.
   f.app->state.HelpFilePath = real;
-  main.mnuHowToPlay->trigger();
+  control<QAction>(main, "mnuHowToPlay")->trigger();
   EXPECT_EQ(shownIn(f.app->helpViewer()).page, "PlayingFarkle.htm");
   EXPECT_TRUE(main.isVisible());
   EXPECT_TRUE(f.prompts.shown.empty());

@@ -3,7 +3,7 @@
 //
 //   DialogScript dialogs;
 //   dialogs.then<FrmNewGame>([&](FrmNewGame& d) { click(d.cmdPlay); });
-//   click(main.ARCmdNewGame);            // exec() returns once Play has hidden the dialog
+//   click(control<PipButton>(main, "ARCmdNewGame"));  // exec() returns once Play has hidden the dialog
 //   EXPECT_TRUE(dialogs.finished());
 //
 // While the script lives it watches the active modal dialog. A dialog that

@@ -1,3 +1,4 @@
+#include "support/controls.h"
 #include "support/gui_driver.h"
 
 #include <gtest/gtest.h>
@@ -62,7 +63,7 @@ void startGame(AppFixture& f, const GameSetup& setup) {
     fillNewGameDialog(d, setup);
     click(d.cmdPlay);
   });
-  click(f.app->frmMain->ARCmdNewGame);
+  click(control<PipButton>(*f.app->frmMain, "ARCmdNewGame"));
   EXPECT_TRUE(dialogs.finished());
 }
 
@@ -80,16 +81,16 @@ std::string describeGame(AppFixture& f) {
       << s.TurnScore << " phase " << static_cast<int>(s.TurnPhase) << " out " << int(s.WentOutPlayer)
       << " ended " << s.GameEnded << "\nrolling row:";
   for (int i = 0; i < 6; ++i) {
-    out << " " << m.picTray1->die(i)->face() << (s.DiceInPlay[static_cast<size_t>(i)] ? "*" : "");
+    out << " " << control<DiceTray>(m, "picTray1")->die(i)->face() << (s.DiceInPlay[static_cast<size_t>(i)] ? "*" : "");
   }
   out << "\nkept row:";
-  for (int i = 0; i < 6; ++i) out << " " << m.picTray2->die(i)->face();
-  out << "\nroll " << m.cmdRoll->isVisible() << m.cmdRoll->isEnabled() << " pass " << m.cmdPassDice->isVisible()
-      << m.cmdPassDice->isEnabled() << " new game " << m.ARCmdNewGame->isVisible() << " trays "
-      << m.picTray1->isEnabled() << m.picTray2->isEnabled() << "\nstatus '" << m.lblStatus->text().toStdString()
-      << "' player '" << m.lblPlayer->text().toStdString() << "' turn score '"
-      << m.lblTurnScore->text().toStdString() << "' last roll " << m.lblLastRoll->isVisible() << " '"
-      << m.lblLastRoll->text().toStdString() << "'";
+  for (int i = 0; i < 6; ++i) out << " " << control<DiceTray>(m, "picTray2")->die(i)->face();
+  out << "\nroll " << control<PipButton>(m, "cmdRoll")->isVisible() << control<PipButton>(m, "cmdRoll")->isEnabled() << " pass " << control<PipButton>(m, "cmdPassDice")->isVisible()
+      << control<PipButton>(m, "cmdPassDice")->isEnabled() << " new game " << control<PipButton>(m, "ARCmdNewGame")->isVisible() << " trays "
+      << control<DiceTray>(m, "picTray1")->isEnabled() << control<DiceTray>(m, "picTray2")->isEnabled() << "\nstatus '" << control<QLabel>(m, "lblStatus")->text().toStdString()
+      << "' player '" << control<QLabel>(m, "lblPlayer")->text().toStdString() << "' turn score '"
+      << control<QLabel>(m, "lblTurnScore")->text().toStdString() << "' last roll " << control<QLabel>(m, "lblLastRoll")->isVisible() << " '"
+      << control<QLabel>(m, "lblLastRoll")->text().toStdString() << "'";
   return out.str();
 }
 

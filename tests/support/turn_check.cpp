@@ -1,3 +1,4 @@
+#include "support/controls.h"
 #include "support/turn_check.h"
 
 #include <set>
@@ -19,8 +20,8 @@ std::string brokenTurnRules(AppFixture& f) {
   int inPlay = 0;
   int kept = 0;
   for (int i = 0; i < 6; ++i) {
-    const int rolling = m.picTray1->die(i)->face();
-    const int keptFace = m.picTray2->die(i)->face();
+    const int rolling = control<DiceTray>(m, "picTray1")->die(i)->face();
+    const int keptFace = control<DiceTray>(m, "picTray2")->die(i)->face();
     shown += (rolling != 0) + (keptFace != 0);
     inPlay += s.DiceInPlay[i];
     kept += s.KeptFilled[i];

@@ -8,6 +8,7 @@
 #include "shell/frm_main.h"
 #include "shell/pip_button.h"
 #include "support/app_fixture.h"
+#include "support/controls.h"
 #include "support/gui_driver.h"
 #include "support/modal_watch.h"
 #include "support/x_input.h"
@@ -48,7 +49,7 @@ TEST(RealEscape, EscapeInHighRollersLeavesTheProgramRunning) {
   ASSERT_TRUE(waitUntilActive(&main));
   ModalWatch modals;
   escapeInNextModal();
-  ASSERT_TRUE(clickOn(main.cmdHighRollers));
+  ASSERT_TRUE(clickOn(control<PipButton>(main, "cmdHighRollers")));
   settle();
   EXPECT_THAT(modals.titles, ElementsAre("Tumblepip - High Rollers"));
   EXPECT_TRUE(main.isVisible());

@@ -15,6 +15,7 @@
 #include "shell/frm_main.h"
 #include "shell/pip_button.h"
 #include "support/app_fixture.h"
+#include "support/controls.h"
 #include "support/dice_scripts.h"
 #include "support/gui_driver.h"
 #include "support/turn_check.h"
@@ -36,8 +37,8 @@ struct RealGame {
     startGame(f, setup);
     EXPECT_TRUE(waitUntilActive(&main));
   }
-  std::vector<int> rollingFaces() const { return faces(main.picTray1); }
-  std::vector<int> keptFaces() const { return faces(main.picTray2); }
+  std::vector<int> rollingFaces() const { return faces(control<DiceTray>(main, "picTray1")); }
+  std::vector<int> keptFaces() const { return faces(control<DiceTray>(main, "picTray2")); }
   static std::vector<int> faces(const DiceTray* tray) {
     std::vector<int> shown;
     for (int i = 0; i < 6; ++i) shown.push_back(tray->die(i)->face());
@@ -79,7 +80,7 @@ TEST(FastInput, KeysTypedWhileTheDiceRollAndSlideActOnTheFinishedMove) {
     EXPECT_THAT(game.rollingFaces(), ElementsAreArray(c.rollingAfter));
     EXPECT_THAT(game.keptFaces(), ElementsAreArray(c.keptAfter));
     EXPECT_EQ(game.f.app->state.TurnScore, c.turnScore);
-    EXPECT_EQ(game.main.lblTurnScore->text().toStdString(), std::to_string(c.turnScore));
+    EXPECT_EQ(control<QLabel>(game.main, "lblTurnScore")->text().toStdString(), std::to_string(c.turnScore));
     EXPECT_EQ(brokenTurnRules(game.f), "");
   }
 }
@@ -91,7 +92,7 @@ TEST(FastInput, ADieClickedTwiceQuicklyIsSetAsideOnce) {
   ASSERT_TRUE(typeKeys({"r"}));
   settle();
   // The first click slides three 4s over 600 ms; the second lands on the emptied place.
-  ASSERT_TRUE(clickOn(game.main.picTray1->die(0), 1, 2));
+  ASSERT_TRUE(clickOn(control<DiceTray>(game.main, "picTray1")->die(0), 1, 2));
   settle();
   EXPECT_THAT(game.keptFaces(), ElementsAreArray({4, 4, 4, 0, 0, 0}));
   EXPECT_THAT(game.rollingFaces(), ElementsAreArray({0, 2, 0, 3, 0, 6}));
@@ -99,7 +100,7 @@ TEST(FastInput, ADieClickedTwiceQuicklyIsSetAsideOnce) {
   EXPECT_EQ(brokenTurnRules(game.f), "");
 
   // A double click on a kept die takes the roll's dice back once.
-  ASSERT_TRUE(clickOn(game.main.picTray2->die(1), 1, 2));
+  ASSERT_TRUE(clickOn(control<DiceTray>(game.main, "picTray2")->die(1), 1, 2));
   settle();
   EXPECT_THAT(game.keptFaces(), ElementsAreArray({0, 0, 0, 0, 0, 0}));
   EXPECT_THAT(game.rollingFaces(), ElementsAreArray({4, 2, 4, 3, 4, 6}));
@@ -112,13 +113,13 @@ TEST(FastInput, RightClicksInQuickSuccessionRollOnce) {
   RealGame game;
   nextPersonRollShows(game.f, {1, 2, 3, 4, 6, 6});
   // Three right clicks on the tray while the first roll's dice tumble.
-  QWidget* tray = game.main.picTray1;
+  QWidget* tray = control<DiceTray>(game.main, "picTray1");
   ASSERT_TRUE(xdotool({"mousemove", "--sync", QString::number(tray->mapToGlobal(QPoint(2, 2)).x()),
                        QString::number(tray->mapToGlobal(QPoint(2, 2)).y()), "click", "--repeat", "3", "--delay",
                        "20", "3"}));
   settle();
   EXPECT_THAT(game.rollingFaces(), ElementsAreArray({1, 2, 3, 4, 6, 6}));
-  EXPECT_EQ(game.main.lblStatus->text(), "Select Dice.");
+  EXPECT_EQ(control<QLabel>(game.main, "lblStatus")->text(), "Select Dice.");
   EXPECT_EQ(brokenTurnRules(game.f), "");
 }
 

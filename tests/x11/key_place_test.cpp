@@ -9,6 +9,7 @@
 #include "shell/die_view.h"
 #include "shell/frm_main.h"
 #include "support/app_fixture.h"
+#include "support/controls.h"
 #include "support/gui_driver.h"
 #include "support/x_input.h"
 
@@ -21,7 +22,7 @@ const GameSetup kAnnAndBob{{{"Ann", false, 0}, {"Bob", false, 0}}};
 
 std::vector<int> keptFaces(const FrmMain& main) {
   std::vector<int> faces;
-  for (int k = 0; k < 6; ++k) faces.push_back(main.picTray2->die(k)->face());
+  for (int k = 0; k < 6; ++k) faces.push_back(control<DiceTray>(main, "picTray2")->die(k)->face());
   return faces;
 }
 
@@ -53,7 +54,7 @@ TEST(KeyPlaces, DiceKeysActWhateverTheLayoutShiftAndNumLock) {
     nextPersonRollShows(f, {5, 1, 3, 4, 6, 6});
     ASSERT_TRUE(typeKeys({"r"}));
     settle();
-    ASSERT_EQ(main.picTray1->die(0)->face(), 5);
+    ASSERT_EQ(control<DiceTray>(main, "picTray1")->die(0)->face(), 5);
     ASSERT_TRUE(typeKeys(c.keys));
     settle();
     EXPECT_THAT(keptFaces(main), ElementsAreArray(c.keptAfter));
@@ -72,7 +73,7 @@ TEST(KeyPlaces, KeypadInsRollsAndDelPassesWithNumLockOff) {
   nextPersonRollShows(f, {1, 1, 1, 2, 3, 4});
   ASSERT_TRUE(typeKeys({"KP_Insert"}));
   settle();
-  ASSERT_EQ(main.lblStatus->text(), "Select Dice.");
+  ASSERT_EQ(control<QLabel>(main, "lblStatus")->text(), "Select Dice.");
   ASSERT_TRUE(typeKeys({"KP_End", "KP_Delete"}));
   settle();
   EXPECT_EQ(f.app->state.Players[0].PlayerScore, 1000);
