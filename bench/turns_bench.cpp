@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 
 #include "tools/lab/lab.h"
+#include "tools/lab/runs.h"
 #include "tools/lab/summary.h"
 
 namespace {
@@ -48,6 +49,28 @@ void BM_AllSevenStylesTo10000(benchmark::State& state) {
             10000);
 }
 BENCHMARK(BM_AllSevenStylesTo10000)->Unit(benchmark::kMillisecond);
+
+// The lab's run of games on 1 and 2 threads, as tumblepip-sim plays them:
+// turns per second of wall time, and per thread. The speed-up of --jobs 2 is
+// the ratio of the two turns/s figures (real time, so waiting counts).
+void BM_LabRunOnThreads(benchmark::State& state) {
+  tp::lab::LabSettings settings;
+  settings.seats = {ComputerStyle::Normal, ComputerStyle::Cautious};
+  settings.games = 2000;
+  tp::lab::RunControl control;
+  control.jobs = static_cast<int>(state.range(0));
+  uint32_t seed = 1;
+  double turns = 0;
+  for (auto _ : state) {
+    settings.seed = seed++;
+    const tp::lab::Summary summary = tp::lab::runGames(settings, control);
+    for (const auto& [style, played] : summary.byStyle()) turns += static_cast<double>(played.points.count());
+  }
+  state.counters["turns/s"] = benchmark::Counter(turns, benchmark::Counter::kIsRate);
+  state.counters["turns/s/thread"] =
+      benchmark::Counter(turns / static_cast<double>(control.jobs), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_LabRunOnThreads)->Arg(1)->Arg(2)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // Memory stays flat however many games a run plays: the peak resident size
 // grows by no more for 100 times the games (compare the counters of the two sizes).

@@ -4,6 +4,11 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <chrono>
+#include <functional>
+#include <stdexcept>
+#include <thread>
+#include <utility>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -19,7 +24,9 @@
 #include "platform/paths.h"
 #include "support/temp_folder.h"
 #include "game/solver/roll_outcomes.h"
+#include "tools/lab/blocks.h"
 #include "tools/lab/lab.h"
+#include "tools/lab/runs.h"
 #include "tools/lab/summary.h"
 
 namespace tp::lab {
@@ -289,6 +296,91 @@ TEST(StrategyLab, RandomStylePlaysAsNormalCautiousAndFearlessAcrossTurns) {
   EXPECT_EQ(styles, (std::set<std::string>{"Normal", "Cautious", "Fearless"}));
 }
 
+TEST(StrategyLabThreads, BlocksComeBackInOrderWhateverTheThreads) {
+  for (const int jobs : {1, 2, 5}) {
+    SCOPED_TRACE(std::to_string(jobs) + " jobs");
+    std::vector<std::pair<int64_t, int64_t>> taken;
+    const std::function<std::pair<int64_t, int64_t>(int64_t, int64_t)> work = [](int64_t first, int64_t end) {
+      // Later blocks finish first now and then.
+      if (first % 3 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      return std::make_pair(first, end);
+    };
+    const std::function<void(std::pair<int64_t, int64_t>&)> take = [&](std::pair<int64_t, int64_t>& r) {
+      taken.push_back(r);
+    };
+    runInBlocks(103, 10, jobs, work, take);
+    ASSERT_EQ(taken.size(), 11u);
+    for (size_t b = 0; b < taken.size(); ++b) {
+      EXPECT_EQ(taken[b].first, static_cast<int64_t>(b) * 10);
+      EXPECT_EQ(taken[b].second, std::min<int64_t>(103, (static_cast<int64_t>(b) + 1) * 10));
+    }
+  }
+}
+
+TEST(StrategyLabThreads, AFailingBlockStopsTheRunAndReachesTheCaller) {
+  const std::function<int(int64_t, int64_t)> work = [](int64_t first, int64_t) -> int {
+    if (first == 50) throw std::runtime_error("block 5");
+    return 0;
+  };
+  const std::function<void(int&)> take = [](int&) {};
+  for (const int jobs : {1, 2}) EXPECT_THROW(runInBlocks(1000, 10, jobs, work, take), std::runtime_error);
+}
+
+TEST(StrategyLabThreads, GamesAndTurnsAddUpToTheSameFiguresForAnyNumberOfThreads) {
+  LabSettings settings = mixedTable(2718, 300);
+  RunControl control;
+  control.jobs = 1;
+  const Summary one = runGames(settings, control);
+  EXPECT_EQ(one.games(), 300);
+  for (const int jobs : {2, 3}) {
+    control.jobs = jobs;
+    EXPECT_EQ(runGames(settings, control), one) << jobs << " jobs";
+  }
+
+  TurnSettings turns;
+  turns.style = ComputerStyle::Fearless;
+  turns.turns = 3 * kTurnsPerSeed + 17;
+  turns.seed = 5;
+  control.jobs = 1;
+  const StyleTurns alone = runTurns(turns, control);
+  EXPECT_EQ(alone.points.count(), turns.turns);
+  control.jobs = 2;
+  EXPECT_EQ(runTurns(turns, control), alone);
+}
+
+TEST(StrategyLabThreads, EachGameOfAThreadedRunStartsFromItsOwnSeedAndReplaysAlone) {
+  LabSettings settings = mixedTable(4242, 5);
+  std::vector<GameRecord> games;
+  GameText text;
+  text.game = [&](std::string&, std::string&, int64_t number, const GameRecord& g) {
+    EXPECT_EQ(number, static_cast<int64_t>(games.size()) + 1);
+    games.push_back(g);
+  };
+  RunControl control;
+  control.jobs = 2;
+  runGames(settings, control, text);
+
+  ASSERT_EQ(games.size(), 5u);
+  std::set<uint32_t> seeds;
+  for (size_t k = 0; k < games.size(); ++k) {
+    EXPECT_EQ(games[k].seed, gameSeed(4242, static_cast<int64_t>(k)));
+    seeds.insert(games[k].seed);
+    const LabRun alone = playAll(mixedTable(games[k].seed, 1));
+    EXPECT_EQ(alone.games[0], games[k]);
+  }
+  EXPECT_EQ(seeds.size(), 5u) << "every game starts somewhere else";
+  EXPECT_NE(gameSeed(4242, 0), gameSeed(4243, 0));
+}
+
+TEST(StrategyLabThreads, ASequentialRunIsTheChainOfGamesContinuingOneAnother) {
+  const LabSettings settings = mixedTable(777, 4);
+  RunControl control;
+  control.sequential = true;
+  Summary chained(settings.seats.size());
+  stream(settings, [&](const TurnRecord& t) { chained.addTurn(t); }, [&](const GameRecord& g) { chained.addGame(g); });
+  EXPECT_EQ(runGames(settings, control), chained);
+}
+
 // ---- tumblepip-sim ----
 
 struct Outcome {
@@ -330,8 +422,8 @@ std::vector<std::string> linesOf(const std::string& text) {
 }
 
 TEST(StrategyLabCommand, SameSeedPrintsTheSameLogTwice) {
-  const Outcome first = runSim("--players Normal,Cautious --seed 12345 --log");
-  const Outcome second = runSim("--players Normal,Cautious --seed 12345 --log");
+  const Outcome first = runSim("--players Normal,Cautious --seed 12345 --log --sequential");
+  const Outcome second = runSim("--players Normal,Cautious --seed 12345 --log --sequential");
 
   EXPECT_EQ(first.status, 0) << first.err;
   EXPECT_EQ(first.out, second.out);
@@ -342,7 +434,7 @@ TEST(StrategyLabCommand, SameSeedPrintsTheSameLogTwice) {
 }
 
 TEST(StrategyLabCommand, JsonPrintsOneObjectPerGameAndASummaryMatchingTheLab) {
-  const Outcome run = runSim("--players Normal,Cautious --seed 12345 --games 3 --json");
+  const Outcome run = runSim("--players Normal,Cautious --seed 12345 --games 3 --json --sequential");
   ASSERT_EQ(run.status, 0) << run.err;
 
   LabSettings settings;
@@ -382,6 +474,32 @@ TEST(StrategyLabCommand, SingleTurnsPrintMeanPointsAndFarkleRateAsTextAndJson) {
     EXPECT_THAT(json.out, HasSubstr(field));
   }
   EXPECT_EQ(linesOf(json.out).size(), 1u);
+}
+
+TEST(StrategyLabCommand, PrintsTheSameForOneThreadAsForTwo) {
+  for (const std::string call : {"--players Normal,Random,Fearless --games 700 --seed 8 --json",
+                                 "--players Normal,Random --games 130 --seed 8 --log",
+                                 "--turns 25000 --style Genius --score 600 --seed 8"}) {
+    SCOPED_TRACE(call);
+    const Outcome one = runSim(call + " --jobs 1");
+    const Outcome two = runSim(call + " --jobs 2");
+    ASSERT_EQ(one.status, 0) << one.err;
+    EXPECT_EQ(one.out, two.out);
+    EXPECT_EQ(runSim(call).out, one.out) << "all cores, the default";
+  }
+}
+
+TEST(StrategyLabCommand, SequentialPrintsTheContinuedChainOfGames) {
+  const Outcome run = runSim("--players Normal,Random --games 40 --seed 99 --sequential");
+  ASSERT_EQ(run.status, 0) << run.err;
+  LabSettings settings;
+  settings.seats = {ComputerStyle::Normal, ComputerStyle::Random};
+  settings.games = 40;
+  settings.seed = 99;
+  Summary chained(2);
+  stream(settings, [&](const TurnRecord& t) { chained.addTurn(t); }, [&](const GameRecord& g) { chained.addGame(g); });
+  EXPECT_EQ(run.out, summaryText(settings, chained));
+  EXPECT_NE(runSim("--players Normal,Random --games 40 --seed 99").out, run.out) << "games seeded one by one differ";
 }
 
 struct BadCall {
@@ -437,6 +555,9 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCall{"StyleWithoutTurns", "--players Normal,Moron --style Normal", "--style goes with --turns"},
                     BadCall{"ScoreAtTarget", "--turns 10 --style Normal --score 5000",
                             "--score must be below the target 5000"},
+                    BadCall{"NoJobs", "--players Normal,Moron --jobs 0", "--jobs must be from 1 to 1024"},
+                    BadCall{"SequentialOnTwoThreads", "--players Normal,Moron --sequential --jobs 2",
+                            "--sequential plays on one thread"},
                     BadCall{"NegativeScore", "--turns 10 --style Normal --score -50", "--score must be from 0 to"}),
     [](const testing::TestParamInfo<BadCall>& param) { return param.param.what; });
 

@@ -72,6 +72,8 @@ PlayerRow seat(size_t index, ComputerStyle style, int32_t score) {
   return {"Seat " + std::to_string(index + 1), true, static_cast<uint8_t>(style), score};
 }
 
+}  // namespace
+
 class LabTable final : public GameHooks, public ProgramControl {
  public:
   LabTable(bool sortDice, uint32_t seed, const TurnSink& onTurn)
@@ -87,6 +89,8 @@ class LabTable final : public GameHooks, public ProgramControl {
     dice_.generator.seed(seed);
     random_.reseed(seed);
   }
+
+  void reseed(uint32_t seed) { dice_.generator.seed(seed); }
 
   // One turn of seat 1 from the position in `settings`; the other seat waits at 0.
   void playTurn(const TurnSettings& settings) {
@@ -150,8 +154,6 @@ class LabTable final : public GameHooks, public ProgramControl {
   bool singleTurn_ = false;
 };
 
-}  // namespace
-
 void stream(const LabSettings& settings, const TurnSink& onTurn, const GameSink& onGame) {
   LabTable table(settings.sortDice, settings.seed, onTurn);
   for (int k = 0; k < settings.games; ++k) {
@@ -172,6 +174,26 @@ std::vector<GameRecord> play(const LabSettings& settings, const TurnSink& onTurn
     if (onGame) onGame(record);
   });
   return records;
+}
+
+uint32_t gameSeed(uint32_t runSeed, int64_t k) {
+  // SplitMix64's finaliser over the seed and the game's number: neighbouring
+  // games, and neighbouring seeds, start far apart on the generator's cycle.
+  uint64_t z = (uint64_t{runSeed} << 32 ^ static_cast<uint64_t>(k)) + 0x9E3779B97F4A7C15u;
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
+  z ^= z >> 31;
+  return static_cast<uint32_t>(z >> 32);
+}
+
+GameTable::GameTable(bool sortDice, const TurnSink& onTurn)
+    : onTurn_(onTurn), table_(std::make_unique<LabTable>(sortDice, 0, onTurn_)) {}
+
+GameTable::~GameTable() = default;
+
+GameRecord GameTable::play(const LabSettings& settings, uint32_t seed) {
+  table_->reseed(seed);
+  return table_->playGame(settings);
 }
 
 }  // namespace tp::lab

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -52,6 +53,30 @@ void stream(const LabSettings& settings, const TurnSink& onTurn, const GameSink&
 
 // Plays the games and returns their records as well (for short runs).
 std::vector<GameRecord> play(const LabSettings& settings, const TurnSink& onTurn = {}, const GameSink& onGame = {});
+
+// Where game k (from 0) of a run begins when each game is seeded on its own
+// rather than continuing the dice of the game before: a mix of the run's
+// seed and k. Any game then replays alone from its seed, and games shared
+// out among threads in any way are the same games.
+uint32_t gameSeed(uint32_t runSeed, int64_t k);
+
+class LabTable;
+
+// A table that plays one game after another, each from the seed it is given
+// and with the seats of the settings it is given (`games` and `seed` aside).
+class GameTable {
+ public:
+  GameTable(bool sortDice, const TurnSink& onTurn);
+  ~GameTable();
+  GameTable(const GameTable&) = delete;
+  GameTable& operator=(const GameTable&) = delete;
+
+  GameRecord play(const LabSettings& settings, uint32_t seed);
+
+ private:
+  TurnSink onTurn_;
+  std::unique_ptr<LabTable> table_;
+};
 
 // Single turns: a player of `style` at `score`, with nobody out yet, plays
 // one turn after another from the same position; each turn is a fresh start

@@ -9,8 +9,9 @@ namespace tp::lab {
 const char* const kUsage =
     "usage: tumblepip-sim --players Normal,Genius[,...] [--games N] [--target 5000|10000]\n"
     "                     [--breakin 500|1000] [--sort on|off] [--seed S] [--log] [--json]\n"
+    "                     [--jobs N | --sequential]\n"
     "       tumblepip-sim --turns N --style S [--score X] [--breakin 500|1000] [--target 5000|10000]\n"
-    "                     [--sort on|off] [--seed S] [--json]\n"
+    "                     [--sort on|off] [--seed S] [--json] [--jobs N | --sequential]\n"
     "styles: Normal, Cautious, Fearless, Simple, Random, Genius, Moron, Expert\n";
 
 int64_t integerIn(const std::string& text, const std::string& option, int64_t low, int64_t high) {
@@ -92,6 +93,10 @@ Options parseOptions(const std::vector<std::string>& arguments, uint32_t clockSe
       o.turns.style = *style;
     } else if (arg == "--score") {
       o.turns.score = static_cast<int32_t>(integerIn(value(), arg, 0, 9950));
+    } else if (arg == "--jobs") {
+      o.jobs = static_cast<int>(integerIn(value(), arg, 1, 1024));
+    } else if (arg == "--sequential") {
+      o.sequential = true;
     } else if (arg == "--log") {
       o.log = true;
     } else if (arg == "--json") {
@@ -100,6 +105,8 @@ Options parseOptions(const std::vector<std::string>& arguments, uint32_t clockSe
       throw UsageError("unknown option: " + arg);
     }
   }
+  if (o.sequential && seen.count("--jobs") && o.jobs != 1) throw UsageError("--sequential plays on one thread, not --jobs");
+  if (o.sequential) o.jobs = 1;
   if (o.mode == Mode::Turns) {
     for (const char* gamesOnly : {"--players", "--games", "--log"}) {
       if (seen.count(gamesOnly)) throw UsageError(std::string(gamesOnly) + " plays whole games, not --turns");

@@ -20,6 +20,8 @@ struct Options {
   bool seedGiven = false;
   bool log = false;
   bool json = false;
+  int jobs = 0;             // threads; 0: one per core
+  bool sequential = false;  // each game continues the dice of the one before, on one thread
 };
 
 // A command line the lab cannot run; the text says what is wrong.
