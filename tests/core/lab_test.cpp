@@ -17,6 +17,11 @@
 #include <tuple>
 #include <vector>
 
+#include <QGuiApplication>
+#include <QImage>
+#include <QImageReader>
+#include <QSvgRenderer>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -26,6 +31,7 @@
 #include "game/solver/roll_outcomes.h"
 #include "tools/lab/blocks.h"
 #include "tools/lab/lab.h"
+#include "tools/lab/matrix.h"
 #include "tools/lab/runs.h"
 #include "tools/lab/summary.h"
 
@@ -272,7 +278,9 @@ TEST(StrategyLab, ExpertPlaysASeededGameByTheRulesFromEitherSeat) {
     for (size_t i = 0; i < run.turns[0].size(); ++i) {
       const TurnRecord& t = run.turns[0][i];
       EXPECT_EQ(styleName(t.stylePlayed), t.seat == expert ? "Expert" : "Normal") << "turn " << i;
-      if (sums[t.seat] == 0 && t.banked > 0) EXPECT_GE(t.banked, 500) << "first bank breaks in, turn " << i;
+      if (sums[t.seat] == 0 && t.banked > 0) {
+        EXPECT_GE(t.banked, 500) << "first bank breaks in, turn " << i;
+      }
       sums[t.seat] += t.banked;
       EXPECT_EQ(t.total, sums[t.seat]) << "turn " << i;
     }
@@ -379,6 +387,69 @@ TEST(StrategyLabThreads, ASequentialRunIsTheChainOfGamesContinuingOneAnother) {
   Summary chained(settings.seats.size());
   stream(settings, [&](const TurnRecord& t) { chained.addTurn(t); }, [&](const GameRecord& g) { chained.addGame(g); });
   EXPECT_EQ(runGames(settings, control), chained);
+}
+
+TEST(StrategyLabMatrix, PairsAreEveryTwoStylesOnceAndTheirTalliesReadFromEitherSide) {
+  const Matrix m({ComputerStyle::Normal, ComputerStyle::Cautious, ComputerStyle::Fearless, ComputerStyle::Moron});
+  ASSERT_EQ(m.pairCount(), 6u);
+  std::set<std::pair<size_t, size_t>> seen;
+  for (size_t p = 0; p < m.pairCount(); ++p) {
+    const auto [a, b] = m.pair(p);
+    EXPECT_LT(a, b);
+    EXPECT_LT(b, 4u);
+    seen.insert({a, b});
+  }
+  EXPECT_EQ(seen.size(), 6u);
+
+  Matrix counted = m;
+  GameRecord firstSeatWins{1, {5000, 300}, 0, 20};
+  GameRecord secondSeatWins{1, {300, 5000}, 1, 20};
+  GameRecord tie{1, {5000, 5000}, 0, 20, 0, 0, true};
+  // Pair 4 is Cautious (a) and Moron (b).
+  ASSERT_EQ(m.pair(4), (std::pair<size_t, size_t>{1, 3}));
+  counted.add(4, firstSeatWins, true);    // Cautious first, wins
+  counted.add(4, firstSeatWins, false);   // Moron first, wins
+  counted.add(4, secondSeatWins, false);  // Moron first, Cautious wins
+  counted.add(4, tie, true);
+  EXPECT_EQ(counted.games(1, 3), 4);
+  EXPECT_EQ(counted.games(3, 1), 4);
+  EXPECT_EQ(counted.wins(1, 3), 2);
+  EXPECT_EQ(counted.wins(3, 1), 1);
+  EXPECT_EQ(counted.ties(3, 1), 1);
+  EXPECT_EQ(counted.games(0, 1), 0);
+  EXPECT_EQ(counted.totalGames(), 4);
+  EXPECT_DOUBLE_EQ(counted.winRate(1, 3).value, 0.5);
+  EXPECT_DOUBLE_EQ(counted.overallWinRate(3).value, 0.25);
+}
+
+TEST(StrategyLabMatrix, HeadsUpGamesAlternateTheFirstSeatAndAgreeWithTheSameGamesPlayedAlone) {
+  LabSettings settings;
+  settings.seats = {ComputerStyle::Normal, ComputerStyle::Moron, ComputerStyle::Genius};
+  settings.games = 30;
+  settings.seed = 11;
+  RunControl control;
+  control.jobs = 1;
+  const Matrix one = runMatrix(settings, control);
+  control.jobs = 2;
+  EXPECT_EQ(runMatrix(settings, control), one) << "the same for any number of threads";
+
+  // Normal against Moron, replayed game by game from the seeds of the rule.
+  GameTable table(true, {});
+  int64_t normalWins = 0;
+  int64_t moronWins = 0;
+  for (int64_t k = 0; k < settings.games; ++k) {
+    LabSettings heads = settings;
+    const bool normalFirst = k % 2 == 0;
+    heads.seats = normalFirst ? std::vector<ComputerStyle>{ComputerStyle::Normal, ComputerStyle::Moron}
+                              : std::vector<ComputerStyle>{ComputerStyle::Moron, ComputerStyle::Normal};
+    const GameRecord g = table.play(heads, gameSeed(settings.seed, k));
+    if (g.tied) continue;
+    ((g.winner == 0) == normalFirst ? normalWins : moronWins) += 1;
+  }
+  EXPECT_EQ(one.games(0, 1), 30);
+  EXPECT_EQ(one.wins(0, 1), normalWins);
+  EXPECT_EQ(one.wins(1, 0), moronWins);
+  EXPECT_GT(one.wins(2, 1), one.wins(1, 2)) << "Genius beats Moron more often than not";
 }
 
 // ---- tumblepip-sim ----
@@ -502,6 +573,102 @@ TEST(StrategyLabCommand, SequentialPrintsTheContinuedChainOfGames) {
   EXPECT_NE(runSim("--players Normal,Random --games 40 --seed 99").out, run.out) << "games seeded one by one differ";
 }
 
+TEST(StrategyLabCommand, MatrixPrintsEveryPairAsTextAndJsonTheSameOnAnyThreads) {
+  const std::string call = "--matrix --players Normal,Moron,Genius --games 40 --seed 3";
+  const Outcome text = runSim(call + " --jobs 1");
+  ASSERT_EQ(text.status, 0) << text.err;
+  EXPECT_THAT(text.out, StartsWith("Heads-up: 40 games per pair, first seat alternating  (target 5000, break-in 500, "
+                                   "sort on, seed 3)\n"));
+  for (const char* pair : {"Normal    vs Moron", "Normal    vs Genius", "Moron     vs Genius"}) {
+    EXPECT_THAT(text.out, HasSubstr(pair));
+  }
+  EXPECT_EQ(runSim(call + " --jobs 2").out, text.out);
+
+  const Outcome json = runSim(call + " --json");
+  ASSERT_EQ(json.status, 0) << json.err;
+  ASSERT_EQ(linesOf(json.out).size(), 1u);
+  EXPECT_THAT(json.out, StartsWith("{\"matrix\":{\"games_per_pair\":40,\"target\":5000,\"breakin\":500,\"sort\":true,"
+                                   "\"seed\":3,\"styles\":[\"Normal\",\"Moron\",\"Genius\"],\"pairs\":[{\"style\":\"Normal\","
+                                   "\"opponent\":\"Moron\",\"games\":40,"));
+  EXPECT_EQ(std::count(json.out.begin(), json.out.end(), '{'), 1 + 1 + 6 + 3);
+}
+
+TEST(StrategyLabCommand, CsvWritesTheResultTableOfEachKindOfStudy) {
+  struct Study {
+    std::string arguments;
+    std::string header;
+    size_t rows;
+  };
+  const std::vector<Study> studies = {
+      // Two seats, the ties, the game length, three figures for each of two styles.
+      {"--players Normal,Cautious --games 50 --seed 1", "measure,subject,n,value,ci_low,ci_high", 2 + 2 + 3 * 2},
+      {"--turns 500 --style Fearless --seed 1", "measure,subject,n,value,ci_low,ci_high", 3},
+      {"--matrix --players Normal,Cautious,Moron --games 10 --seed 1",
+       "style,opponent,games,wins,losses,ties,win_rate,ci_low,ci_high", 6},
+  };
+  for (const Study& study : studies) {
+    SCOPED_TRACE(study.arguments);
+    test::TempFolder folder;
+    const Outcome run = runSim(study.arguments + " --csv '" + folder.file("table.csv") + "'");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> lines = linesOf(folder.read("table.csv"));
+    ASSERT_EQ(lines.size(), study.rows + 1);
+    EXPECT_EQ(lines[0], study.header);
+    const auto commas = std::count(lines[0].begin(), lines[0].end(), ',');
+    for (const std::string& line : lines) EXPECT_EQ(std::count(line.begin(), line.end(), ','), commas) << line;
+  }
+}
+
+TEST(StrategyLabCommand, AFileThatCannotBeWrittenStopsTheRunBeforeItPlays) {
+  for (const char* option : {"--csv", "--plot"}) {
+    const Outcome run = runSim(std::string("--players Normal,Cautious --games 20000 ") + option +
+                               " /nonexistent-folder/result.svg");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_THAT(run.err, HasSubstr("cannot write /nonexistent-folder/result.svg"));
+  }
+}
+
+TEST(StrategyLabCommand, PlotsArePicturesOfTheRequestedSizeThatQtReadsBack) {
+  int argc = 1;
+  char name[] = "core_tests";
+  char* argv[] = {name, nullptr};
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  const QGuiApplication app(argc, argv);
+  for (const char* study : {"--players Normal,Cautious,Fearless --games 200 --seed 1",
+                            "--turns 3000 --style Genius --score 1000 --seed 1",
+                            "--matrix --players Normal,Cautious,Moron --games 20 --seed 1"}) {
+    for (const char* kind : {"svg", "png"}) {
+      SCOPED_TRACE(std::string(study) + " as " + kind);
+      test::TempFolder folder;
+      const std::string file = folder.file(std::string("plot.") + kind);
+      const Outcome run = runSim(std::string(study) + " --plot '" + file + "' --plot-size 700x450");
+      ASSERT_EQ(run.status, 0) << run.err;
+      QImageReader reader(QString::fromStdString(file));
+      EXPECT_EQ(reader.format(), QByteArray(kind));
+      if (std::string(kind) == "svg") {
+        // Drawn in a 700 x 450 box; the size in millimetres reads back to the pixel but for rounding down.
+        EXPECT_EQ(QSvgRenderer(QString::fromStdString(file)).viewBox(), QRect(0, 0, 700, 450));
+        EXPECT_NEAR(reader.size().width(), 700, 1);
+        EXPECT_NEAR(reader.size().height(), 450, 1);
+        reader.setScaledSize(QSize(700, 450));
+      } else {
+        EXPECT_EQ(reader.size(), QSize(700, 450));
+      }
+      const QImage picture = reader.read();
+      ASSERT_FALSE(picture.isNull()) << reader.errorString().toStdString();
+      EXPECT_EQ(picture.size(), QSize(700, 450));
+      // Drawn on, not blank: the corner is the white ground, the middle holds more than one colour.
+      EXPECT_EQ(picture.pixelColor(2, 2), QColor(Qt::white));
+      std::set<QRgb> colours;
+      for (int y = 0; y < 450; y += 7) {
+        for (int x = 0; x < 700; x += 7) colours.insert(picture.pixel(x, y));
+      }
+      EXPECT_GT(colours.size(), 8u);
+    }
+  }
+}
+
 struct BadCall {
   const char* what;
   const char* arguments;
@@ -558,6 +725,16 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCall{"NoJobs", "--players Normal,Moron --jobs 0", "--jobs must be from 1 to 1024"},
                     BadCall{"SequentialOnTwoThreads", "--players Normal,Moron --sequential --jobs 2",
                             "--sequential plays on one thread"},
+                    BadCall{"MatrixStyleTwice", "--matrix --players Normal,Moron,Normal",
+                            "--matrix needs each style once in --players"},
+                    BadCall{"MatrixWithLog", "--matrix --log", "--log does not go with --matrix"},
+                    BadCall{"MatrixWithTurns", "--matrix --turns 10 --style Normal", "two different studies"},
+                    BadCall{"PlotAsText", "--players Normal,Moron --plot out.txt", "--plot draws a .svg or .png file"},
+                    BadCall{"TinyPlot", "--players Normal,Moron --plot a.svg --plot-size 10x10",
+                            "--plot-size width must be from 320 to 8000"},
+                    BadCall{"PlotSizeWithoutX", "--players Normal,Moron --plot a.svg --plot-size 800",
+                            "--plot-size is WIDTHxHEIGHT"},
+                    BadCall{"PlotSizeAlone", "--players Normal,Moron --plot-size 800x600", "--plot-size goes with --plot"},
                     BadCall{"NegativeScore", "--turns 10 --style Normal --score -50", "--score must be from 0 to"}),
     [](const testing::TestParamInfo<BadCall>& param) { return param.param.what; });
 

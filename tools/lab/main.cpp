@@ -5,15 +5,21 @@
 // Options: see kUsage in options.cpp.
 
 #include <algorithm>
-#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include <QGuiApplication>
+
+#include "tools/lab/format.h"
+#include "tools/lab/matrix.h"
 #include "tools/lab/options.h"
+#include "tools/lab/plot.h"
 #include "tools/lab/progress.h"
 #include "tools/lab/runs.h"
 #include "tools/lab/summary.h"
@@ -31,20 +37,44 @@ Options parse(int argc, char** argv) {
   }
 }
 
-__attribute__((format(printf, 2, 3))) void append(std::string& out, const char* format, ...) {
-  char line[512];
-  va_list args;
-  va_start(args, format);
-  std::vsnprintf(line, sizeof line, format, args);
-  va_end(args);
-  out += line;
-}
-
 void appendGameJson(std::string& out, int64_t number, const GameRecord& g) {
   append(out, "{\"game\":%lld,\"seed\":%u,\"scores\":[", static_cast<long long>(number), g.seed);
   for (size_t i = 0; i < g.scores.size(); ++i) append(out, "%s%d", i ? "," : "", g.scores[i]);
   append(out, "],\"winner\":%d,\"turns\":%d,\"tie\":%s,\"final_state\":%u,\"dice_rolled\":%lld}\n", g.winner, g.turns,
          g.tied ? "true" : "false", g.finalState, static_cast<long long>(g.diceRolled));
+}
+
+[[noreturn]] void fail(const std::string& problem) {
+  std::fprintf(stderr, "tumblepip-sim: %s\n", problem.c_str());
+  std::exit(1);
+}
+
+// The files a run writes at its end, opened before it starts, so that a name
+// that cannot be written stops the run before its work rather than after.
+void checkOutputFiles(const Options& o) {
+  for (const std::string& file : {o.csvFile, o.plotFile}) {
+    if (file.empty()) continue;
+    std::ofstream out(file, std::ios::app);
+    if (!out) fail("cannot write " + file);
+  }
+}
+
+void writeCsv(const Options& o, const std::string& table) {
+  if (o.csvFile.empty()) return;
+  std::ofstream out(o.csvFile, std::ios::trunc);
+  out << table;
+  out.close();
+  if (!out) fail("cannot write " + o.csvFile);
+}
+
+// Draws with Qt's painter, offscreen: the lab opens no window.
+void writePlot(const Options& o, int argc, char** argv,
+               const std::function<bool(const PlotFile&, std::string&)>& draw) {
+  if (o.plotFile.empty()) return;
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  const QGuiApplication app(argc, argv);
+  std::string error;
+  if (!draw(PlotFile{o.plotFile, o.plotWidth, o.plotHeight}, error)) fail(error);
 }
 
 RunControl control(const Options& o, ProgressLine& progress) {
@@ -55,17 +85,20 @@ RunControl control(const Options& o, ProgressLine& progress) {
   return c;
 }
 
-int playTurns(const Options& o) {
+int playTurns(const Options& o, int argc, char** argv) {
   StyleTurns turns;
   {
     ProgressLine progress("turns", ProgressLine::terminal());
     turns = runTurns(o.turns, control(o, progress));
   }
   std::fputs((o.json ? turnsJson(o.turns, turns) : turnsText(o.turns, turns)).c_str(), stdout);
+  std::fflush(stdout);
+  writeCsv(o, turnsCsv(o.turns, turns));
+  writePlot(o, argc, argv, [&](const PlotFile& file, std::string& error) { return plotTurns(file, o.turns, turns, error); });
   return 0;
 }
 
-int playGames(const Options& o) {
+int playGames(const Options& o, int argc, char** argv) {
   const LabSettings& lab = o.lab;
   FILE* logOut = o.json ? stderr : stdout;
   GameText text;
@@ -101,6 +134,22 @@ int playGames(const Options& o) {
     summary = runGames(lab, control(o, progress), text);
   }
   std::fputs((o.json ? summaryJson(lab, summary) : summaryText(lab, summary)).c_str(), stdout);
+  std::fflush(stdout);
+  writeCsv(o, summaryCsv(lab, summary));
+  writePlot(o, argc, argv, [&](const PlotFile& file, std::string& error) { return plotSummary(file, lab, summary, error); });
+  return 0;
+}
+
+int playMatrix(const Options& o, int argc, char** argv) {
+  Matrix matrix;
+  {
+    ProgressLine progress("games", ProgressLine::terminal());
+    matrix = runMatrix(o.lab, control(o, progress));
+  }
+  std::fputs((o.json ? matrixJson(o.lab, matrix) : matrixText(o.lab, matrix)).c_str(), stdout);
+  std::fflush(stdout);
+  writeCsv(o, matrixCsv(matrix));
+  writePlot(o, argc, argv, [&](const PlotFile& file, std::string& error) { return plotMatrix(file, o.lab, matrix, error); });
   return 0;
 }
 
@@ -108,5 +157,11 @@ int playGames(const Options& o) {
 
 int main(int argc, char** argv) {
   const Options o = parse(argc, argv);
-  return o.mode == Mode::Turns ? playTurns(o) : playGames(o);
+  checkOutputFiles(o);
+  switch (o.mode) {
+    case Mode::Turns: return playTurns(o, argc, argv);
+    case Mode::Matrix: return playMatrix(o, argc, argv);
+    case Mode::Games: break;
+  }
+  return playGames(o, argc, argv);
 }

@@ -4,14 +4,20 @@
 #include <limits>
 #include <set>
 
+#include "tools/lab/plot_kind.h"
+
 namespace tp::lab {
 
 const char* const kUsage =
     "usage: tumblepip-sim --players Normal,Genius[,...] [--games N] [--target 5000|10000]\n"
     "                     [--breakin 500|1000] [--sort on|off] [--seed S] [--log] [--json]\n"
-    "                     [--jobs N | --sequential]\n"
+    "                     [--jobs N | --sequential] [--csv FILE] [--plot FILE.svg|.png [--plot-size WxH]]\n"
     "       tumblepip-sim --turns N --style S [--score X] [--breakin 500|1000] [--target 5000|10000]\n"
-    "                     [--sort on|off] [--seed S] [--json] [--jobs N | --sequential]\n"
+    "                     [--sort on|off] [--seed S] [--json] [--jobs N | --sequential] [--csv FILE]\n"
+    "                     [--plot FILE.svg|.png [--plot-size WxH]]\n"
+    "       tumblepip-sim --matrix [--players S,S[,...]] [--games N per pair] [--target 5000|10000]\n"
+    "                     [--breakin 500|1000] [--sort on|off] [--seed S] [--json] [--jobs N] [--csv FILE]\n"
+    "                     [--plot FILE.svg|.png [--plot-size WxH]]\n"
     "styles: Normal, Cautious, Fearless, Simple, Random, Genius, Moron, Expert\n";
 
 int64_t integerIn(const std::string& text, const std::string& option, int64_t low, int64_t high) {
@@ -93,6 +99,20 @@ Options parseOptions(const std::vector<std::string>& arguments, uint32_t clockSe
       o.turns.style = *style;
     } else if (arg == "--score") {
       o.turns.score = static_cast<int32_t>(integerIn(value(), arg, 0, 9950));
+    } else if (arg == "--matrix") {
+      o.mode = Mode::Matrix;
+    } else if (arg == "--csv") {
+      o.csvFile = value();
+      if (o.csvFile.empty()) throw UsageError("--csv needs a file name");
+    } else if (arg == "--plot") {
+      o.plotFile = value();
+      if (!plotKindKnown(o.plotFile)) throw UsageError("--plot draws a .svg or .png file: " + o.plotFile);
+    } else if (arg == "--plot-size") {
+      const std::string& size = value();
+      const size_t x = size.find('x');
+      if (x == std::string::npos) throw UsageError("--plot-size is WIDTHxHEIGHT, such as 1200x640: " + size);
+      o.plotWidth = static_cast<int>(integerIn(size.substr(0, x), "--plot-size width", 320, 8000));
+      o.plotHeight = static_cast<int>(integerIn(size.substr(x + 1), "--plot-size height", 240, 8000));
     } else if (arg == "--jobs") {
       o.jobs = static_cast<int>(integerIn(value(), arg, 1, 1024));
     } else if (arg == "--sequential") {
@@ -107,6 +127,23 @@ Options parseOptions(const std::vector<std::string>& arguments, uint32_t clockSe
   }
   if (o.sequential && seen.count("--jobs") && o.jobs != 1) throw UsageError("--sequential plays on one thread, not --jobs");
   if (o.sequential) o.jobs = 1;
+  if (seen.count("--plot-size") && o.plotFile.empty()) throw UsageError("--plot-size goes with --plot");
+  if (o.mode == Mode::Turns && seen.count("--matrix")) throw UsageError("--turns and --matrix are two different studies");
+  if (o.mode == Mode::Matrix) {
+    for (const char* notHere : {"--style", "--score", "--log", "--sequential"}) {
+      if (seen.count(notHere)) throw UsageError(std::string(notHere) + " does not go with --matrix");
+    }
+    if (!seen.count("--players")) {
+      for (uint8_t style = 1; style <= static_cast<uint8_t>(ComputerStyle::Expert); ++style) {
+        o.lab.seats.push_back(static_cast<ComputerStyle>(style));
+      }
+    }
+    if (!seen.count("--games")) o.lab.games = 1000;
+    if (o.lab.seats.size() < 2 || o.lab.seats.size() > 8) throw UsageError("--players needs 2 to 8 styles");
+    const std::set<ComputerStyle> distinct(o.lab.seats.begin(), o.lab.seats.end());
+    if (distinct.size() != o.lab.seats.size()) throw UsageError("--matrix needs each style once in --players");
+    return o;
+  }
   if (o.mode == Mode::Turns) {
     for (const char* gamesOnly : {"--players", "--games", "--log"}) {
       if (seen.count(gamesOnly)) throw UsageError(std::string(gamesOnly) + " plays whole games, not --turns");

@@ -11,7 +11,7 @@
 
 namespace tp::lab {
 
-enum class Mode { Games, Turns };
+enum class Mode { Games, Turns, Matrix };
 
 struct Options {
   Mode mode = Mode::Games;
@@ -20,6 +20,10 @@ struct Options {
   bool seedGiven = false;
   bool log = false;
   bool json = false;
+  std::string csvFile;   // with --csv: the result table written there too
+  std::string plotFile;  // with --plot: .svg or .png
+  int plotWidth = 1200;
+  int plotHeight = 640;
   int jobs = 0;             // threads; 0: one per core
   bool sequential = false;  // each game continues the dice of the one before, on one thread
 };

@@ -1,7 +1,9 @@
 #include "tools/lab/summary.h"
 
-#include <cstdarg>
+#include <algorithm>
 #include <cstdio>
+
+#include "tools/lab/format.h"
 
 namespace tp::lab {
 
@@ -9,12 +11,14 @@ void StyleTurns::add(const TurnRecord& turn) {
   points.add(turn.banked);
   if (turn.brokenIn()) brokenInPoints.add(turn.banked);
   if (turn.farkled) ++farkles;
+  ++bankedCounts[std::min(kBankedBins - 1, static_cast<size_t>(turn.banked / kBankedBinWidth))];
 }
 
 void StyleTurns::merge(const StyleTurns& other) {
   points.merge(other.points);
   brokenInPoints.merge(other.brokenInPoints);
   farkles += other.farkles;
+  for (size_t i = 0; i < kBankedBins; ++i) bankedCounts[i] += other.bankedCounts[i];
 }
 
 void Summary::addTurn(const TurnRecord& turn) { byStyle_[turn.stylePlayed].add(turn); }
@@ -38,15 +42,6 @@ void Summary::merge(const Summary& other) {
 }
 
 namespace {
-
-__attribute__((format(printf, 2, 3))) void append(std::string& out, const char* format, ...) {
-  char line[512];
-  va_list args;
-  va_start(args, format);
-  std::vsnprintf(line, sizeof line, format, args);
-  va_end(args);
-  out += line;
-}
 
 std::string jsonEstimate(const char* name, const Estimate& e, const char* low, const char* high) {
   char text[256];
@@ -139,6 +134,42 @@ std::string turnsJson(const TurnSettings& s, const StyleTurns& turns) {
   append(out, "\"farkles\":%lld,", static_cast<long long>(turns.farkles));
   out += jsonEstimate("farkle_rate", proportion(turns.farkles, turns.points.count()), "farkle_ci_low",
                       "farkle_ci_high") + "}}\n";
+  return out;
+}
+
+namespace {
+
+// A row of the CSV tables: what is measured, of whom, from how many, the estimate and its interval.
+void csvRow(std::string& out, const char* measure, const std::string& subject, int64_t n, const Estimate& e) {
+  append(out, "%s,%s,%lld,%.6g,%.6g,%.6g\n", measure, subject.c_str(), static_cast<long long>(n), e.value, e.low, e.high);
+}
+
+const char* const kCsvHeader = "measure,subject,n,value,ci_low,ci_high\n";
+
+void styleRows(std::string& out, ComputerStyle style, const StyleTurns& turns) {
+  const std::string name = styleName(style);
+  csvRow(out, "points_per_turn", name, turns.points.count(), turns.points.estimate());
+  csvRow(out, "points_per_broken_in_turn", name, turns.brokenInPoints.count(), turns.brokenInPoints.estimate());
+  csvRow(out, "farkle_rate", name, turns.points.count(), proportion(turns.farkles, turns.points.count()));
+}
+
+}  // namespace
+
+std::string summaryCsv(const LabSettings& s, const Summary& summary) {
+  std::string out = kCsvHeader;
+  for (size_t i = 0; i < s.seats.size(); ++i) {
+    csvRow(out, "win_rate", "Seat " + std::to_string(i + 1) + " " + styleName(s.seats[i]), summary.games(),
+           proportion(summary.wins()[i], summary.games()));
+  }
+  csvRow(out, "tie_rate", "all", summary.games(), proportion(summary.ties(), summary.games()));
+  csvRow(out, "turns_per_game", "all", summary.games(), summary.turnsPerGame().estimate());
+  for (const auto& [style, turns] : summary.byStyle()) styleRows(out, style, turns);
+  return out;
+}
+
+std::string turnsCsv(const TurnSettings& s, const StyleTurns& turns) {
+  std::string out = kCsvHeader;
+  styleRows(out, s.style, turns);
   return out;
 }
 

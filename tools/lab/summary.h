@@ -4,6 +4,7 @@
 // already on the board) and the farkle rate; the game length. Constant
 // memory however many games; summaries of parts of a run merge exactly.
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -14,10 +15,16 @@
 
 namespace tp::lab {
 
+// Banked points per turn are counted in steps of this many (all scores are
+// multiples of 50), the last step holding everything from there up.
+inline constexpr int32_t kBankedBinWidth = 50;
+inline constexpr size_t kBankedBins = 201;
+
 struct StyleTurns {
   RunningMean points;         // banked points per turn, 0 for a farkle
   RunningMean brokenInPoints; // the same, turns begun on the board only
   int64_t farkles = 0;
+  std::array<int64_t, kBankedBins> bankedCounts{};  // turns by points banked; [0]: farkles
   void add(const TurnRecord& turn);
   void merge(const StyleTurns& other);
   bool operator==(const StyleTurns&) const = default;
@@ -46,12 +53,14 @@ class Summary {
   std::map<ComputerStyle, StyleTurns> byStyle_;
 };
 
-// The summary as text for a person, and as one JSON object.
+// The summary as text for a person, as one JSON object, and as a CSV table.
 std::string summaryText(const LabSettings& settings, const Summary& summary);
 std::string summaryJson(const LabSettings& settings, const Summary& summary);
+std::string summaryCsv(const LabSettings& settings, const Summary& summary);
 
-// The result of single turns as text, and as one JSON object.
+// The result of single turns as text, as one JSON object, and as a CSV table.
 std::string turnsText(const TurnSettings& settings, const StyleTurns& turns);
 std::string turnsJson(const TurnSettings& settings, const StyleTurns& turns);
+std::string turnsCsv(const TurnSettings& settings, const StyleTurns& turns);
 
 }  // namespace tp::lab
