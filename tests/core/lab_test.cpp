@@ -2,6 +2,7 @@
 // turns add up to the final scores, and its command-line front tumblepip-sim.
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -32,6 +33,7 @@
 #include "tools/lab/blocks.h"
 #include "tools/lab/lab.h"
 #include "tools/lab/matrix.h"
+#include "tools/lab/progress.h"
 #include "tools/lab/runs.h"
 #include "tools/lab/summary.h"
 
@@ -450,6 +452,32 @@ TEST(StrategyLabMatrix, HeadsUpGamesAlternateTheFirstSeatAndAgreeWithTheSameGame
   EXPECT_EQ(one.wins(0, 1), normalWins);
   EXPECT_EQ(one.wins(1, 0), moronWins);
   EXPECT_GT(one.wins(2, 1), one.wins(1, 2)) << "Genius beats Moron more often than not";
+}
+
+TEST(StrategyLabProgress, ALineOnlyOnceTheRunIsLongAndWipedAtItsEnd) {
+  test::TempFolder folder;
+  const std::string path = folder.file("progress");
+  {
+    FILE* out = std::fopen(path.c_str(), "w");
+    ASSERT_NE(out, nullptr);
+    {
+      ProgressLine quick("games", out);
+      quick.update(10, 100);  // long before two seconds
+    }
+    {
+      ProgressLine slow("games", out, std::chrono::milliseconds(0));
+      slow.update(25, 100);
+    }
+    {
+      ProgressLine silent("games", nullptr, std::chrono::milliseconds(0));
+      silent.update(25, 100);
+    }
+    std::fclose(out);
+  }
+  const std::string text = folder.read("progress");
+  EXPECT_THAT(text, StartsWith("\r\033[K25 of 100 games (25%), 0 s, about 0 s left"));
+  EXPECT_THAT(text, testing::EndsWith("\r\033[K")) << "wiped, so the results start on a clean line";
+  EXPECT_EQ(ProgressLine::terminal(), isatty(STDERR_FILENO) ? stderr : nullptr);
 }
 
 // ---- tumblepip-sim ----

@@ -5,11 +5,11 @@
 namespace tp::lab {
 
 namespace {
-constexpr auto kQuietFor = std::chrono::seconds(2);
 constexpr auto kEvery = std::chrono::milliseconds(200);
 }  // namespace
 
-ProgressLine::ProgressLine(const char* unit, FILE* out) : unit_(unit), out_(out) {}
+ProgressLine::ProgressLine(const char* unit, FILE* out, std::chrono::milliseconds quietFor)
+    : unit_(unit), out_(out), quietFor_(quietFor) {}
 
 ProgressLine::~ProgressLine() {
   if (showing_) {
@@ -23,7 +23,7 @@ FILE* ProgressLine::terminal() { return isatty(STDERR_FILENO) ? stderr : nullptr
 void ProgressLine::update(int64_t done, int64_t total) {
   if (!out_ || total <= 0) return;
   const Clock::time_point now = Clock::now();
-  if (now - start_ < kQuietFor || (showing_ && now - shown_ < kEvery)) return;
+  if (now - start_ < quietFor_ || (showing_ && now - shown_ < kEvery)) return;
   shown_ = now;
   showing_ = true;
   const double seconds = std::chrono::duration<double>(now - start_).count();

@@ -12,7 +12,7 @@ namespace tp::lab {
 class ProgressLine {
  public:
   // `unit` names what is counted ("games", "turns"); `out` null: no line at all.
-  ProgressLine(const char* unit, FILE* out);
+  ProgressLine(const char* unit, FILE* out, std::chrono::milliseconds quietFor = std::chrono::seconds(2));
   ~ProgressLine();
   ProgressLine(const ProgressLine&) = delete;
   ProgressLine& operator=(const ProgressLine&) = delete;
@@ -26,6 +26,7 @@ class ProgressLine {
   using Clock = std::chrono::steady_clock;
   const char* unit_;
   FILE* out_;
+  std::chrono::milliseconds quietFor_;
   Clock::time_point start_ = Clock::now();
   Clock::time_point shown_{};
   bool showing_ = false;
