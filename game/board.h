@@ -48,6 +48,11 @@ class Board {
   virtual void setBusyCursor(bool busy) = 0;
   // Repaints the whole window at once.
   virtual void repaint() = 0;
+
+  // False for a board nobody sees: the rules then skip what only shows
+  // (faces, texts, the divider, the cursor), and keep telling it what they
+  // read back (buttons, markers, the last-round label).
+  virtual bool shown() const { return true; }
 };
 
 }  // namespace tp

@@ -15,7 +15,7 @@ void Game::Farkle() {
       if (paced) io_.pacer.pause(ms);
     };
 
-    io_.board.setBusyCursor(true);
+    if (shown_) io_.board.setBusyCursor(true);
     pacedPause(250);
     playEvent("Farkle");
     for (size_t i = 0; i < texts::kFarkleBlink.size(); ++i) {
@@ -32,13 +32,13 @@ void Game::Farkle() {
     sts(texts::kFarkleEnd1);
     io_.pacer.pause(20);
     sts(texts::kFarkleEnd2);
-    io_.board.setTurnScore(0);
+    if (shown_) io_.board.setTurnScore(0);
 
     if (!currentIsComputer()) {
       io_.pacer.pause(300);
-      io_.board.setBusyCursor(false);
+      if (shown_) io_.board.setBusyCursor(false);
       cmdPassDice_Click();
-    } else {
+    } else if (shown_) {
       io_.board.setBusyCursor(false);
     }
   });

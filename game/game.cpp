@@ -7,9 +7,10 @@
 namespace tp {
 
 Game::Game(GameState& state, const PlayOptions& options, GameServices services)
-    : s_(state), options_(options), io_(services) {}
+    : s_(state), options_(options), io_(services), shown_(services.board.shown()) {}
 
 void Game::sts(std::string_view Message) {
+  if (!shown_) return;
   trapped("Module1.sts(Message)", [&] { io_.board.setStatus(Message); }, Message);
 }
 
@@ -29,7 +30,9 @@ void Game::hideAllMarkers() {
   for (int i = 0; i < 6; ++i) io_.board.setMarkerVisible(i, false);
 }
 
-void Game::setTurnScoreLabel() { io_.board.setTurnScore(s_.TurnScore); }
+void Game::setTurnScoreLabel() {
+  if (shown_) io_.board.setTurnScore(s_.TurnScore);
+}
 
 void Game::saveMarkerStates() {
   for (int i = 0; i < 6; ++i) savedMarkers_[i] = io_.board.markerVisible(i);

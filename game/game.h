@@ -85,6 +85,13 @@ class Game {
 
  private:
   void playEvent(std::string_view eventName) { io_.sounds.playEvent(eventName); }
+  // What only shows goes to a board that is seen; the lab's board is not.
+  void showDie(int place, int face) {
+    if (shown_) io_.board.showDie(place, face);
+  }
+  void clearDie(int place) {
+    if (shown_) io_.board.clearDie(place);
+  }
   void hideAllMarkers();
   void setTurnScoreLabel();
   bool bankAllowedNow() const;
@@ -107,6 +114,7 @@ class Game {
   GameState& s_;
   const PlayOptions& options_;
   GameServices io_;
+  const bool shown_;
   GameHooks* hooks_ = nullptr;
   std::array<bool, 6> savedMarkers_{};
   std::string caption_;

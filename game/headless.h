@@ -1,7 +1,8 @@
 #pragma once
 // The board, sounds, scorepad and clock of a game without a window: the
 // strategy lab and the tests play through these. The board keeps only what
-// the rules read back (button states, markers, the last-round label).
+// the rules read back (button states, markers, the last-round label), and
+// says it is not shown, so the rules do not send it what only shows.
 
 #include <array>
 #include <string>
@@ -38,6 +39,7 @@ class HeadlessBoard : public Board {
   void beep() override {}
   void setBusyCursor(bool) override {}
   void repaint() override {}
+  bool shown() const override { return false; }
 
  private:
   std::array<bool, 6> markers_{};

@@ -21,7 +21,7 @@ void Game::cmdPassDice_Click() {
   trapped("frmMain.cmdPassDice_Click(WhoTurn)", [&] {
     Board& board = io_.board;
     s_.TurnPhase = Phase::r;
-    board.hideDivider();
+    if (shown_) board.hideDivider();
     if (options_.MarkScorers) hideAllMarkers();
 
     if (!s_.Farkled) {
@@ -57,8 +57,8 @@ void Game::cmdPassDice_Click() {
       s_.DiceInPlay[i] = false;
       s_.KeptFilled[i] = false;
       s_.DiceCode[i] = ScoringCode::nothing();
-      board.clearDie(i);
-      board.clearDie(10 + i);
+      clearDie(i);
+      clearDie(10 + i);
       s_.RolledValue[i] = 0;
       s_.KeptValue[i] = 0;
     }
@@ -67,8 +67,10 @@ void Game::cmdPassDice_Click() {
     if (s_.WhoTurn == s_.NumPlayers) s_.WhoTurn = 0;
     io_.scorepad.setActivePlayer(s_.WhoTurn);
     s_.TurnScore = 0;
-    board.setTurnScore(0);
-    board.setPlayerName(s_.current().PlayerName);
+    if (shown_) {
+      board.setTurnScore(0);
+      board.setPlayerName(s_.current().PlayerName);
+    }
     const bool person = !s_.current().PlayerIsComputer;
     board.setRollEnabled(person);
 
@@ -76,7 +78,7 @@ void Game::cmdPassDice_Click() {
       if (hooks_) hooks_->GameOver();
       return;
     }
-    board.setLastRollCaption(lastRollCaption());
+    if (shown_) board.setLastRollCaption(lastRollCaption());
     if (person && board.lastRollVisible()) callAttentionToLastRound();
     if (person) board.setRollEnabled(true);
     sts(texts::kRollTheDice);

@@ -32,19 +32,19 @@ constexpr std::array<Animation, 7> kAnimation = {{{"", 0, 0},
 void Game::cmdRoll_Click() {
   const Move moving(*this);
   trapped("frmMain.cmdRoll_Click", [&] {
-    io_.board.hideDivider();
+    if (shown_) io_.board.hideDivider();
     if (options_.MarkScorers) hideAllMarkers();
     sts(texts::kRolling);
 
     uint8_t kept = static_cast<uint8_t>(std::count(s_.KeptFilled.begin(), s_.KeptFilled.end(), true));
     // The divider parts the dice kept in earlier rolls from those this roll will add.
-    if (kept >= 1 && kept <= 5) io_.board.showDivider(kept);
+    if (shown_ && kept >= 1 && kept <= 5) io_.board.showDivider(kept);
     s_.KeptBeforeRoll = kept;
 
     // Hot dice: all six were set aside, so all six roll again and the turn score stays.
     if (kept == 6) {
       for (int k = 0; k < 6; ++k) {
-        io_.board.clearDie(10 + k);
+        clearDie(10 + k);
         s_.KeptValue[k] = 0;
         s_.KeptFilled[k] = false;
       }
@@ -70,7 +70,7 @@ void Game::cmdRoll_Click() {
 void Game::RollEm(uint8_t HowMany) {
   trapped("frmMain.RollEm(HowMany)", [&] {
     for (int i = 0; i < 6; ++i) {
-      io_.board.clearDie(i);
+      clearDie(i);
       s_.DiceValue[i] = kNoDie;
     }
     if (HowMany < 1 || HowMany > 6) raise(err::SubscriptOutOfRange);
@@ -82,7 +82,7 @@ void Game::RollEm(uint8_t HowMany) {
         for (int i = 0; i < HowMany; ++i) {
           const int16_t v = static_cast<int16_t>(Roll0(6));
           s_.DiceValue[i] = v;
-          io_.board.showDie(i, v);
+          showDie(i, v);
           io_.pacer.pause(a.pauseMs);
         }
       }
@@ -91,12 +91,12 @@ void Game::RollEm(uint8_t HowMany) {
     for (int i = 0; i < HowMany; ++i) {
       const int16_t v = static_cast<int16_t>(Roll0(6));
       s_.DiceValue[i] = v;
-      io_.board.showDie(i, v);
+      showDie(i, v);
     }
     if (options_.SortDice) Bubble(HowMany);
     for (int i = 0; i < 6; ++i) {
       if (i < HowMany) {
-        io_.board.showDie(i, s_.DiceValue[i]);
+        showDie(i, s_.DiceValue[i]);
         s_.RolledValue[i] = s_.DiceValue[i];
       } else {
         s_.RolledValue[i] = 0;
@@ -105,23 +105,23 @@ void Game::RollEm(uint8_t HowMany) {
   }, HowMany);
 }
 
-// The first SortHowMany faces in ascending order. A fixed network of
-// compare-exchanges sorts six values without the mispredicted branches of an
-// exchange sort; unused places wait at the end as the largest value.
+// The first SortHowMany faces in ascending order. Each face goes straight to
+// its place, counted as the faces below it plus the equal ones before it:
+// comparisons without branches, where an exchange sort would mispredict on
+// random faces. Unused places wait at the end as the largest value.
 void Game::Bubble(int16_t SortHowMany) {
   trapped("frmMain.Bubble(SortHowMany)", [&] {
     if (SortHowMany < 0 || SortHowMany > 6) tp::raise(err::SubscriptOutOfRange);
+    constexpr int16_t kLast = std::numeric_limits<int16_t>::max();
     std::array<int16_t, 6> v;
-    v.fill(std::numeric_limits<int16_t>::max());
-    std::copy_n(s_.DiceValue.begin(), SortHowMany, v.begin());
-    const auto exchange = [&](int a, int b) {
-      const int16_t low = std::min(v[a], v[b]);
-      v[b] = std::max(v[a], v[b]);
-      v[a] = low;
-    };
-    exchange(1, 2); exchange(0, 2); exchange(0, 1); exchange(4, 5); exchange(3, 5); exchange(3, 4);
-    exchange(0, 3); exchange(1, 4); exchange(2, 5); exchange(2, 4); exchange(1, 3); exchange(2, 3);
-    std::copy_n(v.begin(), SortHowMany, s_.DiceValue.begin());
+    for (int i = 0; i < 6; ++i) v[i] = i < SortHowMany ? s_.DiceValue[i] : kLast;
+    std::array<int16_t, 6> sorted;
+    for (int i = 0; i < 6; ++i) {
+      int place = 0;
+      for (int j = 0; j < 6; ++j) place += (v[j] < v[i]) | ((j < i) & (v[j] == v[i]));
+      sorted[place] = v[i];
+    }
+    for (int i = 0; i < 6; ++i) s_.DiceValue[i] = i < SortHowMany ? sorted[i] : s_.DiceValue[i];
   }, SortHowMany);
 }
 
@@ -136,13 +136,14 @@ int32_t Game::Roll0(uint8_t NumSides) {
 
 void Game::TPRoll() {
   trapped("frmMain.TPRoll())", [&] {
+    // Bitwise, not short-circuit: the faces are random, so branches would mispredict.
     bool scores = false;
     bool anyKept = false;
     bool allScore = true;
     for (int i = 0; i < 6; ++i) {
-      scores = scores || s_.DiceCode[i].scores();
-      anyKept = anyKept || s_.KeptFilled[i];
-      if (s_.DiceInPlay[i] && s_.DiceCode[i].isNothing()) allScore = false;
+      scores |= s_.DiceCode[i].scores();
+      anyKept |= s_.KeptFilled[i];
+      allScore &= !(s_.DiceInPlay[i] & s_.DiceCode[i].isNothing());
     }
     s_.Farkled = !scores;
     s_.BankAllowed = bankAllowedNow();

@@ -1,5 +1,7 @@
 #include "game/scoring.h"
 
+#include "game/game_state.h"
+
 namespace tp {
 
 int32_t pointsFor(ScoringCode code) {
@@ -22,38 +24,40 @@ int32_t pointsFor(ScoringCode code) {
 
 // The rules overwrite each other in a fixed order; since a straight and three
 // pairs take all six dice and the of-a-kind rules test exact counts, each die's
-// code follows from its face's count alone, which is what is computed here.
+// code follows from its face's count alone, which is what is computed here:
+// once per face, then looked up for each die.
 std::array<ScoringCode, 6> scoreRoll(const std::array<int16_t, 6>& values, uint8_t numDice) {
-  std::array<int, 7> count{};
-  for (int16_t v : values) {
-    if (v >= 1 && v <= 6) ++count[v];
-  }
-  bool straight = numDice == 6;
-  bool threePairs = numDice == 6;
-  for (int f = 1; f <= 6; ++f) {
-    straight = straight && count[f] == 1;
-    threePairs = threePairs && (count[f] == 0 || count[f] == 2);
-  }
+  // Index 1-6 a face, 7 no die, 0 any other value.
+  const auto slotOf = [](int16_t v) { return static_cast<unsigned>(v - 1) < 6u ? v : v == kNoDie ? 7 : 0; };
+  // The counts of the eight indexes as four-bit fields of one number: no
+  // stores and loads between counting and reading.
+  uint64_t counts = 0;
+  for (int16_t v : values) counts += uint64_t{1} << (4 * slotOf(v));
+  const auto count = [&](int face) { return static_cast<int>((counts >> (4 * face)) & 0xF); };
+  constexpr uint64_t kFaces = 0x0FFFFFF0;
+  const bool straight = numDice == 6 && (counts & kFaces) == 0x01111110;
+  // Every face twice or not at all: no count has its 1 or 4 bit set.
+  const bool threePairs = numDice == 6 && (counts & 0x05555550) == 0;
 
-  std::array<ScoringCode, 6> codes;
-  for (int i = 0; i < 6; ++i) {
-    const int face = values[i];
-    if (face == 99) {
-      codes[i] = ScoringCode::noDie();
-    } else if (face < 1 || face > 6) {
-      codes[i] = ScoringCode::nothing();
-    } else if (straight) {
-      codes[i] = ScoringCode::straight();
+  std::array<ScoringCode, 8> codeOf;
+  codeOf[0] = ScoringCode::nothing();
+  codeOf[7] = ScoringCode::noDie();
+  for (int face = 1; face <= 6; ++face) {
+    const int n = count(face);
+    if (straight) {
+      codeOf[face] = ScoringCode::straight();
     } else if (threePairs) {
-      codes[i] = ScoringCode::threePairs();
-    } else if ((count[face] == 6 && numDice == 6) || (count[face] >= 3 && count[face] <= 5)) {
-      codes[i] = ScoringCode::ofAKind(count[face], face);
+      codeOf[face] = ScoringCode::threePairs();
+    } else if ((n == 6 && numDice == 6) || (n >= 3 && n <= 5)) {
+      codeOf[face] = ScoringCode::ofAKind(n, face);
     } else if (face == 1 || face == 5) {
-      codes[i] = ScoringCode::single(face);
+      codeOf[face] = ScoringCode::single(face);
     } else {
-      codes[i] = ScoringCode::nothing();
+      codeOf[face] = ScoringCode::nothing();
     }
   }
+  std::array<ScoringCode, 6> codes;
+  for (int i = 0; i < 6; ++i) codes[i] = codeOf[static_cast<size_t>(slotOf(values[i]))];
   return codes;
 }
 

@@ -89,8 +89,8 @@ void Game::undoCurrentRoll(uint8_t k) {
     while (j < 6 && !(s_.DiceValue[j] == face && !s_.DiceInPlay[j])) ++j;
     if (j == 6) continue;
 
-    io_.board.clearDie(10 + slot);
-    io_.board.showDie(j, face);
+    clearDie(10 + slot);
+    showDie(j, face);
     s_.RolledValue[j] = face;
     if (options_.MarkScorers) io_.board.setMarkerVisible(j, true);
     s_.KeptFilled[slot] = false;
@@ -122,17 +122,17 @@ void Game::MoveIt(uint8_t WhichOne) {
   trapped("frmMain.MoveIt(WhichOne)", [&] {
     if (options_.MarkScorers) io_.board.setMarkerVisible(WhichOne, false);
     playEvent("MoveDie");
-    io_.board.clearDie(WhichOne);
+    clearDie(WhichOne);
     s_.RolledValue[WhichOne] = 0;
     const int16_t face = s_.DiceValue[WhichOne];
 
     // The die comes in at the right and slides to the first empty slot.
     int rest = 5;
-    io_.board.showDie(10 + rest, face);
+    showDie(10 + rest, face);
     for (int k = 4; k >= 0; --k) {
       if (s_.KeptFilled[k]) continue;
-      io_.board.clearDie(10 + k + 1);
-      io_.board.showDie(10 + k, face);
+      clearDie(10 + k + 1);
+      showDie(10 + k, face);
       s_.KeptFilled[k] = true;
       s_.KeptFilled[k + 1] = false;
       rest = k;

@@ -83,6 +83,8 @@ class RecordingBoard : public HeadlessBoard {
     note(busy ? "cursor:busy" : "cursor:normal");
   }
   void repaint() override { note("repaint"); }
+  // Watched like a window: it gets every call a window would.
+  bool shown() const override { return true; }
 
   const std::string& status() const { return statuses.back(); }
   // Face shown at a place (0-5 rolling row, 10-15 kept row); 0 when clear.
