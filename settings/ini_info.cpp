@@ -5,6 +5,7 @@
 #include "diagnostics/trap.h"
 #include "platform/file_io.h"
 #include "settings/ini_document.h"
+#include "settings/settings_text_cache.h"
 #include "settings/text_util.h"
 
 namespace tp {
@@ -25,7 +26,7 @@ std::string IniInfo::ReadInfoValue(std::string_view Key, std::string_view Defaul
   return trapped(
       "IniInfo.ReadInfoValue(Key,Default)",
       [&] {
-        const auto bytes = readWholeFile(path_);
+        const auto bytes = settings_cache::text(path_);
         if (!bytes) return std::string(Default);
         const auto value = ini::findInfoValue(*bytes, Key);
         if (!value || value->empty()) return std::string(Default);
@@ -39,7 +40,7 @@ void IniInfo::WriteInfoValue(std::string_view Key, std::string_view Value) const
       "IniInfo.WriteInfoValue(Key,Value)",
       [&] {
         std::string current;
-        if (auto bytes = readWholeFile(path_)) {
+        if (auto bytes = settings_cache::text(path_)) {
           current = std::move(*bytes);
         } else {
           // A file we cannot read must not be replaced by one holding a single key.
@@ -50,6 +51,7 @@ void IniInfo::WriteInfoValue(std::string_view Key, std::string_view Value) const
         if (updated == current) return;  // nothing to change, or a key that cannot be stored
         // A failed write is not reported; the temporary-file rename leaves the old file whole.
         (void)writeFileAtomically(path_, updated);
+        settings_cache::forget(path_);
       },
       Key, Value);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // IniInfo: reads and writes one key of the settings file at a time, in its one
-// section "Info". It keeps nothing but the file's path, so any number of
+// section "Info". It keeps nothing but the file's path (the file's text is kept
+// once for the whole program, see settings_text_cache.h), so any number of
 // instances may exist and what one writes the next read of any of them sees.
 
 #include <cstddef>

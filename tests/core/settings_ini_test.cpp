@@ -1,6 +1,7 @@
 // The settings file reader and writer: what a read finds, and that a write
 // changes one key and leaves every other byte of the file as it was.
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -223,6 +224,55 @@ TEST(IniInfoWrite, WhatOneInstanceWritesAnotherReadsAtOnce) {
   writer.WriteInfoValue("DEFPLAYERSTYLESTRING", "");
   EXPECT_EQ(reader.ReadInfoValue("defPlayerStyleString", kDefault), kDefault);
   EXPECT_EQ(folder.read("Tumblepip.ini"), "[Info]\ndefPlayerstyleString=\n");
+}
+
+// The text is kept between reads once the file has settled: an hour-old
+// modification time makes it so at once.
+void makeOld(const std::string& path) {
+  timespec times[2];
+  clock_gettime(CLOCK_REALTIME, &times[0]);
+  times[0].tv_sec -= 3600;
+  times[1] = times[0];
+  ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+}
+
+// Changes from outside show, however small: the same size and even the same
+// modification time, a file replaced by another, a file removed.
+TEST(IniInfoRead, KeptTextGivesWayToChangesFromOutside) {
+  TempFolder folder;
+  const std::string path = folder.file("Tumblepip.ini");
+  const IniInfo ini(path);
+  folder.write("Tumblepip.ini", "[Info]\nA=1\n");
+  makeOld(path);
+  EXPECT_EQ(ini.ReadInfoValue("A", kDefault), "1");
+  EXPECT_EQ(ini.ReadInfoValue("A", kDefault), "1");
+
+  folder.write("Tumblepip.ini", "[Info]\nA=2\n");
+  makeOld(path);  // the same size and times as before the change; only the change time differs
+  EXPECT_EQ(ini.ReadInfoValue("A", kDefault), "2");
+
+  folder.write("other.ini", "[Info]\nA=3\n");
+  makeOld(folder.file("other.ini"));
+  ASSERT_EQ(rename(folder.file("other.ini").c_str(), path.c_str()), 0);
+  EXPECT_EQ(ini.ReadInfoValue("A", kDefault), "3");
+
+  ASSERT_EQ(unlink(path.c_str()), 0);
+  EXPECT_EQ(ini.ReadInfoValue("A", kDefault), kDefault);
+}
+
+TEST(IniInfoWrite, WritesGoThroughTheKeptText) {
+  TempFolder folder;
+  const std::string path = folder.file("Tumblepip.ini");
+  folder.write("Tumblepip.ini", "[Info]\nA=1\n");
+  makeOld(path);
+  const IniInfo reader(path);
+  const IniInfo writer(path);
+  EXPECT_EQ(reader.ReadInfoValue("A", kDefault), "1");
+  writer.WriteInfoValue("B", "2");
+  writer.WriteInfoValue("A", "5");
+  EXPECT_EQ(reader.ReadInfoValue("A", kDefault), "5");
+  EXPECT_EQ(reader.ReadInfoValue("B", kDefault), "2");
+  EXPECT_EQ(folder.read("Tumblepip.ini"), "[Info]\nA=5\nB=2\n");
 }
 
 TEST(IniInfoPath, IsTheProgramNameWithIniInTheFolder) {
