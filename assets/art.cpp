@@ -1,5 +1,7 @@
 #include "assets/art.h"
 
+#include <QPixmapCache>
+
 #include "assets/double_size.h"
 #include "assets/hand_hotspot.h"
 
@@ -42,14 +44,23 @@ QImage artImage(const QString& name)
 
 QPixmap artPixmap(const QString& name)
 {
-    return QPixmap::fromImage(artImage(name));
+    // Decoded once, when first asked for; every later copy shares the pixels.
+    const QString key = QStringLiteral("tumblepip-art:") + name;
+    QPixmap pixmap;
+    if (QPixmapCache::find(key, &pixmap))
+        return pixmap;
+    pixmap = QPixmap::fromImage(artImage(name));
+    QPixmapCache::insert(key, pixmap);
+    return pixmap;
 }
 
 QIcon programIcon()
 {
+    // Each size is read from the resource only when something draws it at that size.
+    ensureArtResource();
     QIcon icon;
     for (const int px : kIconSizes)
-        icon.addPixmap(artPixmap(QStringLiteral("icon_%1").arg(px)));
+        icon.addFile(QStringLiteral(":/art/icon_%1.png").arg(px), QSize(px, px));
     return icon;
 }
 

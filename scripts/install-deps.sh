@@ -12,6 +12,8 @@ packages=(
   libcurl4-openssl-dev
   # tests and benchmarks
   googletest libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
+  # the start-up and roll timings watch the X server directly
+  libxcb1-dev
   # real keyboard and mouse input in tests: a private X server, a window manager, XTEST input, layouts
   xvfb xauth openbox xdotool x11-xkb-utils xkb-data
   # fonts the windows ask for (Verdana, Courier New, Comic Sans MS stand-ins)

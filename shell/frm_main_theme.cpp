@@ -59,15 +59,7 @@ void FrmMain::setGameButtons(GameButtonStates states) {
   ARCmdNewGame->setEnabled(states.newGame);
 }
 
-bool FrmMain::showBackground(const std::string& file) {
-  if (file.empty()) {
-    picGameTray->setBackground(QImage());
-    return true;
-  }
-  const QImage picture(qs(file));
-  picGameTray->setBackground(picture);
-  return !picture.isNull();
-}
+bool FrmMain::showBackground(const std::string& file) { return picGameTray->setBackground(qs(file)); }
 
 bool FrmMain::loadDiceSet(const std::string& file) {
   if (!DiceClip_.load(qs(file))) return false;

@@ -1,5 +1,6 @@
 #include "shell/game_area.h"
 
+#include <QImageReader>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -8,14 +9,37 @@
 
 namespace tp {
 
+namespace {
+
+constexpr int kAreaWidthTwips = 5895;
+constexpr int kAreaHeightTwips = 7695;
+
+bool smallerThan(QSize a, QSize b) { return a.width() < b.width() || a.height() < b.height(); }
+
+// The picture in `file`, decoded at `size` when it is larger; `fileSize` gets its own size.
+QImage decodedAtMost(const QString& file, QSize size, QSize& fileSize) {
+  QImageReader reader(file);
+  fileSize = reader.size();
+  if (fileSize.isValid() && smallerThan(size, fileSize)) reader.setScaledSize(size);
+  return reader.read();
+}
+
+}  // namespace
+
 GameArea::GameArea(QWidget* parent) : QWidget(parent), titleStrip_(artPixmap("title_strip")) {
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void GameArea::setBackground(const QImage& picture) {
-  background_ = picture;
+QSize GameArea::drawnPixels() const {
+  return (QSizeF(tw(kAreaWidthTwips), tw(kAreaHeightTwips)) * devicePixelRatioF()).toSize();
+}
+
+bool GameArea::setBackground(const QString& file) {
+  file_ = file;
+  background_ = file.isEmpty() ? QImage() : decodedAtMost(file, drawnPixels(), fileSize_);
   scaled_ = QPixmap();
   update();
+  return file.isEmpty() || !background_.isNull();
 }
 
 void GameArea::resizeEvent(QResizeEvent*) { scaled_ = QPixmap(); }
@@ -29,9 +53,15 @@ void GameArea::paintEvent(QPaintEvent* event) {
   } else {
     const qreal ratio = devicePixelRatioF();
     if (scaled_.isNull() || scaled_.devicePixelRatio() != ratio) {
-      const QSize pixels = (QSizeF(tw(5895), tw(7695)) * ratio).toSize();
-      scaled_ = QPixmap::fromImage(
-          background_.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+      const QSize pixels = drawnPixels();
+      // On a denser screen than the one the picture was decoded for, decode it again.
+      if (smallerThan(background_.size(), pixels) && smallerThan(background_.size(), fileSize_)) {
+        const QImage sharper = decodedAtMost(file_, pixels, fileSize_);
+        if (!sharper.isNull()) background_ = sharper;
+      }
+      scaled_ = QPixmap::fromImage(background_.size() == pixels
+                                       ? background_
+                                       : background_.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
       scaled_.setDevicePixelRatio(ratio);
     }
     p.drawPixmap(0, 0, scaled_);

@@ -2,7 +2,9 @@
 // The game area of the main window: the background picture and the title
 // strip behind every other control.
 
+#include <QImage>
 #include <QPixmap>
+#include <QString>
 #include <QWidget>
 
 namespace tp {
@@ -11,8 +13,9 @@ class GameArea : public QWidget {
   Q_OBJECT
  public:
   explicit GameArea(QWidget* parent);
-  // An empty path shows no picture.
-  void setBackground(const QImage& picture);
+  // Shows the picture in `file` stretched over the area, or none for an empty
+  // path; false when the file holds no picture (the area then shows none).
+  bool setBackground(const QString& file);
   bool hasBackground() const { return !background_.isNull(); }
 
  protected:
@@ -20,7 +23,14 @@ class GameArea : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // The size in pixels the background is drawn at, on the current screen.
+  QSize drawnPixels() const;
+
+  QString file_;
+  // The picture as decoded: already at the drawn size when the file is larger
+  // (a JPEG then decodes at a fraction of its size, much faster).
   QImage background_;
+  QSize fileSize_;  // the picture's own size in the file
   QPixmap scaled_;  // the picture at the area's size, made once per change
   QPixmap titleStrip_;
 };

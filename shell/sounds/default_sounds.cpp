@@ -29,8 +29,12 @@ int SaveResItemToDisk(int16_t iResourceNum, const std::string& sResourceType, co
       raise(err::ResourceNotFound, "Resource with identifier not found: " + std::string(sound->file));
     }
     const QByteArray bytes = resource.readAll();
+    const std::string_view recording(bytes.constData(), static_cast<size_t>(bytes.size()));
+    // Written at every start: a copy already there as it should be stays untouched,
+    // which spares a synchronised write of every recording.
+    if (readWholeFile(sDestFileName) == recording) return 0;
     // Replaced whole: a longer file left from before would keep its tail.
-    const int failure = writeFileAtomically(sDestFileName, std::string_view(bytes.constData(), bytes.size()));
+    const int failure = writeFileAtomically(sDestFileName, recording);
     if (failure != 0) raiseSystem(err::PathFileAccess, "Cannot write " + sDestFileName, failure);
     return 0;
   }, iResourceNum, sResourceType, sDestFileName);

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QIcon>
 #include <QImage>
 #include <QPixmap>
 #include <QRegularExpression>
@@ -68,6 +69,22 @@ TEST(DoubleSized, TheMainWindowKeepsItsLayoutAndDrawsEveryDevicePixel) {
   const QString folder = QString::fromStdString(programFolder()) + "/../test-artifacts";
   QDir().mkpath(folder);
   EXPECT_TRUE(shot.save(folder + QStringLiteral("/main_window@%1x.png").arg(ratio)));
+}
+
+// Window pictures are decoded once and shared; the program icon offers every size.
+TEST(ArtPictures, AreDecodedOnceAndSharedByEveryUse) {
+  EXPECT_EQ(artPixmap("marker").cacheKey(), artPixmap("marker").cacheKey());
+  EXPECT_FALSE(artPixmap("marker").isNull());
+  EXPECT_TRUE(artPixmap("no_such_picture").isNull());
+}
+
+TEST(ArtPictures, ProgramIconOffersEverySize) {
+  const QIcon icon = programIcon();
+  for (int px : {16, 32, 48, 64, 128, 256}) {
+    SCOPED_TRACE(px);
+    EXPECT_TRUE(icon.availableSizes().contains(QSize(px, px)));
+  }
+  EXPECT_FALSE(icon.pixmap(QSize(32, 32), 1.0).isNull());
 }
 
 }  // namespace

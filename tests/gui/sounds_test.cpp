@@ -58,10 +58,16 @@ TEST(DefaultSounds, AreWrittenToThePrivateTemporaryFolderAtEveryStartReplacingWh
   ASSERT_EQ(stat(f.tempPath().c_str(), &folder), 0);
   EXPECT_EQ(folder.st_mode & 0777, 0700u);
 
-  // A longer file left from before is replaced whole.
+  // A longer file left from before is replaced whole; a copy as it should be is left untouched.
   f.runtime.write("tumblepip/bust.wav", std::string(300000, 'x'));
+  struct stat before {};
+  ASSERT_EQ(stat(f.runtime.file("tumblepip/undo.wav").c_str(), &before), 0);
   writeDefaultSounds(f.tempPath(), f.recordings.path() + "/");
   EXPECT_EQ(f.runtime.read("tumblepip/bust.wav"), f.recordings.read("bust.wav"));
+  struct stat after {};
+  ASSERT_EQ(stat(f.runtime.file("tumblepip/undo.wav").c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_EQ(f.runtime.read("tumblepip/undo.wav"), f.recordings.read("undo.wav"));
 }
 
 TEST(DefaultSounds, ARecordingMissingFromTheProgramIsAnErrorOfSaveResItemToDisk) {

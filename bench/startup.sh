@@ -1,0 +1,54 @@
+#!/bin/sh
+# Start-up of the game against a bare Qt window showing one label, on a private
+# Xvfb: the programs start alternately, ROUNDS times each, and each time
+# window_clock measures until the first window is mapped and until its first
+# paint is on screen. Prints the medians and the ratio of first paints
+# (goal: at most 1.2).
+#
+#   bench/startup.sh [-d display] [-r rounds] [game...]
+#
+# Several game builds may be given (say, before and after a change): all are
+# measured in the same run, alternately. Default: build/bin/Tumblepip.
+set -eu
+display=97
+rounds=9
+while getopts d:r: opt; do
+  case $opt in
+    d) display=$OPTARG ;;
+    r) rounds=$OPTARG ;;
+    *) echo "usage: $0 [-d display] [-r rounds] [game...]" >&2; exit 2 ;;
+  esac
+done
+shift $((OPTIND - 1))
+. "$(dirname "$0")/x_session.sh"
+[ $# -gt 0 ] || set -- "$bin/Tumblepip"
+clock=$bin/window_clock
+bare=$bin/bare_qt_window
+
+start_x_session "$display"
+fresh_data_folder
+# One start of each first, to warm the disk cache.
+"$clock" "$bare" >/dev/null
+for game in "$@"; do "$clock" "$game" >/dev/null; done
+
+for _ in $(seq "$rounds"); do
+  "$clock" "$bare" >>"$work/bare.times"
+  n=0
+  for game in "$@"; do
+    n=$((n + 1))
+    "$clock" "$game" >>"$work/game$n.times"
+  done
+done
+
+barePaint=$(median "$work/bare.times" 2)
+printf '%-44s %8s %8s %14s %6s\n' "start-up, $rounds rounds (medians, ms)" mapped painted "painted range" ratio
+printf '%-44s %8s %8s %14s %6s\n' "bare Qt window, one label" "$(median "$work/bare.times" 1)" "$barePaint" \
+  "$(spread "$work/bare.times" 2)" 1.00
+n=0
+for game in "$@"; do
+  n=$((n + 1))
+  paint=$(median "$work/game$n.times" 2)
+  printf '%-44s %8s %8s %14s %6s\n' "$game" "$(median "$work/game$n.times" 1)" "$paint" \
+    "$(spread "$work/game$n.times" 2)" "$(awk -v a="$paint" -v b="$barePaint" 'BEGIN { printf "%.2f", a / b }')"
+done
+echo "goal: the game's first paint at most 1.2 times the bare window's"
