@@ -3,16 +3,19 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QEventLoop>
-#include <QThread>
+
+#include <thread>
 
 namespace tp {
 
 void QtPacer::pause(int milliseconds) {
+  // The deadline is taken before painting: the painting is part of the pause.
+  const auto end = deadline_.next(PauseDeadline::Clock::now(), milliseconds);
   // Paint what is pending: only paint requests run, and the window system
   // gets the pictures as they are flushed. Nothing reads the window system's
   // queue here: keys and clicks wait there until the move has finished.
   QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
-  if (milliseconds > 0) QThread::msleep(static_cast<unsigned long>(milliseconds));
+  std::this_thread::sleep_until(end);
 }
 
 void QtPacer::pumpEvents() { QCoreApplication::processEvents(); }

@@ -1,9 +1,11 @@
 #pragma once
 // Pauses and event pumping of the windowed game: a pause first paints every
-// pending change of the windows, then sleeps the user-interface thread, so
-// animations show while no window event runs.
+// pending change of the windows, then sleeps the user-interface thread until
+// the pause's deadline, so animations show at their own pace while no window
+// event runs.
 
 #include "platform/pacer.h"
+#include "platform/pause_deadline.h"
 
 namespace tp {
 
@@ -12,6 +14,9 @@ class QtPacer final : public Pacer {
   void pause(int milliseconds) override;
   void pumpEvents() override;
   void waitForEvents() override;
+
+ private:
+  PauseDeadline deadline_;
 };
 
 }  // namespace tp
