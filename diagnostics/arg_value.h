@@ -9,6 +9,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "diagnostics/bounded_text.h"
+
 namespace tp {
 
 struct ArgValue {
@@ -20,7 +22,9 @@ struct ArgValue {
   std::string text;  // Text and Date values, and the type name of an Object
 
   static ArgValue missing() { return {}; }
-  static ArgValue ofText(std::string_view s) { ArgValue v; v.kind = Kind::Text; v.text = s; return v; }
+  // A text value is cut to a bounded length when it is taken: the report never
+  // holds more of it, and a huge value is not copied whole.
+  static ArgValue ofText(std::string_view s) { ArgValue v; v.kind = Kind::Text; v.text = boundedText(s); return v; }
   static ArgValue ofObject(std::string_view typeName) { ArgValue v; v.kind = Kind::Object; v.text = typeName; return v; }
 };
 

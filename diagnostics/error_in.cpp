@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "diagnostics/crash_report.h"
 #include "diagnostics/error_report.h"
 
 namespace tp {
@@ -34,7 +35,12 @@ std::string g_version;
 
 void setErrorHost(ErrorHost* host) { g_host = host; }
 ErrorHost& errorHost() { return g_host ? *g_host : consoleHost(); }
-void setReportedVersion(std::string version) { g_version = std::move(version); }
+void setReportedVersion(std::string version) {
+  g_version = std::move(version);
+  prepareCrashReports(g_version);  // crash reports carry it too
+}
+
+const std::string& reportedVersion() { return g_version; }
 
 void ErrorIn(std::string_view qualifiedName, const std::vector<ArgValue>& args, const VbError& error) {
   VbError preserved = error;

@@ -32,6 +32,7 @@ ErrorHost& errorHost();
 
 // The version text that reports carry ("1.0.0"); set once by start-up.
 void setReportedVersion(std::string version);
+const std::string& reportedVersion();
 
 [[noreturn]] void ErrorIn(std::string_view qualifiedName, const std::vector<ArgValue>& args,
                           const VbError& error);

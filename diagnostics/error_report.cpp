@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "diagnostics/bounded_text.h"
 #include "diagnostics/os_version.h"
 
 namespace tp {
@@ -29,13 +30,6 @@ constexpr int64_t kVbObjectError = static_cast<int32_t>(0x80040000u);
 constexpr int64_t kErrmapAppFirst = static_cast<int32_t>(0x8004144Eu);
 constexpr size_t kCallStackWidth = 100;
 constexpr size_t kLongValue = 40;
-
-// Characters, not bytes: a UTF-8 continuation byte does not start one.
-size_t characterCount(std::string_view s) {
-  size_t n = 0;
-  for (unsigned char c : s) n += (c & 0xC0) != 0x80;
-  return n;
-}
 
 void replaceAll(std::string& s, std::string_view from, std::string_view to) {
   if (from.empty()) return;
@@ -137,7 +131,7 @@ ArgumentListing listArguments(std::string_view argumentNames, const std::vector<
   for (size_t i = 0; i < shown.size(); ++i) {
     const std::string_view name = i < names.size() ? names[i] : std::string_view();
     std::string value = writtenValue(shown[i]);
-    if (characterCount(value) > kLongValue || value.find(kNl) != std::string::npos) {
+    if (utf8Characters(value) > kLongValue || value.find(kNl) != std::string::npos) {
       if (!out.pending.empty()) out.pending += kNl;
       std::string indented = "      " + value;
       replaceAll(indented, kNl, "\r\n      ");
@@ -164,43 +158,45 @@ std::string buildErrorReport(std::string_view qualifiedName, const std::vector<A
     if (!argumentNames.empty() && argumentNames.back() == ')') argumentNames.remove_suffix(1);
   }
 
-  std::string report;
-  if (error.source == "HuntERR.ErrorIn") {
-    report = error.description;
-  } else {
-    report = fillTemplate(
-        kHeaderTemplate,
-        {{"nl", std::string(kNl)},
-         {"MethodName", std::string(method)},
-         {"Comp", facts.computer.substr(0, 255)},
-         {"Time", facts.time},
-         {"App", facts.appName},
-         {"Ver", facts.version},
-         {"ErrNum", std::to_string(error.number)},
-         {"ErrHex", hexUpper(error.number)},
-         {"ErrNumRel1", signedOffset(error.number - kVbObjectError)},
-         {"ErrNumRel2", signedOffset(error.number - kErrmapAppFirst)},
-         {"ErrStd", error.number == err::General ? "= ERR_GENERAL" : ""},
-         {"Source", error.source},
-         {"Descr", error.description}});
-    if (error.lastSystemError != 0 && error.lastSystemError != 203) {
-      std::string message = facts.systemMessage ? facts.systemMessage(error.lastSystemError) : "";
-      replaceAll(message, kNl, "");
-      message.erase(std::remove(message.begin(), message.end(), '\0'), message.end());
-      report += "  API Error: (" + std::to_string(error.lastSystemError) + ") " + message + std::string(kNl);
-    }
-  }
-
+  std::string report = error.source == "HuntERR.ErrorIn" ? error.description : reportHeader(method, error, facts);
   report += "Operating System:" + facts.operatingSystem + std::string(kNl);
-
   const ArgumentListing listing = listArguments(argumentNames, args);
-  std::string callStack = "  Call Stack: " + std::string(method) + "(" + listing.list + ")";
-  if (error.line != 0) callStack += "  at Line " + std::to_string(error.line);
-  callStack += " ";
-  const size_t width = characterCount(callStack);
-  if (width < kCallStackWidth) callStack.append(kCallStackWidth - width, '-');
-  report += callStack + std::string(kNl);
+  report += callStackLine(std::string(method) + "(" + listing.list + ")", error.line) + std::string(kNl);
   if (!listing.pending.empty()) report += listing.pending + std::string(kNl);
+  return report;
+}
+
+std::string callStackLine(std::string_view call, int32_t line) {
+  std::string callStack = "  Call Stack: " + std::string(call);
+  if (line != 0) callStack += "  at Line " + std::to_string(line);
+  callStack += " ";
+  const size_t width = utf8Characters(callStack);
+  if (width < kCallStackWidth) callStack.append(kCallStackWidth - width, '-');
+  return callStack;
+}
+
+std::string reportHeader(std::string_view method, const VbError& error, const ReportFacts& facts) {
+  std::string report = fillTemplate(
+      kHeaderTemplate,
+      {{"nl", std::string(kNl)},
+       {"MethodName", std::string(method)},
+       {"Comp", facts.computer.substr(0, 255)},
+       {"Time", facts.time},
+       {"App", facts.appName},
+       {"Ver", facts.version},
+       {"ErrNum", std::to_string(error.number)},
+       {"ErrHex", hexUpper(error.number)},
+       {"ErrNumRel1", signedOffset(error.number - kVbObjectError)},
+       {"ErrNumRel2", signedOffset(error.number - kErrmapAppFirst)},
+       {"ErrStd", error.number == err::General ? "= ERR_GENERAL" : ""},
+       {"Source", error.source},
+       {"Descr", error.description}});
+  if (error.lastSystemError != 0 && error.lastSystemError != 203) {
+    std::string message = facts.systemMessage ? facts.systemMessage(error.lastSystemError) : "";
+    replaceAll(message, kNl, "");
+    message.erase(std::remove(message.begin(), message.end(), '\0'), message.end());
+    report += "  API Error: (" + std::to_string(error.lastSystemError) + ") " + message + std::string(kNl);
+  }
   return report;
 }
 

@@ -47,6 +47,14 @@ ArgumentListing listArguments(std::string_view argumentNames, const std::vector<
 // True for the numbers of the error framework itself, which get no report.
 bool isFrameworkError(int32_t number);
 
+// The report's first lines, from the description to the description again,
+// with the API error line when the error carries a system error.
+std::string reportHeader(std::string_view method, const VbError& error, const ReportFacts& facts);
+
+// The call-stack line without its line end: "  Call Stack: " + call + "  at Line n",
+// a space, and dashes to 100 characters.
+std::string callStackLine(std::string_view call, int32_t line);
+
 // The whole report for an error trapped in `qualifiedName` ("frmMain.Eval(NumDices)").
 // Empty for a framework error.
 std::string buildErrorReport(std::string_view qualifiedName, const std::vector<ArgValue>& args,

@@ -5,19 +5,25 @@
 #include <sys/mman.h>
 
 #include <cstdio>
+#include <exception>
 
-#include "diagnostics/trap.h"
+#include "diagnostics/crash_report.h"
+#include "diagnostics/error_in.h"
+#include "diagnostics/vb_error.h"
 
 namespace tp {
 
 namespace {
 
-constexpr int kSignals[] = {SIGSEGV, SIGFPE, SIGILL, SIGBUS};
-constexpr size_t kAltStackSize = 4u << 20;  // room for the report's message box
+// Abort is how std::terminate, qFatal and the code's own checks end a program.
+constexpr int kSignals[] = {SIGSEGV, SIGFPE, SIGILL, SIGBUS, SIGABRT};
+constexpr uint32_t kAbortCode = 0x40000015u;  // the code an abort ends a program with on the classic system
+constexpr size_t kAltStackSize = 256u << 10;
 
 bool g_installed = false;
 void* g_altStack = nullptr;
-uintptr_t g_stackLow = 0;  // lowest address of the main thread's stack
+uintptr_t g_stackLow = 0;  // lowest address of the window thread's stack
+std::terminate_handler g_previousTerminate = nullptr;
 
 bool nearStackEnd(const void* address) {
   const auto a = reinterpret_cast<uintptr_t>(address);
@@ -25,16 +31,29 @@ bool nearStackEnd(const void* address) {
   return g_stackLow != 0 && a + kSlack >= g_stackLow && a < g_stackLow + kSlack;
 }
 
+// Runs on the thread that crashed, in signal context: reportCrash does only
+// async-signal-safe work.
 void SysExcHandler(int signal, siginfo_t* info, void*) {
+  if (signal == SIGABRT) reportCrash(kAbortCode, "Abnormal program termination");
   const bool overflow = signal == SIGSEGV && info && nearStackEnd(info->si_addr);
   const uint32_t code = exceptionCodeFor(signal, info ? info->si_code : 0, overflow);
-  VbError error(err::SystemException, exceptionDescription(code));
-  error.source = "HuntERR.SysExcHandler";
-  error.line = 0;
-  if (const TrapFrame* frame = TrapFrame::innermost()) {
-    ErrorIn(frame->name(), frame->args(), error);
+  reportCrash(code, exceptionNameText(code));
+}
+
+// An exception that nobody caught: its text goes into the report of the abort.
+[[noreturn]] void onTerminate() {
+  if (const std::exception_ptr uncaught = std::current_exception()) {
+    try {
+      std::rethrow_exception(uncaught);
+    } catch (const VbError& e) {
+      setAbortReason(e.description);
+    } catch (const std::exception& e) {
+      setAbortReason(e.what());
+    } catch (...) {
+      setAbortReason("an exception of unknown type");
+    }
   }
-  ErrorIn("HuntERR.SysExcHandler", {}, error);
+  std::abort();
 }
 
 void rememberStackBounds() {
@@ -68,7 +87,7 @@ uint32_t exceptionCodeFor(int signal, int signalCode, bool stackOverflow) {
   }
 }
 
-std::string ExceptionName(uint32_t code) {
+const char* exceptionNameText(uint32_t code) {
   switch (code) {
     case 0x80000001u: return "Guard Page Violation";
     case 0x80000002u: return "Datatype misalignment";
@@ -97,6 +116,8 @@ std::string ExceptionName(uint32_t code) {
   }
 }
 
+std::string ExceptionName(uint32_t code) { return exceptionNameText(code); }
+
 std::string exceptionDescription(uint32_t code) {
   char hex[16];
   std::snprintf(hex, sizeof hex, "%X", code);
@@ -106,6 +127,7 @@ std::string exceptionDescription(uint32_t code) {
 void RemoveExceptionFilter() {
   if (!g_installed) return;
   for (int s : kSignals) signal(s, SIG_DFL);
+  std::set_terminate(g_previousTerminate);
   g_installed = false;
 }
 
@@ -121,11 +143,15 @@ void InstallExceptionFilter() {
     }
   }
   rememberStackBounds();
+  prepareCrashReports(reportedVersion());
+  // SA_NODEFER: a crash inside the handling reaches the handler again, which
+  // then ends the process at once.
   struct sigaction action {};
   action.sa_sigaction = SysExcHandler;
-  action.sa_flags = SA_SIGINFO | SA_ONSTACK | SA_RESETHAND | SA_NODEFER;
+  action.sa_flags = SA_SIGINFO | SA_ONSTACK | SA_NODEFER;
   sigemptyset(&action.sa_mask);
   for (int s : kSignals) sigaction(s, &action, nullptr);
+  g_previousTerminate = std::set_terminate(onTerminate);
   g_installed = true;
 }
 

@@ -20,6 +20,8 @@ inline constexpr int kMaxPlayers = 8;
 // Rows of the player table: one more than players, for the table has always
 // had nine; the last row is never seated.
 inline constexpr std::size_t kPlayerRows = kMaxPlayers + 1;
+// The longest name the name boxes take; a name read from a file is cut to it.
+inline constexpr int kMaxNameLength = 14;
 
 // ComputerStyle: stored as PlayerStyle, shown in this order in the style lists.
 // The numbers are stored identifiers; never renumber them. Expert came later,

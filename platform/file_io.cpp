@@ -7,6 +7,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -45,13 +47,66 @@ bool writeAll(int fd, std::string_view bytes) {
   return true;
 }
 
+constexpr size_t kTempSuffixLength = 6;  // mkstemp's XXXXXX
+constexpr auto kStaleAfter = std::chrono::minutes(1);
+
+std::string folderOf(const std::string& file) {
+  const size_t slash = file.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : file.substr(0, slash);
+}
+
+// After a rename, the folder entry itself must reach the disk.
+int syncFolder(const std::string& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return errno;
+  int failure = 0;
+  // Some file systems cannot sync a folder at all; that is no failure of ours.
+  if (fsync(fd) != 0 && errno != EINVAL && errno != EROFS && errno != ENOTSUP) failure = errno;
+  ::close(fd);
+  return failure;
+}
+
+bool isTempSuffix(std::string_view suffix) {
+  if (suffix.size() != kTempSuffixLength) return false;
+  for (char c : suffix) {
+    const bool alnum = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    if (!alnum) return false;
+  }
+  return true;
+}
+
 }  // namespace
+
+void removeStaleTemporaries(const std::string& path) {
+  namespace fs = std::filesystem;
+  const std::string target = resolveTarget(path);
+  const fs::path file(target);
+  const std::string prefix = file.filename().string() + ".";
+  std::error_code ec;
+  const auto now = fs::file_time_type::clock::now();
+  for (fs::directory_iterator it(file.parent_path().empty() ? fs::path(".") : file.parent_path(), ec), end;
+       !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (!name.starts_with(prefix) || !isTempSuffix(std::string_view(name).substr(prefix.size()))) continue;
+    struct stat st {};
+    if (lstat(it->path().c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != getuid()) continue;
+    std::error_code timeError;
+    const auto written = fs::last_write_time(it->path(), timeError);
+    if (timeError || now - written < kStaleAfter) continue;
+    fs::remove(it->path(), timeError);
+  }
+}
 
 int writeFileAtomically(const std::string& path, std::string_view bytes) {
   const std::string target = resolveTarget(path);
   mode_t mode = 0644;
   struct stat st {};
-  if (stat(target.c_str(), &st) == 0) mode = st.st_mode & 07777;
+  if (stat(target.c_str(), &st) == 0) {
+    mode = st.st_mode & 07777;
+    // A file the user made read-only stays as it is (also for root, who could write it).
+    if ((mode & 0222) == 0 || access(target.c_str(), W_OK) != 0) return EACCES;
+  }
 
   std::string temp = target + ".XXXXXX";
   const int fd = mkstemp(temp.data());
@@ -60,8 +115,11 @@ int writeFileAtomically(const std::string& path, std::string_view bytes) {
   if (!writeAll(fd, bytes) || fchmod(fd, mode) != 0 || fsync(fd) != 0) failure = errno;
   if (::close(fd) != 0 && failure == 0) failure = errno;
   if (failure == 0 && std::rename(temp.c_str(), target.c_str()) != 0) failure = errno;
-  if (failure != 0) ::unlink(temp.c_str());
-  return failure;
+  if (failure != 0) {
+    ::unlink(temp.c_str());
+    return failure;
+  }
+  return syncFolder(folderOf(target));
 }
 
 }  // namespace tp

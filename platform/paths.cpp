@@ -42,10 +42,12 @@ std::string programFolder() {
 
 std::string GetUserDataPath() {
   return trapped("MiscUtils.GetUserDataPath", [&]() -> std::string {
+    // A relative folder would depend on where the game was started from: such a
+    // value counts as unset, as the XDG rules say.
     std::string base = env("XDG_DATA_HOME");
-    if (base.empty()) {
+    if (!base.starts_with('/')) {
       const std::string home = env("HOME");
-      if (home.empty()) return {};
+      if (!home.starts_with('/')) return {};
       base = home + "/.local/share";
     }
     while (base.size() > 1 && base.back() == '/') base.pop_back();

@@ -9,8 +9,8 @@ namespace tp {
 std::string programFolder();
 
 // $XDG_DATA_HOME/Tumblepip, or $HOME/.local/share/Tumblepip when XDG_DATA_HOME is
-// unset or empty; empty text when neither is known. No trailing slash. The folder
-// is not created here.
+// unset, empty or relative; empty text when neither names an absolute folder. No
+// trailing slash. The folder is not created here.
 std::string GetUserDataPath();
 
 // A private per-user folder for the default sounds: $XDG_RUNTIME_DIR/tumblepip/,

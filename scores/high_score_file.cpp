@@ -4,9 +4,13 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "diagnostics/bounded_text.h"
 #include "diagnostics/trap.h"
+#include "game/game_state.h"
 #include "platform/file_io.h"
 #include "settings/stored_list.h"
+#include "settings/text_util.h"
+#include "settings/value_conversion.h"
 
 namespace tp {
 
@@ -49,10 +53,10 @@ void ResetHighScores(const std::string& g_high_score_path) {
   });
 }
 
-std::vector<std::string> highScoreLines(const std::string& text) {
+std::vector<std::string> highScoreLines(const std::string& text, size_t maxLines) {
   std::vector<std::string> lines;
   size_t start = 0;
-  while (start < text.size()) {
+  while (start < text.size() && lines.size() < maxLines) {
     size_t end = text.find('\n', start);
     if (end == std::string::npos) end = text.size();
     std::string line = text.substr(start, end - start);
@@ -68,7 +72,7 @@ namespace {
 // The name and the score of an entry, and whatever more fields follow.
 std::vector<std::string> entryFields(const std::string& entry) {
   std::vector<std::string> fields = splitList(entry);
-  if (fields.size() < 2) raise(err::SubscriptOutOfRange, "No score in the entry '" + entry + "'");
+  if (fields.size() < 2) raise(err::SubscriptOutOfRange, "No score in the entry '" + boundedText(entry) + "'");
   return fields;
 }
 
@@ -78,17 +82,29 @@ std::string entryName(const std::string& entry) { return entryFields(entry)[0]; 
 
 std::string entryScoreText(const std::string& entry) { return entryFields(entry)[1]; }
 
-std::string storableName(const std::string& name) {
-  std::string out;
-  for (size_t i = 0; i < name.size(); ++i) {
-    if (name[i] == '\r' || name[i] == '\n') continue;
-    if (name.compare(i, keys::kListSeparatorLength, kEntrySeparator) == 0) {
-      i += keys::kListSeparatorLength - 1;
-      continue;
-    }
-    out += name[i];
+std::string checkedEntry(const std::string& line, int lineNumber) {
+  const std::string where = " in line " + std::to_string(lineNumber) + " of the high score file: '" + boundedText(line) + "'";
+  if (line.find(kEntrySeparator) == std::string::npos) raise(err::SubscriptOutOfRange, "No score" + where);
+  const std::string score = entryScoreText(line);
+  try {
+    (void)toWholeNumber(score);
+  } catch (const VbError& e) {
+    raise(e.number, standardErrorText(e.number) + where);
   }
-  return out;
+  return storableName(entryName(line)) + kEntrySeparator + score;
+}
+
+std::string storableName(const std::string& name) {
+  // Line breaks go first, and a separator is dropped as soon as the bytes kept
+  // end in one, so no removal can leave a new separator behind ("C2 0D A4").
+  constexpr std::string_view separator = kEntrySeparator;
+  std::string out;
+  for (char c : name) {
+    if (c == '\r' || c == '\n') continue;
+    out += c;
+    if (out.ends_with(separator)) out.resize(out.size() - separator.size());
+  }
+  return std::string(text::firstCharacters(out, kMaxNameLength));
 }
 
 }  // namespace tp

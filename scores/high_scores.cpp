@@ -32,14 +32,18 @@ void HighScores::PopulateHSListBoxes() {
     const auto text = readWholeFile(path());
     if (!text) raise(err::PathFileAccess, "Path/File access error: " + path());
     tmpstr = *text;
-    const std::vector<std::string> lines = highScoreLines(tmpstr);
+    const std::vector<std::string> lines = highScoreLines(tmpstr, 2 * kListLength);
     if (lines.size() < 2 * kListLength) {
       raise(err::SubscriptOutOfRange, "The high score file has " + std::to_string(lines.size()) +
                                           " lines instead of 20: " + path());
     }
+    // Every line is checked now: a damaged one must stop the program here, not
+    // end a game in progress when a score is next offered.
+    std::array<std::string, 2 * kListLength> entries;
+    for (int i = 0; i < 2 * kListLength; ++i) entries[i] = checkedEntry(lines[i], i + 1);
     for (int i = 0; i < kListLength; ++i) {
-      lstHSTS[i] = lines[i];
-      lstBMoV[i] = lines[kListLength + i];
+      lstHSTS[i] = entries[i];
+      lstBMoV[i] = entries[kListLength + i];
     }
   }, path(), tmpstr);
 }

@@ -13,4 +13,10 @@ std::vector<std::string> splitList(std::string_view text) {
   }
 }
 
+std::string joinRowList(const std::array<std::string, 8>& fields) {
+  std::string text;
+  for (const std::string& f : fields) text.append(f).append(keys::kListSeparator);
+  return text;
+}
+
 }  // namespace tp

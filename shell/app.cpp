@@ -5,13 +5,16 @@
 #include <QApplication>
 #include <cstdlib>
 
+#include "diagnostics/crash_report.h"
 #include "diagnostics/error_in.h"
 #include "diagnostics/exception_filter.h"
 #include "diagnostics/trap.h"
+#include "platform/file_io.h"
 #include "platform/paths.h"
 #include "platform/pipcore_binding.h"
 #include "scores/high_score_file.h"
 #include "settings/sound_fx.h"
+#include "shell/crash_watch.h"
 #include "shell/frm_main.h"
 #include "shell/frm_welcome.h"
 #include "shell/help_topics.h"
@@ -55,21 +58,31 @@ App::~App() {
   if (&errorHost() == errorHost_.get()) setErrorHost(nullptr);
 }
 
-std::string App::AppVersionText() const {
-  return std::to_string(TUMBLEPIP_VERSION_MAJOR) + "." + std::to_string(TUMBLEPIP_VERSION_MINOR) + "." +
-         std::to_string(TUMBLEPIP_VERSION_PATCH);
-}
+std::string App::AppVersionText() const { return programVersionText(); }
 
 void App::Main() {
   trapped("Module1.Main", [&] {
     InstallExceptionFilter();
+    setCrashReportFolder(GetTmpPath());
+    crashWatch_ = std::make_unique<CrashWatch>();
     state.AppVersionText = AppVersionText();
     setReportedVersion(state.AppVersionText);
     state.HelpFilePath = programFolder() + "/" + std::string(help::kHelpFileName);
     state.UserDataPath = GetUserDataPath();
+    // Without a folder of its own the game would write its files into "/".
+    if (state.UserDataPath.empty()) {
+      raise(err::PathNotFound,
+            "Tumblepip has no folder for its settings and high scores: neither XDG_DATA_HOME nor HOME "
+            "names one. Set HOME and start the game again.");
+    }
     // No installer makes the user's folder here: the first start does.
-    prepareUserDataFolder(state.UserDataPath, shippedDataFolder());
+    if (!prepareUserDataFolder(state.UserDataPath, shippedDataFolder())) {
+      raise(err::PathFileAccess, "Path/File access error: cannot create " + state.UserDataPath);
+    }
     state.g_high_score_path = state.UserDataPath + "/highscores.dat";
+    // Left behind by a write that a crash cut short.
+    removeStaleTemporaries(state.g_high_score_path);
+    removeStaleTemporaries(IniInfo::settingsFileIn(state.UserDataPath));
 
     Pipcore& library = pipcore();
     library.SetAppPath(state.UserDataPath);

@@ -24,6 +24,7 @@ class HelpViewer;
 class QtPrompts;
 class QtPacer;
 class QtErrorHost;
+class CrashWatch;
 class PipcoreDice;
 class OptionsPanel;
 class QtWavOutput;
@@ -48,6 +49,7 @@ class App final : public GameHooks, public ProgramControl, public HighScoreWindo
   WavOutput& soundOutput_;
   std::string soundResources_;
   std::unique_ptr<QtErrorHost> errorHost_;
+  std::unique_ptr<CrashWatch> crashWatch_;
 
  public:
   explicit App(AppParts parts = {});

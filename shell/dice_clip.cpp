@@ -1,15 +1,100 @@
 #include "shell/dice_clip.h"
 
+#include <QBuffer>
+#include <QByteArray>
+#include <QFile>
+#include <QImageReader>
+#include <cstdint>
+#include <cstdlib>
+
 namespace tp {
 
+namespace {
+
+constexpr int kCells = 6;
+constexpr qint64 kLargestPicture = 64 << 20;  // far beyond any dice set or background
+
+bool lyingInARow(const QImage& picture) { return picture.width() >= picture.height(); }
+
+uint32_t littleEndian(const QByteArray& bytes, qsizetype at, int size) {
+  uint32_t value = 0;
+  for (int i = size - 1; i >= 0; --i) value = value << 8 | static_cast<uint8_t>(bytes[at + i]);
+  return value;
+}
+
+// Uncompressed rows must all be in the file: the header says how many bytes they take.
+bool wholeBmp(const QByteArray& bytes) {
+  if (bytes.size() < 26) return false;
+  const uint32_t headerSize = littleEndian(bytes, 14, 4);
+  int64_t width = 0, height = 0, bitsPerPixel = 0, compression = 0;
+  if (headerSize == 12) {
+    width = littleEndian(bytes, 18, 2);
+    height = littleEndian(bytes, 20, 2);
+    bitsPerPixel = littleEndian(bytes, 24, 2);
+  } else {
+    if (bytes.size() < 34) return false;
+    width = static_cast<int32_t>(littleEndian(bytes, 18, 4));
+    height = static_cast<int32_t>(littleEndian(bytes, 22, 4));
+    bitsPerPixel = littleEndian(bytes, 28, 2);
+    compression = littleEndian(bytes, 30, 4);
+  }
+  constexpr int64_t kLargestSide = 1 << 16;
+  if (std::abs(width) > kLargestSide || std::abs(height) > kLargestSide || bitsPerPixel > 64) return false;
+  constexpr int64_t kRgb = 0, kBitFields = 3;
+  if (compression != kRgb && compression != kBitFields) return true;  // run-length data: Qt checks it
+  const int64_t rowBytes = (bitsPerPixel * std::abs(width) + 31) / 32 * 4;
+  return littleEndian(bytes, 10, 4) + rowBytes * std::abs(height) <= bytes.size();
+}
+
+// The end-of-image marker must follow the last scan.
+bool wholeJpeg(const QByteArray& bytes) {
+  const qsizetype lastScan = bytes.lastIndexOf("\xFF\xDA");
+  const qsizetype end = bytes.lastIndexOf("\xFF\xD9");
+  return lastScan >= 0 && end > lastScan;
+}
+
+bool wholePng(const QByteArray& bytes) { return bytes.right(12).contains("IEND"); }
+
+// Qt draws whatever it could read of a cut-off BMP, JPEG or PNG and says
+// nothing, so the bytes themselves are asked whether they are whole.
+bool wholeFile(const QByteArray& bytes, const QByteArray& format) {
+  if (format == "bmp") return wholeBmp(bytes);
+  if (format == "jpeg" || format == "jpg") return wholeJpeg(bytes);
+  if (format == "png") return wholePng(bytes);
+  return true;
+}
+
+}  // namespace
+
+QImage wholePicture(const QString& file) {
+  QFile in(file);
+  if (!in.open(QIODevice::ReadOnly) || in.size() > kLargestPicture) return {};
+  QByteArray bytes = in.readAll();
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer);
+  const QByteArray format = reader.format();  // known only before the read
+  QImage picture;
+  // read() fails on a damaged file and on one beyond Qt's allocation limit.
+  if (!reader.read(&picture) || !wholeFile(bytes, format)) return {};
+  return picture;
+}
+
+QImage diceSetPicture(const QString& file) {
+  QImage picture = wholePicture(file);
+  if (picture.isNull()) return {};
+  const int along = lyingInARow(picture) ? picture.width() : picture.height();
+  if (along < kCells || along % kCells != 0) return {};
+  return picture;
+}
+
 bool DiceClip::load(const QString& file) {
-  QImage picture(file);
+  const QImage picture = diceSetPicture(file);
   if (picture.isNull()) return false;
-  const bool row = picture.width() >= picture.height();
-  const int cellWidth = row ? picture.width() / 6 : picture.width();
-  const int cellHeight = row ? picture.height() : picture.height() / 6;
-  if (cellWidth <= 0 || cellHeight <= 0) return false;
-  for (int i = 0; i < 6; ++i) {
+  const bool row = lyingInARow(picture);
+  const int cellWidth = row ? picture.width() / kCells : picture.width();
+  const int cellHeight = row ? picture.height() : picture.height() / kCells;
+  for (int i = 0; i < kCells; ++i) {
     cells_[static_cast<size_t>(i)] =
         picture.copy(row ? i * cellWidth : 0, row ? 0 : i * cellHeight, cellWidth, cellHeight);
   }

@@ -10,7 +10,8 @@ namespace tp {
 
 class DiceClip {
  public:
-  // False when the file is not a picture.
+  // False, and the cells unchanged, when the file is not a whole dice set
+  // picture (see diceSetPicture).
   bool load(const QString& file);
   bool isNull() const { return cells_[0].isNull(); }
   // The picture of face 1 to 6.
@@ -19,5 +20,13 @@ class DiceClip {
  private:
   std::array<QImage, 6> cells_;
 };
+
+// The file's picture when every byte of it decoded: a truncated or damaged file
+// gives a null image rather than one with black rows.
+QImage wholePicture(const QString& file);
+
+// The picture of a dice set file, or a null image when the file does not hold
+// one: not wholly decoded, or its long side not six equal cells.
+QImage diceSetPicture(const QString& file);
 
 }  // namespace tp

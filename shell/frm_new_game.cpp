@@ -36,7 +36,6 @@ namespace {
 constexpr int kRowStep = 24;                    // 360 twips
 constexpr int kRowsTop = 30;
 constexpr int kWidth = 600;
-constexpr int kMaxNameLength = 14;
 constexpr const char* kCountCaptions[8] = {"One", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight"};
 constexpr const char* kDefaultNames =
     "Player1\xC2\xA4Player2\xC2\xA4Player3\xC2\xA4Player4\xC2\xA4Player5\xC2\xA4Player6\xC2\xA4Player7\xC2\xA4Player8";
@@ -56,12 +55,6 @@ const std::string& field(const std::vector<std::string>& fields, int i) {
 
 
 }  // namespace
-
-std::string joinRowList(const std::array<std::string, 8>& fields) {
-  std::string text;
-  for (const std::string& f : fields) text += f + keys::kListSeparator;
-  return text;
-}
 
 FrmNewGame::FrmNewGame(App& app) : QDialog(app.frmMain.get()), app_(app) {
   setWindowTitle(" Start New Game - Tumblepip");

@@ -78,7 +78,4 @@ class FrmNewGame : public QDialog {
   bool unloaded_ = false;
 };
 
-// A row list: eight fields, each followed by "¤"; split back into fields.
-std::string joinRowList(const std::array<std::string, 8>& fields);
-
 }  // namespace tp

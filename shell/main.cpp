@@ -1,6 +1,12 @@
 // Tumblepip: Farkle for one computer shared by its players.
 
 #include <QApplication>
+#include <filesystem>
+#include <system_error>
+
+#include "diagnostics/crash_report.h"
+#include "shell/crash_watch.h"
+#include "shell/qt_prompts.h"
 
 #include "shell/app.h"
 #include "shell/keyboard_focus.h"
@@ -13,6 +19,13 @@ int main(int argc, char* argv[]) {
   QGuiApplication::setDesktopFileName(TUMBLEPIP_APP_ID);
   tp::installGameStyle();
   tp::installFontSubstitutes();
+  // A fresh process of the game that shows the report of a crash.
+  if (argc == 3 && argv[1] == tp::kShowReportArgument) {
+    tp::QtPrompts prompts;
+    return tp::showCrashReport(argv[2], prompts);
+  }
+  std::error_code ec;
+  tp::setCrashViewer(std::filesystem::read_symlink("/proc/self/exe", ec).string());
   tp::App app;
   app.Main();
   return QApplication::exec();

@@ -1,13 +1,22 @@
 #include "shell/qt_prompts.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QRegularExpressionValidator>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <algorithm>
 
+#include "diagnostics/bounded_text.h"
+#include "game/game_state.h"
 #include "shell/qt_text.h"
 
 namespace tp {
@@ -26,6 +35,52 @@ QMessageBox::Icon qtIcon(MsgIcon icon) {
   return QMessageBox::NoIcon;
 }
 
+// Longer texts are cut: nothing the game says needs more, and laying out
+// megabytes of text would freeze the game.
+constexpr size_t kLongestMessage = 100'000;
+constexpr int kMessageWidth = 520;  // about what a message box wraps its text at
+
+QRect screenArea() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? screen->availableGeometry() : QRect(0, 0, 800, 600);
+}
+
+// Whether a message box with this text stays well inside the screen.
+bool fitsAMessageBox(const QString& text) {
+  constexpr qsizetype kSurelyTooLong = 8'000;  // measuring more would itself be slow
+  if (text.size() > kSurelyTooLong) return false;
+  const QFontMetrics metrics(QApplication::font("QMessageBox"));
+  const QRect needed = metrics.boundingRect(QRect(0, 0, kMessageWidth, 1 << 20), Qt::TextWordWrap, text);
+  return needed.height() < screenArea().height() * 2 / 3;
+}
+
+// The same message and buttons, with the text in a scrolling box no taller than the screen.
+MsgResult scrollingMessageBox(QString text, MsgButtons buttons, const QString& title) {
+  QDialog box(QApplication::activeWindow());
+  box.setWindowTitle(title);
+  auto* layout = new QVBoxLayout(&box);
+  auto* view = new QPlainTextEdit(&box);
+  view->setReadOnly(true);
+  text.replace("\r\n", "\n");
+  view->setPlainText(text);
+  layout->addWidget(view);
+  auto* answers = new QDialogButtonBox(
+      buttons == MsgButtons::YesNo ? QDialogButtonBox::Yes | QDialogButtonBox::No : QDialogButtonBox::Ok, &box);
+  QObject::connect(answers, &QDialogButtonBox::clicked, &box, [&](QAbstractButton* button) {
+    box.done(answers->standardButton(button));
+  });
+  layout->addWidget(answers);
+  const QRect area = screenArea();
+  box.resize(std::min(kMessageWidth + 80, area.width()), area.height() * 2 / 3);
+  box.move(area.center() - box.rect().center());
+  switch (box.exec()) {
+    case QDialogButtonBox::Yes: return MsgResult::Yes;
+    case QDialogButtonBox::No: return MsgResult::No;
+    case QDialogButtonBox::Ok: return MsgResult::Ok;
+    default: return buttons == MsgButtons::YesNo ? MsgResult::No : MsgResult::Ok;
+  }
+}
+
 }  // namespace
 
 QValidator* makeNameValidator(QObject* parent, int maxLength) {
@@ -35,7 +90,9 @@ QValidator* makeNameValidator(QObject* parent, int maxLength) {
 
 MsgResult QtPrompts::messageBox(std::string_view text, MsgButtons buttons, MsgIcon icon,
                                 std::string_view title) {
-  QMessageBox box(qtIcon(icon), qs(title), qs(text),
+  const QString message = qs(boundedText(text, kLongestMessage));
+  if (!fitsAMessageBox(message)) return scrollingMessageBox(message, buttons, qs(title));
+  QMessageBox box(qtIcon(icon), qs(title), message,
                   buttons == MsgButtons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
                   QApplication::activeWindow());
   // Names typed by players reach messages: "<b>x" must show as typed.
@@ -54,7 +111,11 @@ std::optional<std::string> QtPrompts::inputBox(std::string_view prompt, std::str
   dialog.setWindowTitle(qs(title));
   dialog.setLabelText(qs(prompt));
   dialog.setTextValue(qs(preset));
-  if (auto* edit = dialog.findChild<QLineEdit*>()) edit->setValidator(makeNameValidator(edit));
+  // The one input box asks for a name: it takes what the new-game name boxes take.
+  if (auto* edit = dialog.findChild<QLineEdit*>()) {
+    edit->setMaxLength(kMaxNameLength);
+    edit->setValidator(makeNameValidator(edit, kMaxNameLength));
+  }
   // Long prompts wrap instead of stretching the box across the screen.
   if (auto* label = dialog.findChild<QLabel*>()) {
     label->setTextFormat(Qt::PlainText);

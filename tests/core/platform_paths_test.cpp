@@ -50,6 +50,20 @@ TEST(UserDataPath, FollowsXdgDataHomeElseHomeAndNeverEndsInASlash) {
   }
 }
 
+// A relative folder would follow wherever the game was started from.
+TEST(UserDataPath, IgnoresRelativeFolders) {
+  {
+    ScopedEnv xdg("XDG_DATA_HOME", "data");
+    ScopedEnv home("HOME", "/home/ann");
+    EXPECT_EQ(GetUserDataPath(), "/home/ann/.local/share/Tumblepip");
+  }
+  {
+    ScopedEnv xdg("XDG_DATA_HOME", "./data");
+    ScopedEnv home("HOME", "ann");
+    EXPECT_EQ(GetUserDataPath(), "");
+  }
+}
+
 TEST(TmpPath, IsAPrivateFolderOfOursEndingInASlash) {
   test::TempFolder runtime;
   ScopedEnv env("XDG_RUNTIME_DIR", runtime.path().c_str());

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -18,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include "diagnostics/vb_error.h"
+#include "platform/file_io.h"
 #include "scores/day_number.h"
 #include "scores/high_score_file.h"
 #include "scores/high_scores.h"
@@ -80,6 +82,53 @@ TEST(HighScoreFileFormat, StorableNameDropsTheSignAndLineBreaksOnly) {
   EXPECT_EQ(storableName("Zoë ¢ £"), "Zoë ¢ £");  // neighbours of "¤" in UTF-8 survive
 }
 
+// Whatever goes in, a stored name holds no separator and no line break, and is
+// no longer than the name boxes allow.
+struct StorableNameCase {
+  const char* what;
+  std::string name;
+  std::string stored;
+};
+
+class StorableNames : public testing::TestWithParam<StorableNameCase> {};
+
+TEST_P(StorableNames, HoldNoSeparatorNoLineBreakAndFitTheNameBoxes) {
+  const std::string stored = storableName(GetParam().name);
+  EXPECT_EQ(stored, GetParam().stored);
+  EXPECT_EQ(stored.find("\xC2\xA4"), std::string::npos);
+  EXPECT_EQ(stored.find_first_of("\r\n"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, StorableNames,
+    testing::Values(StorableNameCase{"CarriageReturnInsideTheSign", "\xC2\r\xA4", ""},  // found by fuzzing
+                    StorableNameCase{"LineFeedsInsideTheSign", "A\xC2\n\r\n\xA4" "B", "AB"},
+                    StorableNameCase{"SignInsideTheSign", "\xC2\xC2\xA4\xA4", ""},
+                    StorableNameCase{"NestedThreeDeep", "x\xC2\xC2\xC2\xA4\xA4\xA4y", "xy"},
+                    StorableNameCase{"LoneLeadByteKept", "Mo\xC2", "Mo\xC2"},
+                    StorableNameCase{"FourteenCharacters", "Bartholomew Quince", "Bartholomew Qu"},
+                    StorableNameCase{"CutAfterCleaning", "\r\r\rAbcdefghijklmnop", "Abcdefghijklmn"},
+                    StorableNameCase{"HugeName", std::string(5'000'000, 'Q'), std::string(14, 'Q')}),
+    [](const testing::TestParamInfo<StorableNameCase>& param) { return param.param.what; });
+
+TEST(StaleTemporaries, OnlyOldTemporariesOfTheFileAreRemoved) {
+  TempFolder folder;
+  const auto old = fs::file_time_type::clock::now() - std::chrono::hours(1);
+  for (const char* name : {"highscores.dat.Ab12Xy", "highscores.dat.fresh1", "highscores.dat.bak",
+                           "highscores.dat.toolong", "other.dat.Ab12Xy", "highscores.dat"}) {
+    folder.write(name, "bytes");
+    if (std::string(name) != "highscores.dat.fresh1") fs::last_write_time(folder.file(name), old);
+  }
+  fs::create_directory(folder.file("highscores.dat.Folder"));
+  fs::last_write_time(folder.file("highscores.dat.Folder"), old);
+
+  removeStaleTemporaries(folder.file("highscores.dat"));
+
+  EXPECT_EQ(namesIn(folder.path()),
+            (std::set<std::string>{"highscores.dat", "highscores.dat.fresh1", "highscores.dat.bak",
+                                   "highscores.dat.toolong", "other.dat.Ab12Xy", "highscores.dat.Folder"}));
+}
+
 struct SaveCase {
   const char* what;
   const char* before;  // nullptr: no file yet
@@ -126,7 +175,7 @@ TEST(ResettingHighScores, CreatesTheFileWhenThereIsNone) {
 
 // A write that cannot happen is reported, never silently dropped, and whatever
 // was at the path stays as it was.
-enum class Obstacle { MissingFolder, PathIsAFolder, ReadOnlyFolder };
+enum class Obstacle { MissingFolder, PathIsAFolder, ReadOnlyFolder, ReadOnlyFile };
 
 struct FailedWriteCase {
   const char* what;
@@ -153,6 +202,11 @@ TEST_P(FailedHighScoreWrite, IsReportedUnderSaveHighScoresAndChangesNothing) {
       chmod(folder.file("data").c_str(), 0555);
       path = folder.file("data/highscores.dat");
       break;
+    case Obstacle::ReadOnlyFile:  // the player froze the lists: respected, also for the superuser
+      folder.write("highscores.dat", fileOf(kDefaultEntries));
+      chmod(folder.file("highscores.dat").c_str(), 0444);
+      path = folder.file("highscores.dat");
+      break;
   }
   const std::string parent = fs::path(path).parent_path().string();
   const bool parentExists = fs::exists(parent);
@@ -175,6 +229,12 @@ TEST_P(FailedHighScoreWrite, IsReportedUnderSaveHighScoresAndChangesNothing) {
   if (GetParam().obstacle == Obstacle::PathIsAFolder) {
     EXPECT_EQ(folder.read("highscores.dat/keep.txt"), "keep me");
   }
+  if (GetParam().obstacle == Obstacle::ReadOnlyFile) {
+    EXPECT_EQ(folder.read("highscores.dat"), fileOf(kDefaultEntries));
+    struct stat st {};
+    ASSERT_EQ(stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0444u);
+  }
   if (GetParam().obstacle == Obstacle::ReadOnlyFolder) {
     EXPECT_EQ(folder.read("data/highscores.dat"), fileOf(kDefaultEntries));
     chmod(folder.file("data").c_str(), 0755);
@@ -187,7 +247,8 @@ INSTANTIATE_TEST_SUITE_P(
                     FailedWriteCase{"PathIsAFolder", Obstacle::PathIsAFolder, false},
                     FailedWriteCase{"FolderReadOnly", Obstacle::ReadOnlyFolder, false},
                     FailedWriteCase{"ResetWithFolderMissing", Obstacle::MissingFolder, true},
-                    FailedWriteCase{"ResetOverAFolder", Obstacle::PathIsAFolder, true}),
+                    FailedWriteCase{"ResetOverAFolder", Obstacle::PathIsAFolder, true},
+                    FailedWriteCase{"FileReadOnly", Obstacle::ReadOnlyFile, false}),
     [](const testing::TestParamInfo<FailedWriteCase>& param) { return param.param.what; });
 
 // Day numbers count whole days from 30 December 1899.

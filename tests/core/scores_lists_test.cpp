@@ -144,7 +144,7 @@ TEST_F(HighScoreLists, MissingFileIsReplacedByTheDefaultListsOnLoading) {
 
 TEST_F(HighScoreLists, LoadingReadsTwentyLinesIgnoresTheTailAndWritesNothing) {
   List turns = kDefaultTurns;
-  turns[2] = "not an entry";  // kept as it is: loading does not check entries
+  turns[2] = "Ada¤1400";
   const std::string text = fileOf(turns, kDefaultWhoops) + "Old¤9999\r\nbytes of an older, longer file";
   folder.write("highscores.dat", text);
 
@@ -197,6 +197,32 @@ INSTANTIATE_TEST_SUITE_P(
                     ShortFileCase{"FirstListOnly", fileOf(kDefaultTurns, {})},
                     ShortFileCase{"OneLongLineWithoutLineEnds", "Quill¤1500 Tansy¤1450 Corvo¤1400"}),
     [](const testing::TestParamInfo<ShortFileCase>& param) { return param.param.what; });
+
+TEST_F(HighScoreLists, NamesReadFromTheFileAreCutToTheNameBoxesLength) {
+  List turns = kDefaultTurns;
+  turns[0] = std::string(5'000'000, 'Q') + "¤1500";
+  turns[1] = "Zoë Zoë Zoë Zoë Zoë¤1450";  // cut by characters, not bytes
+  folder.write("highscores.dat", fileOf(turns, kDefaultWhoops));
+
+  scores.PopulateHSListBoxes();
+
+  EXPECT_EQ(scores.lstHSTS[0], std::string(14, 'Q') + "¤1500");
+  EXPECT_EQ(scores.lstHSTS[1], "Zoë Zoë Zoë Zo¤1450");
+  EXPECT_EQ(displayLine(scores.lstHSTS[0]), std::string(14, 'Q') + "..1500");
+}
+
+TEST_F(HighScoreLists, AHugeFileWithoutLineEndsGivesAShortReport) {
+  const std::string text(5'000'000, 'x');
+  folder.write("highscores.dat", text);
+
+  CapturedErrors errors;
+  const std::string report = errors.reportOf([&] { scores.PopulateHSListBoxes(); });
+
+  EXPECT_THAT(report, HasSubstr("Number: 9 "));
+  EXPECT_THAT(report, HasSubstr("      '" + std::string(200, 'x') + "\xE2\x80\xA6'"));  // the value, cut
+  EXPECT_LT(report.size(), 4000u);
+  EXPECT_EQ(file(), text);
+}
 
 // ---- Where an offered score goes ----
 
@@ -322,7 +348,9 @@ INSTANTIATE_TEST_SUITE_P(
                     TypedNameCase{"Empty", "", "¤1600"},
                     TypedNameCase{"Plain", "Mo", "Mo¤1600"},
                     TypedNameCase{"WithCurrencySign", "Mo¤2000", "Mo2000¤1600"},
-                    TypedNameCase{"WithLineBreaks", "Mo\r\nVi\nEl\r", "MoViEl¤1600"}),
+                    TypedNameCase{"WithLineBreaks", "Mo\r\nVi\nEl\r", "MoViEl¤1600"},
+                    TypedNameCase{"LineBreakInsideTheSign", "Mo\xC2\r\xA4Vi", "MoVi¤1600"},
+                    TypedNameCase{"LongerThanTheNameBoxes", "Bartholomew Quince", "Bartholomew Qu¤1600"}),
     [](const testing::TestParamInfo<TypedNameCase>& param) { return param.param.what; });
 
 // ---- The "view the list now?" prompt and the High Rollers window ----
@@ -419,13 +447,32 @@ struct CorruptEntryCase {
 
 class HighScoreCorruptEntry : public HighScoreLists, public testing::WithParamInterface<CorruptEntryCase> {};
 
-TEST_P(HighScoreCorruptEntry, IsReportedWhenAScoreIsOfferedAndTheFileIsKept) {
+TEST_P(HighScoreCorruptEntry, IsReportedWhenTheFileIsLoadedAndTheFileIsKept) {
   const CorruptEntryCase& c = GetParam();
   List turns = kDefaultTurns;
   List whoops = kDefaultWhoops;
   (c.whoop ? whoops : turns)[static_cast<size_t>(c.index)] = c.entry;
   const std::string text = fileOf(turns, whoops);
-  loadFrom(text.c_str());
+  folder.write("highscores.dat", text);
+
+  CapturedErrors errors;
+  const std::string report = errors.reportOf([&] { scores.PopulateHSListBoxes(); });
+
+  const int line = (c.whoop ? 10 : 0) + c.index + 1;
+  EXPECT_THAT(report, HasSubstr("Call Stack: frmMain.PopulateHSListBoxes(g_high_score_path="));
+  EXPECT_THAT(report, HasSubstr("Number: " + std::to_string(c.number) + " "));
+  EXPECT_THAT(report, HasSubstr(" in line " + std::to_string(line) + " of the high score file: '" + c.entry + "'"));
+  EXPECT_EQ(errors.shown.size(), 1u);
+  EXPECT_EQ(file(), text);
+  EXPECT_THAT(asList(scores.lstHSTS), ElementsAreArray(List(10)));  // nothing half loaded
+}
+
+// A list that went bad in memory is still reported under the offer, not played on.
+TEST_P(HighScoreCorruptEntry, IsReportedWhenAScoreIsOfferedAndTheFileIsKept) {
+  const CorruptEntryCase& c = GetParam();
+  loadFrom(nullptr);
+  const std::string text = file();
+  (c.whoop ? scores.lstBMoV : scores.lstHSTS)[static_cast<size_t>(c.index)] = c.entry;
 
   CapturedErrors errors;
   // 100 is below every default score, so the walk reaches every place.
@@ -451,7 +498,10 @@ INSTANTIATE_TEST_SUITE_P(
                     CorruptEntryCase{"WordForScore", false, 6, "Fennick¤lots", err::TypeMismatch},
                     CorruptEntryCase{"NoScore", false, 9, "Thistle¤", err::TypeMismatch},
                     CorruptEntryCase{"MarginWithoutSign", true, 3, "Thistle 1350", err::SubscriptOutOfRange},
-                    CorruptEntryCase{"MarginWordForScore", true, 8, "Pell¤eleven hundred", err::TypeMismatch}),
+                    CorruptEntryCase{"MarginWordForScore", true, 8, "Pell¤eleven hundred", err::TypeMismatch},
+                    CorruptEntryCase{"ScoreBeyond32Bits", false, 1, "Tansy¤2147483648", err::Overflow},
+                    CorruptEntryCase{"ScoreBeyond64Bits", true, 0, "Tansy¤9223372036854775808", err::Overflow},
+                    CorruptEntryCase{"NegativeBeyond32Bits", true, 9, "Juniper¤-2147483649", err::Overflow}),
     [](const testing::TestParamInfo<CorruptEntryCase>& param) { return param.param.what; });
 
 TEST_F(HighScoreLists, AnEntryThatCannotBeWrittenIsReportedNotLost) {

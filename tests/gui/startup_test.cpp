@@ -1,8 +1,12 @@
 // The program after Module1.Main: paths, first start, the board before any game.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
+#include <chrono>
+#include <ctime>
 #include <filesystem>
 
 #include "platform/pipcore_binding.h"
@@ -11,9 +15,12 @@
 #include "shell/pip_button.h"
 #include "support/app_fixture.h"
 #include "support/controls.h"
+#include "support/error_capture.h"
 
 namespace tp::test {
 namespace {
+
+using test::CapturedErrors;
 
 TEST(Startup, FirstStartFillsTheUserFolderAndLeavesNoGameInProgress) {
   AppFixture f({}, AppFixture::Start::First);
@@ -85,6 +92,65 @@ TEST(Startup, AnOldHighScoreFileIsResetOnceAndANewOneIsKept) {
   });
   EXPECT_EQ(current.data.read("Tumblepip/highscores.dat"), ownLists);
   EXPECT_EQ(current.app->highScores->lstHSTS[0], "Ann\xC2\xA4" "5000");
+}
+
+TEST(Startup, WithoutHomeOrDataFolderTheGameRefusesToStartAndWritesNothing) {
+  ASSERT_FALSE(std::filesystem::exists("/highscores.dat"));
+  ASSERT_FALSE(std::filesystem::exists("/Tumblepip.ini"));
+  ScopedEnv xdg("XDG_DATA_HOME", "");
+  ScopedEnv home("HOME", "");
+  ScriptedPrompts prompts;
+  GuiTestPacer pacer;
+  SeededDice dice;
+  App app(AppParts{&prompts, &pacer, &dice});
+
+  CapturedErrors errors;
+  const std::string report = errors.reportOf([&] { app.Main(); });
+
+  EXPECT_THAT(report, testing::HasSubstr("Number: 76 "));
+  EXPECT_THAT(report, testing::HasSubstr("neither XDG_DATA_HOME nor HOME"));
+  EXPECT_THAT(report, testing::HasSubstr("Call Stack: Module1.Main()"));
+  EXPECT_FALSE(std::filesystem::exists("/highscores.dat"));
+  EXPECT_FALSE(std::filesystem::exists("/Tumblepip.ini"));
+  EXPECT_FALSE(std::filesystem::exists("/Tumblepip"));
+}
+
+// A crash during a write leaves "<file>.XXXXXX" behind; the next start clears it.
+TEST(Startup, TemporariesLeftByACrashedWriteAreRemoved) {
+  const auto hourAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+  AppFixture f([&](const TempFolder& data) {
+    for (const char* name : {"highscores.dat.q7Rz0a", "Tumblepip.ini.Kx93bd"}) {
+      data.write(std::string("Tumblepip/") + name, std::string(100'000, 'x'));
+      std::filesystem::last_write_time(data.path() + "/Tumblepip/" + name, hourAgo);
+    }
+  });
+  EXPECT_FALSE(std::filesystem::exists(f.dataFile("highscores.dat.q7Rz0a")));
+  EXPECT_FALSE(std::filesystem::exists(f.dataFile("Tumblepip.ini.Kx93bd")));
+  EXPECT_TRUE(std::filesystem::exists(f.dataFile("highscores.dat")));
+}
+
+// A damaged line stops the game at start, before any game could be lost to it.
+TEST(Startup, ADamagedHighScoreLineIsReportedAtStart) {
+  std::string lists = defaultHighScoreText();
+  lists.replace(lists.find("1450"), 4, "2147483648");
+  TempFolder data;
+  ScopedDataHome home(data.path());
+  data.write("Tumblepip/Tumblepip.ini", "[Info]\r\nHighScoreVersion=3\r\nScanned=True\r\nLastUpdateCheck=" +
+                                            std::to_string(std::time(nullptr)) + "\r\n");
+  data.write("Tumblepip/highscores.dat", lists);
+  ScriptedPrompts prompts;
+  GuiTestPacer pacer;
+  SeededDice dice;
+  App app(AppParts{&prompts, &pacer, &dice});
+
+  CapturedErrors errors;
+  const std::string report = errors.reportOf([&] { app.Main(); });
+
+  EXPECT_THAT(report, testing::HasSubstr("Number: 6 "));
+  EXPECT_THAT(report, testing::HasSubstr("Overflow in line 2 of the high score file: 'Tansy\xC2\xA4" "2147483648'"));
+  EXPECT_THAT(report, testing::HasSubstr("Call Stack: frmMain.PopulateHSListBoxes("));
+  EXPECT_EQ(data.read("Tumblepip/highscores.dat"), lists);
+  for (QWidget* window : QApplication::topLevelWidgets()) window->hide();
 }
 
 }  // namespace
