@@ -1,14 +1,17 @@
 # Two commands for a fresh Debian 12 machine:
 #   make run    installs what is needed, builds and starts the game
 #   make test   installs what is needed, builds and runs the whole test suite
-# Also: make sanitize (tests under ASan + UBSan), make bench, make sim ARGS="--players Normal,Genius --log",
+# Also: make sanitize (tests under ASan + UBSan), make fuzz (every fuzz
+# target, FUZZ_SECONDS each), make bench, make sim ARGS="--players Normal,Genius --log",
 # make install [PREFIX=... DESTDIR=...], make package (the .deb), make package-test.
 
 BUILD ?= build
 SAN_BUILD ?= build-sanitize
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build run test sanitize bench sim package package-test install clean
+.PHONY: deps build run test sanitize fuzz bench sim package package-test install clean
 
 deps:
 	bash scripts/install-deps.sh
@@ -28,6 +31,13 @@ sanitize: deps
 	cmake --build $(SAN_BUILD) -j $(JOBS)
 	# The game handles crashes itself (its error report), so the sanitizer leaves those signals alone.
 	QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0:handle_segv=0:handle_sigbus=0:handle_sigfpe=0:handle_sigill=0 ctest --test-dir $(SAN_BUILD) --output-on-failure -j $(JOBS)
+
+# libFuzzer with clang, ASan and UBSan; only the fuzz targets and what they need are built.
+fuzz: deps
+	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
+	  -DCMAKE_CXX_COMPILER=clang++ -DTUMBLEPIP_FUZZ=ON -DTUMBLEPIP_FUZZ_SECONDS=$(FUZZ_SECONDS) -DTUMBLEPIP_BENCH=OFF
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_all
+	QT_QPA_PLATFORM=offscreen ctest --test-dir $(FUZZ_BUILD) -R '^fuzz_smoke_' --output-on-failure
 
 # tumblepip_<version>_<arch>.deb in $(BUILD); install it with: apt install ./$(BUILD)/tumblepip_*.deb
 package: build
@@ -49,4 +59,4 @@ sim: build
 	$(BUILD)/bin/tumblepip-sim $(ARGS)
 
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD) $(FUZZ_BUILD)
