@@ -13,8 +13,10 @@
 #include <ctime>
 #include <filesystem>
 
+#include "diagnostics/crash_report.h"
 #include "diagnostics/exception_filter.h"
 #include "diagnostics/trap.h"
+#include "shell/crash_watch.h"
 #include "shell/frm_main.h"
 #include "shell/qt_error_host.h"
 #include "shell/version.h"
@@ -247,29 +249,39 @@ TEST(ErrorReport, ATrappedErrorIsShownThenPostedAsAFormThenEndsTheProgram) {
 }
 
 // A processor exception takes the same way: the filter reports it under the
-// procedure it struck in, and the report reaches the web host before the end.
+// procedure it struck in and writes the report to the private folder; the
+// fresh process of the game that shows it (--show-report) posts it to the web host.
 TEST(ErrorReportDeathTest, ACrashIsPostedBeforeTheProgramEnds) {
   MakerServer maker;
   AppFixture f;
-  // The child of a fast death test shares the server's listening socket, so
-  // the server here receives what the crashing child sends.
+  TempFolder reports;
+  // A fast death test forks here, so the child writes into this very folder.
   GTEST_FLAG_SET(death_test_style, "fast");
   EXPECT_EXIT(
       {
-        ScriptedPrompts prompts;
-        QtErrorHost host(prompts);
-        setErrorHost(&host);
         InstallExceptionFilter();
+        setCrashReportFolder(reports.path());
         void* page = mmap(nullptr, 4096, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         trapped("frmMain.TPRoll", [&] { *static_cast<volatile int*>(page) = 1; });
       },
       ::testing::ExitedWithCode(1), "Access violation");
+  std::vector<std::filesystem::path> written;
+  for (const auto& entry : std::filesystem::directory_iterator(reports.path())) written.push_back(entry.path());
+  ASSERT_THAT(written, SizeIs(1));
+  EXPECT_THAT(written[0].filename().string(), ::testing::MatchesRegex("crash-[0-9]+\\.txt"));
+  const std::string report = reports.read(written[0].filename().string());
+
+  ScriptedPrompts prompts;
+  EXPECT_EQ(showCrashReport(written[0].string(), prompts), 0);
+
   ASSERT_TRUE(maker.server.waitForRequests(1));
   const std::vector<FormField> fields = formFields(maker.server.requests()[0]);
   ASSERT_THAT(fields, SizeIs(4));
+  EXPECT_EQ(fields[0].contents, report);
   EXPECT_THAT(fields[0].contents, HasSubstr("(&HC0000005) Access violation"));
   EXPECT_THAT(fields[0].contents, HasSubstr("Source: HuntERR.SysExcHandler"));
   EXPECT_THAT(fields[0].contents, HasSubstr("Call Stack: frmMain.TPRoll()"));
+  EXPECT_FALSE(std::filesystem::exists(written[0]));  // shown and sent: gone
 }
 
 }  // namespace
