@@ -6,13 +6,13 @@
 #include <string>
 
 #include "fuzz_support.h"
-#include "settings/row_list.h"
 #include "settings/setting_keys.h"
+#include "settings/stored_list.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace tp;
   const std::string text(reinterpret_cast<const char*>(data), size);
-  const std::vector<std::string> fields = splitRowList(text);
+  const std::vector<std::string> fields = splitList(text);
   FUZZ_CHECK(!fields.empty());
   size_t length = 0;
   for (const std::string& field : fields) {
@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   std::array<std::string, 8> eight;
   std::copy_n(fields.begin(), std::min<size_t>(8, fields.size()), eight.begin());
-  const std::vector<std::string> again = splitRowList(joinRowList(eight));
+  const std::vector<std::string> again = splitList(joinRowList(eight));
   FUZZ_CHECK(again.size() == 9 && again.back().empty());
   FUZZ_CHECK(std::equal(eight.begin(), eight.end(), again.begin()));
   return 0;
