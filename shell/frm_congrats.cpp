@@ -76,13 +76,16 @@ void FrmCongrats::Form_Load() {
     const GameState& s = app_.state;
     setWindowTitle(QString::fromStdString("Congratulations " + s.Players[s.WinnerIndex].PlayerName + " !!!"));
     AdjustButtonColours(this);
+    // Placed now, so showing it never runs the dialog's own placement, which
+    // positions the frame and would leave it a title bar's height too high.
+    setGeometry(app_.frmMain->geometry());
   });
 }
 
 void FrmCongrats::showEvent(QShowEvent* event) {
   // Cover the main window exactly: the same inner area, so the same frame over
-  // the main window's frame whatever the window manager draws. Set before the
-  // window maps, so the window manager puts it there at once.
+  // the main window's frame whatever the window manager draws. Set again before
+  // the window maps (the main window may have moved since it loaded).
   setGeometry(app_.frmMain->geometry());
   QDialog::showEvent(event);
   QTimer::singleShot(0, this, [this] {
