@@ -84,6 +84,10 @@ class ComputerPlayers {
   // The window is closing, or the turn was ended from outside (a new game
   // began while this turn waited): no further action may follow.
   bool turnTakenAway() const { return s_.Quitting || s_.ComputerTurnDone; }
+  // One action of a turn: events pumped before and after it, and no action
+  // once the turn has been taken away.
+  template <class Action>
+  Step act(Action&& action);
   // A click on the die at `place` as a person's left click, then the speed's pause.
   void clickDie(int place);
   void keepAndClick(int place);
@@ -99,5 +103,15 @@ class ComputerPlayers {
   bool dispatching_ = false;
   ComputerStyle lastStyle_ = ComputerStyle::Normal;
 };
+
+template <class Action>
+ComputerPlayers::Step ComputerPlayers::act(Action&& action) {
+  Pacer& pacer = game_.services().pacer;
+  pacer.pumpEvents();
+  if (turnTakenAway()) return Step::EndProcedure;
+  action();
+  pacer.pumpEvents();
+  return Step::Go;
+}
 
 }  // namespace tp

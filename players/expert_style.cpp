@@ -9,14 +9,6 @@
 namespace tp {
 
 ComputerPlayers::Step ComputerPlayers::expertDecision() {
-  Pacer& pacer = game_.services().pacer;
-  const auto act = [&](auto&& action) {
-    pacer.pumpEvents();
-    if (turnTakenAway()) return Step::EndProcedure;
-    action();
-    pacer.pumpEvents();
-    return Step::Go;
-  };
   const auto roll = [&] { return act([&] { RollDice(); }); };
   const auto pass = [&] { return act([&] { PassDice(); }); };
 

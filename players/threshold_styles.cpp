@@ -18,14 +18,6 @@ constexpr ScoringCode kThreeTwos = ScoringCode::ofAKind(3, 2);
 
 ComputerPlayers::Step ComputerPlayers::thresholdDecision(const ThresholdStyle& style) {
   Pacer& pacer = game_.services().pacer;
-  // Every action: pump events; stop if the window is closing; act; pump events.
-  const auto act = [&](auto&& action) {
-    pacer.pumpEvents();
-    if (turnTakenAway()) return Step::EndProcedure;
-    action();
-    pacer.pumpEvents();
-    return Step::Go;
-  };
   const auto roll = [&] { return act([&] { RollDice(); }); };
   const auto pass = [&] { return act([&] { PassDice(); }); };
   const auto select = [&] { return act([&] { selectDice(style); }); };
