@@ -27,7 +27,7 @@
 #include "shell/scores/frm_high_rollers.h"
 #include "shell/scores/frm_view_hr_list_yn.h"
 #include "shell/sounds/default_sounds.h"
-#include "shell/sounds/qt_wav_output.h"
+#include "shell/sounds/loaded_wav_output.h"
 #include "shell/version.h"
 
 namespace tp {
@@ -117,8 +117,8 @@ void App::Main() {
                                   GameServices{*frmMain, pacer, dice, prompts, *sounds, scorepad});
     game->setHooks(this);
     players = std::make_unique<ComputerPlayers>(*game, *this, random);
-    optionsPanel = new OptionsPanel(*this, *frmMain, frmMain.get());
-    frmMain->openOptions = [this] { optionsPanel->cmdOptions_Click(); };
+    frmMain->openOptions = [this] { optionsPanel().cmdOptions_Click(); };
+    frmMain->afterFirstPaint = [this] { afterFirstPaint(); };
     frmMain->Form_Load();
 
     for (int i = 0; i < 6; ++i) {
@@ -183,6 +183,16 @@ void App::showWelcome() {
 HelpViewer& App::helpViewer() {
   if (!helpViewer_) helpViewer_ = std::make_unique<HelpViewer>();
   return *helpViewer_;
+}
+
+OptionsPanel& App::optionsPanel() {
+  if (!optionsPanel_) optionsPanel_ = new OptionsPanel(*this, *frmMain, frmMain.get());
+  return *optionsPanel_;
+}
+
+// Sounds are ready before the first roll, yet their libraries cost the start nothing.
+void App::afterFirstPaint() {
+  if (ownSoundOutput_) ownSoundOutput_->load();
 }
 
 void App::requestClose() { frmMain->close(); }

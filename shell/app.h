@@ -27,7 +27,7 @@ class QtErrorHost;
 class CrashWatch;
 class PipcoreDice;
 class OptionsPanel;
-class QtWavOutput;
+class LoadedWavOutput;
 
 // What tests replace: the prompts, the clock, the dice.
 struct AppParts {
@@ -45,7 +45,7 @@ class App final : public GameHooks, public ProgramControl, public HighScoreWindo
   std::unique_ptr<QtPrompts> ownPrompts_;
   std::unique_ptr<QtPacer> ownPacer_;
   std::unique_ptr<PipcoreDice> ownDice_;
-  std::unique_ptr<QtWavOutput> ownSoundOutput_;
+  std::unique_ptr<LoadedWavOutput> ownSoundOutput_;
   WavOutput& soundOutput_;
   std::string soundResources_;
   std::unique_ptr<QtErrorHost> errorHost_;
@@ -90,6 +90,8 @@ class App final : public GameHooks, public ProgramControl, public HighScoreWindo
   void showWelcome();
   // The one help viewer of the program, made when the help is first asked for.
   HelpViewer& helpViewer();
+  // The options panel, a child of the main window, made when it first opens.
+  OptionsPanel& optionsPanel();
 
   GameState state;
   Prompts& prompts;
@@ -102,12 +104,15 @@ class App final : public GameHooks, public ProgramControl, public HighScoreWindo
   std::unique_ptr<GameSettings> settings;
   std::unique_ptr<HighScores> highScores;
   std::unique_ptr<FrmMain> frmMain;
-  OptionsPanel* optionsPanel = nullptr;  // a child of the main window
   std::unique_ptr<Game> game;
   std::unique_ptr<ComputerPlayers> players;
 
  private:
+  // What waits until the main window is on screen.
+  void afterFirstPaint();
+
   std::unique_ptr<HelpViewer> helpViewer_;
+  OptionsPanel* optionsPanel_ = nullptr;
   bool welcomeOpen_ = false;
 };
 

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QScreen>
+#include <QTimer>
 #include <utility>
 
 #include "assets/art.h"
@@ -61,9 +62,10 @@ FrmMain::FrmMain(App& app) : QWidget(nullptr), app_(app) {
   setWindowTitle("Tumblepip ");
   setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-  setWindowIcon(programIcon());
   setFixedSize(tw(kGameAreaWidth), tw(kGameAreaHeight));
   buildControls();
+  // The game area covers the window: its first paint is the window's.
+  picGameTray->installEventFilter(this);
   buildMenus();
   nameControls();
   describeMainWindow(*this);
@@ -71,6 +73,20 @@ FrmMain::FrmMain(App& app) : QWidget(nullptr), app_(app) {
 }
 
 FrmMain::~FrmMain() = default;
+
+bool FrmMain::eventFilter(QObject* watched, QEvent* e) {
+  if (watched == picGameTray && e->type() == QEvent::Paint && !painted_) {
+    painted_ = true;
+    picGameTray->removeEventFilter(this);
+    // Queued, so it runs once this paint has been flushed to the screen. The
+    // icon too: every size of it would be decoded for the window system.
+    QTimer::singleShot(0, this, [this] {
+      setWindowIcon(programIcon());
+      if (afterFirstPaint) afterFirstPaint();
+    });
+  }
+  return QWidget::eventFilter(watched, e);
+}
 
 void FrmMain::buildControls() {
   picGameTray = new GameArea(this);

@@ -115,6 +115,9 @@ class FrmMain : public QWidget, public Board, public OptionsHost {
   std::function<void()> showWelcome;
   // "Options" and "Options...": the options panel opens.
   std::function<void()> openOptions;
+  // Called once the window's first paint is on screen: what the first
+  // screen does not show is loaded then, not before it.
+  std::function<void()> afterFirstPaint;
 
   // The dice set's faces, cut from its picture.
   DiceClip DiceClip_;
@@ -128,6 +131,7 @@ class FrmMain : public QWidget, public Board, public OptionsHost {
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
   bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // Gives the screen readers the names and descriptions of the controls.
@@ -189,6 +193,7 @@ class FrmMain : public QWidget, public Board, public OptionsHost {
   std::map<quint32, Qt::KeyboardModifiers> keysDown_;
   QWidget* sidePanel_ = nullptr;  // the options panel while it is shown
   int sidePanelTwips_ = 0;
+  bool painted_ = false;
 };
 
 }  // namespace tp

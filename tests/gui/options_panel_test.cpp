@@ -108,7 +108,7 @@ std::string setting(const AppFixture& f, const std::string& key) {
 }
 
 struct Panel {
-  explicit Panel(AppFixture& fixture) : f(fixture), main(*f.app->frmMain), options(*f.app->optionsPanel) {}
+  explicit Panel(AppFixture& fixture) : f(fixture), main(*f.app->frmMain), options(f.app->optionsPanel()) {}
   void open() { click(control<PipButton>(main, "cmdOptions")); }
   AppFixture& f;
   FrmMain& main;

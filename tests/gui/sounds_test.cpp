@@ -152,7 +152,7 @@ TEST(SoundEffects, WithSoundFxOffNothingSoundsButTheTestButton) {
     click(d.cmdTest);
     click(d.cmdCancel);
   });
-  click(f.app->optionsPanel->cmdCustomizeSounds);
+  click(f.app->optionsPanel().cmdCustomizeSounds);
   EXPECT_TRUE(dialogs.finished());
   EXPECT_THAT(f.sound.started, ElementsAre(f.tempPath() + "11d.wav"));
 }
@@ -175,7 +175,7 @@ class CustomizeSounds : public ::testing::Test {
   void inDialog(std::function<void(FrmCustomizeSounds&)> steps) {
     DialogScript dialogs;
     dialogs.then<FrmCustomizeSounds>(std::move(steps));
-    click(f.app->optionsPanel->cmdCustomizeSounds);
+    click(f.app->optionsPanel().cmdCustomizeSounds);
     EXPECT_TRUE(dialogs.finished());
   }
   static void backspace(FrmCustomizeSounds& d) { QTest::keyClick(d.lstEvents, Qt::Key_Backspace); }
