@@ -1,8 +1,8 @@
 #include "pipcore/http_client.h"
 
-#include <curl/curl.h>
-
 #include <memory>
+
+#include "pipcore/curl_library.h"
 
 namespace tp::pipcore {
 
@@ -10,13 +10,11 @@ namespace {
 
 constexpr long kMaxRedirects = 10;
 
-bool g_httpClientReady = false;
-
 struct EasyDeleter {
-  void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
+  void operator()(CURL* handle) const { curlLibrary()->easy_cleanup(handle); }
 };
 struct MimeDeleter {
-  void operator()(curl_mime* mime) const { curl_mime_free(mime); }
+  void operator()(curl_mime* mime) const { curlLibrary()->mime_free(mime); }
 };
 using EasyHandle = std::unique_ptr<CURL, EasyDeleter>;
 using Mime = std::unique_ptr<curl_mime, MimeDeleter>;
@@ -38,8 +36,10 @@ size_t appendBody(char* data, size_t size, size_t count, void* userData) {
   return bytes;
 }
 
-void setCommonOptions(CURL* curl, const std::string& url, const std::string& userAgent,
+void setCommonOptions(const CurlLibrary& lib, CURL* curl, const std::string& url, const std::string& userAgent,
                       const TransferLimits& limits) {
+  // Named as libcurl's own function, so that its header's option type checks still apply.
+  const auto curl_easy_setopt = lib.easy_setopt;
   curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
   curl_easy_setopt(curl, CURLOPT_USERAGENT, userAgent.c_str());
   curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http");
@@ -50,55 +50,53 @@ void setCommonOptions(CURL* curl, const std::string& url, const std::string& use
 
 }  // namespace
 
-void ensureHttpClient() {
-  if (g_httpClientReady) return;
-  curl_global_init(CURL_GLOBAL_ALL);
-  g_httpClientReady = true;
-}
-
 bool postForm(const std::string& url, const std::vector<FormPart>& parts, const std::string& userAgent,
               const TransferLimits& limits) {
-  ensureHttpClient();
-  EasyHandle curl(curl_easy_init());
+  const CurlLibrary* lib = curlLibrary();
+  if (!lib) return false;
+  const auto curl_easy_setopt = lib->easy_setopt;
+  EasyHandle curl(lib->easy_init());
   if (!curl) return false;
-  Mime form(curl_mime_init(curl.get()));
+  Mime form(lib->mime_init(curl.get()));
   if (!form) return false;
   for (const FormPart& part : parts) {
-    curl_mimepart* field = curl_mime_addpart(form.get());
+    curl_mimepart* field = lib->mime_addpart(form.get());
     if (!field) return false;
-    curl_mime_name(field, part.name.c_str());
+    lib->mime_name(field, part.name.c_str());
     if (part.isFile) {
-      if (curl_mime_filedata(field, part.contents.c_str()) != CURLE_OK) return false;
-      curl_mime_filename(field, part.fileName.c_str());
-      curl_mime_type(field, part.contentType.c_str());
+      if (lib->mime_filedata(field, part.contents.c_str()) != CURLE_OK) return false;
+      lib->mime_filename(field, part.fileName.c_str());
+      lib->mime_type(field, part.contentType.c_str());
     } else {
-      curl_mime_data(field, part.contents.data(), part.contents.size());
+      lib->mime_data(field, part.contents.data(), part.contents.size());
     }
   }
-  setCommonOptions(curl.get(), url, userAgent, limits);
+  setCommonOptions(*lib, curl.get(), url, userAgent, limits);
   curl_easy_setopt(curl.get(), CURLOPT_MIMEPOST, form.get());
   curl_easy_setopt(curl.get(), CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(curl.get(), CURLOPT_MAXREDIRS, kMaxRedirects);
   curl_easy_setopt(curl.get(), CURLOPT_REDIR_PROTOCOLS_STR, "http");
   curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, discardBody);
-  return curl_easy_perform(curl.get()) == CURLE_OK;
+  return lib->easy_perform(curl.get()) == CURLE_OK;
 }
 
 std::optional<std::string> fetchBody(const std::string& url, const std::string& userAgent,
                                      const TransferLimits& limits) {
-  ensureHttpClient();
-  EasyHandle curl(curl_easy_init());
+  const CurlLibrary* lib = curlLibrary();
+  if (!lib) return std::nullopt;
+  const auto curl_easy_setopt = lib->easy_setopt;
+  EasyHandle curl(lib->easy_init());
   if (!curl) return std::nullopt;
   CappedBody body;
   body.limit = limits.maxBodyBytes;
-  setCommonOptions(curl.get(), url, userAgent, limits);
+  setCommonOptions(*lib, curl.get(), url, userAgent, limits);
   curl_easy_setopt(curl.get(), CURLOPT_FOLLOWLOCATION, 0L);
   curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, appendBody);
   curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &body);
   curl_easy_setopt(curl.get(), CURLOPT_HEADER, 0L);
   // A body announced beyond the limit is refused before it starts.
   curl_easy_setopt(curl.get(), CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBodyBytes));
-  if (curl_easy_perform(curl.get()) != CURLE_OK) return std::nullopt;
+  if (lib->easy_perform(curl.get()) != CURLE_OK) return std::nullopt;
   return std::move(body.text);
 }
 

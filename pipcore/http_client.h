@@ -1,5 +1,5 @@
 #pragma once
-// The library's HTTP client: libcurl moving bytes, one blocking transfer on the
+// The library's HTTP client: libcurl (curl_library.h) moving bytes, one blocking transfer on the
 // caller's thread, one easy handle per transfer. Failures are not reported
 // beyond what each call returns.
 //
@@ -28,9 +28,6 @@ struct FormPart {
   std::string fileName;     // file parts: the name the server sees
   std::string contentType;  // file parts
 };
-
-// The client's global initialisation, done once per process and never undone.
-void ensureHttpClient();
 
 // POSTs the parts as multipart/form-data, following redirects; the answer is
 // discarded. True when the transfer completed.

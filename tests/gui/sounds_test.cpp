@@ -22,6 +22,7 @@
 #include "shell/options/options_panel.h"
 #include "shell/pip_button.h"
 #include "shell/sounds/default_sounds.h"
+#include "shell/sounds/loaded_wav_output.h"
 #include "support/app_fixture.h"
 #include "support/controls.h"
 #include "support/dialog_script.h"
@@ -80,6 +81,27 @@ TEST(DefaultSounds, ARecordingMissingFromTheProgramIsAnErrorOfSaveResItemToDisk)
   EXPECT_THAT(report, HasSubstr("Number: 326"));
   // Without a temporary folder nothing is written anywhere.
   writeDefaultSounds("", empty.path() + "/");
+}
+
+// The program's own output lives in libtumblepip_sound.so beside it.
+TEST(SoundModule, IsOpenedFromTheProgramFolderAndWithoutItEverySoundEndsUnheard) {
+  std::vector<uint64_t> ended;
+  LoadedWavOutput missing("/nonexistent");
+  missing.ended = [&](uint64_t ticket) { ended.push_back(ticket); };
+  missing.start("/nonexistent/bust.wav", 7);
+  EXPECT_THAT(ended, ElementsAre(7u));
+  EXPECT_FALSE(missing.loaded());
+
+  LoadedWavOutput output;
+  EXPECT_FALSE(output.loaded());
+  ASSERT_TRUE(output.load());
+  EXPECT_TRUE(output.load());
+  ended.clear();
+  output.ended = [&](uint64_t ticket) { ended.push_back(ticket); };
+  TempFolder folder;
+  output.start(folder.file("missing.wav"), 8);  // a file that cannot play ends all the same
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !ended.empty(); }, 5000));
+  EXPECT_THAT(ended, ElementsAre(8u));
 }
 
 TEST(SoundEffects, EveryGameEventPlaysItsSound) {

@@ -19,6 +19,7 @@ dpkg-deb -c "$deb" | awk '{print $6}' | sed 's,^\./,/,; s,/$,,' | grep -v '^/\?$
 id=$(sed -n 's,^/usr/share/applications/\(.*\)\.desktop$,\1,p' "$work/files")
 [ -n "$id" ] || fail "no desktop entry in the package"
 for file in /usr/bin/tumblepip /usr/bin/tumblepip-sim /usr/lib/tumblepip/Tumblepip /usr/lib/tumblepip/libpipcore.so \
+            /usr/lib/tumblepip/libtumblepip_sound.so \
             /usr/share/tumblepip/Dice/Red.bmp /usr/share/tumblepip/Background/Satin.jpg /usr/share/tumblepip/Data/README.txt \
             "/usr/share/metainfo/$id.metainfo.xml" "/usr/share/icons/hicolor/scalable/apps/$id.svg" \
             "/usr/share/icons/hicolor/48x48/apps/$id.png" /usr/share/man/man6/tumblepip.6.gz /usr/share/man/man6/tumblepip-sim.6.gz \
@@ -32,7 +33,7 @@ fi
 if grep -E '\.(a|h)$|_tests$|artgen|soundgen|bench' "$work/files"; then fail "build leftovers in the package"; fi
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libc6 libstdc++6 libqt6widgets6 libqt6gui6 libcurl4 qt6-qpa-plugins; do
+for library in libc6 libstdc++6 libqt6widgets6 libqt6gui6 libqt6multimedia6 libcurl4 qt6-qpa-plugins; do
   [[ $depends == *"$library"* ]] || fail "Depends lacks $library: $depends"
 done
 [ "$(dpkg-deb -f "$deb" Package)" = tumblepip ] || fail "package name"

@@ -25,7 +25,7 @@ png_size() {
 DESTDIR=$work/stage cmake --install "$build" --prefix /usr >"$work/install.log" || { cat "$work/install.log"; fail "install"; }
 root=$work/stage/usr
 
-for file in lib/tumblepip/Tumblepip lib/tumblepip/libpipcore.so bin/tumblepip-sim \
+for file in lib/tumblepip/Tumblepip lib/tumblepip/libpipcore.so lib/tumblepip/libtumblepip_sound.so bin/tumblepip-sim \
             share/tumblepip/Dice/Red.bmp share/tumblepip/Background/Satin.jpg share/tumblepip/Data/README.txt; do
   [ -e "$root/$file" ] || fail "$file not installed"
 done
@@ -33,6 +33,12 @@ done
 [ "$(readlink "$root/bin/tumblepip")" = ../lib/tumblepip/Tumblepip ] || fail "bin/tumblepip points elsewhere"
 [ -x "$root/bin/tumblepip" ] || fail "bin/tumblepip does not reach the program"
 if [ -e "$build/bin/QDX.rcc" ]; then [ -e "$root/lib/tumblepip/QDX.rcc" ] || fail "help file not installed"; fi
+# Sound and networking libraries are opened when first needed, not linked into the start.
+if readelf -d "$root/lib/tumblepip/Tumblepip" "$root/lib/tumblepip/libpipcore.so" | grep -qiE "multimedia|curl"; then
+  fail "the program links what it should open later"
+fi
+# The sound module, opened from the program folder once the window shows, finds what it needs.
+if ldd "$root/lib/tumblepip/libtumblepip_sound.so" | grep -q "not found"; then fail "the sound module lacks libraries"; fi
 # Nothing of the build tree is left in the installed program.
 if readelf -d "$root/lib/tumblepip/Tumblepip" | grep -q "$build"; then fail "build folder in the program's run path"; fi
 
