@@ -60,6 +60,14 @@ std::vector<ArgValue> captureArgs(const void* refs) {
   const auto& tuple = *static_cast<const std::tuple<const Args&...>*>(refs);
   return std::apply([](const Args&... a) { return std::vector<ArgValue>{argValue(a)...}; }, tuple);
 }
+
+
+// The handlers of every trapped procedure, called from inside its catch:
+// what the game raised, memory exhaustion and any std::exception reach
+// ErrorIn; anything else goes on its way unchanged. Kept out of line, so a
+// procedure's own code stays small: the headless engine runs some forty
+// procedures per turn.
+[[noreturn]] void reportTrapped(const char* qualifiedName, const TrapFrame& frame);
 }  // namespace detail
 
 template <class Body, class... Args>
@@ -68,12 +76,8 @@ decltype(auto) trapped(const char* qualifiedName, Body&& body, const Args&... ar
   TrapFrame frame(qualifiedName, &detail::captureArgs<Args...>, &refs);
   try {
     return body();
-  } catch (const VbError& e) {
-    ErrorIn(qualifiedName, frame.args(), e);
-  } catch (const std::bad_alloc&) {
-    ErrorIn(qualifiedName, frame.args(), VbError(err::OutOfMemory));
-  } catch (const std::exception& e) {
-    ErrorIn(qualifiedName, frame.args(), VbError(err::InternalError, e.what()));
+  } catch (...) {
+    detail::reportTrapped(qualifiedName, frame);
   }
 }
 

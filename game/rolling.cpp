@@ -105,23 +105,24 @@ void Game::RollEm(uint8_t HowMany) {
   }, HowMany);
 }
 
-// The first SortHowMany faces in ascending order. Each face goes straight to
-// its place, counted as the faces below it plus the equal ones before it:
-// comparisons without branches, where an exchange sort would mispredict on
-// random faces. Unused places wait at the end as the largest value.
+// The first SortHowMany faces in ascending order, by the twelve
+// compare-exchanges of a sorting network for six: minimum and maximum without
+// branches, where an exchange sort would mispredict on random faces. Unused
+// places wait at the end as the largest value.
 void Game::Bubble(int16_t SortHowMany) {
   trapped("frmMain.Bubble(SortHowMany)", [&] {
     if (SortHowMany < 0 || SortHowMany > 6) tp::raise(err::SubscriptOutOfRange);
     constexpr int16_t kLast = std::numeric_limits<int16_t>::max();
+    constexpr std::array<std::array<uint8_t, 2>, 12> kNetwork = {
+        {{0, 5}, {1, 3}, {2, 4}, {1, 2}, {3, 4}, {0, 3}, {2, 5}, {0, 1}, {2, 3}, {4, 5}, {1, 2}, {3, 4}}};
     std::array<int16_t, 6> v;
     for (int i = 0; i < 6; ++i) v[i] = i < SortHowMany ? s_.DiceValue[i] : kLast;
-    std::array<int16_t, 6> sorted;
-    for (int i = 0; i < 6; ++i) {
-      int place = 0;
-      for (int j = 0; j < 6; ++j) place += (v[j] < v[i]) | ((j < i) & (v[j] == v[i]));
-      sorted[place] = v[i];
+    for (const auto& [a, b] : kNetwork) {
+      const int16_t low = std::min(v[a], v[b]);
+      v[b] = std::max(v[a], v[b]);
+      v[a] = low;
     }
-    for (int i = 0; i < 6; ++i) s_.DiceValue[i] = i < SortHowMany ? sorted[i] : s_.DiceValue[i];
+    for (int i = 0; i < 6; ++i) s_.DiceValue[i] = i < SortHowMany ? v[i] : s_.DiceValue[i];
   }, SortHowMany);
 }
 
