@@ -9,15 +9,9 @@
 set -eu
 display=98
 rounds=9
-while getopts d:r: opt; do
-  case $opt in
-    d) display=$OPTARG ;;
-    r) rounds=$OPTARG ;;
-    *) echo "usage: $0 [-d display] [-r rounds] [game...]" >&2; exit 2 ;;
-  esac
-done
-shift $((OPTIND - 1))
 . "$(dirname "$0")/x_session.sh"
+bench_options "$@"
+shift $((OPTIND - 1))
 [ $# -gt 0 ] || set -- "$bin/Tumblepip"
 
 # The rolling row inside the main window, and the New Game button, in pixels.

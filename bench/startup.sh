@@ -12,15 +12,9 @@
 set -eu
 display=97
 rounds=9
-while getopts d:r: opt; do
-  case $opt in
-    d) display=$OPTARG ;;
-    r) rounds=$OPTARG ;;
-    *) echo "usage: $0 [-d display] [-r rounds] [game...]" >&2; exit 2 ;;
-  esac
-done
-shift $((OPTIND - 1))
 . "$(dirname "$0")/x_session.sh"
+bench_options "$@"
+shift $((OPTIND - 1))
 [ $# -gt 0 ] || set -- "$bin/Tumblepip"
 clock=$bin/window_clock
 bare=$bin/bare_qt_window

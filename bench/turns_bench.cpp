@@ -18,6 +18,9 @@ long peakResidentKb() {
 
 using tp::ComputerStyle;
 
+// What the headless engine should reach on one core.
+constexpr const char* kTurnsGoal = "goal: turns/s >= 5M per core";
+
 void playGames(benchmark::State& state, std::vector<ComputerStyle> seats, int32_t playTo) {
   tp::lab::LabSettings settings;
   settings.seats = std::move(seats);
@@ -35,6 +38,7 @@ void playGames(benchmark::State& state, std::vector<ComputerStyle> seats, int32_
   }
   state.counters["turns/s"] = benchmark::Counter(static_cast<double>(turns), benchmark::Counter::kIsRate);
   state.counters["games/s"] = benchmark::Counter(static_cast<double>(games), benchmark::Counter::kIsRate);
+  state.SetLabel(kTurnsGoal);
 }
 
 void BM_TwoNormalPlayers(benchmark::State& state) {
@@ -69,6 +73,7 @@ void BM_LabRunOnThreads(benchmark::State& state) {
   state.counters["turns/s"] = benchmark::Counter(turns, benchmark::Counter::kIsRate);
   state.counters["turns/s/thread"] =
       benchmark::Counter(turns / static_cast<double>(control.jobs), benchmark::Counter::kIsRate);
+  state.SetLabel(kTurnsGoal);
 }
 BENCHMARK(BM_LabRunOnThreads)->Arg(1)->Arg(2)->UseRealTime()->Unit(benchmark::kMillisecond);
 

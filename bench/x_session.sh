@@ -1,4 +1,7 @@
 # Sourced by the benchmarks that run the game on a private X server.
+#   bench_options "$@"               the options they all take, -d display and -r rounds,
+#                                    into $display and $rounds (set the defaults first);
+#                                    then shift $((OPTIND - 1)) to reach the games
 #   start_x_session DISPLAY_NUMBER   a private Xvfb and a data folder in a temporary folder
 #                                    ($work), removed again when the script ends
 #   fresh_data_folder                the shipped pictures and a settings file with the
@@ -8,6 +11,16 @@
 bench_dir=$(cd "$(dirname "$0")" && pwd)
 bin=$bench_dir/../build/bin
 share=$bench_dir/../build/share/tumblepip
+
+bench_options() {
+  while getopts d:r: opt; do
+    case $opt in
+      d) display=$OPTARG ;;
+      r) rounds=$OPTARG ;;
+      *) echo "usage: $0 [-d display] [-r rounds] [game...]" >&2; exit 2 ;;
+    esac
+  done
+}
 
 start_x_session() {
   work=$(mktemp -d)
