@@ -9,8 +9,7 @@ namespace tp {
 Game::Game(GameState& state, const PlayOptions& options, GameServices services)
     : s_(state), options_(options), io_(services), shown_(services.board.shown()) {}
 
-void Game::sts(std::string_view Message) {
-  if (!shown_) return;
+void Game::showStatus(std::string_view Message) {
   trapped("Module1.sts(Message)", [&] { io_.board.setStatus(Message); }, Message);
 }
 

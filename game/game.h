@@ -70,8 +70,10 @@ class Game {
   void Farkle();
   int32_t HowMuchToWin();
 
-  // The status line.
-  void sts(std::string_view Message);
+  // The status line; the lab's board shows no texts, so they are not even sent.
+  void sts(std::string_view Message) {
+    if (shown_) showStatus(Message);
+  }
 
   bool currentIsComputer() const { return s_.gameInProgress() && s_.current().PlayerIsComputer; }
   // True while an action runs (a roll with its animation and a farkle, a
@@ -85,6 +87,7 @@ class Game {
 
  private:
   void playEvent(std::string_view eventName) { io_.sounds.playEvent(eventName); }
+  void showStatus(std::string_view Message);
   // What only shows goes to a board that is seen; the lab's board is not.
   void showDie(int place, int face) {
     if (shown_) io_.board.showDie(place, face);

@@ -22,10 +22,28 @@ int32_t pointsFor(ScoringCode code) {
   return triple << (count - 3);
 }
 
+namespace {
+
+// The code of a face seen n times (0 to 6) outside a straight and three
+// pairs, by n and the face (1-6; 0 and 7 unused here).
+constexpr std::array<std::array<ScoringCode, 8>, 7> kByCount = [] {
+  std::array<std::array<ScoringCode, 8>, 7> table{};
+  for (int n = 0; n <= 6; ++n) {
+    for (int face = 1; face <= 6; ++face) {
+      table[n][face] = n >= 3                       ? ScoringCode::ofAKind(n, face)
+                       : (face == 1 || face == 5) ? ScoringCode::single(face)
+                                                  : ScoringCode::nothing();
+    }
+  }
+  return table;
+}();
+
+}  // namespace
+
 // The rules overwrite each other in a fixed order; since a straight and three
 // pairs take all six dice and the of-a-kind rules test exact counts, each die's
 // code follows from its face's count alone, which is what is computed here:
-// once per face, then looked up for each die.
+// once per face, from a table, then looked up for each die.
 std::array<ScoringCode, 6> scoreRoll(const std::array<int16_t, 6>& values, uint8_t numDice) {
   // Index 1-6 a face, 7 no die, 0 any other value.
   const auto slotOf = [](int16_t v) { return static_cast<unsigned>(v - 1) < 6u ? v : v == kNoDie ? 7 : 0; };
@@ -38,23 +56,17 @@ std::array<ScoringCode, 6> scoreRoll(const std::array<int16_t, 6>& values, uint8
   const bool straight = numDice == 6 && (counts & kFaces) == 0x01111110;
   // Every face twice or not at all: no count has its 1 or 4 bit set.
   const bool threePairs = numDice == 6 && (counts & 0x05555550) == 0;
+  const ScoringCode allSix = straight ? ScoringCode::straight() : ScoringCode::threePairs();
 
   std::array<ScoringCode, 8> codeOf;
   codeOf[0] = ScoringCode::nothing();
   codeOf[7] = ScoringCode::noDie();
   for (int face = 1; face <= 6; ++face) {
-    const int n = count(face);
-    if (straight) {
-      codeOf[face] = ScoringCode::straight();
-    } else if (threePairs) {
-      codeOf[face] = ScoringCode::threePairs();
-    } else if ((n == 6 && numDice == 6) || (n >= 3 && n <= 5)) {
-      codeOf[face] = ScoringCode::ofAKind(n, face);
-    } else if (face == 1 || face == 5) {
-      codeOf[face] = ScoringCode::single(face);
-    } else {
-      codeOf[face] = ScoringCode::nothing();
-    }
+    int n = count(face);
+    // Six of a kind only counts in a roll of six dice; otherwise the face
+    // scores as a single die would.
+    if (n == 6 && numDice != 6) n = 1;
+    codeOf[face] = straight || threePairs ? allSix : kByCount[n][face];
   }
   std::array<ScoringCode, 6> codes;
   for (int i = 0; i < 6; ++i) codes[i] = codeOf[static_cast<size_t>(slotOf(values[i]))];
