@@ -7,6 +7,7 @@
 #include "diagnostics/trap.h"
 #include "game/game.h"
 #include "game/status_texts.h"
+#include "platform/shown_text.h"
 
 namespace tp {
 
@@ -39,9 +40,9 @@ void Game::cmdPassDice_Click() {
         bool anyPerson = false;
         for (int i = 0; i < s_.NumPlayers; ++i) anyPerson = anyPerson || !s_.Players[i].PlayerIsComputer;
         if (anyPerson) {
-          io_.prompts.messageBox(player.PlayerName +
-                                 " has gone out.  Everybody else gets one more roll to try and beat " +
-                                 std::to_string(player.PlayerScore) + " points.");
+          io_.prompts.messageBox(withArgs(translate("Game", "%1 has gone out.  Everybody else gets one more roll "
+                                                            "to try and beat %2 points."),
+                                          {player.PlayerName, std::to_string(player.PlayerScore)}));
         }
         board.setLastRollVisible(true);
         board.moveStatusLine(-kStatusLiftTwips);
@@ -88,12 +89,11 @@ void Game::cmdPassDice_Click() {
 }
 
 const std::string& Game::lastRollCaption() {
-  // Built in place: every pass sets it, so it should cost no allocation.
   char need[16];
   const auto end = std::to_chars(need, need + sizeof need, HowMuchToWin()).ptr;
-  caption_.assign("(Last Roll - Need ");
-  caption_.append(need, end);
-  caption_.append(s_.NumPlayers == 2 ? " To Win)" : " To Take The Lead)");
+  const std::string pattern = s_.NumPlayers == 2 ? translate("Game", "(Last Roll - Need %1 To Win)")
+                                                 : translate("Game", "(Last Roll - Need %1 To Take The Lead)");
+  caption_ = withArgs(pattern, {std::string_view(need, static_cast<size_t>(end - need))});
   return caption_;
 }
 

@@ -1,5 +1,6 @@
 #include "pipcore/about_window.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QMouseEvent>
 #include <QPainter>
@@ -33,7 +34,7 @@ QString siteAddress() { return QString::fromStdString(maker::httpUrl(maker::webH
 QString mailAddress() { return QString("mailto:") + kMakerSupportMail; }
 
 QString rightsNotice() {
-  return QString("\u00A9 2026\n%1 Games\nAll rights reserved.").arg(kMakerName);
+  return QCoreApplication::translate("Pipcore", "\u00A9 2026\n%1 Games\nAll rights reserved.").arg(kMakerName);
 }
 
 class AboutWindow final : public ModalWindow {
@@ -72,7 +73,7 @@ class AboutWindow final : public ModalWindow {
       DrawOutlinedText(graphics, box, text, "Verdana", em, style, align, outline, yellow);
     };
     draw({5, 5, 340, 10}, s.version, 10, kBold, Qt::AlignLeft | Qt::AlignTop);
-    draw({5, 25, 340, 20}, QString(kMakerName) + " presents", 14, kBold, Qt::AlignCenter);
+    draw({5, 25, 340, 20}, QCoreApplication::translate("Pipcore", "%1 presents").arg(kMakerName), 14, kBold, Qt::AlignCenter);
     draw({5, 60, 340, 20}, "Tumblepip", 18, kBold, Qt::AlignCenter);
     draw(kSiteLink, QString::fromStdString(maker::webHost()), 12, kBold | kUnderline, Qt::AlignCenter);
     draw(kMailLink, kMakerSupportMail, 12, kBold | kUnderline, Qt::AlignCenter);
@@ -89,8 +90,8 @@ int32_t showAboutWindow(const char* version) {
   s.load("Data/thanks_back.png");
 
   auto* window = new AboutWindow;
-  auto* okay = new ImageButton(1, "Okay", s.buttons, true, window);
-  auto* credits = new ImageButton(2, "Credits", s.buttons, true, window);
+  auto* okay = new ImageButton(1, QCoreApplication::translate("Pipcore", "Okay"), s.buttons, true, window);
+  auto* credits = new ImageButton(2, QCoreApplication::translate("Pipcore", "Credits"), s.buttons, true, window);
   const int top = 245 - okay->height();
   okay->move(125, top);
   credits->move(125 + okay->width() + 10, top);

@@ -1,5 +1,6 @@
 #include "pipcore/credits_window.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QTimer>
 #include <cmath>
@@ -56,7 +57,7 @@ class CreditsWindow final : public ModalWindow {
     QPainter graphics(this);
     smoothDrawing(graphics);
     graphics.drawImage(QPointF(0, 0), credits().background);
-    DrawOutlinedText(graphics, QRectF(5, 10, 240, 20), "Credits:", "Verdana", 18, kBold,
+    DrawOutlinedText(graphics, QRectF(5, 10, 240, 20), QCoreApplication::translate("Pipcore", "Credits:"), "Verdana", 18, kBold,
                      Qt::AlignHCenter | Qt::AlignTop, blackOutline(), kTextYellow);
     if (text_.isNull()) {
       text_ = drawCreditsText(devicePixelRatioF());
@@ -96,7 +97,7 @@ int32_t showCreditsWindow() {
 
   const QSize button = logicalSize(s.buttons.pressed);
   auto* window = new CreditsWindow(button.height());
-  auto* okay = new ImageButton(1, "Okay", s.buttons, false, window);
+  auto* okay = new ImageButton(1, QCoreApplication::translate("Pipcore", "Okay"), s.buttons, false, window);
   okay->move((kCreditsSize.width() - button.width()) / 2, 345 - button.height());
   window->closeOnClick(okay);
   showModal(window, okay);

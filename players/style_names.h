@@ -9,13 +9,18 @@
 #include <string_view>
 
 #include "game/game_state.h"
+#include "platform/shown_text.h"
 
 namespace tp {
 
 // In the order of the ComputerStyle numbers: a style's place in the list is
 // its number less one, which is what saved setups store.
-inline constexpr std::array<const char*, 8> kStyleNames = {"Normal", "Cautious", "Fearless", "Simple",
-                                                           "Random", "Genius",   "Moron",    "Expert"};
+// The new-game dialog shows them translated (context "ComputerStyle"); the lab reads them in English.
+inline constexpr std::array<const char*, 8> kStyleNames = {
+    QT_TRANSLATE_NOOP("ComputerStyle", "Normal"), QT_TRANSLATE_NOOP("ComputerStyle", "Cautious"),
+    QT_TRANSLATE_NOOP("ComputerStyle", "Fearless"), QT_TRANSLATE_NOOP("ComputerStyle", "Simple"),
+    QT_TRANSLATE_NOOP("ComputerStyle", "Random"), QT_TRANSLATE_NOOP("ComputerStyle", "Genius"),
+    QT_TRANSLATE_NOOP("ComputerStyle", "Moron"), QT_TRANSLATE_NOOP("ComputerStyle", "Expert")};
 
 // "Normal" for ComputerStyle::Normal; empty for a number that is no style.
 inline std::string styleName(ComputerStyle style) {

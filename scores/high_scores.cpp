@@ -6,6 +6,7 @@
 #include "diagnostics/trap.h"
 #include "game/dialog_answer.h"
 #include "platform/file_io.h"
+#include "platform/shown_text.h"
 #include "scores/day_number.h"
 #include "scores/high_score_file.h"
 #include "settings/setting_keys.h"
@@ -72,7 +73,6 @@ void HighScores::UpdateBMoV(const std::string& pName, int32_t pScore) {
 // i is the place being compared, so that an error report names the entry at fault.
 void HighScores::offer(HighScoreList list, const std::string& pName, int32_t pScore, int32_t& i) {
   std::array<std::string, 10>& entries = list == HighScoreList::SingleTurn ? lstHSTS : lstBMoV;
-  const char* title = list == HighScoreList::SingleTurn ? "Highest Single Turn Score" : "Biggest Whoopin'";
   const char* kind = list == HighScoreList::SingleTurn ? "turn" : "whoop";
 
   // An equal score does not displace an entry.
@@ -88,9 +88,13 @@ void HighScores::offer(HighScoreList list, const std::string& pName, int32_t pSc
   const std::string noHS = ini_.ReadInfoValue(keys::NoHS, "");
   std::string name = pName;
   if (pName.compare(0, 6, "Player") == 0) {
-    const std::string prompt = "Congratulations!  You just made number " + std::to_string(place + 1) +
-                               " on the \"" + title + "\" top ten!  What's your name?";
-    name = prompts_.inputBox(prompt, "Way To Go !!!", pName).value_or("");
+    const std::string title = list == HighScoreList::SingleTurn ? translate("HighScores", "Highest Single Turn Score")
+                                                                : translate("HighScores", "Biggest Whoopin'");
+    const std::string prompt =
+        withArgs(translate("HighScores", "Congratulations!  You just made number %1 on the \"%2\" top ten!  "
+                                         "What's your name?"),
+                 {std::to_string(place + 1), title});
+    name = prompts_.inputBox(prompt, translate("HighScores", "Way To Go !!!"), pName).value_or("");
   }
   name = storableName(name);
 

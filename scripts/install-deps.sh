@@ -8,6 +8,8 @@ packages=(
   cmake ninja-build g++ make pkg-config
   # windows, painting, sound, resources
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev libgl-dev
+  # translations: lupdate and lrelease for the build, Qt's own German texts for standard buttons
+  qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools qt6-translations-l10n
   # network transfers of pipcore
   libcurl4-openssl-dev
   # tests and benchmarks
@@ -16,6 +18,8 @@ packages=(
   libxcb1-dev
   # real keyboard and mouse input in tests: a private X server, a window manager, XTEST input, layouts
   xvfb xauth openbox xdotool x11-xkb-utils xkb-data
+  # what a screen reader hears: a private D-Bus session with the accessibility bus
+  dbus at-spi2-core
   # fonts the windows ask for (Verdana, Courier New, Comic Sans MS stand-ins)
   fonts-dejavu-core fonts-liberation2 fonts-comic-neue
   # checks of the desktop entry and software-centre data; the Debian package's dependencies

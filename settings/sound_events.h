@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "platform/shown_text.h"
+
 namespace tp {
 
 struct DefaultSound {
@@ -29,20 +31,20 @@ inline constexpr std::array<DefaultSound, 9> kDefaultSounds{{
 }};
 
 struct SoundEvent {
-  std::string_view entry;  // as the list shows it
+  std::string_view entry;  // as the list shows it (translated, context "SoundEvent")
   std::string_view name;   // the sound name of the settings
 };
 
 // The list is sorted, so this is also the order "OK" stores them in.
 inline constexpr std::array<SoundEvent, 8> kSoundEvents{{
-    {"Farkle", "Farkle"},
-    {"Game Over", "GameOver"},
-    {"Move Dice", "MoveDie"},
-    {"Pass Dice (w/ points)", "Passem1"},
-    {"Pass Dice (w/o points)", "Passem2"},
-    {"Roll Multiple Dice", "MultiDie"},
-    {"Roll One Die", "OneDie"},
-    {"Undo", "Undo"},
+    {QT_TRANSLATE_NOOP("SoundEvent", "Farkle"), "Farkle"},
+    {QT_TRANSLATE_NOOP("SoundEvent", "Game Over"), "GameOver"},
+    {QT_TRANSLATE_NOOP("SoundEvent", "Move Dice"), "MoveDie"},
+    {QT_TRANSLATE_NOOP("SoundEvent", "Pass Dice (w/ points)"), "Passem1"},
+    {QT_TRANSLATE_NOOP("SoundEvent", "Pass Dice (w/o points)"), "Passem2"},
+    {QT_TRANSLATE_NOOP("SoundEvent", "Roll Multiple Dice"), "MultiDie"},
+    {QT_TRANSLATE_NOOP("SoundEvent", "Roll One Die"), "OneDie"},
+    {QT_TRANSLATE_NOOP("SoundEvent", "Undo"), "Undo"},
 }};
 
 }  // namespace tp

@@ -14,17 +14,18 @@ namespace tp {
 
 namespace {
 
-constexpr const char* kScoresNotice =
-    "While the coach is shown during your turn, that game's scores and win do not enter the High Rollers lists.";
+constexpr const char* kScoresNotice = QT_TRANSLATE_NOOP(
+    "tp::CoachPanel",
+    "While the coach is shown during your turn, that game's scores and win do not enter the High Rollers lists.");
 
 QString escaped(const std::string& text) { return qs(text).toHtmlEscaped(); }
 
 QString bodyHtml(const CoachAdvice& a) {
   QString html = "<p>" + escaped(a.note) + "</p>";
   if (!a.rows.empty()) {
-    html += "<table cellspacing='0' cellpadding='2' width='100%'>"
-            "<tr><th align='left'>Keep</th><th align='left'>Then</th><th align='right'>Worth</th>"
-            "<th align='right'>Farkle</th></tr>";
+    html += "<table cellspacing='0' cellpadding='2' width='100%'><tr><th align='left'>" + CoachPanel::tr("Keep") +
+            "</th><th align='left'>" + CoachPanel::tr("Then") + "</th><th align='right'>" + CoachPanel::tr("Worth") +
+            "</th><th align='right'>" + CoachPanel::tr("Farkle") + "</th></tr>";
     for (const CoachRow& row : a.rows) {
       const QString open = row.best ? "<b>" : "";
       const QString close = row.best ? "</b>" : "";
@@ -53,7 +54,7 @@ CoachPanel::CoachPanel(App& app, QWidget* parent) : QFrame(parent), app_(app) {
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(10, 8, 10, 8);
-  auto* title = new QLabel("Coach", this);
+  auto* title = new QLabel(tr("Coach"), this);
   title->setFont(verdana(11.25, true));
   title->setStyleSheet("color: #f5d76e;");
   heading_ = new QLabel(this);
@@ -91,7 +92,8 @@ void CoachPanel::markPersonHelped() {
   s.CoachHelped[s.WhoTurn] = true;
   if (toldAboutScores_) return;
   toldAboutScores_ = true;
-  app_.prompts.messageBox(kScoresNotice, MsgButtons::Ok, MsgIcon::Information, "Coach");
+  app_.prompts.messageBox(tr(kScoresNotice).toStdString(), MsgButtons::Ok, MsgIcon::Information,
+                          tr("Coach").toStdString());
 }
 
 QString CoachPanel::shownText() const {

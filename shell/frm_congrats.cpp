@@ -11,6 +11,7 @@
 #include "shell/app.h"
 #include "shell/frm_main.h"
 #include "shell/pip_button.h"
+#include "shell/qt_text.h"
 #include "shell/theme.h"
 
 namespace tp {
@@ -22,13 +23,13 @@ constexpr int kHeight = 513;
 
 FrmCongrats::FrmCongrats(App& app)
     : QDialog(app.frmMain.get()), app_(app), picture_(artPixmap("congrats")) {
-  setWindowTitle("Congratulations !!!");
+  setWindowTitle(tr("Congratulations !!!"));
   // Fixed size; no minimise, maximise or close box: one of the three buttons ends it.
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setModal(true);
   setFixedSize(kWidth, kHeight);
 
-  lblWinner = new QLabel("Engraving...", this);
+  lblWinner = new QLabel(tr("Engraving..."), this);
   lblWinner->setGeometry(10, 298, kWidth - 20, 56);
   lblWinner->setAlignment(Qt::AlignCenter);
   lblWinner->setTextFormat(Qt::PlainText);  // the winner's name as typed
@@ -44,9 +45,9 @@ FrmCongrats::FrmCongrats(App& app)
 
   QFont verdana("Verdana");
   verdana.setPointSizeF(9.75);
-  cmdSameGame = new PipButton("Same Game", this);
-  cmdDifferentGame = new PipButton("Different Game", this);
-  cmdQuit = new PipButton("Quit", this);
+  cmdSameGame = new PipButton(tr("Same Game"), this);
+  cmdDifferentGame = new PipButton(tr("Different Game"), this);
+  cmdQuit = new PipButton(tr("Quit"), this);
   const int buttonWidth = 118;
   const int gap = (kWidth - 3 * buttonWidth) / 4;
   int x = gap;
@@ -74,7 +75,7 @@ void FrmCongrats::Form_Load() {
     cmdDifferentGame->setBackColour(QColor(0, 0, 225));
     cmdQuit->setBackColour(QColor(0, 128, 255));
     const GameState& s = app_.state;
-    setWindowTitle(QString::fromStdString("Congratulations " + s.Players[s.WinnerIndex].PlayerName + " !!!"));
+    setWindowTitle(tr("Congratulations %1 !!!").arg(qs(s.Players[s.WinnerIndex].PlayerName)));
     AdjustButtonColours(this);
     // Placed now, so showing it never runs the dialog's own placement, which
     // positions the frame and would leave it a title bar's height too high.

@@ -93,9 +93,9 @@ void FrmMain::buildControls() {
   picGameTray->setGeometry(0, 0, tw(kGameAreaWidth), tw(kGameAreaHeight));
 
   const QFont menuFont = verdana(8.25, true);
-  lblMnuGame = new ClickableLabel("Game", picGameTray);
+  lblMnuGame = new ClickableLabel(tr("Game"), picGameTray);
   lblMnuGame->setGeometry(twRect(120, 60, 585, 255));
-  lblMnuHelp = new ClickableLabel("Help", picGameTray);
+  lblMnuHelp = new ClickableLabel(tr("Help"), picGameTray);
   lblMnuHelp->setGeometry(twRect(1080, 60, 465, 255));
   for (ClickableLabel* menu : {lblMnuGame, lblMnuHelp}) {
     menu->setFont(menuFont);
@@ -124,9 +124,9 @@ void FrmMain::buildControls() {
   pctDivider->hide();
 
   const QFont big = verdana(15.75);
-  cmdRoll = makeButton(picGameTray, "Roll Dice", twRect(420, 2760, 2295, 1425), big);
-  cmdPassDice = makeButton(picGameTray, "Pass Dice", twRect(3150, 2760, 2295, 1425), big);
-  ARCmdNewGame = makeButton(picGameTray, "New Game", twRect(1590, 3120, 2655, 1455), big);
+  cmdRoll = makeButton(picGameTray, tr("Roll Dice"), twRect(420, 2760, 2295, 1425), big);
+  cmdPassDice = makeButton(picGameTray, tr("Pass Dice"), twRect(3150, 2760, 2295, 1425), big);
+  ARCmdNewGame = makeButton(picGameTray, tr("New Game"), twRect(1590, 3120, 2655, 1455), big);
   cmdRoll->hide();
   cmdPassDice->hide();
 
@@ -136,10 +136,10 @@ void FrmMain::buildControls() {
                           Qt::AlignHCenter | Qt::AlignTop);
   lblLastRoll->hide();
   const QFont labelFont = verdana(11.25, true);
-  Label1 = makeLabel(picGameTray, "Current Player:", twRect(240, 5640, 2655, 375), labelFont,
+  Label1 = makeLabel(picGameTray, tr("Current Player:"), twRect(240, 5640, 2655, 375), labelFont,
                      Qt::AlignRight | Qt::AlignTop);
   lblPlayer = makeLabel(picGameTray, "", twRect(3120, 5640, 1695, 285), labelFont);
-  lblTurnScoreLabel = makeLabel(picGameTray, "Score This Turn:", twRect(120, 6000, 2775, 375), labelFont,
+  lblTurnScoreLabel = makeLabel(picGameTray, tr("Score This Turn:"), twRect(120, 6000, 2775, 375), labelFont,
                                 Qt::AlignRight | Qt::AlignTop);
   lblTurnScore = makeLabel(picGameTray, "", twRect(3120, 6000, 975, 375), labelFont);
 
@@ -147,7 +147,7 @@ void FrmMain::buildControls() {
   picSampleDice = new QWidget(picGameTray);
   picSampleDice->setGeometry(twRect(195, 1410, 5470, 945));
   picSampleDice->setAutoFillBackground(true);
-  lblSampleDice = new QLabel("(Sample Dice)", picSampleDice);
+  lblSampleDice = new QLabel(tr("(Sample Dice)"), picSampleDice);
   lblSampleDice->setGeometry(twRect(1695, 240, 2025, 360));
   lblSampleDice->setFont(verdana(11.25, true));
   lblSampleDice->setAlignment(Qt::AlignCenter);
@@ -160,9 +160,9 @@ void FrmMain::buildControls() {
   picSampleDice->hide();
 
   const QFont small = verdana(9.75, true);
-  cmdOptions = makeButton(picGameTray, "Options", twRect(240, 6795, 1575, 615), small);
-  cmdHighRollers = makeButton(picGameTray, "High Rollers", twRect(2145, 6795, 1575, 615), small);
-  cmdExit = makeButton(picGameTray, "Exit", twRect(4050, 6795, 1575, 615), small);
+  cmdOptions = makeButton(picGameTray, tr("Options"), twRect(240, 6795, 1575, 615), small);
+  cmdHighRollers = makeButton(picGameTray, tr("High Rollers"), twRect(2145, 6795, 1575, 615), small);
+  cmdExit = makeButton(picGameTray, tr("Exit"), twRect(4050, 6795, 1575, 615), small);
 
   coachPanel = new CoachPanel(app_, this);
   coachPanel->hide();
@@ -187,20 +187,20 @@ void FrmMain::nameControls() {
 
 void FrmMain::buildMenus() {
   mnuGame = new QMenu(this);
-  mnuNewGame = mnuGame->addAction("&New Game  (F2)");
-  mnuOptions = mnuGame->addAction("&Options...");
-  mnuCoach = mnuGame->addAction("&Coach  (H)");
+  mnuNewGame = mnuGame->addAction(tr("&New Game  (F2)"));
+  mnuOptions = mnuGame->addAction(tr("&Options..."));
+  mnuCoach = mnuGame->addAction(tr("&Coach  (H)"));
   mnuCoach->setCheckable(true);
   mnuGame->addSeparator();
-  mnuExit = mnuGame->addAction("&Exit");
+  mnuExit = mnuGame->addAction(tr("&Exit"));
 
   mnuHelpMe = new QMenu(this);
-  mnuHowToPlay = mnuHelpMe->addAction("How to Play...");
-  mnuGoHelp = mnuHelpMe->addAction("&Show Tumblepip Help...");
-  mnuShowWelcome = mnuHelpMe->addAction("Show Welcome Window");
+  mnuHowToPlay = mnuHelpMe->addAction(tr("How to Play..."));
+  mnuGoHelp = mnuHelpMe->addAction(tr("&Show Tumblepip Help..."));
+  mnuShowWelcome = mnuHelpMe->addAction(tr("Show Welcome Window"));
   mnuHelpMe->addSeparator();
-  mnuCheckUpdates = mnuHelpMe->addAction("Check for Updates");
-  mnuAbout = mnuHelpMe->addAction("About Tumblepip...");
+  mnuCheckUpdates = mnuHelpMe->addAction(tr("Check for Updates"));
+  mnuAbout = mnuHelpMe->addAction(tr("About Tumblepip..."));
 }
 
 void FrmMain::connectControls() {

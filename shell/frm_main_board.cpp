@@ -10,6 +10,7 @@
 #include "shell/pip_button.h"
 #include "shell/qt_text.h"
 #include "shell/screen_reader.h"
+#include "shell/translations.h"
 #include "shell/twips.h"
 
 namespace tp {
@@ -48,7 +49,7 @@ void FrmMain::setRollingRowEnabled(bool enabled) { picTray1->setEnabled(enabled 
 bool FrmMain::rollingRowEnabled() const { return picTray1->isEnabled(); }
 
 void FrmMain::setStatus(std::string_view text) {
-  lblStatus->setText(qs(text));
+  lblStatus->setText(shownStatus(text));
   lblStatus->raise();
   lblStatus->repaint();
   // Every roll, set-aside, undo and pass ends by saying so here.

@@ -44,6 +44,12 @@ quint32 keyIdentity(const QKeyEvent& event) {
   const quint32 place = keyPlace(event);
   return place != 0 ? place : static_cast<quint32>(event.key());
 }
+
+// Asked before a game in progress is given up (closing the window, or a new game).
+bool quitGameConfirmed(Prompts& prompts) {
+  return prompts.messageBox(FrmMain::tr("Are you sure you want to quit the current game?").toStdString(),
+                            MsgButtons::YesNo, MsgIcon::Question, FrmMain::tr("Quit?").toStdString()) == MsgResult::Yes;
+}
 }  // namespace
 
 void FrmMain::keyPressEvent(QKeyEvent* event) {
@@ -155,9 +161,7 @@ bool FrmMain::Form_Unload() {
     GameState& s = app_.state;
     if (s.gameInProgress()) {
       beep();
-      const MsgResult answer = app_.prompts.messageBox("Are you sure you want to quit the current game?",
-                                                       MsgButtons::YesNo, MsgIcon::Question, "Quit?");
-      if (answer != MsgResult::Yes) {
+      if (!quitGameConfirmed(app_.prompts)) {
         Cancel = true;
         return;
       }
@@ -211,9 +215,7 @@ void FrmMain::mnuNewGame_Click() {
     if (s.gameInProgress()) {
       beep();
       if (s.DialogAnswer != answer::RestartGame) {
-        const MsgResult answer = app_.prompts.messageBox("Are you sure you want to quit the current game?",
-                                                         MsgButtons::YesNo, MsgIcon::Question, "Quit?");
-        if (answer != MsgResult::Yes) return;
+        if (!quitGameConfirmed(app_.prompts)) return;
       }
       showNoGame();
       // A computer turn suspended in a pause ends at its next check, as after

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -14,6 +15,7 @@
 #include "diagnostics/trap.h"
 #include "game/dialog_answer.h"
 #include "game/new_game.h"
+#include "game/status_texts.h"
 #include "players/style_names.h"
 #include "settings/setting_keys.h"
 #include "settings/stored_list.h"
@@ -36,7 +38,11 @@ namespace {
 constexpr int kRowStep = 24;                    // 360 twips
 constexpr int kRowsTop = 30;
 constexpr int kWidth = 600;
-constexpr const char* kCountCaptions[8] = {"One", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight"};
+constexpr const char* kCountCaptions[8] = {
+    QT_TRANSLATE_NOOP("tp::FrmNewGame", "One"),   QT_TRANSLATE_NOOP("tp::FrmNewGame", "Two"),
+    QT_TRANSLATE_NOOP("tp::FrmNewGame", "Three"), QT_TRANSLATE_NOOP("tp::FrmNewGame", "Four"),
+    QT_TRANSLATE_NOOP("tp::FrmNewGame", "Five"),  QT_TRANSLATE_NOOP("tp::FrmNewGame", "Six"),
+    QT_TRANSLATE_NOOP("tp::FrmNewGame", "Seven"), QT_TRANSLATE_NOOP("tp::FrmNewGame", "Eight")};
 constexpr const char* kDefaultNames =
     "Player1\xC2\xA4Player2\xC2\xA4Player3\xC2\xA4Player4\xC2\xA4Player5\xC2\xA4Player6\xC2\xA4Player7\xC2\xA4Player8";
 constexpr const char* kDefaultComputerFlags =
@@ -57,7 +63,7 @@ const std::string& field(const std::vector<std::string>& fields, int i) {
 }  // namespace
 
 FrmNewGame::FrmNewGame(App& app) : QDialog(app.frmMain.get()), app_(app) {
-  setWindowTitle(" Start New Game - Tumblepip");
+  setWindowTitle(tr(" Start New Game - Tumblepip"));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setModal(true);
   QPalette palette = this->palette();
@@ -78,21 +84,21 @@ void FrmNewGame::buildControls() {
   QFont bold = font();
   bold.setBold(true);
 
-  fraPlayers_ = new FrameBox("Number of Players:", this);
+  fraPlayers_ = new FrameBox(tr("Number of Players:"), this);
   fraPlayers_->setGeometry(10, 6, 170, 114);
   for (int i = 0; i < 8; ++i) {
-    auto* option = new QRadioButton(kCountCaptions[i], fraPlayers_);
+    auto* option = new QRadioButton(tr(kCountCaptions[i]), fraPlayers_);
     option->setGeometry(i < 4 ? 12 : 90, 24 + 21 * (i % 4), 76, 20);
     optNumPlayers[static_cast<size_t>(i)] = option;
     connect(option, &QRadioButton::toggled, this, [this, i](bool on) {
       if (on) optNumPlayers_Click(i);
     });
   }
-  fraPlayTo_ = new FrameBox("Play to:", this);
+  fraPlayTo_ = new FrameBox(tr("Play to:"), this);
   fraPlayTo_->setGeometry(10, 124, 170, 46);
   optPlayTo[0] = new QRadioButton("5000", fraPlayTo_);
   optPlayTo[1] = new QRadioButton("10000", fraPlayTo_);
-  fraBreakIn_ = new FrameBox("\"Break In\" Score:", this);
+  fraBreakIn_ = new FrameBox(tr("\"Break In\" Score:"), this);
   fraBreakIn_->setGeometry(10, 174, 170, 46);
   optBreakIn[0] = new QRadioButton("500", fraBreakIn_);
   optBreakIn[1] = new QRadioButton("1000", fraBreakIn_);
@@ -111,12 +117,12 @@ void FrmNewGame::buildControls() {
     tabStopsAtChosen(group->findChildren<QRadioButton*>());
   }
 
-  lblName_ = new QLabel("Name", this);
+  lblName_ = new QLabel(tr("Name"), this);
   lblName_->setGeometry(198, 8, 130, 18);
-  lblComputer_ = new QLabel("Computer Player?", this);
+  lblComputer_ = new QLabel(tr("Computer Player?"), this);
   lblComputer_->setGeometry(334, 8, 120, 18);
   lblComputer_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  lblStyle_ = new QLabel("Computer Style", this);
+  lblStyle_ = new QLabel(tr("Computer Style"), this);
   lblStyle_->setGeometry(466, 8, 124, 18);
   for (QLabel* label : {lblName_, lblComputer_, lblStyle_}) {
     label->setFont(bold);
@@ -139,18 +145,18 @@ void FrmNewGame::buildControls() {
 
     auto* style = new QComboBox(this);
     style->setGeometry(462, y, 128, 22);
-    for (const char* styleText : kStyleNames) style->addItem(styleText);
+    for (const char* styleText : kStyleNames) style->addItem(QCoreApplication::translate("ComputerStyle", styleText));
     cboStyle[static_cast<size_t>(i)] = style;
   }
 
   QFont buttonFont = font();
   buttonFont.setPointSizeF(9.75);
   buttonFont.setBold(true);
-  cmdPlay = new PipButton("Play !!!", this);
-  cmdCancel = new PipButton("Cancel", this);
-  cmdSetDefault = new PipButton("Save Game Setup as Default", this);
+  cmdPlay = new PipButton(tr("Play !!!"), this);
+  cmdCancel = new PipButton(tr("Cancel"), this);
+  cmdSetDefault = new PipButton(tr("Save Game Setup as Default"), this);
   cmdSetDefault->setToolTip(
-      " Click here to make Tumblepip always start with this game setup (same players and scoring options.) ");
+      tr(" Click here to make Tumblepip always start with this game setup (same players and scoring options.) "));
   for (PipButton* button : {cmdPlay, cmdCancel, cmdSetDefault}) button->setFont(buttonFont);
   QFont playFont = buttonFont;
   playFont.setPointSizeF(12);
@@ -349,7 +355,7 @@ void FrmNewGame::cmdPlay_Click() {
     bool allComputer = true;
     for (int i = 0; i < s.NumPlayers; ++i) allComputer = allComputer && chkComputer[static_cast<size_t>(i)]->isChecked();
     if (allComputer &&
-        app_.prompts.messageBox("All players are set to Computer control, is this really what you want?",
+        app_.prompts.messageBox(tr("All players are set to Computer control, is this really what you want?").toStdString(),
                                 MsgButtons::YesNo, MsgIcon::None) == MsgResult::No) {
       return;
     }
@@ -367,7 +373,7 @@ void FrmNewGame::cmdPlay_Click() {
 
     main.showGameLook();
     main.setPlayerName(s.Players[0].PlayerName);
-    app_.game->sts("Roll the dice.");
+    app_.game->sts(texts::kRollTheDice);
     // A computer player moving first never finds the Roll button enabled.
     main.setRollEnabled(!s.Players[0].PlayerIsComputer);
     main.setTurnScore(0);
@@ -451,9 +457,9 @@ void FrmNewGame::cmdSetDefault_Click() {
     ini.WriteInfoValue(keys::defPlayerStyleString, styles);
 
     const QString caption = cmdSetDefault->text();
-    cmdSetDefault->setText("Saving...");
+    cmdSetDefault->setText(tr("Saving..."));
     app_.pacer.pause(400);
-    cmdSetDefault->setText("Done...");
+    cmdSetDefault->setText(tr("Done..."));
     QApplication::beep();
     app_.pacer.pause(400);
     cmdSetDefault->setText(caption);

@@ -29,7 +29,7 @@ const QColor kYellow(255, 255, 0);
 }  // namespace
 
 FrmWelcome::FrmWelcome(App& app) : QDialog(app.frmMain.get()), app_(app) {
-  setWindowTitle("How to Farkle");
+  setWindowTitle(tr("How to Farkle"));
   // Fixed size with a close box only: no minimise or maximise button.
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
@@ -38,23 +38,23 @@ FrmWelcome::FrmWelcome(App& app) : QDialog(app.frmMain.get()), app_(app) {
   setFixedSize(tw(kWidth), tw(kHeight));
   setFont(verdana(8.25));
 
-  Label2 = new QLabel("by Marrowick", this);
+  Label2 = new QLabel(tr("by Marrowick"), this);
   Label2->setGeometry(twRect(0, 480, 3375, 375));
   Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   Label2->setFont(verdana(9.75));
 
-  cmdLearn = new PipButton("How to Play Tumblepip", this);
-  cmdPoints = new PipButton("Dice Point Values", this);
-  cmdTips = new PipButton("Farkle Tips && Tricks", this);
-  cmdWebSite = new PipButton("Visit Marrowick's Web Site", this);
+  cmdLearn = new PipButton(tr("How to Play Tumblepip"), this);
+  cmdPoints = new PipButton(tr("Dice Point Values"), this);
+  cmdTips = new PipButton(tr("Farkle Tips && Tricks"), this);
+  cmdWebSite = new PipButton(tr("Visit Marrowick's Web Site"), this);
   PipButton* const inOrder[4] = {cmdLearn, cmdPoints, cmdTips, cmdWebSite};
   for (int i = 0; i < 4; ++i) inOrder[i]->setGeometry(twRect(180, kButtonTops[i], 3015, 495));
-  cmdExit = new PipButton("Start Playing Farkle!", this);
+  cmdExit = new PipButton(tr("Start Playing Farkle!"), this);
   cmdExit->setGeometry(twRect(540, 3210, 2295, 495));
   cmdExit->setFont(verdana(8.25, true));
 
   lblCheck = makeTickBox(this, twRect(90, 3975, 195, 195));
-  lblShowWelcome = new ClickableLabel("Show this welcome window", this);
+  lblShowWelcome = new ClickableLabel(tr("Show this welcome window"), this);
   lblShowWelcome->setGeometry(twRect(375, 3975, 3015, 255));
   lblShowWelcome->setCursor(Qt::PointingHandCursor);
   for (QLabel* label : {Label2, static_cast<QLabel*>(lblShowWelcome)}) setTextColour(label, kYellow);
@@ -152,8 +152,9 @@ void FrmWelcome::Form_Unload() {
   trapped("frmWelcome.Form_Unload(Cancel)", [&] {
     if (!unticked_ || app_.iniInfo->ReadInfoValue(keys::ShowWelcomeMessage, "") != "0") return;
     app_.prompts.messageBox(
-        "This Welcome Window will no longer be displayed when Tumblepip starts up.\r\n"
-        "If you want to view it again, just click on \"Show Welcome Window\" from the main menu.");
+        tr("This Welcome Window will no longer be displayed when Tumblepip starts up.\r\n"
+           "If you want to view it again, just click on \"Show Welcome Window\" from the main menu.")
+            .toStdString());
   });
 }
 

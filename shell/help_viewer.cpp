@@ -20,20 +20,20 @@ namespace {
 
 // Where the help file's pages appear among the program's resources.
 const QString kRoot = QStringLiteral("/tumblepip-help");
-const QString kTitle = QStringLiteral("Tumblepip Help");
+QString title() { return HelpViewer::tr("Tumblepip Help"); }
 
 QUrl pageUrl(const QString& page) { return QUrl("qrc:" + kRoot + "/" + page); }
 
 }  // namespace
 
 HelpViewer::HelpViewer() : QWidget(nullptr, Qt::Window) {
-  setWindowTitle(kTitle);
+  setWindowTitle(title());
   setWindowIcon(programIcon());
   resize(700, 600);
 
-  back_ = new QPushButton("< Back", this);
-  forward_ = new QPushButton("Forward >", this);
-  contents_ = new QPushButton("Contents", this);
+  back_ = new QPushButton(tr("< Back"), this);
+  forward_ = new QPushButton(tr("Forward >"), this);
+  contents_ = new QPushButton(tr("Contents"), this);
   browser_ = new QTextBrowser(this);
   browser_->setOpenExternalLinks(false);
   browser_->setOpenLinks(true);
@@ -59,7 +59,7 @@ HelpViewer::HelpViewer() : QWidget(nullptr, Qt::Window) {
   });
   connect(browser_, &QTextBrowser::sourceChanged, this, [this] {
     const QString page = browser_->documentTitle();
-    setWindowTitle(page.isEmpty() ? kTitle : page + " - " + kTitle);
+    setWindowTitle(page.isEmpty() ? title() : page + " - " + title());
   });
 }
 
@@ -97,14 +97,15 @@ void HelpViewer::HtmlHelp(QWidget* caller, const std::string& helpFile, std::str
   const QString page = topicText.section('#', 0, 0);
   const QString anchor = topicText.section('#', 1);
   if (!openHelpFile(path)) {
-    showProblem("The help is not available",
-                "Tumblepip could not open its help file:<br><tt>" + path.toHtmlEscaped() +
-                    "</tt><br><br>The file belongs beside the program; installing Tumblepip again puts it back. "
-                    "You can go on playing.");
+    showProblem(tr("The help is not available"),
+                tr("Tumblepip could not open its help file:<br><tt>%1</tt><br><br>The file belongs beside the "
+                   "program; installing Tumblepip again puts it back. You can go on playing.")
+                    .arg(path.toHtmlEscaped()));
   } else if (page.isEmpty() || !QFileInfo::exists(":" + kRoot + "/" + page)) {
-    showProblem("This help page was not found",
-                "The help file <tt>" + path.toHtmlEscaped() + "</tt> has no page \"" + page.toHtmlEscaped() +
-                    "\".<br><br>Use the Contents button to find your way. You can go on playing.");
+    showProblem(tr("This help page was not found"),
+                tr("The help file <tt>%1</tt> has no page \"%2\".<br><br>Use the Contents button to find your way. "
+                   "You can go on playing.")
+                    .arg(path.toHtmlEscaped(), page.toHtmlEscaped()));
   } else {
     QUrl url = pageUrl(page);
     if (!anchor.isEmpty()) url.setFragment(anchor);
@@ -118,7 +119,7 @@ void HelpViewer::HtmlHelp(QWidget* caller, const std::string& helpFile, std::str
 
 void HelpViewer::showProblem(const QString& heading, const QString& details) {
   browser_->setHtml("<h2 style=\"color:#00007f\">" + heading + "</h2><p>" + details + "</p>");
-  setWindowTitle(kTitle);
+  setWindowTitle(title());
 }
 
 // The first time it opens, the viewer stands beside the game's window, or as

@@ -11,12 +11,15 @@
 #include "shell/app.h"
 #include "shell/keyboard_focus.h"
 #include "shell/theme.h"
+#include "shell/translations.h"
 #include "shell/version.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QApplication::setApplicationName("Tumblepip");
   QGuiApplication::setDesktopFileName(TUMBLEPIP_APP_ID);
+  // German under LANG=de_DE.UTF-8; English, as written, where the game has no translation.
+  tp::installTranslations();
   tp::installGameStyle();
   tp::installFontSubstitutes();
   // A fresh process of the game that shows the report of a crash.

@@ -1,6 +1,8 @@
 #include "shell/screen_reader.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMenu>
 
@@ -14,66 +16,74 @@ namespace tp {
 
 namespace {
 constexpr int kKeptRowFirst = 10;
-const char* const kFaceWords[] = {"one", "two", "three", "four", "five", "six"};
+const char* const kFaceWords[] = {
+    QT_TRANSLATE_NOOP("ScreenReader", "one"),  QT_TRANSLATE_NOOP("ScreenReader", "two"),
+    QT_TRANSLATE_NOOP("ScreenReader", "three"), QT_TRANSLATE_NOOP("ScreenReader", "four"),
+    QT_TRANSLATE_NOOP("ScreenReader", "five"), QT_TRANSLATE_NOOP("ScreenReader", "six")};
+
+// The words a screen reader says, in the player's language.
+struct ScreenReader {
+  Q_DECLARE_TR_FUNCTIONS(ScreenReader)
+};
 }  // namespace
 
 QString dieAccessibleName(int index, int face) {
   const bool kept = index >= kKeptRowFirst;
   const int place = (kept ? index - kKeptRowFirst : index) + 1;
-  const QString die = (kept ? QStringLiteral("Kept die %1: ") : QStringLiteral("Die %1: ")).arg(place);
-  if (face < 1 || face > 6) return die + "no die";
-  return die + kFaceWords[face - 1] + (kept ? ", kept" : ", in play");
+  if (face < 1 || face > 6) return (kept ? ScreenReader::tr("Kept die %1: no die") : ScreenReader::tr("Die %1: no die")).arg(place);
+  const QString faceWord = ScreenReader::tr(kFaceWords[face - 1]);
+  return (kept ? ScreenReader::tr("Kept die %1: %2, kept") : ScreenReader::tr("Die %1: %2, in play")).arg(place).arg(faceWord);
 }
 
-QString turnScoreAccessibleName(const QString& score) { return "Score this turn: " + score; }
+QString turnScoreAccessibleName(const QString& score) { return ScreenReader::tr("Score this turn: %1").arg(score); }
 
-QString playerAccessibleName(const QString& player) { return "Current player: " + player; }
+QString playerAccessibleName(const QString& player) { return ScreenReader::tr("Current player: %1").arg(player); }
 
 void describeMainWindow(FrmMain& w) {
-  w.setAccessibleName("Tumblepip");
-  w.setAccessibleDescription("The dice board");
-  w.picGameTray->setAccessibleName("Board");
-  w.picTray1->setAccessibleName("Rolling dice");
-  w.picTray1->setAccessibleDescription("The dice of this roll; click a scoring die or press its number to set it aside");
-  w.picTray2->setAccessibleName("Dice set aside");
-  w.picTray2->setAccessibleDescription("The dice set aside this turn");
+  w.setAccessibleName(ScreenReader::tr("Tumblepip"));
+  w.setAccessibleDescription(ScreenReader::tr("The dice board"));
+  w.picGameTray->setAccessibleName(ScreenReader::tr("Board"));
+  w.picTray1->setAccessibleName(ScreenReader::tr("Rolling dice"));
+  w.picTray1->setAccessibleDescription(ScreenReader::tr("The dice of this roll; click a scoring die or press its number to set it aside"));
+  w.picTray2->setAccessibleName(ScreenReader::tr("Dice set aside"));
+  w.picTray2->setAccessibleDescription(ScreenReader::tr("The dice set aside this turn"));
   for (DiceTray* tray : {w.picTray1, w.picTray2}) {
     for (int slot = 0; slot < 6; ++slot) {
       DieView* die = tray->die(slot);
       die->setAccessibleName(dieAccessibleName(die->index(), die->face()));
-      die->setAccessibleDescription(tray == w.picTray1 ? "Click to set this die aside" : "Set aside this turn");
+      die->setAccessibleDescription(tray == w.picTray1 ? ScreenReader::tr("Click to set this die aside") : ScreenReader::tr("Set aside this turn"));
     }
   }
   for (QLabel* marker : w.picMarker) {
-    marker->setAccessibleName("Scores");
-    marker->setAccessibleDescription("The die below scores");
+    marker->setAccessibleName(ScreenReader::tr("Scores"));
+    marker->setAccessibleDescription(ScreenReader::tr("The die below scores"));
   }
-  w.pctDivider->setAccessibleName("Divider");
-  w.pctDivider->setAccessibleDescription("Dice to the left were set aside before the last roll");
+  w.pctDivider->setAccessibleName(ScreenReader::tr("Divider"));
+  w.pctDivider->setAccessibleDescription(ScreenReader::tr("Dice to the left were set aside before the last roll"));
 
   const struct {
     QWidget* control;
     const char* description;
   } described[] = {
-      {w.lblMnuGame, "Opens the Game menu: new game, options, exit"},
-      {w.lblMnuHelp, "Opens the Help menu: how to play, help, welcome window, updates, about"},
-      {w.cmdRoll, "Rolls the dice in play (R)"},
-      {w.cmdPassDice, "Banks this turn's score and passes the dice (P)"},
-      {w.ARCmdNewGame, "Starts a new game (F2)"},
-      {w.cmdOptions, "Dice set, background, text colour and sounds"},
-      {w.cmdHighRollers, "The best turns and the biggest wins"},
-      {w.cmdExit, "Quits Tumblepip (Esc)"},
-      {w.lblStatus, "Status line"},
-      {w.lblLastRoll, "The last roll"},
-      {w.lblPlayer, "Whose turn it is"},
-      {w.lblTurnScore, "Points of this turn so far"},
+      {w.lblMnuGame, QT_TRANSLATE_NOOP("ScreenReader", "Opens the Game menu: new game, options, exit")},
+      {w.lblMnuHelp, QT_TRANSLATE_NOOP("ScreenReader", "Opens the Help menu: how to play, help, welcome window, updates, about")},
+      {w.cmdRoll, QT_TRANSLATE_NOOP("ScreenReader", "Rolls the dice in play (R)")},
+      {w.cmdPassDice, QT_TRANSLATE_NOOP("ScreenReader", "Banks this turn's score and passes the dice (P)")},
+      {w.ARCmdNewGame, QT_TRANSLATE_NOOP("ScreenReader", "Starts a new game (F2)")},
+      {w.cmdOptions, QT_TRANSLATE_NOOP("ScreenReader", "Dice set, background, text colour and sounds")},
+      {w.cmdHighRollers, QT_TRANSLATE_NOOP("ScreenReader", "The best turns and the biggest wins")},
+      {w.cmdExit, QT_TRANSLATE_NOOP("ScreenReader", "Quits Tumblepip (Esc)")},
+      {w.lblStatus, QT_TRANSLATE_NOOP("ScreenReader", "Status line")},
+      {w.lblLastRoll, QT_TRANSLATE_NOOP("ScreenReader", "The last roll")},
+      {w.lblPlayer, QT_TRANSLATE_NOOP("ScreenReader", "Whose turn it is")},
+      {w.lblTurnScore, QT_TRANSLATE_NOOP("ScreenReader", "Points of this turn so far")},
   };
-  for (const auto& [control, description] : described) control->setAccessibleDescription(description);
+  for (const auto& [control, description] : described) control->setAccessibleDescription(ScreenReader::tr(description));
   // Named by their captions, the status line by its text; these two carry their caption too.
   w.lblPlayer->setAccessibleName(playerAccessibleName(w.lblPlayer->text()));
   w.lblTurnScore->setAccessibleName(turnScoreAccessibleName(w.lblTurnScore->text()));
-  w.mnuGame->setAccessibleName("Game");
-  w.mnuHelpMe->setAccessibleName("Help");
+  w.mnuGame->setAccessibleName(ScreenReader::tr("Game"));
+  w.mnuHelpMe->setAccessibleName(ScreenReader::tr("Help"));
 }
 
 }  // namespace tp

@@ -1,6 +1,7 @@
 // Module1's prompts in front of the library's network services: the one-time
 // hardware report, the update check and opening a web address.
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QUrl>
 
@@ -14,14 +15,18 @@ namespace tp {
 
 namespace {
 constexpr const char* kScanQuestion =
-    "To better serve our customers we would like to record the hardware configuration of "
-    "your computer.  This information is reported anonymously and contains no personally "
-    "identifying information.\r\nMay we do this?";
-constexpr const char* kCheckQuestion = "Would you like to check for a new version of Tumblepip";
-constexpr const char* kCheckFailed = "An error has occurred. Please try again later.";
-constexpr const char* kUpToDate = "You have the latest version.";
+    QT_TRANSLATE_NOOP("App",
+                      "To better serve our customers we would like to record the hardware configuration of "
+                      "your computer.  This information is reported anonymously and contains no personally "
+                      "identifying information.\r\nMay we do this?");
+constexpr const char* kCheckQuestion = QT_TRANSLATE_NOOP("App", "Would you like to check for a new version of Tumblepip");
+constexpr const char* kCheckFailed = QT_TRANSLATE_NOOP("App", "An error has occurred. Please try again later.");
+constexpr const char* kUpToDate = QT_TRANSLATE_NOOP("App", "You have the latest version.");
 constexpr const char* kNewerOffer =
-    "A newer version is available, would you like to go to the web site to download it?";
+    QT_TRANSLATE_NOOP("App", "A newer version is available, would you like to go to the web site to download it?");
+
+// A question or notice of the program in the player's language.
+std::string shown(const char* text) { return QCoreApplication::translate("App", text).toStdString(); }
 
 // CheckForTavisham's answers.
 constexpr int32_t kCheckFailedResult = 0;
@@ -32,10 +37,10 @@ constexpr int32_t kNewerResult = 2;
 void App::ScanSystem() {
   trapped("Module1.ScanSystem", [&] {
     if (settings->Scanned()) return;
-    const MsgResult answer = prompts.messageBox(kScanQuestion, MsgButtons::YesNo, MsgIcon::Question);
+    const MsgResult answer = prompts.messageBox(shown(kScanQuestion), MsgButtons::YesNo, MsgIcon::Question);
     if (answer == MsgResult::Yes) {
       pipcore().MakeCoffee(1);
-      prompts.messageBox("Thank You");
+      prompts.messageBox(QCoreApplication::translate("App", "Thank You").toStdString());
     } else {
       pipcore().MakeCoffee(0);
     }
@@ -45,18 +50,18 @@ void App::ScanSystem() {
 
 void App::CheckForUpgrade() {
   trapped("Module1.CheckForUpgrade", [&] {
-    if (prompts.messageBox(kCheckQuestion, MsgButtons::YesNo, MsgIcon::Question) != MsgResult::Yes) return;
+    if (prompts.messageBox(shown(kCheckQuestion), MsgButtons::YesNo, MsgIcon::Question) != MsgResult::Yes) return;
     const int32_t result =
         pipcore().CheckForTavisham(TUMBLEPIP_VERSION_MAJOR, TUMBLEPIP_VERSION_MINOR, TUMBLEPIP_VERSION_PATCH);
     switch (result) {
       case kCheckFailedResult:
-        prompts.messageBox(kCheckFailed);
+        prompts.messageBox(shown(kCheckFailed));
         return;
       case kUpToDateResult:
-        prompts.messageBox(kUpToDate);
+        prompts.messageBox(shown(kUpToDate));
         return;
       case kNewerResult:
-        if (prompts.messageBox(kNewerOffer, MsgButtons::YesNo, MsgIcon::Question) != MsgResult::Yes) return;
+        if (prompts.messageBox(shown(kNewerOffer), MsgButtons::YesNo, MsgIcon::Question) != MsgResult::Yes) return;
         HyperJump(maker::downloadPageUrl());
         endAtOnce();
       default:

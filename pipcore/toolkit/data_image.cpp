@@ -1,5 +1,6 @@
 #include "pipcore/toolkit/data_image.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 
 #include "assets/double_size.h"
@@ -15,7 +16,8 @@ bool LoadDataImage(const char* name, QImage& slot) {
   const QString path = dataImagePath(name);
   slot = loadDoubleSized(path);
   if (slot.isNull()) {
-    QMessageBox box(QMessageBox::NoIcon, "Error", "Error loading: " + path, QMessageBox::Ok);
+    QMessageBox box(QMessageBox::NoIcon, QCoreApplication::translate("Pipcore", "Error"),
+                    QCoreApplication::translate("Pipcore", "Error loading: %1").arg(path), QMessageBox::Ok);
     box.exec();
     return false;
   }

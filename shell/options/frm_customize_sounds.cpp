@@ -1,5 +1,6 @@
 #include "shell/options/frm_customize_sounds.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,11 +22,10 @@ namespace tp {
 
 namespace {
 constexpr int kBackspace = 8;
-constexpr const char* kWavFilter = "Wav Files (*.wav)|*.wav";
 }  // namespace
 
 FrmCustomizeSounds::FrmCustomizeSounds(App& app, QWidget* owner) : QDialog(owner), app_(app) {
-  setWindowTitle("Customize Sounds");
+  setWindowTitle(tr("Customize Sounds"));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setModal(true);
   setFixedSize(tw(3150), tw(4095));
@@ -42,9 +42,9 @@ FrmCustomizeSounds::~FrmCustomizeSounds() = default;
 void FrmCustomizeSounds::buildControls() {
   const QColor yellow(255, 255, 0);
   const QFont bold = verdana(8.25, true);
-  auto* eventLabel = new QLabel("Event:", this);
+  auto* eventLabel = new QLabel(tr("Event:"), this);
   eventLabel->setGeometry(twRect(120, 60, 1200, 240));
-  auto* soundLabel = new QLabel("Sound:", this);
+  auto* soundLabel = new QLabel(tr("Sound:"), this);
   soundLabel->setGeometry(twRect(120, 2235, 1200, 240));
   for (QLabel* label : {eventLabel, soundLabel}) {
     label->setFont(bold);
@@ -54,7 +54,9 @@ void FrmCustomizeSounds::buildControls() {
   lstEvents = new QListWidget(this);
   lstEvents->setGeometry(twRect(120, 300, 2895, 1815));
   lstEvents->setFont(bold);
-  for (const SoundEvent& event : kSoundEvents) lstEvents->addItem(qs(event.entry));
+  for (const SoundEvent& event : kSoundEvents) {
+    lstEvents->addItem(QCoreApplication::translate("SoundEvent", event.entry.data()));
+  }
 
   txtSound = new QLineEdit(this);
   txtSound->setGeometry(twRect(120, 2490, 2985, 325));
@@ -64,16 +66,16 @@ void FrmCustomizeSounds::buildControls() {
   grey.setColor(QPalette::Base, QColor(192, 192, 192));
   txtSound->setPalette(grey);
 
-  cmdBrowse = new PipButton("Browse...", this);
+  cmdBrowse = new PipButton(tr("Browse..."), this);
   cmdBrowse->setGeometry(twRect(360, 2955, 1095, 345));
-  cmdTest = new PipButton("Test", this);
+  cmdTest = new PipButton(tr("Test"), this);
   cmdTest->setGeometry(twRect(1680, 2955, 1095, 345));
-  cmdOK = new PipButton("OK", this);
+  cmdOK = new PipButton(tr("OK"), this);
   cmdOK->setGeometry(twRect(360, 3390, 1095, 345));
-  cmdCancel = new PipButton("Cancel", this);
+  cmdCancel = new PipButton(tr("Cancel"), this);
   cmdCancel->setGeometry(twRect(1680, 3390, 1095, 345));
 
-  auto* hint = new QLabel("[Hit Backspace to restore defaults]", this);
+  auto* hint = new QLabel(tr("[Hit Backspace to restore defaults]"), this);
   hint->setGeometry(twRect(120, 3780, 3015, 255));
   hint->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   setTextColour(hint, yellow);
@@ -114,7 +116,7 @@ void FrmCustomizeSounds::lstEvents_Click() {
 
 void FrmCustomizeSounds::cmdBrowse_Click() {
   trapped("frmCustomizeSounds.cmdBrowse_Click", [&] {
-    const std::optional<std::string> chosen = app_.prompts.openFile(kWavFilter);
+    const std::optional<std::string> chosen = app_.prompts.openFile((tr("Wav Files") + " (*.wav)|*.wav").toStdString());
     if (!chosen) return;
     working_[selected()] = *chosen;
     showSelectedFile();
@@ -143,7 +145,7 @@ void FrmCustomizeSounds::Form_KeyDown(int KeyCode) {
       working_[i] = app_.settings->tempFolder() + std::string(keys::defaultSoundFile(kSoundEvents[i].name));
     }
     showSelectedFile();
-    app_.prompts.messageBox("Original Sounds Restored.");
+    app_.prompts.messageBox(tr("Original Sounds Restored.").toStdString());
   }, KeyCode);
 }
 

@@ -59,9 +59,9 @@ void OptionsPanel::buildControls() {
   resize(tw(kPanelTwips), tw(kPanelHeightTwips));
   const QFont optionFont = verdana(9.75);
 
-  FrameBox* speed = makeGroup("Speed:", twRect(60, 60, 1755, 1095), this);
+  FrameBox* speed = makeGroup(tr("Speed:"), twRect(60, 60, 1755, 1095), this);
   speedGroup_ = new QButtonGroup(this);
-  const char* speeds[3] = {"Normal", "Fast", "Ridiculous"};
+  const QString speeds[3] = {tr("Normal"), tr("Fast"), tr("Ridiculous")};
   const int speedTops[3] = {270, 510, 765};
   for (int i = 0; i < 3; ++i) {
     auto* option = new QRadioButton(speeds[i], speed);
@@ -70,18 +70,18 @@ void OptionsPanel::buildControls() {
     optComputerSpeed[static_cast<size_t>(i)] = option;
   }
 
-  FrameBox* misc = makeGroup("Misc:", twRect(60, 1185, 1755, 855), this);
-  chkSortDice = new QCheckBox("Sort Dice", misc);
+  FrameBox* misc = makeGroup(tr("Misc:"), twRect(60, 1185, 1755, 855), this);
+  chkSortDice = new QCheckBox(tr("Sort Dice"), misc);
   chkSortDice->setGeometry(twRect(120, 240, 1575, 270));
-  chkMarkScorers = new QCheckBox("Mark Points", misc);
+  chkMarkScorers = new QCheckBox(tr("Mark Points"), misc);
   chkMarkScorers->setGeometry(twRect(120, 480, 1575, 270));
 
-  FrameBox* sound = makeGroup("Sound FX:", twRect(60, 2070, 1755, 990), this);
-  optSound[1] = new QRadioButton("On", sound);
+  FrameBox* sound = makeGroup(tr("Sound FX:"), twRect(60, 2070, 1755, 990), this);
+  optSound[1] = new QRadioButton(tr("On"), sound);
   optSound[1]->setGeometry(twRect(180, 240, 735, 270));
-  optSound[0] = new QRadioButton("Off", sound);
+  optSound[0] = new QRadioButton(tr("Off"), sound);
   optSound[0]->setGeometry(twRect(960, 240, 735, 270));
-  cmdCustomizeSounds = new PipButton("Customize", sound);
+  cmdCustomizeSounds = new PipButton(tr("Customize"), sound);
   cmdCustomizeSounds->setGeometry(twRect(240, 540, 1215, 315));
   cmdCustomizeSounds->setFont(verdana(8.25, true));
 
@@ -92,10 +92,10 @@ void OptionsPanel::buildControls() {
     option->setFont(optionFont);
   }
 
-  FrameBox* dice = makeGroup("Dice:", twRect(60, 3090, 1755, 1215), this);
+  FrameBox* dice = makeGroup(tr("Dice:"), twRect(60, 3090, 1755, 1215), this);
   cboDiceColor = new QListWidget(dice);
   cboDiceColor->setGeometry(twRect(120, 240, 1455, 840));
-  FrameBox* background = makeGroup("Background:", twRect(60, 4335, 1755, 1215), this);
+  FrameBox* background = makeGroup(tr("Background:"), twRect(60, 4335, 1755, 1215), this);
   lstSkin = new QListWidget(background);
   lstSkin->setGeometry(twRect(120, 240, 1575, 840));
   for (QListWidget* list : {cboDiceColor, lstSkin}) {
@@ -106,7 +106,7 @@ void OptionsPanel::buildControls() {
     list->setPalette(listPalette);
   }
 
-  FrameBox* colours = makeGroup("Text Color:", twRect(60, 5580, 1755, 975), this);
+  FrameBox* colours = makeGroup(tr("Text Color:"), twRect(60, 5580, 1755, 975), this);
   QFont markFont;
   markFont.setPointSizeF(14.25);
   markFont.setBold(true);
@@ -126,9 +126,9 @@ void OptionsPanel::buildControls() {
     connect(square, &ClickableLabel::clicked, this, [this, i] { lblColor_Click(i); });
   }
 
-  ARCmdSaveOptions = new PipButton("Save", this);
+  ARCmdSaveOptions = new PipButton(tr("Save"), this);
   ARCmdSaveOptions->setGeometry(twRect(90, 6720, 1695, 375));
-  ARCmdCancelOptions = new PipButton("Cancel", this);
+  ARCmdCancelOptions = new PipButton(tr("Cancel"), this);
   ARCmdCancelOptions->setGeometry(twRect(90, 7170, 1695, 375));
   for (PipButton* button : {ARCmdSaveOptions, ARCmdCancelOptions}) {
     button->setFont(verdana(9.75, true));
@@ -404,7 +404,8 @@ void OptionsPanel::colourTraysFor(const std::string& diceSetFile) {
 }
 
 void OptionsPanel::pictureDidNotLoad(const std::string& file) {
-  app_.prompts.messageBox("This picture could not be loaded:\n" + file, MsgButtons::Ok, MsgIcon::Exclamation);
+  app_.prompts.messageBox(tr("This picture could not be loaded:\n%1").arg(qs(file)).toStdString(), MsgButtons::Ok,
+                          MsgIcon::Exclamation);
 }
 
 void OptionsPanel::selectQuietly(QListWidget* list, int row) {

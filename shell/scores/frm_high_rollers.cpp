@@ -32,7 +32,7 @@ QRect inPanel(int left, int top, int width, int height) { return twRect(left, kP
 FrmHighRollers::FrmHighRollers(App& app)
     : QDialog(app.frmMain.get()), app_(app), banner_(artPixmap("highrollers_banner")),
       dice_(artPixmap("highrollers_dice")) {
-  setWindowTitle("Tumblepip - High Rollers");
+  setWindowTitle(tr("Tumblepip - High Rollers"));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setModal(true);
   setFixedSize(tw(5835), tw(7665));
@@ -74,12 +74,12 @@ FrmHighRollers::FrmHighRollers(App& app)
   QFont okFont("Verdana");
   okFont.setPointSizeF(8.25);
   okFont.setBold(true);
-  cmdOK = new PipButton("OK", this);
+  cmdOK = new PipButton(tr("OK"), this);
   cmdOK->setFont(okFont);
   cmdOK->setGeometry(twRect(2280, 7050, 1275, 495));
   connect(cmdOK, &QAbstractButton::clicked, this, [this] { cmdOK_Click(); });
 
-  lblReset = new ClickableLabel("Reset List", this);
+  lblReset = new ClickableLabel(tr("Reset List"), this);
   lblReset->setGeometry(twRect(4800, 7200, 975, 255));
   QFont link("Verdana");
   link.setPointSizeF(9);
@@ -115,8 +115,8 @@ void FrmHighRollers::Form_Load() {
     setWindowIcon(app_.frmMain->windowIcon());
     // Top left on the main window's top left (inner areas, so the frames meet too).
     setGeometry(QRect(app_.frmMain->geometry().topLeft(), size()));
-    lblHSTS->setText("Highest Single\nTurn Score:");
-    lblBMoV->setText("Biggest Whoopin'\n(Margin of Victory)");
+    lblHSTS->setText(tr("Highest Single\nTurn Score:"));
+    lblBMoV->setText(tr("Biggest Whoopin'\n(Margin of Victory)"));
     lblReset->setCursor(handCursor());
     PopulateHighScoreBoxes();
     AdjustButtonColours(this);
@@ -147,8 +147,8 @@ void FrmHighRollers::PopulateHighScoreBoxes() {
 
 void FrmHighRollers::lblReset_Click() {
   trapped("frmHighRollers.lblReset_Click", [&] {
-    const MsgResult answer = app_.prompts.messageBox("Are you sure you want to reset the high score lists?",
-                                                     MsgButtons::YesNo, MsgIcon::None, "Reset Lists?");
+    const MsgResult answer = app_.prompts.messageBox(tr("Are you sure you want to reset the high score lists?").toStdString(),
+                                                     MsgButtons::YesNo, MsgIcon::None, tr("Reset Lists?").toStdString());
     if (answer != MsgResult::Yes) return;
     ResetHighScores(app_.state.g_high_score_path);
     OtherPopulateHSListBoxes();

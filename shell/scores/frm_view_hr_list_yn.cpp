@@ -14,13 +14,14 @@
 #include "shell/clickable_label.h"
 #include "shell/frm_main.h"
 #include "shell/pip_button.h"
+#include "shell/qt_text.h"
 #include "shell/theme.h"
 #include "shell/twips.h"
 
 namespace tp {
 
 FrmViewHRListYN::FrmViewHRListYN(App& app) : QDialog(app.frmMain.get()), app_(app) {
-  setWindowTitle("Way to go !!!");
+  setWindowTitle(tr("Way to go !!!"));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setModal(true);
   setFixedSize(tw(4095), tw(2400));
@@ -41,16 +42,16 @@ FrmViewHRListYN::FrmViewHRListYN(App& app) : QDialog(app.frmMain.get()), app_(ap
   lblWayToGo->setTextFormat(Qt::PlainText);
   lblMessage->setTextFormat(Qt::PlainText);
 
-  cmdYes = new PipButton("Yes", this);
+  cmdYes = new PipButton(tr("Yes"), this);
   cmdYes->setGeometry(twRect(960, 1560, 975, 375));
-  cmdNo = new PipButton("No", this);
+  cmdNo = new PipButton(tr("No"), this);
   cmdNo->setGeometry(twRect(2160, 1560, 975, 375));
   for (PipButton* button : {cmdYes, cmdNo}) button->setFont(verdana(8.25, true));
   connect(cmdYes, &QAbstractButton::clicked, this, [this] { cmdYes_Click(); });
   connect(cmdNo, &QAbstractButton::clicked, this, [this] { cmdNo_Click(); });
 
   lblCheck = makeTickBox(this, twRect(120, 2070, 195, 195));
-  lblDontAsk = new ClickableLabel("Don't ask me this again today.", this);
+  lblDontAsk = new ClickableLabel(tr("Don't ask me this again today."), this);
   lblDontAsk->setGeometry(twRect(405, 2055, 3015, 255));
   lblDontAsk->setFont(verdana(9));
   for (QLabel* label : std::initializer_list<QLabel*>{lblWayToGo, lblMessage, lblDontAsk}) {
@@ -72,10 +73,11 @@ void FrmViewHRListYN::Form_Load() {
     const std::string& name = fields[0];
     const std::string& place = fields[1];
     const std::string& kind = fields[2];
-    lblWayToGo->setText(QString::fromStdString("Great Job, " + name + "!!!"));
-    const char* list = kind == "turn" ? "Highest Single Turn Score" : "Biggest Whoopin'";
-    lblMessage->setText(QString::fromStdString("You just made number " + place + " on the \"" + list +
-                                               "\" top ten!  Would you like to view the high rollers list now?"));
+    lblWayToGo->setText(tr("Great Job, %1!!!").arg(qs(name)));
+    const QString list = kind == "turn" ? tr("Highest Single Turn Score") : tr("Biggest Whoopin'");
+    lblMessage->setText(
+        tr("You just made number %1 on the \"%2\" top ten!  Would you like to view the high rollers list now?")
+            .arg(qs(place), list));
     const QRect owner = app_.frmMain->geometry();
     move(owner.center() - rect().center());
     AdjustButtonColours(this);

@@ -1,0 +1,20 @@
+#pragma once
+// The player's language: the game's own texts and Qt's standard buttons, chosen by the locale.
+
+#include <QLocale>
+#include <QString>
+#include <string_view>
+
+namespace tp {
+
+// Loads the translation of `locale` (the system's by default) and routes the texts of the
+// Qt-free parts through it. False, and English everywhere, when the game has none for it.
+bool installTranslations(const QLocale& locale = QLocale::system());
+// Back to the English the game is written in.
+void removeTranslations();
+
+// A status line text of the rules as the player reads it. The farkle announcement types its
+// last line letter by letter; a typed part shows as much of the translated line.
+QString shownStatus(std::string_view text);
+
+}  // namespace tp

@@ -1,0 +1,1011 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="en">
+<context>
+    <name>App</name>
+    <message>
+        <source>To better serve our customers we would like to record the hardware configuration of your computer.  This information is reported anonymously and contains no personally identifying information.<byte value="xd"/>
+May we do this?</source>
+        <translation>Um unsere Kunden besser zu betreuen, würden wir gern die Hardware-Ausstattung deines Computers erfassen.  Die Angaben werden anonym übermittelt und enthalten keine persönlichen Daten.<byte value="xd"/>
+Dürfen wir das?</translation>
+    </message>
+    <message>
+        <source>Would you like to check for a new version of Tumblepip</source>
+        <translation>Möchtest du nach einer neuen Version von Tumblepip suchen</translation>
+    </message>
+    <message>
+        <source>An error has occurred. Please try again later.</source>
+        <translation>Ein Fehler ist aufgetreten. Bitte versuche es später noch einmal.</translation>
+    </message>
+    <message>
+        <source>You have the latest version.</source>
+        <translation>Du hast bereits die neueste Version.</translation>
+    </message>
+    <message>
+        <source>A newer version is available, would you like to go to the web site to download it?</source>
+        <translation>Eine neuere Version ist verfügbar. Möchtest du sie von der Website herunterladen?</translation>
+    </message>
+    <message>
+        <source>Thank You</source>
+        <translation>Vielen Dank</translation>
+    </message>
+</context>
+<context>
+    <name>Coach</name>
+    <message>
+        <source>Chance to beat the leader</source>
+        <translation>Chance, den Führenden zu schlagen</translation>
+    </message>
+    <message>
+        <source>Average turn score</source>
+        <translation>Durchschnittliche Punkte im Zug</translation>
+    </message>
+    <message>
+        <source>%1 die</source>
+        <translation>%1 Würfel</translation>
+    </message>
+    <message>
+        <source>%1 dice</source>
+        <translation>%1 Würfel</translation>
+    </message>
+    <message>
+        <source>nothing more</source>
+        <translation>nichts mehr</translation>
+    </message>
+    <message>
+        <source>roll all six</source>
+        <translation>alle sechs würfeln</translation>
+    </message>
+    <message>
+        <source>bank</source>
+        <translation>sichern</translation>
+    </message>
+    <message>
+        <source>roll %1</source>
+        <translation>%1 würfeln</translation>
+    </message>
+    <message>
+        <source>Take nothing more</source>
+        <translation>Nichts mehr nehmen</translation>
+    </message>
+    <message>
+        <source>Keep %1</source>
+        <translation>%1 behalten</translation>
+    </message>
+    <message>
+        <source>%1: all six dice must be rolled, worth %2.</source>
+        <translation>%1: Alle sechs Würfel müssen geworfen werden, Wert %2.</translation>
+    </message>
+    <message>
+        <source>%1 and bank %2: worth %3; rolling %4 is worth %5.</source>
+        <translation>%1 und %2 Punkte sichern: Wert %3; %4 zu würfeln ist %5 wert.</translation>
+    </message>
+    <message>
+        <source>banking %1 is worth %2</source>
+        <translation>%1 Punkte zu sichern ist %2 wert</translation>
+    </message>
+    <message>
+        <source>banking is not allowed yet</source>
+        <translation>Sichern ist noch nicht erlaubt</translation>
+    </message>
+    <message>
+        <source>%1 and roll %2: worth %3; %4.</source>
+        <translation>%1 und %2 würfeln: Wert %3; %4.</translation>
+    </message>
+    <message>
+        <source>No game in progress.</source>
+        <translation>Kein Spiel im Gang.</translation>
+    </message>
+    <message>
+        <source>The coach sits out the computer players&apos; turns.</source>
+        <translation>Bei den Zügen der Computerspieler setzt der Trainer aus.</translation>
+    </message>
+    <message>
+        <source>Farkle: the turn scores nothing.</source>
+        <translation>Farkle: Der Zug bringt keine Punkte.</translation>
+    </message>
+    <message>
+        <source>Turn score %1.</source>
+        <translation>Punkte im Zug: %1.</translation>
+    </message>
+    <message>
+        <source>Roll 6 dice: worth %1.</source>
+        <translation>6 Würfel werfen: Wert %1.</translation>
+    </message>
+    <message>
+        <source>Turn score %1, %2 in the row.</source>
+        <translation>Punkte im Zug: %1, %2 in der Reihe.</translation>
+    </message>
+</context>
+<context>
+    <name>ComputerStyle</name>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Cautious</source>
+        <translation>Vorsichtig</translation>
+    </message>
+    <message>
+        <source>Fearless</source>
+        <translation>Furchtlos</translation>
+    </message>
+    <message>
+        <source>Simple</source>
+        <translation>Einfach</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Zufällig</translation>
+    </message>
+    <message>
+        <source>Genius</source>
+        <translation>Genie</translation>
+    </message>
+    <message>
+        <source>Moron</source>
+        <translation>Dussel</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Experte</translation>
+    </message>
+</context>
+<context>
+    <name>Game</name>
+    <message>
+        <source>%1 has gone out.  Everybody else gets one more roll to try and beat %2 points.</source>
+        <translation>%1 ist hinaus.  Alle anderen haben noch einen Zug, um %2 Punkte zu schlagen.</translation>
+    </message>
+    <message>
+        <source>(Last Roll - Need %1 To Win)</source>
+        <translation>(Letzter Zug – %1 zum Sieg nötig)</translation>
+    </message>
+    <message>
+        <source>(Last Roll - Need %1 To Take The Lead)</source>
+        <translation>(Letzter Zug – %1 zur Führung nötig)</translation>
+    </message>
+</context>
+<context>
+    <name>HighScores</name>
+    <message>
+        <source>Highest Single Turn Score</source>
+        <translation>Höchste Punktzahl in einem Zug</translation>
+    </message>
+    <message>
+        <source>Biggest Whoopin&apos;</source>
+        <translation>Höchster Sieg</translation>
+    </message>
+    <message>
+        <source>Congratulations!  You just made number %1 on the &quot;%2&quot; top ten!  What&apos;s your name?</source>
+        <translation>Herzlichen Glückwunsch!  Du bist gerade auf Platz %1 der Bestenliste „%2“ gelandet!  Wie heißt du?</translation>
+    </message>
+    <message>
+        <source>Way To Go !!!</source>
+        <translation>Stark gemacht !!!</translation>
+    </message>
+</context>
+<context>
+    <name>Pipcore</name>
+    <message>
+        <source>© 2026
+%1 Games
+All rights reserved.</source>
+        <translation>© 2026
+%1 Games
+Alle Rechte vorbehalten.</translation>
+    </message>
+    <message>
+        <source>%1 presents</source>
+        <translation>%1 präsentiert</translation>
+    </message>
+    <message>
+        <source>Okay</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <translation>Credits</translation>
+    </message>
+    <message>
+        <source>Credits:</source>
+        <translation>Credits:</translation>
+    </message>
+    <message>
+        <source>Playing to %1</source>
+        <translation>Spiel bis %1</translation>
+    </message>
+    <message>
+        <source>%1 to Break In</source>
+        <translation>%1 zum Einstieg</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Tumblepip Scorepad</source>
+        <translation>Tumblepip-Punkteblock</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Error loading: %1</source>
+        <translation>Fehler beim Laden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenReader</name>
+    <message>
+        <source>one</source>
+        <translation>Eins</translation>
+    </message>
+    <message>
+        <source>two</source>
+        <translation>Zwei</translation>
+    </message>
+    <message>
+        <source>three</source>
+        <translation>Drei</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <translation>Vier</translation>
+    </message>
+    <message>
+        <source>five</source>
+        <translation>Fünf</translation>
+    </message>
+    <message>
+        <source>six</source>
+        <translation>Sechs</translation>
+    </message>
+    <message>
+        <source>Kept die %1: no die</source>
+        <translation>Beiseitegelegter Würfel %1: kein Würfel</translation>
+    </message>
+    <message>
+        <source>Die %1: no die</source>
+        <translation>Würfel %1: kein Würfel</translation>
+    </message>
+    <message>
+        <source>Kept die %1: %2, kept</source>
+        <translation>Beiseitegelegter Würfel %1: %2, beiseitegelegt</translation>
+    </message>
+    <message>
+        <source>Die %1: %2, in play</source>
+        <translation>Würfel %1: %2, im Spiel</translation>
+    </message>
+    <message>
+        <source>Score this turn: %1</source>
+        <translation>Punkte in diesem Zug: %1</translation>
+    </message>
+    <message>
+        <source>Current player: %1</source>
+        <translation>Am Zug: %1</translation>
+    </message>
+    <message>
+        <source>Tumblepip</source>
+        <translation>Tumblepip</translation>
+    </message>
+    <message>
+        <source>The dice board</source>
+        <translation>Das Würfelbrett</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Brett</translation>
+    </message>
+    <message>
+        <source>Rolling dice</source>
+        <translation>Geworfene Würfel</translation>
+    </message>
+    <message>
+        <source>The dice of this roll; click a scoring die or press its number to set it aside</source>
+        <translation>Die Würfel dieses Wurfs; klicke einen Punktewürfel an oder drücke seine Nummer, um ihn beiseitezulegen</translation>
+    </message>
+    <message>
+        <source>Dice set aside</source>
+        <translation>Beiseitegelegte Würfel</translation>
+    </message>
+    <message>
+        <source>The dice set aside this turn</source>
+        <translation>Die in diesem Zug beiseitegelegten Würfel</translation>
+    </message>
+    <message>
+        <source>Click to set this die aside</source>
+        <translation>Anklicken, um diesen Würfel beiseitezulegen</translation>
+    </message>
+    <message>
+        <source>Set aside this turn</source>
+        <translation>In diesem Zug beiseitegelegt</translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation>Zählt</translation>
+    </message>
+    <message>
+        <source>The die below scores</source>
+        <translation>Der Würfel darunter bringt Punkte</translation>
+    </message>
+    <message>
+        <source>Divider</source>
+        <translation>Trennlinie</translation>
+    </message>
+    <message>
+        <source>Dice to the left were set aside before the last roll</source>
+        <translation>Die Würfel links davon wurden vor dem letzten Wurf beiseitegelegt</translation>
+    </message>
+    <message>
+        <source>Opens the Game menu: new game, options, exit</source>
+        <translation>Öffnet das Menü Spiel: neues Spiel, Optionen, Beenden</translation>
+    </message>
+    <message>
+        <source>Opens the Help menu: how to play, help, welcome window, updates, about</source>
+        <translation>Öffnet das Menü Hilfe: Spielanleitung, Hilfe, Willkommensfenster, Aktualisierungen, Über</translation>
+    </message>
+    <message>
+        <source>Rolls the dice in play (R)</source>
+        <translation>Wirft die Würfel im Spiel (R)</translation>
+    </message>
+    <message>
+        <source>Banks this turn&apos;s score and passes the dice (P)</source>
+        <translation>Sichert die Punkte dieses Zugs und gibt die Würfel weiter (P)</translation>
+    </message>
+    <message>
+        <source>Starts a new game (F2)</source>
+        <translation>Startet ein neues Spiel (F2)</translation>
+    </message>
+    <message>
+        <source>Dice set, background, text colour and sounds</source>
+        <translation>Würfelsatz, Hintergrund, Textfarbe und Klänge</translation>
+    </message>
+    <message>
+        <source>The best turns and the biggest wins</source>
+        <translation>Die besten Züge und die höchsten Siege</translation>
+    </message>
+    <message>
+        <source>Quits Tumblepip (Esc)</source>
+        <translation>Beendet Tumblepip (Esc)</translation>
+    </message>
+    <message>
+        <source>Status line</source>
+        <translation>Statuszeile</translation>
+    </message>
+    <message>
+        <source>The last roll</source>
+        <translation>Der letzte Zug</translation>
+    </message>
+    <message>
+        <source>Whose turn it is</source>
+        <translation>Wer am Zug ist</translation>
+    </message>
+    <message>
+        <source>Points of this turn so far</source>
+        <translation>Bisherige Punkte dieses Zugs</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Spiel</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>SoundEvent</name>
+    <message>
+        <source>Farkle</source>
+        <translation>Farkle</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <translation>Spielende</translation>
+    </message>
+    <message>
+        <source>Move Dice</source>
+        <translation>Würfel bewegen</translation>
+    </message>
+    <message>
+        <source>Pass Dice (w/ points)</source>
+        <translation>Weitergeben (mit Punkten)</translation>
+    </message>
+    <message>
+        <source>Pass Dice (w/o points)</source>
+        <translation>Weitergeben (ohne Punkte)</translation>
+    </message>
+    <message>
+        <source>Roll Multiple Dice</source>
+        <translation>Mehrere Würfel werfen</translation>
+    </message>
+    <message>
+        <source>Roll One Die</source>
+        <translation>Einen Würfel werfen</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+</context>
+<context>
+    <name>Status</name>
+    <message>
+        <source>Rolling...</source>
+        <translation>Es wird gewürfelt ...</translation>
+    </message>
+    <message>
+        <source>Roll the dice.</source>
+        <translation>Würfeln.</translation>
+    </message>
+    <message>
+        <source>Select Dice.</source>
+        <translation>Würfel auswählen.</translation>
+    </message>
+    <message>
+        <source>Select Dice or Pass Dice.</source>
+        <translation>Würfel wählen oder weitergeben.</translation>
+    </message>
+    <message>
+        <source>All dice score - You must roll.</source>
+        <translation>Alle Würfel zählen – weiterwürfeln!</translation>
+    </message>
+    <message>
+        <source>Roll or pass the dice.</source>
+        <translation>Würfeln oder weitergeben.</translation>
+    </message>
+    <message>
+        <source>Select dice or roll.</source>
+        <translation>Würfel wählen oder würfeln.</translation>
+    </message>
+    <message>
+        <source>Roll, select, or pass the dice.</source>
+        <translation>Würfeln, wählen oder weitergeben.</translation>
+    </message>
+    <message>
+        <source>Roll the dice. (Undo)</source>
+        <translation>Würfeln. (Rückgängig)</translation>
+    </message>
+    <message>
+        <source>Select Dice. (Undo)</source>
+        <translation>Würfel auswählen. (Rückgängig)</translation>
+    </message>
+    <message>
+        <source>Pass The Dice. (Undo)</source>
+        <translation>Weitergeben. (Rückgängig)</translation>
+    </message>
+    <message>
+        <source>Select Dice or Pass Dice. (Undo)</source>
+        <translation>Wählen oder weitergeben. (Rückgängig)</translation>
+    </message>
+    <message>
+        <source>Roll or pass the dice. (Undo)</source>
+        <translation>Würfeln oder weitergeben. (Rückg.)</translation>
+    </message>
+    <message>
+        <source>Select dice or roll. (Undo)</source>
+        <translation>Wählen oder würfeln. (Rückgängig)</translation>
+    </message>
+    <message>
+        <source>Roll, select, or pass the dice. (Undo)</source>
+        <translation>Würfeln, wählen, weitergeben. (Rückg.)</translation>
+    </message>
+    <message>
+        <source>FARKLE !!!</source>
+        <translation>FARKLE !!!</translation>
+    </message>
+    <message>
+        <source>FARKLE - Passing the dice</source>
+        <translation>FARKLE - Würfel gehen weiter</translation>
+    </message>
+    <message>
+        <source>FARKLE - Passing the dice.</source>
+        <translation>FARKLE - Würfel gehen weiter.</translation>
+    </message>
+</context>
+<context>
+    <name>tp::CoachPanel</name>
+    <message>
+        <source>While the coach is shown during your turn, that game&apos;s scores and win do not enter the High Rollers lists.</source>
+        <translation>Solange der Trainer während deines Zugs zu sehen ist, kommen die Punkte und der Sieg dieses Spiels nicht in die Bestenlisten.</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Behalten</translation>
+    </message>
+    <message>
+        <source>Then</source>
+        <translation>Dann</translation>
+    </message>
+    <message>
+        <source>Worth</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Farkle</source>
+        <translation>Farkle</translation>
+    </message>
+    <message>
+        <source>Coach</source>
+        <translation>Trainer</translation>
+    </message>
+</context>
+<context>
+    <name>tp::FrmCongrats</name>
+    <message>
+        <source>Congratulations !!!</source>
+        <translation>Herzlichen Glückwunsch !!!</translation>
+    </message>
+    <message>
+        <source>Engraving...</source>
+        <translation>Wird eingraviert ...</translation>
+    </message>
+    <message>
+        <source>Same Game</source>
+        <translation>Gleiches Spiel</translation>
+    </message>
+    <message>
+        <source>Different Game</source>
+        <translation>Anderes Spiel</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Congratulations %1 !!!</source>
+        <translation>Herzlichen Glückwunsch, %1 !!!</translation>
+    </message>
+</context>
+<context>
+    <name>tp::FrmCustomizeSounds</name>
+    <message>
+        <source>Customize Sounds</source>
+        <translation>Klänge anpassen</translation>
+    </message>
+    <message>
+        <source>Event:</source>
+        <translation>Ereignis:</translation>
+    </message>
+    <message>
+        <source>Sound:</source>
+        <translation>Klang:</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Suchen ...</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Anhören</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>[Hit Backspace to restore defaults]</source>
+        <translation>[Rücktaste stellt die Standardklänge wieder her]</translation>
+    </message>
+    <message>
+        <source>Wav Files</source>
+        <translation>WAV-Dateien</translation>
+    </message>
+    <message>
+        <source>Original Sounds Restored.</source>
+        <translation>Die ursprünglichen Klänge sind wiederhergestellt.</translation>
+    </message>
+</context>
+<context>
+    <name>tp::FrmHighRollers</name>
+    <message>
+        <source>Tumblepip - High Rollers</source>
+        <translation>Tumblepip - Bestenlisten</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Reset List</source>
+        <translation>Listen zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Highest Single
+Turn Score:</source>
+        <translation>Höchste Punktzahl
+in einem Zug:</translation>
+    </message>
+    <message>
+        <source>Biggest Whoopin&apos;
+(Margin of Victory)</source>
+        <translation>Höchster Sieg
+(Vorsprung am Ende)</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to reset the high score lists?</source>
+        <translation>Willst du die Bestenlisten wirklich zurücksetzen?</translation>
+    </message>
+    <message>
+        <source>Reset Lists?</source>
+        <translation>Listen zurücksetzen?</translation>
+    </message>
+</context>
+<context>
+    <name>tp::FrmMain</name>
+    <message>
+        <source>Game</source>
+        <translation>Spiel</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Roll Dice</source>
+        <translation>Würfeln</translation>
+    </message>
+    <message>
+        <source>Pass Dice</source>
+        <translation>Weitergeben</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Neues Spiel</translation>
+    </message>
+    <message>
+        <source>Current Player:</source>
+        <translation>Am Zug:</translation>
+    </message>
+    <message>
+        <source>Score This Turn:</source>
+        <translation>Punkte im Zug:</translation>
+    </message>
+    <message>
+        <source>(Sample Dice)</source>
+        <translation>(Würfelprobe)</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>High Rollers</source>
+        <translation>Bestenlisten</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;New Game  (F2)</source>
+        <translation>&amp;Neues Spiel  (F2)</translation>
+    </message>
+    <message>
+        <source>&amp;Options...</source>
+        <translation>&amp;Optionen ...</translation>
+    </message>
+    <message>
+        <source>&amp;Coach  (H)</source>
+        <translation>&amp;Trainer  (H)</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>How to Play...</source>
+        <translation>Spielanleitung ...</translation>
+    </message>
+    <message>
+        <source>&amp;Show Tumblepip Help...</source>
+        <translation>Tumblepip-&amp;Hilfe anzeigen ...</translation>
+    </message>
+    <message>
+        <source>Show Welcome Window</source>
+        <translation>Willkommensfenster anzeigen</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Nach Aktualisierungen suchen</translation>
+    </message>
+    <message>
+        <source>About Tumblepip...</source>
+        <translation>Über Tumblepip ...</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to quit the current game?</source>
+        <translation>Willst du das laufende Spiel wirklich beenden?</translation>
+    </message>
+    <message>
+        <source>Quit?</source>
+        <translation>Beenden?</translation>
+    </message>
+</context>
+<context>
+    <name>tp::FrmNewGame</name>
+    <message>
+        <source>One</source>
+        <translation>Einer</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Zwei</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Drei</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Vier</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <translation>Fünf</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Sechs</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation>Sieben</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Acht</translation>
+    </message>
+    <message>
+        <source> Start New Game - Tumblepip</source>
+        <translation> Neues Spiel starten - Tumblepip</translation>
+    </message>
+    <message>
+        <source>Number of Players:</source>
+        <translation>Anzahl der Spieler:</translation>
+    </message>
+    <message>
+        <source>Play to:</source>
+        <translation>Spielen bis:</translation>
+    </message>
+    <message>
+        <source>&quot;Break In&quot; Score:</source>
+        <translation>Einstiegspunkte:</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Computer Player?</source>
+        <translation>Computer?</translation>
+    </message>
+    <message>
+        <source>Computer Style</source>
+        <translation>Spielweise</translation>
+    </message>
+    <message>
+        <source>Play !!!</source>
+        <translation>Los !!!</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Save Game Setup as Default</source>
+        <translation>Als Standard speichern</translation>
+    </message>
+    <message>
+        <source> Click here to make Tumblepip always start with this game setup (same players and scoring options.) </source>
+        <translation> Hier klicken, damit Tumblepip immer mit dieser Spielaufstellung beginnt (gleiche Spieler und Punkteregeln). </translation>
+    </message>
+    <message>
+        <source>All players are set to Computer control, is this really what you want?</source>
+        <translation>Alle Spieler werden vom Computer gesteuert. Willst du das wirklich?</translation>
+    </message>
+    <message>
+        <source>Saving...</source>
+        <translation>Wird gespeichert ...</translation>
+    </message>
+    <message>
+        <source>Done...</source>
+        <translation>Erledigt ...</translation>
+    </message>
+</context>
+<context>
+    <name>tp::FrmViewHRListYN</name>
+    <message>
+        <source>Way to go !!!</source>
+        <translation>Stark gemacht !!!</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Don&apos;t ask me this again today.</source>
+        <translation>Heute nicht mehr fragen.</translation>
+    </message>
+    <message>
+        <source>Great Job, %1!!!</source>
+        <translation>Super gemacht, %1!!!</translation>
+    </message>
+    <message>
+        <source>Highest Single Turn Score</source>
+        <translation>Höchste Punktzahl in einem Zug</translation>
+    </message>
+    <message>
+        <source>Biggest Whoopin&apos;</source>
+        <translation>Höchster Sieg</translation>
+    </message>
+    <message>
+        <source>You just made number %1 on the &quot;%2&quot; top ten!  Would you like to view the high rollers list now?</source>
+        <translation>Du bist gerade auf Platz %1 der Bestenliste „%2“ gelandet!  Möchtest du die Bestenlisten jetzt ansehen?</translation>
+    </message>
+</context>
+<context>
+    <name>tp::FrmWelcome</name>
+    <message>
+        <source>How to Farkle</source>
+        <translation>So geht Farkle</translation>
+    </message>
+    <message>
+        <source>by Marrowick</source>
+        <translation>von Marrowick</translation>
+    </message>
+    <message>
+        <source>How to Play Tumblepip</source>
+        <translation>So spielt man Tumblepip</translation>
+    </message>
+    <message>
+        <source>Dice Point Values</source>
+        <translation>Punkte der Würfel</translation>
+    </message>
+    <message>
+        <source>Farkle Tips &amp;&amp; Tricks</source>
+        <translation>Farkle-Tipps &amp;&amp; -Tricks</translation>
+    </message>
+    <message>
+        <source>Visit Marrowick&apos;s Web Site</source>
+        <translation>Website von Marrowick besuchen</translation>
+    </message>
+    <message>
+        <source>Start Playing Farkle!</source>
+        <translation>Auf geht’s zum Farkle!</translation>
+    </message>
+    <message>
+        <source>Show this welcome window</source>
+        <translation>Dieses Willkommensfenster anzeigen</translation>
+    </message>
+    <message>
+        <source>This Welcome Window will no longer be displayed when Tumblepip starts up.<byte value="xd"/>
+If you want to view it again, just click on &quot;Show Welcome Window&quot; from the main menu.</source>
+        <translation>Dieses Willkommensfenster erscheint beim Start von Tumblepip nicht mehr.<byte value="xd"/>
+Wenn du es wieder sehen möchtest, wähle im Hauptmenü „Willkommensfenster anzeigen“.</translation>
+    </message>
+</context>
+<context>
+    <name>tp::HelpViewer</name>
+    <message>
+        <source>Tumblepip Help</source>
+        <translation>Tumblepip-Hilfe</translation>
+    </message>
+    <message>
+        <source>&lt; Back</source>
+        <translation>&lt; Zurück</translation>
+    </message>
+    <message>
+        <source>Forward &gt;</source>
+        <translation>Vor &gt;</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Inhalt</translation>
+    </message>
+    <message>
+        <source>The help is not available</source>
+        <translation>Die Hilfe ist nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Tumblepip could not open its help file:&lt;br&gt;&lt;tt&gt;%1&lt;/tt&gt;&lt;br&gt;&lt;br&gt;The file belongs beside the program; installing Tumblepip again puts it back. You can go on playing.</source>
+        <translation>Tumblepip konnte seine Hilfedatei nicht öffnen:&lt;br&gt;&lt;tt&gt;%1&lt;/tt&gt;&lt;br&gt;&lt;br&gt;Die Datei gehört neben das Programm; eine erneute Installation von Tumblepip stellt sie wieder her. Du kannst weiterspielen.</translation>
+    </message>
+    <message>
+        <source>This help page was not found</source>
+        <translation>Diese Hilfeseite wurde nicht gefunden</translation>
+    </message>
+    <message>
+        <source>The help file &lt;tt&gt;%1&lt;/tt&gt; has no page &quot;%2&quot;.&lt;br&gt;&lt;br&gt;Use the Contents button to find your way. You can go on playing.</source>
+        <translation>Die Hilfedatei &lt;tt&gt;%1&lt;/tt&gt; hat keine Seite „%2“.&lt;br&gt;&lt;br&gt;Über die Schaltfläche „Inhalt“ findest du dich zurecht. Du kannst weiterspielen.</translation>
+    </message>
+</context>
+<context>
+    <name>tp::OptionsPanel</name>
+    <message>
+        <source>Speed:</source>
+        <translation>Tempo:</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Schnell</translation>
+    </message>
+    <message>
+        <source>Ridiculous</source>
+        <translation>Irrwitzig</translation>
+    </message>
+    <message>
+        <source>Misc:</source>
+        <translation>Sonstiges:</translation>
+    </message>
+    <message>
+        <source>Sort Dice</source>
+        <translation>Würfel sortieren</translation>
+    </message>
+    <message>
+        <source>Mark Points</source>
+        <translation>Punkte markieren</translation>
+    </message>
+    <message>
+        <source>Sound FX:</source>
+        <translation>Klänge:</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>An</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Anpassen</translation>
+    </message>
+    <message>
+        <source>Dice:</source>
+        <translation>Würfel:</translation>
+    </message>
+    <message>
+        <source>Background:</source>
+        <translation>Hintergrund:</translation>
+    </message>
+    <message>
+        <source>Text Color:</source>
+        <translation>Textfarbe:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>This picture could not be loaded:
+%1</source>
+        <translation>Dieses Bild konnte nicht geladen werden:
+%1</translation>
+    </message>
+</context>
+</TS>
