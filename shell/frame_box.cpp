@@ -5,7 +5,10 @@
 
 namespace tp {
 
-FrameBox::FrameBox(const QString& title, QWidget* parent) : QWidget(parent), title_(title) {}
+FrameBox::FrameBox(const QString& title, QWidget* parent) : QWidget(parent), title_(title) {
+  // A screen reader names the group by the title it draws.
+  setAccessibleName(title);
+}
 
 void FrameBox::paintEvent(QPaintEvent*) {
   QPainter p(this);

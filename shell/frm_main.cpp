@@ -130,7 +130,8 @@ void FrmMain::buildControls() {
   cmdRoll->hide();
   cmdPassDice->hide();
 
-  lblStatus = makeLabel(picGameTray, "", twRect(240, statusTopTwips_, 5415, 495), verdana(15.75),
+  // The whole width of the board, less a margin: the longest lines need it.
+  lblStatus = makeLabel(picGameTray, "", twRect(60, statusTopTwips_, 5775, 495), verdana(kStatusPoints),
                         Qt::AlignHCenter | Qt::AlignTop);
   lblLastRoll = makeLabel(picGameTray, "", twRect(120, 5160, 5655, 375), verdana(11.25, true),
                           Qt::AlignHCenter | Qt::AlignTop);

@@ -1,6 +1,7 @@
 // The main window as the board of the rules: every change shows at once.
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 
 #include "shell/coach_panel.h"
@@ -18,6 +19,17 @@ namespace tp {
 namespace {
 constexpr int kDividerGap = 84;
 constexpr int kDividerTop = 37;
+constexpr qreal kSmallerStep = 0.25;
+
+// The label's text at `points`, or smaller until it fits the label's width.
+void fitText(QLabel& label, qreal points) {
+  QFont font = label.font();
+  font.setPointSizeF(points);
+  while (font.pointSizeF() > kSmallerStep && QFontMetrics(font).horizontalAdvance(label.text()) > label.width()) {
+    font.setPointSizeF(font.pointSizeF() - kSmallerStep);
+  }
+  if (font != label.font()) label.setFont(font);
+}
 }  // namespace
 
 DieView* FrmMain::dieAt(int place) const {
@@ -50,6 +62,7 @@ bool FrmMain::rollingRowEnabled() const { return picTray1->isEnabled(); }
 
 void FrmMain::setStatus(std::string_view text) {
   lblStatus->setText(shownStatus(text));
+  fitText(*lblStatus, kStatusPoints);
   lblStatus->raise();
   lblStatus->repaint();
   // Every roll, set-aside, undo and pass ends by saying so here.

@@ -147,6 +147,9 @@ void FrmNewGame::buildControls() {
     style->setGeometry(462, y, 128, 22);
     for (const char* styleText : kStyleNames) style->addItem(QCoreApplication::translate("ComputerStyle", styleText));
     cboStyle[static_cast<size_t>(i)] = style;
+    name->setAccessibleName(tr("Name of player %1").arg(i + 1));
+    computer->setAccessibleName(tr("Player %1 is a computer").arg(i + 1));
+    style->setAccessibleName(tr("Computer style of player %1").arg(i + 1));
   }
 
   QFont buttonFont = font();

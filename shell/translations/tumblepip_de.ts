@@ -455,7 +455,7 @@ Alle Rechte vorbehalten.</translation>
     </message>
     <message>
         <source>All dice score - You must roll.</source>
-        <translation>Alle Würfel zählen – weiterwürfeln!</translation>
+        <translation>Alle Würfel zählen – würfeln!</translation>
     </message>
     <message>
         <source>Roll or pass the dice.</source>
@@ -471,31 +471,31 @@ Alle Rechte vorbehalten.</translation>
     </message>
     <message>
         <source>Roll the dice. (Undo)</source>
-        <translation>Würfeln. (Rückgängig)</translation>
+        <translation>Würfeln. (zurück)</translation>
     </message>
     <message>
         <source>Select Dice. (Undo)</source>
-        <translation>Würfel auswählen. (Rückgängig)</translation>
+        <translation>Würfel auswählen. (zurück)</translation>
     </message>
     <message>
         <source>Pass The Dice. (Undo)</source>
-        <translation>Weitergeben. (Rückgängig)</translation>
+        <translation>Weitergeben. (zurück)</translation>
     </message>
     <message>
         <source>Select Dice or Pass Dice. (Undo)</source>
-        <translation>Wählen oder weitergeben. (Rückgängig)</translation>
+        <translation>Wählen oder weitergeben. (zurück)</translation>
     </message>
     <message>
         <source>Roll or pass the dice. (Undo)</source>
-        <translation>Würfeln oder weitergeben. (Rückg.)</translation>
+        <translation>Würfeln oder weitergeben. (zurück)</translation>
     </message>
     <message>
         <source>Select dice or roll. (Undo)</source>
-        <translation>Wählen oder würfeln. (Rückgängig)</translation>
+        <translation>Wählen oder würfeln. (zurück)</translation>
     </message>
     <message>
         <source>Roll, select, or pass the dice. (Undo)</source>
-        <translation>Würfeln, wählen, weitergeben. (Rückg.)</translation>
+        <translation>Würfeln, wählen, weitergeben. (zurück)</translation>
     </message>
     <message>
         <source>FARKLE !!!</source>
@@ -823,6 +823,18 @@ in einem Zug:</translation>
         <source>Done...</source>
         <translation>Erledigt ...</translation>
     </message>
+    <message>
+        <source>Name of player %1</source>
+        <translation>Name von Spieler %1</translation>
+    </message>
+    <message>
+        <source>Player %1 is a computer</source>
+        <translation>Spieler %1 ist ein Computer</translation>
+    </message>
+    <message>
+        <source>Computer style of player %1</source>
+        <translation>Spielweise von Spieler %1</translation>
+    </message>
 </context>
 <context>
     <name>tp::FrmViewHRListYN</name>
@@ -891,7 +903,7 @@ in einem Zug:</translation>
     </message>
     <message>
         <source>Show this welcome window</source>
-        <translation>Dieses Willkommensfenster anzeigen</translation>
+        <translation>Beim Start anzeigen</translation>
     </message>
     <message>
         <source>This Welcome Window will no longer be displayed when Tumblepip starts up.<byte value="xd"/>

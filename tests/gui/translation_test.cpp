@@ -85,10 +85,13 @@ TEST(German, StatusLineTextsAreGermanAndFitTheLine) {
   for (std::string_view line : lines) {
     w.setStatus(line);
     EXPECT_NE(status->text().toStdString(), line) << "untranslated";
+    // The longest are set a little smaller rather than cut off at both ends.
     expectFits(*status, status->text());
+    EXPECT_GE(status->font().pointSizeF(), 14.0) << status->text().toStdString();
   }
   w.setStatus(texts::kRollTheDice);
   EXPECT_EQ(status->text(), "Würfeln.");
+  EXPECT_EQ(status->font().pointSizeF(), 15.75) << "a short line is back at the full size";
 }
 
 TEST(German, TheFarkleLineIsTypedInGermanLetterByLetter) {
@@ -134,6 +137,13 @@ TEST(English, StaysAsWrittenWhereTheGameHasNoTranslation) {
   }
   AppFixture f;
   EXPECT_EQ(control<PipButton>(*f.app->frmMain, "cmdRoll")->text(), "Roll Dice");
+  // Every English status line fits the line at the full size, the longest undo line too.
+  QLabel* status = control<QLabel>(*f.app->frmMain, "lblStatus");
+  for (Phase phase : {Phase::r, Phase::s, Phase::p, Phase::sp, Phase::rp, Phase::rs, Phase::rsp}) {
+    f.app->frmMain->setStatus(texts::afterUndo(phase));
+    expectFits(*status, status->text());
+    EXPECT_EQ(status->font().pointSizeF(), 15.75) << status->text().toStdString();
+  }
   EXPECT_EQ(shownStatus(texts::kFarkleTyping[3]), "FARKLE - Pass");
   EXPECT_EQ(shownStatus(texts::kRollTheDice), "Roll the dice.");
 }
