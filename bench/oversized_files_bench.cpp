@@ -14,7 +14,6 @@
 
 #include "diagnostics/error_in.h"
 #include "diagnostics/error_report.h"
-#include "game/game_state.h"
 #include "platform/prompts.h"
 #include "scores/high_score_file.h"
 #include "scores/high_scores.h"
@@ -64,14 +63,13 @@ std::string scratchFile(const std::string& name) {
 void loadHighScores(benchmark::State& state, const std::string& content) {
   KeepingHost host;
   tp::setErrorHost(&host);
-  tp::GameState game;
-  game.g_high_score_path = scratchFile("highscores.dat");
-  std::ofstream(game.g_high_score_path, std::ios::binary) << content;
+  const std::string path = scratchFile("highscores.dat");
+  std::ofstream(path, std::ios::binary) << content;
   const tp::IniInfo ini(scratchFile("Tumblepip.ini"));
   NoPrompts prompts;
   size_t reportSize = 0;
   for (auto _ : state) {
-    tp::HighScores scores(game, ini, prompts);
+    tp::HighScores scores(path, ini, prompts);
     try {
       scores.PopulateHSListBoxes();
       benchmark::DoNotOptimize(scores.lstHSTS);
@@ -80,7 +78,7 @@ void loadHighScores(benchmark::State& state, const std::string& content) {
     }
   }
   tp::setErrorHost(nullptr);
-  std::filesystem::remove_all(std::filesystem::path(game.g_high_score_path).parent_path());
+  std::filesystem::remove_all(std::filesystem::path(path).parent_path());
   state.counters["report bytes"] = static_cast<double>(reportSize);
   state.counters["peak MB"] = peakMegabytes();
 }

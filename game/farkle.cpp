@@ -3,6 +3,7 @@
 
 #include "diagnostics/trap.h"
 #include "game/game.h"
+#include "game/sound_names.h"
 #include "game/status_texts.h"
 
 namespace tp {
@@ -17,7 +18,7 @@ void Game::Farkle() {
 
     if (shown_) io_.board.setBusyCursor(true);
     pacedPause(250);
-    playEvent("Farkle");
+    playEvent(sound::Farkle);
     for (size_t i = 0; i < texts::kFarkleBlink.size(); ++i) {
       sts(texts::kFarkleBlink[i]);
       if (i + 1 < texts::kFarkleBlink.size()) pacedPause(100);

@@ -1,8 +1,8 @@
 #pragma once
-// The state of the game: the player table, the game parameters, the turn, the
-// dice tray and the application's flags and paths. One GameState lives as long
-// as the program; the rules (game/, players/) read and write it, the windows
-// show it. Nothing of it is saved between runs.
+// The state of the game: the player table, the game parameters, the turn and
+// the dice tray. One GameState lives as long as the program; the rules (game/,
+// players/) read and write it, the windows show it. Nothing of it is saved
+// between runs. The application's own flags and paths are in shell/app_state.h.
 
 #include <array>
 #include <cstddef>
@@ -79,20 +79,6 @@ struct GameState {
   // Players the coach advised during one of their turns of this game: their
   // banks and wins stay out of the high score lists.
   std::array<bool, kPlayerRows> CoachHelped{};
-
-  // Application flags.
-  bool Quitting = false;
-  bool OptionsOpen = false;
-  bool FirstActivate = true;
-  // What a window tells the code that opened it ("SameGame", "Yes" ...); empty when nothing is pending.
-  std::string DialogAnswer;
-
-  // Paths and version, fixed at start-up.
-  std::string AppVersionText;
-  std::string HelpFilePath;
-  std::string UserDataPath;
-  std::string g_high_score_path;
-  std::string TempPath;
 
   PlayerRow& current() { return Players[WhoTurn]; }
   const PlayerRow& current() const { return Players[WhoTurn]; }

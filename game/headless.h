@@ -52,7 +52,7 @@ class HeadlessBoard : public Board {
 class SilentSounds final : public SoundEffects {
  public:
   void playEvent(std::string_view) override {}
-  void playFile(const std::string&) override {}
+  void playGoingOut() override {}
 };
 
 class NoScorepad : public Scorepad {

@@ -6,6 +6,7 @@
 
 #include "diagnostics/trap.h"
 #include "game/game.h"
+#include "game/sound_names.h"
 #include "game/status_texts.h"
 #include "platform/shown_text.h"
 
@@ -27,7 +28,7 @@ void Game::cmdPassDice_Click() {
 
     if (!s_.Farkled) {
       board.setPassEnabled(false);
-      playEvent("Passem1");
+      playEvent(sound::Passem1);
       if (options_.ComputerSpeed < speed::Ridiculous) io_.pacer.pause(kPassPauseMs);
       PlayerRow& player = s_.current();
       player.PlayerScore += s_.TurnScore;
@@ -35,7 +36,7 @@ void Game::cmdPassDice_Click() {
       if (!player.PlayerIsComputer && hooks_) hooks_->UpdateHSTS(player.PlayerName, s_.TurnScore);
 
       if (s_.WentOutPlayer == kNoPlayer && player.PlayerScore >= s_.PlayToScore) {
-        io_.sounds.playFile(s_.TempPath + "overtop.wav");
+        io_.sounds.playGoingOut();
         s_.WentOutPlayer = s_.WhoTurn;
         bool anyPerson = false;
         for (int i = 0; i < s_.NumPlayers; ++i) anyPerson = anyPerson || !s_.Players[i].PlayerIsComputer;
@@ -50,7 +51,7 @@ void Game::cmdPassDice_Click() {
       }
     } else {
       board.setPassEnabled(false);
-      playEvent("Passem2");
+      playEvent(sound::Passem2);
       if (options_.ComputerSpeed < speed::Ridiculous) io_.pacer.pause(kPassPauseMs);
     }
 

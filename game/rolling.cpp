@@ -6,6 +6,7 @@
 
 #include "diagnostics/trap.h"
 #include "game/game.h"
+#include "game/sound_names.h"
 #include "game/status_texts.h"
 
 namespace tp {
@@ -20,12 +21,12 @@ struct Animation {
 
 // By the number of dice rolled, 1 to 6: between 300 and 450 ms per roll.
 constexpr std::array<Animation, 7> kAnimation = {{{"", 0, 0},
-                                                  {"OneDie", 20, 20},
-                                                  {"MultiDie", 15, 15},
-                                                  {"MultiDie", 10, 13},
-                                                  {"MultiDie", 8, 13},
-                                                  {"MultiDie", 7, 11},
-                                                  {"MultiDie", 5, 10}}};
+                                                  {sound::OneDie, 20, 20},
+                                                  {sound::MultiDie, 15, 15},
+                                                  {sound::MultiDie, 10, 13},
+                                                  {sound::MultiDie, 8, 13},
+                                                  {sound::MultiDie, 7, 11},
+                                                  {sound::MultiDie, 5, 10}}};
 
 }  // namespace
 

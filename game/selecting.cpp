@@ -2,6 +2,7 @@
 
 #include "diagnostics/trap.h"
 #include "game/game.h"
+#include "game/sound_names.h"
 #include "game/status_texts.h"
 
 namespace tp {
@@ -101,7 +102,7 @@ void Game::undoCurrentRoll(uint8_t k) {
     s_.TurnPhase = s_.UndoPhase;
     const std::string_view status = texts::afterUndo(s_.TurnPhase);
     if (!status.empty()) sts(status);
-    playEvent("Undo");
+    playEvent(sound::Undo);
     io_.board.setRollEnabled(false);
   }
 }
@@ -121,7 +122,7 @@ void Game::picTray2_MouseUp(int16_t Button, int16_t Shift, float X, float y) {
 void Game::MoveIt(uint8_t WhichOne) {
   trapped("frmMain.MoveIt(WhichOne)", [&] {
     if (options_.MarkScorers) io_.board.setMarkerVisible(WhichOne, false);
-    playEvent("MoveDie");
+    playEvent(sound::MoveDie);
     clearDie(WhichOne);
     s_.RolledValue[WhichOne] = 0;
     const int16_t face = s_.DiceValue[WhichOne];

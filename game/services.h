@@ -16,12 +16,13 @@ class DieSource {
   virtual int32_t roll(int32_t sides) = 0;
 };
 
-// Sounds by event name ("OneDie", "Farkle" ...), or by file.
+// Sounds by event name (game/sound_names.h), and the sound of a player going
+// out, which the player cannot change.
 class SoundEffects {
  public:
   virtual ~SoundEffects() = default;
   virtual void playEvent(std::string_view eventName) = 0;
-  virtual void playFile(const std::string& path) = 0;
+  virtual void playGoingOut() = 0;
 };
 
 // The scorepad beside the board: every player's score and whose turn it is.

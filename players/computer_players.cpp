@@ -86,19 +86,19 @@ void ComputerPlayers::Bot_Genius() {
 
 template <class Decide>
 void ComputerPlayers::styleLoop(bool waitsForOptions, Decide&& decide) {
-  if (s_.Quitting) return;
+  if (program_.quitting()) return;
   Board& board = game_.services().board;
   Pacer& pacer = game_.services().pacer;
   board.setRollingRowEnabled(false);
   s_.ComputerTurnDone = false;
   while (!s_.ComputerTurnDone) {
-    if (s_.Quitting) return;
-    while (waitsForOptions && s_.OptionsOpen && !s_.Quitting) pacer.waitForEvents();
+    if (program_.quitting()) return;
+    while (waitsForOptions && program_.optionsOpen() && !program_.quitting()) pacer.waitForEvents();
     if (game_.options().ComputerSpeed != speed::Ridiculous) pacer.pause(kCyclePauseMs);
     if (decide() == Step::EndProcedure) return;
     pacer.pumpEvents();
   }
-  if (s_.Quitting) return;
+  if (program_.quitting()) return;
   board.setRollingRowEnabled(true);
 }
 

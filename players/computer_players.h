@@ -26,6 +26,10 @@ namespace tp {
 class ProgramControl {
  public:
   virtual ~ProgramControl() = default;
+  // The main window is closing: no further action may follow.
+  virtual bool quitting() const = 0;
+  // The options panel is open: a turn that waits for it does not go on.
+  virtual bool optionsOpen() const = 0;
   // Asks the main window to close (it asks "Quit?" while a game is on).
   virtual void requestClose() = 0;
   // Ends the program at once, without closing its windows.
@@ -83,7 +87,7 @@ class ComputerPlayers {
 
   // The window is closing, or the turn was ended from outside (a new game
   // began while this turn waited): no further action may follow.
-  bool turnTakenAway() const { return s_.Quitting || s_.ComputerTurnDone; }
+  bool turnTakenAway() const { return program_.quitting() || s_.ComputerTurnDone; }
   // One action of a turn: events pumped before and after it, and no action
   // once the turn has been taken away.
   template <class Action>

@@ -2,9 +2,9 @@
 
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "diagnostics/trap.h"
-#include "game/dialog_answer.h"
 #include "platform/file_io.h"
 #include "platform/shown_text.h"
 #include "scores/day_number.h"
@@ -21,8 +21,8 @@ constexpr int kNameWidth = 16;
 
 }  // namespace
 
-HighScores::HighScores(GameState& state, const IniInfo& ini, Prompts& prompts)
-    : state_(state), ini_(ini), prompts_(prompts) {}
+HighScores::HighScores(std::string path, const IniInfo& ini, Prompts& prompts)
+    : path_(std::move(path)), ini_(ini), prompts_(prompts) {}
 
 void HighScores::PopulateHSListBoxes() {
   std::string tmpstr;
@@ -100,10 +100,7 @@ void HighScores::offer(HighScoreList list, const std::string& pName, int32_t pSc
 
   bool viewNow = false;
   if (noHS != std::to_string(todayDayNumber()) && windows_) {
-    state_.DialogAnswer = name + kEntrySeparator + std::to_string(place + 1) + kEntrySeparator + kind;
-    windows_->showViewPrompt();
-    viewNow = state_.DialogAnswer == answer::Yes;
-    state_.DialogAnswer.clear();
+    viewNow = windows_->showViewPrompt(name + kEntrySeparator + std::to_string(place + 1) + kEntrySeparator + kind);
   }
 
   for (int k = kListLength - 1; k > place; --k) entries[k] = entries[k - 1];

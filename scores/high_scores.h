@@ -3,10 +3,10 @@
 // the highest single-turn scores of people and the biggest margins of victory.
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "game/game_state.h"
 #include "platform/prompts.h"
 #include "settings/ini_info.h"
 
@@ -16,9 +16,10 @@ namespace tp {
 class HighScoreWindows {
  public:
   virtual ~HighScoreWindows() = default;
-  // The "Way to go !!!" prompt. Reads name¤place¤kind from DialogAnswer and
-  // leaves "Yes" or "No" there (unchanged when closed by the close box).
-  virtual void showViewPrompt() = 0;
+  // The "Way to go !!!" prompt for a new entry, given as name¤place¤kind.
+  // True when the user asks to view the lists now ("Yes"); false for "No" and
+  // for the close box.
+  virtual bool showViewPrompt(const std::string& nameSpotKind) = 0;
   virtual void showHighRollers() = 0;
 };
 
@@ -26,7 +27,8 @@ enum class HighScoreList { SingleTurn, Whoopin };
 
 class HighScores {
  public:
-  HighScores(GameState& state, const IniInfo& ini, Prompts& prompts);
+  // `path` is the high score file.
+  HighScores(std::string path, const IniInfo& ini, Prompts& prompts);
   void setWindows(HighScoreWindows* windows) { windows_ = windows; }
 
   // lstHSTS and lstBMoV: ten entries each, best first, "name¤score".
@@ -40,12 +42,12 @@ class HighScores {
   void UpdateHSTS(const std::string& pName, int32_t pScore);
   void UpdateBMoV(const std::string& pName, int32_t pScore);
 
-  const std::string& path() const { return state_.g_high_score_path; }
+  const std::string& path() const { return path_; }
 
  private:
   void offer(HighScoreList list, const std::string& pName, int32_t pScore, int32_t& i);
 
-  GameState& state_;
+  const std::string path_;
   const IniInfo& ini_;
   Prompts& prompts_;
   HighScoreWindows* windows_ = nullptr;

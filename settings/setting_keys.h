@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "game/sound_names.h"
+
 namespace tp::keys {
 
 // The one separator of stored lists: the saved game setup and the high score entries.
@@ -63,17 +65,28 @@ struct SoundKey {
 };
 
 inline constexpr std::array<SoundKey, 8> kSounds{{
-    {"Farkle", "FarkleSound", "bust.wav"},
-    {"OneDie", "OneDieSound", "11d.wav"},
-    {"MultiDie", "MultiDieSound", "33d.wav"},
-    {"Passem1", "Passem1Sound", "passem1.wav"},
-    {"Passem2", "Passem2Sound", "passem2.wav"},
-    {"MoveDie", "MoveDieSound", "moveit.wav"},
-    {"Undo", "UndoSound", "undo.wav"},
-    {"GameOver", "GameOverSound", "gameover.wav"},
+    {sound::Farkle, "FarkleSound", "bust.wav"},
+    {sound::OneDie, "OneDieSound", "11d.wav"},
+    {sound::MultiDie, "MultiDieSound", "33d.wav"},
+    {sound::Passem1, "Passem1Sound", "passem1.wav"},
+    {sound::Passem2, "Passem2Sound", "passem2.wav"},
+    {sound::MoveDie, "MoveDieSound", "moveit.wav"},
+    {sound::Undo, "UndoSound", "undo.wav"},
+    {sound::GameOver, "GameOverSound", "gameover.wav"},
 }};
 
 inline constexpr std::string_view kSoundKeySuffix = "Sound";
+
+// Each key is its sound's name followed by the suffix.
+constexpr bool soundKeysFollowTheirNames() {
+  for (const SoundKey& sound : kSounds) {
+    if (sound.key.size() != sound.name.size() + kSoundKeySuffix.size() || !sound.key.starts_with(sound.name) ||
+        !sound.key.ends_with(kSoundKeySuffix))
+      return false;
+  }
+  return true;
+}
+static_assert(soundKeysFollowTheirNames());
 
 // The default file name of a sound name; empty for an unknown name.
 constexpr std::string_view defaultSoundFile(std::string_view name) {

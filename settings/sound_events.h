@@ -7,9 +7,13 @@
 #include <cstdint>
 #include <string_view>
 
+#include "game/sound_names.h"
 #include "platform/shown_text.h"
 
 namespace tp {
+
+// A player going out: always this recording, which the player cannot change.
+inline constexpr std::string_view kGoingOutSoundFile = "overtop.wav";
 
 struct DefaultSound {
   int16_t resource;       // its number among the program's recordings
@@ -17,7 +21,7 @@ struct DefaultSound {
 };
 
 // In the order start-up writes them. The first eight are the defaults of the
-// events; "overtop.wav", a player going out, cannot be changed.
+// events; the last is the going-out sound.
 inline constexpr std::array<DefaultSound, 9> kDefaultSounds{{
     {101, "11d.wav"},
     {102, "33d.wav"},
@@ -27,7 +31,7 @@ inline constexpr std::array<DefaultSound, 9> kDefaultSounds{{
     {106, "bust.wav"},
     {107, "undo.wav"},
     {108, "gameover.wav"},
-    {109, "overtop.wav"},
+    {109, kGoingOutSoundFile},
 }};
 
 struct SoundEvent {
@@ -37,14 +41,14 @@ struct SoundEvent {
 
 // The list is sorted, so this is also the order "OK" stores them in.
 inline constexpr std::array<SoundEvent, 8> kSoundEvents{{
-    {QT_TRANSLATE_NOOP("SoundEvent", "Farkle"), "Farkle"},
-    {QT_TRANSLATE_NOOP("SoundEvent", "Game Over"), "GameOver"},
-    {QT_TRANSLATE_NOOP("SoundEvent", "Move Dice"), "MoveDie"},
-    {QT_TRANSLATE_NOOP("SoundEvent", "Pass Dice (w/ points)"), "Passem1"},
-    {QT_TRANSLATE_NOOP("SoundEvent", "Pass Dice (w/o points)"), "Passem2"},
-    {QT_TRANSLATE_NOOP("SoundEvent", "Roll Multiple Dice"), "MultiDie"},
-    {QT_TRANSLATE_NOOP("SoundEvent", "Roll One Die"), "OneDie"},
-    {QT_TRANSLATE_NOOP("SoundEvent", "Undo"), "Undo"},
+    {QT_TRANSLATE_NOOP("SoundEvent", "Farkle"), sound::Farkle},
+    {QT_TRANSLATE_NOOP("SoundEvent", "Game Over"), sound::GameOver},
+    {QT_TRANSLATE_NOOP("SoundEvent", "Move Dice"), sound::MoveDie},
+    {QT_TRANSLATE_NOOP("SoundEvent", "Pass Dice (w/ points)"), sound::Passem1},
+    {QT_TRANSLATE_NOOP("SoundEvent", "Pass Dice (w/o points)"), sound::Passem2},
+    {QT_TRANSLATE_NOOP("SoundEvent", "Roll Multiple Dice"), sound::MultiDie},
+    {QT_TRANSLATE_NOOP("SoundEvent", "Roll One Die"), sound::OneDie},
+    {QT_TRANSLATE_NOOP("SoundEvent", "Undo"), sound::Undo},
 }};
 
 }  // namespace tp

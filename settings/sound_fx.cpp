@@ -4,6 +4,7 @@
 
 #include "diagnostics/trap.h"
 #include "settings/game_settings.h"
+#include "settings/sound_events.h"
 #include "settings/wave_file.h"
 
 namespace tp {
@@ -38,6 +39,6 @@ void SoundFx::onEnded(uint64_t ticket) {
 
 void SoundFx::playEvent(std::string_view eventName) { PlayASound(settings_.GetSound(eventName), false); }
 
-void SoundFx::playFile(const std::string& path) { PlayASound(path, false); }
+void SoundFx::playGoingOut() { PlayASound(settings_.tempFolder() + std::string(kGoingOutSoundFile), false); }
 
 }  // namespace tp

@@ -37,9 +37,10 @@ class SoundFx final : public SoundEffects {
   // forced (the "Test" button). A missing or unplayable file plays nothing.
   void PlayASound(const std::string& SoundFile, bool p_force);
 
-  // SoundEffects: an event plays the file its sound name holds.
+  // SoundEffects: an event plays the file its sound name holds; going out
+  // plays its default recording in the temporary folder.
   void playEvent(std::string_view eventName) override;
-  void playFile(const std::string& path) override;
+  void playGoingOut() override;
 
  private:
   void onEnded(uint64_t ticket);

@@ -15,6 +15,7 @@
 #include "scores/high_score_file.h"
 #include "settings/sound_fx.h"
 #include "shell/crash_watch.h"
+#include "shell/dialog_answer.h"
 #include "shell/frm_main.h"
 #include "shell/frm_welcome.h"
 #include "shell/help_topics.h"
@@ -65,34 +66,34 @@ void App::Main() {
     InstallExceptionFilter();
     setCrashReportFolder(GetTmpPath());
     crashWatch_ = std::make_unique<CrashWatch>();
-    state.AppVersionText = AppVersionText();
-    setReportedVersion(state.AppVersionText);
-    state.HelpFilePath = programFolder() + "/" + std::string(help::kHelpFileName);
-    state.UserDataPath = GetUserDataPath();
+    appState.AppVersionText = AppVersionText();
+    setReportedVersion(appState.AppVersionText);
+    appState.HelpFilePath = programFolder() + "/" + std::string(help::kHelpFileName);
+    appState.UserDataPath = GetUserDataPath();
     // Without a folder of its own the game would write its files into "/".
-    if (state.UserDataPath.empty()) {
+    if (appState.UserDataPath.empty()) {
       raise(err::PathNotFound,
             "Tumblepip has no folder for its settings and high scores: neither XDG_DATA_HOME nor HOME "
             "names one. Set HOME and start the game again.");
     }
     // No installer makes the user's folder here: the first start does.
-    if (!prepareUserDataFolder(state.UserDataPath, shippedDataFolder())) {
-      raise(err::PathFileAccess, "Path/File access error: cannot create " + state.UserDataPath);
+    if (!prepareUserDataFolder(appState.UserDataPath, shippedDataFolder())) {
+      raise(err::PathFileAccess, "Path/File access error: cannot create " + appState.UserDataPath);
     }
-    state.g_high_score_path = state.UserDataPath + "/highscores.dat";
+    appState.g_high_score_path = appState.UserDataPath + "/highscores.dat";
     // Left behind by a write that a crash cut short.
-    removeStaleTemporaries(state.g_high_score_path);
-    removeStaleTemporaries(IniInfo::settingsFileIn(state.UserDataPath));
+    removeStaleTemporaries(appState.g_high_score_path);
+    removeStaleTemporaries(IniInfo::settingsFileIn(appState.UserDataPath));
 
     Pipcore& library = pipcore();
-    library.SetAppPath(state.UserDataPath);
+    library.SetAppPath(appState.UserDataPath);
     library.SetAppName("Tumblepip");
-    library.SetAppVersion(state.AppVersionText);
+    library.SetAppVersion(appState.AppVersionText);
 
-    iniInfo = std::make_unique<IniInfo>(IniInfo::settingsFileIn(state.UserDataPath));
-    settings = std::make_unique<GameSettings>(*iniInfo, state.UserDataPath, GetTmpPath(), state);
+    iniInfo = std::make_unique<IniInfo>(IniInfo::settingsFileIn(appState.UserDataPath));
+    settings = std::make_unique<GameSettings>(*iniInfo, appState.UserDataPath, GetTmpPath(), state);
     sounds = std::make_unique<SoundFx>(*settings, soundOutput_);
-    highScores = std::make_unique<HighScores>(state, *iniInfo, prompts);
+    highScores = std::make_unique<HighScores>(appState.g_high_score_path, *iniInfo, prompts);
     highScores->setWindows(this);
 
     ScanSystem();
@@ -101,14 +102,14 @@ void App::Main() {
       settings->setLastUpdateCheck(library.utilGetTime());
     }
     if (settings->HSVersion() < kCurrentHighScoreVersion) {
-      ResetHighScores(state.g_high_score_path);
+      ResetHighScores(appState.g_high_score_path);
       settings->setHSVersion(kCurrentHighScoreVersion);
     }
-    state.Quitting = false;
+    appState.Quitting = false;
     random.reseed(secondsSinceMidnight());
-    state.OptionsOpen = false;
-    state.TempPath = GetTmpPath();
-    writeDefaultSounds(state.TempPath, soundResources_);
+    appState.OptionsOpen = false;
+    appState.TempPath = GetTmpPath();
+    writeDefaultSounds(appState.TempPath, soundResources_);
 
     frmMain = std::make_unique<FrmMain>(*this);
     frmMain->showWelcome = [this] { showWelcome(); };
@@ -158,10 +159,16 @@ void App::UpdateHSTS(const std::string& name, int32_t score) {
 void App::GameOver() { frmMain->GameOver(); }
 void App::computerTurnAfterPass() { players->afterPass(); }
 
-void App::showViewPrompt() {
+// The prompt reads the entry from DialogAnswer and leaves "Yes" or "No" there
+// (nothing new when closed by its close box).
+bool App::showViewPrompt(const std::string& nameSpotKind) {
+  appState.DialogAnswer = nameSpotKind;
   FrmViewHRListYN prompt(*this);
   prompt.Form_Load();
   prompt.exec();
+  const bool viewNow = appState.DialogAnswer == answer::Yes;
+  appState.DialogAnswer.clear();
+  return viewNow;
 }
 
 void App::showHighRollers() {

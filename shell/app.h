@@ -1,5 +1,5 @@
 #pragma once
-// The program: its state, its parts, and the start-up routine Main.
+// The program: its own state and the game's, its parts, and the start-up routine Main.
 
 #include <memory>
 #include <string>
@@ -15,6 +15,7 @@
 #include "settings/game_settings.h"
 #include "settings/ini_info.h"
 #include "settings/sound_fx.h"
+#include "shell/app_state.h"
 #include "shell/pipcore_scorepad.h"
 
 namespace tp {
@@ -78,9 +79,11 @@ class App final : public GameHooks, public ProgramControl, public HighScoreWindo
   void GameOver() override;
   void computerTurnAfterPass() override;
   // HighScoreWindows
-  void showViewPrompt() override;
+  bool showViewPrompt(const std::string& nameSpotKind) override;
   void showHighRollers() override;
   // ProgramControl
+  bool quitting() const override { return appState.Quitting; }
+  bool optionsOpen() const override { return appState.OptionsOpen; }
   void requestClose() override;
   [[noreturn]] void endAtOnce() override;
 
@@ -93,6 +96,7 @@ class App final : public GameHooks, public ProgramControl, public HighScoreWindo
   // The options panel, a child of the main window, made when it first opens.
   OptionsPanel& optionsPanel();
 
+  AppState appState;
   GameState state;
   Prompts& prompts;
   Pacer& pacer;

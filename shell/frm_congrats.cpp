@@ -7,8 +7,9 @@
 
 #include "assets/art.h"
 #include "diagnostics/trap.h"
-#include "game/dialog_answer.h"
+#include "game/sound_names.h"
 #include "shell/app.h"
+#include "shell/dialog_answer.h"
 #include "shell/frm_main.h"
 #include "shell/pip_button.h"
 #include "shell/qt_text.h"
@@ -101,14 +102,14 @@ void FrmCongrats::Form_Activate() {
     const GameState& s = app_.state;
     lblWinner->setText(QString::fromStdString("* " + s.Players[s.WinnerIndex].PlayerName + " *"));
     app_.pacer.pause(500);
-    app_.sounds->playEvent("GameOver");
+    app_.sounds->playEvent(sound::GameOver);
   });
 }
 
 void FrmCongrats::cmdSameGame_Click() {
   trapped("frmCongrats.cmdSameGame_Click", [&] {
     QApplication::beep();
-    app_.state.DialogAnswer = answer::SameGame;
+    app_.appState.DialogAnswer = answer::SameGame;
     accept();
   });
 }
@@ -116,14 +117,14 @@ void FrmCongrats::cmdSameGame_Click() {
 void FrmCongrats::cmdDifferentGame_Click() {
   trapped("frmCongrats.cmdDifferentGame_Click", [&] {
     QApplication::beep();
-    app_.state.DialogAnswer = answer::DifferentGame;
+    app_.appState.DialogAnswer = answer::DifferentGame;
     accept();
   });
 }
 
 void FrmCongrats::cmdQuit_Click() {
   trapped("frmCongrats.cmdQuit_Click", [&] {
-    app_.state.DialogAnswer = answer::Quit;
+    app_.appState.DialogAnswer = answer::Quit;
     accept();
   });
 }

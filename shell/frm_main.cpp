@@ -11,6 +11,7 @@
 
 #include "assets/art.h"
 #include "diagnostics/trap.h"
+#include "platform/paths.h"
 #include "settings/file_names.h"
 #include "settings/setting_keys.h"
 #include "shell/app.h"
@@ -25,7 +26,6 @@
 #include "shell/screen_reader.h"
 #include "shell/theme.h"
 #include "shell/twips.h"
-#include "platform/paths.h"
 
 namespace tp {
 
@@ -257,8 +257,7 @@ void FrmMain::loadSavedDiceSet() {
 
 void FrmMain::Form_Load() {
   trapped("frmMain.Form_Load", [&] {
-    GameState& s = app_.state;
-    s.FirstActivate = true;
+    app_.appState.FirstActivate = true;
     // A saved background that no longer loads shows no picture rather than
     // stopping the game from ever starting again.
     const std::string& background = app_.settings->Background();

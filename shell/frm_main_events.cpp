@@ -8,10 +8,10 @@
 #include <QMouseEvent>
 
 #include "diagnostics/trap.h"
-#include "game/dialog_answer.h"
 #include "platform/pipcore_binding.h"
 #include "shell/app.h"
 #include "shell/clickable_label.h"
+#include "shell/dialog_answer.h"
 #include "shell/dice_tray.h"
 #include "shell/die_view.h"
 #include "shell/frm_main.h"
@@ -32,9 +32,9 @@ bool FrmMain::event(QEvent* e) {
 
 void FrmMain::Form_Activate() {
   trapped("frmMain.Form_Activate", [&] {
-    if (!app_.settings->ShowWelcome() || !app_.state.FirstActivate || !showWelcome) return;
+    if (!app_.settings->ShowWelcome() || !app_.appState.FirstActivate || !showWelcome) return;
     showWelcome();
-    app_.state.FirstActivate = false;
+    app_.appState.FirstActivate = false;
   });
 }
 
@@ -79,8 +79,8 @@ void FrmMain::Form_KeyUp(int KeyCode, int Shift) {
       close();
     } else if (KeyCode == vk::F2) {
       // While the options panel is open its own controls are the only actions.
-      if (app_.state.OptionsOpen) return;
-      if (Shift == shift::Shift) app_.state.DialogAnswer = answer::RestartGame;
+      if (app_.appState.OptionsOpen) return;
+      if (Shift == shift::Shift) app_.appState.DialogAnswer = answer::RestartGame;
       mnuNewGame_Click();
     } else if (KeyCode >= vk::Key1 && KeyCode <= vk::Key6) {
       personInput().digit(KeyCode - vk::Key0);
@@ -124,13 +124,13 @@ void FrmMain::mnuCheckUpdates_Click() {
 
 void FrmMain::mnuHowToPlay_Click() {
   trapped("frmMain.mnuHowToPlay_Click", [&] {
-    app_.helpViewer().HtmlHelp(this, app_.state.HelpFilePath, help::PlayingFarkle);
+    app_.helpViewer().HtmlHelp(this, app_.appState.HelpFilePath, help::PlayingFarkle);
   });
 }
 
 void FrmMain::mnuGoHelp_Click() {
   trapped("frmMain.mnuGoHelp_Click", [&] {
-    app_.helpViewer().HtmlHelp(this, app_.state.HelpFilePath, help::Overview);
+    app_.helpViewer().HtmlHelp(this, app_.appState.HelpFilePath, help::Overview);
   });
 }
 
@@ -142,7 +142,7 @@ void FrmMain::mnuShowWelcome_Click() {
 
 void FrmMain::mnuAbout_Click() {
   trapped("frmMain.mnuAbout_Click", [&] {
-    if (pipcore().ShowAboutWindow(app_.state.AppVersionText) == 1) pipcore().ShowCreditsWindow();
+    if (pipcore().ShowAboutWindow(app_.appState.AppVersionText) == 1) pipcore().ShowCreditsWindow();
   });
 }
 
@@ -166,7 +166,7 @@ bool FrmMain::Form_Unload() {
         return;
       }
     }
-    s.Quitting = true;
+    app_.appState.Quitting = true;
     app_.Outtahere();
   }, Cancel);
   return Cancel;
@@ -214,7 +214,7 @@ void FrmMain::mnuNewGame_Click() {
     app_.pacer.pumpEvents();
     if (s.gameInProgress()) {
       beep();
-      if (s.DialogAnswer != answer::RestartGame) {
+      if (app_.appState.DialogAnswer != answer::RestartGame) {
         if (!quitGameConfirmed(app_.prompts)) return;
       }
       showNoGame();

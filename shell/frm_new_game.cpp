@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "diagnostics/trap.h"
-#include "game/dialog_answer.h"
 #include "game/new_game.h"
 #include "game/status_texts.h"
 #include "players/style_names.h"
@@ -21,8 +20,9 @@
 #include "settings/stored_list.h"
 #include "settings/value_conversion.h"
 #include "shell/app.h"
-#include "shell/frame_box.h"
+#include "shell/dialog_answer.h"
 #include "shell/dice_tray.h"
+#include "shell/frame_box.h"
 #include "shell/frm_main.h"
 #include "shell/keyboard_focus.h"
 #include "shell/pip_button.h"
@@ -221,10 +221,11 @@ void FrmNewGame::Form_Activate() {
     QWidget::repaint();
     optPlayTo[s.PlayToScore == 5000 ? 0 : 1]->setChecked(true);
     optBreakIn[s.BreakInScore == 500 ? 0 : 1]->setChecked(true);
-    if (s.DialogAnswer != answer::SameGame) loadSavedSetup();
+    std::string& asked = app_.appState.DialogAnswer;
+    if (asked != answer::SameGame) loadSavedSetup();
     cmdPlay->setFocus();
-    if (s.DialogAnswer == answer::RestartGame || s.DialogAnswer == answer::SameGame) {
-      s.DialogAnswer.clear();
+    if (asked == answer::RestartGame || asked == answer::SameGame) {
+      asked.clear();
       cmdPlay_Click();
     }
   });

@@ -117,7 +117,7 @@ void FrmWelcome::lblShowWelcome_Click() {
 }
 
 void FrmWelcome::openHelp(std::string_view topic) {
-  app_.helpViewer().HtmlHelp(this, app_.state.HelpFilePath, topic);
+  app_.helpViewer().HtmlHelp(this, app_.appState.HelpFilePath, topic);
 }
 
 void FrmWelcome::cmdLearn_Click() {

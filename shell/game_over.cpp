@@ -4,10 +4,10 @@
 #include <QLabel>
 
 #include "diagnostics/trap.h"
-#include "game/dialog_answer.h"
 #include "game/new_game.h"
 #include "game/winner.h"
 #include "shell/app.h"
+#include "shell/dialog_answer.h"
 #include "shell/frm_congrats.h"
 #include "shell/frm_main.h"
 #include "shell/pip_button.h"
@@ -36,16 +36,17 @@ void FrmMain::GameOver() {
     activateWindow();
     setFocus();
 
-    if (s.DialogAnswer == answer::SameGame) {
+    std::string& choice = app_.appState.DialogAnswer;
+    if (choice == answer::SameGame) {
       mnuNewGame_Click();
-    } else if (s.DialogAnswer == answer::DifferentGame) {
+    } else if (choice == answer::DifferentGame) {
       ARCmdNewGame->show();
       cmdRoll->hide();
       cmdPassDice->hide();
-      s.DialogAnswer.clear();
+      choice.clear();
       mnuNewGame_Click();
-    } else if (s.DialogAnswer == answer::Quit) {
-      s.DialogAnswer.clear();
+    } else if (choice == answer::Quit) {
+      choice.clear();
       close();
     }
   });

@@ -6,6 +6,7 @@
 #include <QRadioButton>
 
 #include "diagnostics/trap.h"
+#include "game/sound_names.h"
 #include "settings/colours.h"
 #include "settings/file_names.h"
 #include "settings/setting_keys.h"
@@ -146,22 +147,22 @@ void OptionsPanel::buildControls() {
 
 void OptionsPanel::cmdOptions_Click() {
   trapped("frmMain.cmdOptions_Click", [&] {
-    if (app_.state.OptionsOpen) return;
+    if (app_.appState.OptionsOpen) return;
     buttonsAtOpening_ = host_.gameButtons();
-    app_.state.OptionsOpen = true;
+    app_.appState.OptionsOpen = true;
     host_.showSidePanel(this, kPanelTwips);
     host_.setSampleDiceVisible(true);
     cmdSkins_Click();
     host_.setWindowControlsEnabled(false);
     host_.setGameButtons({});
     DisplayOptions();
-    app_.sounds->playEvent("GameOver");
+    app_.sounds->playEvent(sound::GameOver);
   });
 }
 
 void OptionsPanel::cmdSkins_Click() {
   trapped("frmMain.cmdSkins_Click", [&] {
-    app_.state.OptionsOpen = true;
+    app_.appState.OptionsOpen = true;
     GetCurrentTheme();
     lblColor_Click(app_.settings->TextColourIndex());
     Board& board = app_.game->services().board;
@@ -173,7 +174,7 @@ void OptionsPanel::cmdSkins_Click() {
     app_.pacer.pumpEvents();
     colourTraysFor(app_.settings->DiceSet());
     app_.pacer.pumpEvents();
-    app_.sounds->playEvent("GameOver");
+    app_.sounds->playEvent(sound::GameOver);
   });
 }
 
@@ -183,7 +184,7 @@ void OptionsPanel::GetCurrentTheme() {
     GameSettings& settings = *app_.settings;
     app_.game->saveMarkerStates();
 
-    backgrounds_ = ReadBackgroundData(backgroundFolder(app_.state.UserDataPath));
+    backgrounds_ = ReadBackgroundData(backgroundFolder(app_.appState.UserDataPath));
     lstSkin->clear();
     lstSkin->addItem(qs(keys::kNoBackground));
     for (const std::string& file : backgrounds_.files) lstSkin->addItem(qs(GetOnlyFileName(file)));
@@ -199,7 +200,7 @@ void OptionsPanel::GetCurrentTheme() {
       }
     }
 
-    diceSets_ = ReadDiceData(diceFolder(app_.state.UserDataPath));
+    diceSets_ = ReadDiceData(diceFolder(app_.appState.UserDataPath));
     cboDiceColor->clear();
     for (const std::string& file : diceSets_) cboDiceColor->addItem(qs(GetOnlyFileName(file)));
     traysAtOpening_ = host_.trayColours();
@@ -248,11 +249,11 @@ void OptionsPanel::lstSkin_Click() {
       return;
     }
     const std::string& file = backgrounds_.files[static_cast<size_t>(row - 1)];
-    const std::string path = backgroundFolder(app_.state.UserDataPath) + file;
+    const std::string path = backgroundFolder(app_.appState.UserDataPath) + file;
     if (!host_.showBackground(path)) {
       const int shown = shownBackgroundRow_;
       host_.showBackground(shown <= 0 ? std::string()
-                                      : backgroundFolder(app_.state.UserDataPath) +
+                                      : backgroundFolder(app_.appState.UserDataPath) +
                                             backgrounds_.files[static_cast<size_t>(shown - 1)]);
       selectQuietly(lstSkin, shown);
       pictureDidNotLoad(path);
@@ -332,7 +333,7 @@ void OptionsPanel::ARCmdSaveTheme_Click() {
       settings.setBackground(std::string(keys::kNoBackground));
     } else {
       const std::string path =
-          backgroundFolder(app_.state.UserDataPath) + backgrounds_.files[static_cast<size_t>(row - 1)];
+          backgroundFolder(app_.appState.UserDataPath) + backgrounds_.files[static_cast<size_t>(row - 1)];
       settings.setBackground(path);
       host_.showBackground(path);
     }
@@ -344,7 +345,7 @@ void OptionsPanel::ARCmdSaveTheme_Click() {
     host_.loadDiceSet(settings.DiceSet());
     host_.setSampleDiceVisible(false);
     redrawDiceRows();
-    app_.state.OptionsOpen = false;
+    app_.appState.OptionsOpen = false;
   });
 }
 
@@ -368,7 +369,7 @@ void OptionsPanel::ARCmdCancelTheme_Click() {
     host_.setSampleDiceVisible(false);
     redrawDiceRows();
     host_.setTrayColours(traysAtOpening_);
-    app_.state.OptionsOpen = false;
+    app_.appState.OptionsOpen = false;
   });
 }
 
@@ -383,7 +384,7 @@ void OptionsPanel::cmdCustomizeSounds_Click() {
 std::string OptionsPanel::selectedDiceFile() const {
   const int row = cboDiceColor->currentRow();
   if (row < 0 || row >= static_cast<int>(diceSets_.size())) return {};
-  return diceSetFile(app_.state.UserDataPath, diceSets_[static_cast<size_t>(row)]);
+  return diceSetFile(app_.appState.UserDataPath, diceSets_[static_cast<size_t>(row)]);
 }
 
 // Each die is drawn again in the set now loaded, after pending events have run.

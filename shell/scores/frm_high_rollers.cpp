@@ -125,7 +125,7 @@ void FrmHighRollers::Form_Load() {
 
 void FrmHighRollers::PopulateHighScoreBoxes() {
   trapped("frmHighRollers.PopulateHighScoreBoxes", [&] {
-    const std::string& path = app_.state.g_high_score_path;
+    const std::string& path = app_.appState.g_high_score_path;
     const auto text = readWholeFile(path);
     if (!text) tp::raise(err::FileNotFound, "File not found: " + path);
     const std::vector<std::string> lines = highScoreLines(*text);
@@ -150,7 +150,7 @@ void FrmHighRollers::lblReset_Click() {
     const MsgResult answer = app_.prompts.messageBox(tr("Are you sure you want to reset the high score lists?").toStdString(),
                                                      MsgButtons::YesNo, MsgIcon::None, tr("Reset Lists?").toStdString());
     if (answer != MsgResult::Yes) return;
-    ResetHighScores(app_.state.g_high_score_path);
+    ResetHighScores(app_.appState.g_high_score_path);
     OtherPopulateHSListBoxes();
     PopulateHighScoreBoxes();
   });

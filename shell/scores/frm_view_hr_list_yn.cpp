@@ -6,12 +6,12 @@
 
 #include "diagnostics/trap.h"
 #include "scores/day_number.h"
-#include "game/dialog_answer.h"
 #include "scores/high_score_file.h"
 #include "settings/setting_keys.h"
 #include "settings/stored_list.h"
 #include "shell/app.h"
 #include "shell/clickable_label.h"
+#include "shell/dialog_answer.h"
 #include "shell/frm_main.h"
 #include "shell/pip_button.h"
 #include "shell/qt_text.h"
@@ -68,7 +68,7 @@ void FrmViewHRListYN::Form_Load() {
     cmdYes->setBackColour(QColor(159, 202, 255));
     cmdNo->setBackColour(QColor(159, 202, 255));
     // name¤place¤kind
-    const std::vector<std::string> fields = splitList(app_.state.DialogAnswer);
+    const std::vector<std::string> fields = splitList(app_.appState.DialogAnswer);
     if (fields.size() < 3) tp::raise(err::SubscriptOutOfRange);
     const std::string& name = fields[0];
     const std::string& place = fields[1];
@@ -86,14 +86,14 @@ void FrmViewHRListYN::Form_Load() {
 
 void FrmViewHRListYN::cmdYes_Click() {
   trapped("frmViewHRListYN.cmdYes_Click", [&] {
-    app_.state.DialogAnswer = answer::Yes;
+    app_.appState.DialogAnswer = answer::Yes;
     accept();
   });
 }
 
 void FrmViewHRListYN::cmdNo_Click() {
   trapped("frmViewHRListYN.cmdNo_Click", [&] {
-    app_.state.DialogAnswer = answer::No;
+    app_.appState.DialogAnswer = answer::No;
     accept();
   });
 }

@@ -56,7 +56,7 @@ TEST(AllComputerGame, EightPlayersPlayTo10000AtRidiculousSpeedWithoutNesting) {
   // player has exactly one more turn, then the dice come back to the player who went out.
   const std::vector<int32_t>& active = t.scorepad.active;
   for (size_t i = 0; i < active.size(); ++i) EXPECT_EQ(active[i], static_cast<int32_t>((i + 1) % 8)) << "pass " << i;
-  const std::string overtop = "file:" + t.state.TempPath + "overtop.wav";
+  const std::string overtop(test::RecordingSounds::kGoingOut);
   const auto wentOut = std::find(t.timeline.begin(), t.timeline.end(), overtop);
   ASSERT_NE(wentOut, t.timeline.end());
   EXPECT_EQ(std::count(t.timeline.begin(), t.timeline.end(), overtop), 1);

@@ -144,11 +144,11 @@ TEST_P(OptionsPanel, HoldsEveryStyleButCautiousUntilItCloses) {
   t.options.ComputerSpeed = speed::Ridiculous;
   t.start({{"Cy", true, style, 1000}, {"Ann"}});
   t.scriptRolls({farkleOf(6)});
-  t.state.OptionsOpen = true;
+  t.program.OptionsOpen = true;
   int eventsWhileOpen = 0;
   t.pacer.onEvents = [&] {
-    if (t.state.OptionsOpen && ++eventsWhileOpen == 3) {
-      t.state.OptionsOpen = false;
+    if (t.program.OptionsOpen && ++eventsWhileOpen == 3) {
+      t.program.OptionsOpen = false;
       t.timeline.push_back("options closed");
     }
   };
@@ -179,7 +179,7 @@ TEST_P(ClosingTheWindow, StopsTheComputerBeforeItsNextActionAndLeavesTheRowDisab
   t.scriptRolls({{1, 2, 3, 4, 6, 6}});
   // The close arrives during the first roll and is handled at the next pump.
   t.pacer.onEvents = [&] {
-    if (!t.rollStarts.empty()) t.state.Quitting = true;
+    if (!t.rollStarts.empty()) t.program.Quitting = true;
   };
 
   t.players.afterPlay();
@@ -198,7 +198,7 @@ TEST_P(ClosingTheWindow, DuringThePassLeavesTheRowDisabled) {
   t.start({{"Cy", true, GetParam(), 1000}, {"Ann"}});
   t.scriptRolls({farkleOf(6)});
   t.pacer.onEvents = [&] {
-    if (!t.scorepad.active.empty()) t.state.Quitting = true;
+    if (!t.scorepad.active.empty()) t.program.Quitting = true;
   };
   t.players.afterPlay();
   EXPECT_EQ(t.state.WhoTurn, 1);
@@ -211,7 +211,7 @@ INSTANTIATE_TEST_SUITE_P(Styles, ClosingTheWindow,
 
 TEST_F(ComputerTurn, AClosingWindowStartsNoTurnAtAll) {
   t.start({{"Cy", true, ComputerStyle::Simple}, {"Ann"}});
-  t.state.Quitting = true;
+  t.program.Quitting = true;
   t.players.afterPlay();
   EXPECT_THAT(t.rollStarts, IsEmpty());
   EXPECT_THAT(t.timeline, testing::Not(testing::Contains("row:off")));
@@ -391,7 +391,7 @@ TEST_F(ComputerTurn, NoDiceToRollWhenOnlyRollingOrPassingIsAllowedAsksToClose) {
   t.state.TurnPhase = Phase::rp;
   t.state.TurnScore = 300;
   for (auto& code : t.state.DiceCode) code = ScoringCode::noDie();
-  t.program.onCloseRequest = [&] { t.state.Quitting = true; };  // the user answers Yes
+  t.program.onCloseRequest = [&] { t.program.Quitting = true; };  // the user answers Yes
 
   t.players.Bot_Normal();
 

@@ -234,14 +234,14 @@ TEST_F(Banking, GoingOutStartsTheLastRound) {
 
   EXPECT_EQ(t.state.Players[0].PlayerScore, 5050);
   EXPECT_EQ(t.state.WentOutPlayer, 0);
-  EXPECT_THAT(t.sounds.files, ElementsAre("/tmp/tumblepip-test/overtop.wav"));
+  EXPECT_EQ(t.sounds.goingOuts, 1);
   ASSERT_EQ(t.prompts.shown.size(), 1u);
   EXPECT_EQ(t.prompts.shown[0].text,
             "Ann has gone out.  Everybody else gets one more roll to try and beat 5050 points.");
   EXPECT_EQ(t.prompts.shown[0].buttons, MsgButtons::Ok);
   EXPECT_TRUE(t.board.lastRollVisible());
   EXPECT_EQ(t.board.statusOffsetTwips, -180);
-  EXPECT_LT(indexOf(t, "score:0=5050"), indexOf(t, "file:/tmp/tumblepip-test/overtop.wav"));
+  EXPECT_LT(indexOf(t, "score:0=5050"), indexOf(t, "sound:going out"));
   EXPECT_EQ(t.board.lastRollCaption, "(Last Roll - Need 2100 To Win)");
   EXPECT_EQ(t.board.status(), "Roll the dice.");
   EXPECT_EQ(hooks.gameOvers, 0);
@@ -257,7 +257,7 @@ TEST_F(Banking, TheLastRoundCountsAgainstTheBestOfTheOtherPlayers) {
   bank(2200);  // Bob passes Ann; nobody goes out a second time
   EXPECT_EQ(t.state.Players[1].PlayerScore, 5200);
   EXPECT_EQ(t.state.WentOutPlayer, 0);
-  EXPECT_EQ(t.sounds.files.size(), 1u);
+  EXPECT_EQ(t.sounds.goingOuts, 1);
   EXPECT_EQ(t.prompts.shown.size(), 1u);
   EXPECT_EQ(t.board.statusOffsetTwips, -180);
   EXPECT_EQ(t.board.lastRollCaption, "(Last Roll - Need 350 To Take The Lead)");

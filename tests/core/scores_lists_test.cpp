@@ -84,16 +84,16 @@ class NamePrompts : public ScriptedPrompts {
 };
 
 // The "Way to go !!!" prompt and the High Rollers window, answering as the
-// real prompt does: "Yes" or "No" in DialogAnswer, or nothing at all when it
-// is closed by its close box.
+// real prompt does: "Yes" or "No", or nothing at all when it is closed by its
+// close box.
 class RecordingWindows : public HighScoreWindows {
  public:
-  RecordingWindows(GameState& state, const TempFolder& folder) : state_(state), folder_(folder) {}
+  explicit RecordingWindows(const TempFolder& folder) : folder_(folder) {}
 
-  void showViewPrompt() override {
+  bool showViewPrompt(const std::string& nameSpotKind) override {
     events.push_back("prompt");
-    promptInput.push_back(state_.DialogAnswer);
-    if (answer) state_.DialogAnswer = *answer;
+    promptInput.push_back(nameSpotKind);
+    return answer == "Yes";
   }
   void showHighRollers() override {
     events.push_back("window");
@@ -106,16 +106,12 @@ class RecordingWindows : public HighScoreWindows {
   std::string fileSeenByWindow;
 
  private:
-  GameState& state_;
   const TempFolder& folder_;
 };
 
 class HighScoreLists : public testing::Test {
  protected:
-  HighScoreLists() {
-    state.g_high_score_path = folder.file("highscores.dat");
-    scores.setWindows(&windows);
-  }
+  HighScoreLists() { scores.setWindows(&windows); }
 
   // The lists loaded from this file (the defaults when nullptr).
   void loadFrom(const char* text) {
@@ -125,11 +121,10 @@ class HighScoreLists : public testing::Test {
   std::string file() const { return folder.read("highscores.dat"); }
 
   TempFolder folder;
-  GameState state;
   IniInfo ini{folder.file("Tumblepip.ini")};
   NamePrompts prompts;
-  RecordingWindows windows{state, folder};
-  HighScores scores{state, ini, prompts};
+  RecordingWindows windows{folder};
+  HighScores scores{folder.file("highscores.dat"), ini, prompts};
 };
 
 // ---- Loading ----
@@ -159,12 +154,12 @@ TEST_F(HighScoreLists, AFileThatCannotBeReadIsReportedAndNotReplacedByTheDefault
   if (geteuid() == 0) GTEST_SKIP() << "permissions do not stop the superuser";
   const std::string text = fileOf(inserted(kDefaultTurns, 1, "Ada¤2000"), kDefaultWhoops);
   folder.write("highscores.dat", text);
-  chmod(state.g_high_score_path.c_str(), 0);
+  chmod(scores.path().c_str(), 0);
 
   CapturedErrors errors;
   const std::string report = errors.reportOf([&] { scores.PopulateHSListBoxes(); });
 
-  chmod(state.g_high_score_path.c_str(), 0644);
+  chmod(scores.path().c_str(), 0644);
   EXPECT_THAT(report, HasSubstr("Call Stack: frmMain.PopulateHSListBoxes(g_high_score_path="));
   EXPECT_THAT(report, HasSubstr("Number: 75 "));
   EXPECT_EQ(file(), text);
@@ -335,7 +330,7 @@ TEST_P(HighScoreTypedName, IsStoredSoThatTheFileStillReadsBack) {
 
   EXPECT_EQ(scores.lstHSTS[0], GetParam().stored);
   const List written = asList(scores.lstHSTS);
-  HighScores reread(state, ini, prompts);
+  HighScores reread(scores.path(), ini, prompts);
   reread.PopulateHSListBoxes();
   EXPECT_THAT(asList(reread.lstHSTS), ElementsAreArray(written));
   EXPECT_THAT(asList(reread.lstBMoV), ElementsAreArray(kDefaultWhoops));
@@ -355,7 +350,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- The "view the list now?" prompt and the High Rollers window ----
 
-TEST_F(HighScoreLists, PromptReceivesNamePlaceAndKindAndDialogAnswerIsEmptyAfterwards) {
+TEST_F(HighScoreLists, PromptReceivesNamePlaceAndKind) {
   loadFrom(nullptr);
   prompts.typeNext("Mo");
 
@@ -363,7 +358,6 @@ TEST_F(HighScoreLists, PromptReceivesNamePlaceAndKindAndDialogAnswerIsEmptyAfter
   scores.UpdateBMoV("Ada", 1320);
 
   EXPECT_THAT(windows.promptInput, ElementsAre("Mo¤3¤turn", "Ada¤5¤whoop"));
-  EXPECT_EQ(state.DialogAnswer, "");
 }
 
 struct AnswerCase {
@@ -382,7 +376,6 @@ TEST_P(HighScorePromptAnswer, OnlyYesShowsTheWindowAndOnlyAfterTheFileHoldsTheEn
 
   const std::string written = overDefaults(fileOf(kDefaultTurns, inserted(kDefaultWhoops, 5, "Ada¤1320")));
   EXPECT_EQ(file(), written);
-  EXPECT_EQ(state.DialogAnswer, "");
   if (GetParam().windowShown) {
     EXPECT_THAT(windows.events, ElementsAre("prompt", "window"));
     EXPECT_EQ(windows.fileSeenByWindow, written);
@@ -420,7 +413,6 @@ TEST_P(HighScoreDontAskToday, SilencesThePromptAndWindowOnlyOnThatDayButNeverThe
   } else {
     EXPECT_THAT(windows.events, IsEmpty());
   }
-  EXPECT_EQ(state.DialogAnswer, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Days, HighScoreDontAskToday,

@@ -1,6 +1,7 @@
 // The sound effects without a sound card: how long a recording plays, the
 // "Sound FX" option, one sound at a time, and sounds that cannot be played.
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -113,11 +114,20 @@ TEST_F(SoundFxTest, WordOfAnOlderSoundEndingDoesNotFreeTheOnePlaying) {
   EXPECT_THAT(card.started, ElementsAre(file("short.wav"), file("long.wav")));
 }
 
+// Going out has one recording, written to the temporary folder at start-up.
+TEST_F(SoundFxTest, GoingOutPlaysItsRecordingFromTheTemporaryFolder) {
+  const std::string overtop = f.tempPath() + "overtop.wav";
+  std::ofstream(overtop, std::ios::binary) << wavBytes(200);
+  sounds->playGoingOut();
+  EXPECT_THAT(card.started, ElementsAre(overtop));
+}
+
 TEST_F(SoundFxTest, SoundEffectsOffSilenceEverythingButATest) {
+  std::ofstream(f.tempPath() + "overtop.wav", std::ios::binary) << wavBytes(200);
   settings->setSoundDisabled(true);
   sounds->PlayASound(file("short.wav"), false);
   sounds->playEvent("Farkle");
-  sounds->playFile(file("short.wav"));
+  sounds->playGoingOut();
   EXPECT_THAT(card.started, IsEmpty());
   sounds->PlayASound(file("short.wav"), true);
   EXPECT_THAT(card.started, ElementsAre(file("short.wav")));

@@ -1,13 +1,20 @@
-// Words the program stores and reads back: the "¤"-separated lists and the
-// names of the computer styles, whose list places saved setups hold.
+// Words the program stores and reads back: the "¤"-separated lists, the
+// names of the computer styles, whose list places saved setups hold, and the
+// sound names, whose keys the settings file holds.
 
+#include <algorithm>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "game/sound_names.h"
 #include "players/style_names.h"
+#include "settings/setting_keys.h"
+#include "settings/sound_events.h"
 #include "settings/stored_list.h"
 
 namespace tp {
@@ -52,6 +59,30 @@ TEST(StyleNames, UnknownNamesAndNumbersAreNoStyle) {
   EXPECT_EQ(styleNamed(""), std::nullopt);
   EXPECT_EQ(styleName(static_cast<ComputerStyle>(0)), "");
   EXPECT_EQ(styleName(static_cast<ComputerStyle>(9)), "");
+}
+
+// The keys as settings files hold them; each sound's default is one of the
+// recordings written at start-up, and the "Customize Sounds" list offers it.
+TEST(SoundNames, EverySoundKeepsItsStoredKeyItsRecordingAndItsListEntry) {
+  const std::vector<std::pair<std::string_view, std::string_view>> stored = {
+      {sound::Farkle, "FarkleSound"},   {sound::OneDie, "OneDieSound"},   {sound::MultiDie, "MultiDieSound"},
+      {sound::Passem1, "Passem1Sound"}, {sound::Passem2, "Passem2Sound"}, {sound::MoveDie, "MoveDieSound"},
+      {sound::Undo, "UndoSound"},       {sound::GameOver, "GameOverSound"}};
+  ASSERT_EQ(stored.size(), keys::kSounds.size());
+  for (size_t i = 0; i < stored.size(); ++i) {
+    const auto& [name, key] = stored[i];
+    SCOPED_TRACE(std::string(name));
+    EXPECT_EQ(keys::kSounds[i].name, name);
+    EXPECT_EQ(keys::kSounds[i].key, key);
+    EXPECT_EQ(std::count_if(kDefaultSounds.begin(), kDefaultSounds.end(),
+                            [&](const DefaultSound& d) { return d.file == keys::defaultSoundFile(name); }),
+              1);
+    EXPECT_EQ(std::count_if(kSoundEvents.begin(), kSoundEvents.end(),
+                            [&](const SoundEvent& e) { return e.name == name; }),
+              1);
+  }
+  EXPECT_EQ(kDefaultSounds.back().file, kGoingOutSoundFile);
+  EXPECT_EQ(kGoingOutSoundFile, "overtop.wav");
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "fuzz_support.h"
-#include "game/game_state.h"
 #include "platform/prompts.h"
 #include "scores/high_score_file.h"
 #include "scores/high_scores.h"
@@ -46,14 +45,13 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace tp;
   const auto in = fuzz::parts(data, size, 3);
-  GameState state;
-  state.g_high_score_path = fuzz::scratchFolder() + "/highscores.dat";
-  std::filesystem::remove(state.g_high_score_path);
-  fuzz::writeFile(state.g_high_score_path, in[0]);
+  const std::string path = fuzz::scratchFolder() + "/highscores.dat";
+  std::filesystem::remove(path);
+  fuzz::writeFile(path, in[0]);
   const IniInfo ini(fuzz::scratchFolder() + "/Tumblepip.ini");
   AnsweringPrompts prompts;
 
-  HighScores scores(state, ini, prompts);
+  HighScores scores(path, ini, prompts);
   try {
     scores.PopulateHSListBoxes();
   } catch (const fuzz::Refused&) {
@@ -68,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   // Written and read back: the same twenty entries.
   scores.WriteHSListsToDisk();
-  HighScores reread(state, ini, prompts);
+  HighScores reread(path, ini, prompts);
   reread.PopulateHSListBoxes();
   FUZZ_CHECK(reread.lstHSTS == scores.lstHSTS);
   FUZZ_CHECK(reread.lstBMoV == scores.lstBMoV);

@@ -61,7 +61,7 @@ TEST(Closing, DuringAGameAsksQuitAndNoKeepsWindowAndGame) {
     EXPECT_EQ(asked.buttons, MsgButtons::YesNo);
     EXPECT_EQ(asked.icon, MsgIcon::Question);
     EXPECT_TRUE(main.isVisible());
-    EXPECT_FALSE(f.app->state.Quitting);
+    EXPECT_FALSE(f.app->appState.Quitting);
     EXPECT_EQ(describeGame(f), before);
   }
 }
@@ -75,7 +75,7 @@ TEST(Closing, DuringAGameYesEndsTheProgram) {
     f.prompts.answerNext(MsgResult::Yes);
     way.close(main);
     EXPECT_EQ(f.prompts.shown.size(), 1u);
-    EXPECT_TRUE(f.app->state.Quitting);
+    EXPECT_TRUE(f.app->appState.Quitting);
     EXPECT_FALSE(main.isVisible());
   }
 }
@@ -86,7 +86,7 @@ TEST(Closing, BetweenGamesEndsTheProgramWithoutAQuestion) {
     AppFixture f;
     way.close(*f.app->frmMain);
     EXPECT_THAT(f.prompts.shown, IsEmpty());
-    EXPECT_TRUE(f.app->state.Quitting);
+    EXPECT_TRUE(f.app->appState.Quitting);
     EXPECT_FALSE(f.app->frmMain->isVisible());
   }
 }

@@ -119,7 +119,7 @@ TEST(ComputerPlay, AGameOfComputerPlayersOnlyPlaysToItsEndWithoutInput) {
     EXPECT_GE(s.Players[s.WinnerIndex].PlayerScore, target);
     EXPECT_EQ(s.Players[s.WinnerIndex].PlayerScore, bestScore(s));
     EXPECT_EQ(caption, "Congratulations " + s.Players[s.WinnerIndex].PlayerName + " !!!");
-    EXPECT_TRUE(s.Quitting);
+    EXPECT_TRUE(f.app->appState.Quitting);
   }
 }
 
@@ -147,7 +147,7 @@ TEST(ComputerPlay, SameGameAfterAGameOfComputerPlayersPlaysTheNextOneStraightAwa
   // Play asks about computer players only for each of the two games.
   ASSERT_EQ(f.prompts.shown.size(), 2u);
   EXPECT_EQ(f.prompts.shown[1].text, "All players are set to Computer control, is this really what you want?");
-  EXPECT_TRUE(s.Quitting);
+  EXPECT_TRUE(f.app->appState.Quitting);
 }
 
 TEST(ComputerPlay, ClosingTheWindowDuringAComputerTurnStopsTheComputerPlayer) {
@@ -168,7 +168,7 @@ TEST(ComputerPlay, ClosingTheWindowDuringAComputerTurnStopsTheComputerPlayer) {
   ASSERT_GE(pumps, 40);
   EXPECT_EQ(f.prompts.shown.size(), 2u);  // computer players only, then "Quit?"
   EXPECT_EQ(f.prompts.shown.back().title, "Quit?");
-  EXPECT_TRUE(s.Quitting);
+  EXPECT_TRUE(f.app->appState.Quitting);
   EXPECT_FALSE(main.isVisible());
   EXPECT_EQ(f.dice.generator().state(), generatorAtClose);  // no die rolled after the close
   EXPECT_EQ(s.WentOutPlayer, kNoPlayer);
@@ -196,7 +196,7 @@ TEST(ComputerPlay, AbandoningTheGameDuringAComputerTurnEndsThatTurnAndPlaysNoFur
   EXPECT_EQ(s.WhoTurn, 0);
   EXPECT_EQ(s.Players[0].PlayerScore, 0);
   EXPECT_EQ(s.WentOutPlayer, kNoPlayer);
-  EXPECT_FALSE(s.Quitting);
+  EXPECT_FALSE(f.app->appState.Quitting);
   EXPECT_TRUE(control<PipButton>(main, "ARCmdNewGame")->isVisible());
   EXPECT_FALSE(control<PipButton>(main, "cmdRoll")->isEnabled());
   EXPECT_FALSE(control<PipButton>(main, "cmdPassDice")->isEnabled());

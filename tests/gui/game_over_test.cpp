@@ -83,7 +83,7 @@ TEST(GameOver, WinnerIsTheFirstBestScoreInSeatOrderAfterThePlayerWhoWentOut) {
   EXPECT_EQ(f.app->state.WinnerIndex, 0);
   // The margin of 0 enters no list, and "Quit" asks nothing.
   EXPECT_THAT(f.prompts.shown, IsEmpty());
-  EXPECT_TRUE(f.app->state.Quitting);
+  EXPECT_TRUE(f.app->appState.Quitting);
   EXPECT_FALSE(main.isVisible());
 }
 
@@ -159,7 +159,7 @@ TEST(GameOver, SameGameRestartsAtOnceWithTheSameSetup) {
     EXPECT_EQ(s.BreakInScore, 1000);
     EXPECT_EQ(s.WentOutPlayer, kNoPlayer);
     EXPECT_FALSE(s.GameEnded);
-    EXPECT_EQ(s.DialogAnswer, "");
+    EXPECT_EQ(f.app->appState.DialogAnswer, "");
     EXPECT_FALSE(control<QLabel>(main, "lblLastRoll")->isVisible());
     EXPECT_FALSE(main.newGameDialog()->isVisible());
     if (computerFirst) {
@@ -211,7 +211,7 @@ TEST(GameOver, DifferentGameOpensTheDialogFromTheSavedSetupOverABoardWithoutAGam
     EXPECT_TRUE(control<PipButton>(main, "ARCmdNewGame")->isVisible());
     EXPECT_FALSE(control<PipButton>(main, "cmdRoll")->isVisible());
     EXPECT_FALSE(control<PipButton>(main, "cmdPassDice")->isVisible());
-    EXPECT_EQ(f.app->state.DialogAnswer, "");
+    EXPECT_EQ(f.app->appState.DialogAnswer, "");
     // The saved setup (here the first-run one), not Ann and Bob.
     EXPECT_TRUE(d.optNumPlayers[0]->isChecked());
     EXPECT_EQ(d.TxtPlayerName[0]->text(), "Player1");

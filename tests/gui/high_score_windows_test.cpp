@@ -207,7 +207,7 @@ TEST(WayToGoPrompt, NamesThePlayerPlaceAndListAndOnlyYesShowsTheHighRollers) {
     if (c.list == HighScoreList::SingleTurn) f.app->highScores->UpdateHSTS("Tansy", 1420);
     else f.app->highScores->UpdateBMoV("Tansy", 1420);
     EXPECT_TRUE(dialogs.finished());
-    EXPECT_EQ(f.app->state.DialogAnswer, "");
+    EXPECT_EQ(f.app->appState.DialogAnswer, "");
     const auto& list = c.list == HighScoreList::SingleTurn ? f.app->highScores->lstHSTS : f.app->highScores->lstBMoV;
     EXPECT_EQ(list[2], "Tansy" + kSep + "1420");
     EXPECT_NE(highScoreFile(f).find("Tansy" + kSep + "1420\r\n"), std::string::npos);

@@ -202,11 +202,11 @@ TEST(KeyboardMap, EscapeDuringAGameAsksBeforeQuitting) {
     EXPECT_EQ(f.prompts.shown[0].icon, MsgIcon::Question);
     if (answer == MsgResult::No) {
       EXPECT_TRUE(main.isVisible());
-      EXPECT_FALSE(f.app->state.Quitting);
+      EXPECT_FALSE(f.app->appState.Quitting);
       EXPECT_EQ(describeGame(f), before);
     } else {
       EXPECT_FALSE(main.isVisible());
-      EXPECT_TRUE(f.app->state.Quitting);
+      EXPECT_TRUE(f.app->appState.Quitting);
     }
   }
 }
@@ -228,7 +228,7 @@ TEST(KeyboardMap, EscapeBetweenGamesEndsWithoutAQuestion) {
   AppFixture f;
   pressKey(*f.app->frmMain, Qt::Key_Escape);
   EXPECT_THAT(f.prompts.shown, IsEmpty());
-  EXPECT_TRUE(f.app->state.Quitting);
+  EXPECT_TRUE(f.app->appState.Quitting);
   EXPECT_FALSE(f.app->frmMain->isVisible());
 }
 
@@ -251,7 +251,7 @@ TEST(KeyboardMap, F2AndCtrlShiftF2DuringAGameAskAndNoKeepsTheGame) {
     EXPECT_THAT(titlesShown(f.prompts), ElementsAre("Quit?"));
     EXPECT_EQ(f.prompts.shown[0].text, "Are you sure you want to quit the current game?");
     EXPECT_EQ(describeGame(f), before);
-    EXPECT_TRUE(f.app->state.DialogAnswer.empty());
+    EXPECT_TRUE(f.app->appState.DialogAnswer.empty());
   }
 }
 
@@ -279,7 +279,7 @@ TEST(KeyboardMap, ShiftF2RestartsWithTheSavedSetupWithoutAsking) {
   EXPECT_TRUE(dialogs.finished());
   EXPECT_THAT(f.prompts.shown, IsEmpty());
   const GameState& s = f.app->state;
-  EXPECT_EQ(s.DialogAnswer, "");
+  EXPECT_EQ(f.app->appState.DialogAnswer, "");
   ASSERT_EQ(s.NumPlayers, 3);
   EXPECT_EQ(s.Players[0].PlayerName, "Red");
   EXPECT_EQ(s.Players[1].PlayerName, "Blue");
@@ -452,7 +452,7 @@ TEST(KeyboardMap, AWholeGamePlaysToItsLastRoundWithTheKeyboardAlone) {
   EXPECT_EQ(s.Players[1].PlayerScore, 8100);
   // "Quit" ends the program without asking.
   EXPECT_EQ(f.prompts.shown.size(), promptsBefore);
-  EXPECT_TRUE(s.Quitting);
+  EXPECT_TRUE(f.app->appState.Quitting);
   EXPECT_FALSE(main.isVisible());
   EXPECT_EQ(f.app->highScores->lstHSTS[0], "Bob\xC2\xA4" "8100");
   EXPECT_EQ(f.app->highScores->lstHSTS[1], "Ann\xC2\xA4" "4850");

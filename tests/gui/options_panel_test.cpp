@@ -122,7 +122,7 @@ TEST(OptionsPanel, OpensBesideTheBoardWithTheFoldersSortedAndHoldsTheWindowsCont
   const QSize size = p.main.size();
   p.open();
 
-  EXPECT_TRUE(f.app->state.OptionsOpen);
+  EXPECT_TRUE(f.app->appState.OptionsOpen);
   EXPECT_TRUE(p.options.isVisible());
   EXPECT_EQ(p.main.width(), size.width() + tw(1890));
   EXPECT_EQ(p.main.pos(), before - QPoint(tw(1890), 0));
@@ -148,7 +148,7 @@ TEST(OptionsPanel, OpensBesideTheBoardWithTheFoldersSortedAndHoldsTheWindowsCont
   EXPECT_TRUE(p.options.chkMarkScorers->isChecked());
 
   click(p.options.ARCmdCancelOptions);
-  EXPECT_FALSE(f.app->state.OptionsOpen);
+  EXPECT_FALSE(f.app->appState.OptionsOpen);
   EXPECT_FALSE(p.options.isVisible());
   EXPECT_FALSE(control<QWidget>(p.main, "picSampleDice")->isVisible());
   EXPECT_EQ(p.main.pos(), before);
@@ -220,7 +220,7 @@ TEST(OptionsPanel, NoBackgroundPreviewsBlackTextAndSaveStoresItWithTheCheckedSqu
   EXPECT_EQ(setting(f, "TextColor"), "3");
   EXPECT_EQ(textColour(control<QLabel>(p.main, "lblStatus")), QColor(255, 255, 0));
   EXPECT_FALSE(control<GameArea>(p.main, "picGameTray")->hasBackground());
-  EXPECT_FALSE(f.app->state.OptionsOpen);
+  EXPECT_FALSE(f.app->appState.OptionsOpen);
 }
 
 TEST(SavedTheme, IsAppliedWhenTheMainWindowLoads) {
@@ -271,7 +271,7 @@ TEST(OptionsPanel, EmptyFoldersListNothingAndSavingKeepsTheDiceSet) {
   EXPECT_THAT(entries(p.options.cboDiceColor), IsEmpty());
   EXPECT_EQ(selected(p.options.cboDiceColor), "<none>");
   click(p.options.ARCmdSaveOptions);
-  EXPECT_FALSE(f.app->state.OptionsOpen);
+  EXPECT_FALSE(f.app->appState.OptionsOpen);
   EXPECT_EQ(setting(f, "DiceSet"), diceSet);
   EXPECT_EQ(setting(f, "Background"), "(None)");
 }
@@ -375,11 +375,11 @@ TEST(OptionsPanel, TheMenuEntryOpensItAndF2WaitsUntilItCloses) {
   AppFixture f(typicalFolders);
   Panel p(f);
   control<QAction>(p.main, "mnuOptions")->trigger();
-  EXPECT_TRUE(f.app->state.OptionsOpen);
+  EXPECT_TRUE(f.app->appState.OptionsOpen);
   pressKey(p.main, Qt::Key_F2);
   EXPECT_FALSE(p.main.newGameDialog());
   click(p.options.ARCmdCancelOptions);
-  EXPECT_FALSE(f.app->state.OptionsOpen);
+  EXPECT_FALSE(f.app->appState.OptionsOpen);
 }
 
 }  // namespace

@@ -11,11 +11,11 @@
 #include <QMessageBox>
 
 #include "scores/day_number.h"
-#include "shell/scores/frm_view_hr_list_yn.h"
 #include "shell/frm_congrats.h"
 #include "shell/frm_main.h"
 #include "shell/pip_button.h"
 #include "shell/qt_prompts.h"
+#include "shell/scores/frm_view_hr_list_yn.h"
 #include "support/app_fixture.h"
 #include "support/controls.h"
 #include "support/dialog_script.h"
@@ -77,7 +77,7 @@ TEST(PlainText, TheHighScorePromptShowsTheNameAsTyped) {
   for (const char* name : kMarkupNames) {
     SCOPED_TRACE(name);
     AppFixture f;
-    f.app->state.DialogAnswer = std::string(name) + "\xC2\xA4" "3\xC2\xA4" "turn";
+    f.app->appState.DialogAnswer = std::string(name) + "\xC2\xA4" "3\xC2\xA4" "turn";
     FrmViewHRListYN prompt(*f.app);
     prompt.Form_Load();
     expectShownAsTyped(prompt.lblWayToGo, QString("Great Job, %1!!!").arg(name));

@@ -50,7 +50,7 @@ std::vector<std::string> namesOf(const std::vector<std::string>& files) {
 
 TEST(DefaultSounds, AreWrittenToThePrivateTemporaryFolderAtEveryStartReplacingWhatWasThere) {
   AppFixture f;
-  EXPECT_EQ(f.app->state.TempPath, f.tempPath());
+  EXPECT_EQ(f.app->appState.TempPath, f.tempPath());
   for (const DefaultSound& sound : kDefaultSounds) {
     SCOPED_TRACE(sound.file);
     EXPECT_EQ(f.runtime.read("tumblepip/" + std::string(sound.file)), f.recordings.read(std::string(sound.file)));

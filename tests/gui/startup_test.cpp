@@ -25,8 +25,8 @@ using test::CapturedErrors;
 TEST(Startup, FirstStartFillsTheUserFolderAndLeavesNoGameInProgress) {
   AppFixture f({}, AppFixture::Start::First);
   const GameState& s = f.app->state;
-  EXPECT_EQ(s.UserDataPath, f.data.path() + "/Tumblepip");
-  EXPECT_EQ(s.g_high_score_path, f.data.path() + "/Tumblepip/highscores.dat");
+  EXPECT_EQ(f.app->appState.UserDataPath, f.data.path() + "/Tumblepip");
+  EXPECT_EQ(f.app->appState.g_high_score_path, f.data.path() + "/Tumblepip/highscores.dat");
   for (const char* shipped : {"Dice/Red.bmp", "Background/Satin.jpg", "Background/Satin.clr"}) {
     EXPECT_TRUE(std::filesystem::exists(f.dataFile(shipped))) << shipped;
   }

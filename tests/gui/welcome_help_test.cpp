@@ -52,7 +52,7 @@ std::string welcomeFlag(const AppFixture& f) {
 void settle(AppFixture& f, const DialogScript& dialogs) {
   // Activated, it either stays active or has shown the welcome window, after which
   // nothing here gives the activation back.
-  QTRY_VERIFY_WITH_TIMEOUT(f.app->frmMain->isActiveWindow() || !f.app->state.FirstActivate, 5000);
+  QTRY_VERIFY_WITH_TIMEOUT(f.app->frmMain->isActiveWindow() || !f.app->appState.FirstActivate, 5000);
   QTRY_COMPARE_WITH_TIMEOUT(dialogs.pending(), size_t{0}, 5000);
   QTest::qWait(30);
 }
@@ -80,7 +80,7 @@ TEST(WelcomeWindow, FirstStartGreetsWithTheBoxTickedAndClosingWritesNothing) {
   EXPECT_TRUE(ticked);
   EXPECT_EQ(f.prompts.shown.size(), askedAtStart) << "closed with the tick: nothing to say";
   EXPECT_EQ(welcomeFlag(f), "(absent)");
-  EXPECT_FALSE(f.app->state.FirstActivate);
+  EXPECT_FALSE(f.app->appState.FirstActivate);
 }
 
 TEST(WelcomeWindow, UntickedAndClosedItSaysSoOnceAndTheNextStartDoesNotGreet) {
@@ -278,7 +278,7 @@ TEST(HelpViewer, EveryPageLinksOnlyToPagesOfTheHelpFile) {
   AppFixture f;
   HelpViewer& viewer = f.app->helpViewer();
   for (std::string_view topic : {help::Overview, help::PlayingFarkle, help::StrategyAndHints}) {
-    viewer.HtmlHelp(f.app->frmMain.get(), f.app->state.HelpFilePath, topic);
+    viewer.HtmlHelp(f.app->frmMain.get(), f.app->appState.HelpFilePath, topic);
     const QTextDocument& doc = *viewer.browser()->document();
     EXPECT_FALSE(doc.toPlainText().contains("has no page")) << topic;
     std::vector<QUrl> links;
@@ -302,7 +302,7 @@ TEST(HelpViewer, EveryPageLinksOnlyToPagesOfTheHelpFile) {
 
 TEST(HelpViewer, AMissingHelpFileOrPageIsExplainedInTheViewer) {
   AppFixture f;
-  const std::string real = f.app->state.HelpFilePath;
+  const std::string real = f.app->appState.HelpFilePath;
   f.data.write("not-help/QDX.rcc", "this is no resource file");
   struct Case {
     std::string file;
@@ -316,7 +316,7 @@ TEST(HelpViewer, AMissingHelpFileOrPageIsExplainedInTheViewer) {
   };
   FrmMain& main = *f.app->frmMain;
   for (const Case& c : cases) {
-    f.app->state.HelpFilePath = c.file;
+    f.app->appState.HelpFilePath = c.file;
     if (c.topic == help::Overview) control<QAction>(main, "mnuGoHelp")->trigger();
     else f.app->helpViewer().HtmlHelp(&main, c.file, c.topic);
     HelpViewer& viewer = f.app->helpViewer();
@@ -328,7 +328,7 @@ TEST(HelpViewer, AMissingHelpFileOrPageIsExplainedInTheViewer) {
     }
   }
   // The real file still opens afterwards, and the game is untouched.
-  f.app->state.HelpFilePath = real;
+  f.app->appState.HelpFilePath = real;
   control<QAction>(main, "mnuHowToPlay")->trigger();
   EXPECT_EQ(shownIn(f.app->helpViewer()).page, "PlayingFarkle.htm");
   EXPECT_TRUE(main.isVisible());
@@ -386,7 +386,7 @@ int32_t pointsOfRoll(const std::vector<int>& faces) {
 TEST(HelpPages, TheDicePointValuesAreTheGamesOwn) {
   AppFixture f;
   HelpViewer& viewer = f.app->helpViewer();
-  viewer.HtmlHelp(f.app->frmMain.get(), f.app->state.HelpFilePath, help::DicePointValues);
+  viewer.HtmlHelp(f.app->frmMain.get(), f.app->appState.HelpFilePath, help::DicePointValues);
   auto tables = tablesOf(viewer);
 
   QTextTable* ofAKind = tables["Dice"];
@@ -428,7 +428,7 @@ TEST(HelpPages, TheDicePointValuesAreTheGamesOwn) {
 TEST(HelpPages, TheFarkleOddsAreTheGamesOwn) {
   AppFixture f;
   HelpViewer& viewer = f.app->helpViewer();
-  viewer.HtmlHelp(f.app->frmMain.get(), f.app->state.HelpFilePath, help::StrategyAndHints);
+  viewer.HtmlHelp(f.app->frmMain.get(), f.app->appState.HelpFilePath, help::StrategyAndHints);
   QTextTable* odds = tablesOf(viewer)["Dice rolled"];
   ASSERT_NE(odds, nullptr);
   ASSERT_EQ(odds->rows(), 7);

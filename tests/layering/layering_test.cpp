@@ -54,6 +54,12 @@ TEST(Layering, ScanTellsAllowedIncludesFromForbiddenOnes) {
       {"tools/lab/w.cpp", "#include \"players/computer_players.h\"\n#include \"tools/lab/lab.h\"\n", true},
       {"shell/x.cpp", "#include \"scores/high_scores.h\"\n#include \"pipcore/pipcore.h\"\n", true},
       {"pipcore/y.cpp", "#include \"y.h\"\n// #include \"shell/app.h\" is only a comment here\n", true},
+      // The application's state stays with the windows; the sound names lie below the settings.
+      {"players/z.cpp", "#include \"shell/app_state.h\"\n", false},
+      {"scores/za.cpp", "#include \"shell/app_state.h\"\n", false},
+      {"game/zb.cpp", "#include \"settings/sound_events.h\"\n", false},
+      {"settings/zc.h", "#include \"game/sound_names.h\"\n", true},
+      {"shell/options/zd.cpp", "#include \"shell/app_state.h\"\n#include \"game/sound_names.h\"\n", true},
   };
   for (const auto& c : cases) {
     TempFolder tree;

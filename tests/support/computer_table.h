@@ -16,12 +16,17 @@ struct EndedAtOnce {};
 
 class FakeProgram : public ProgramControl {
  public:
+  bool quitting() const override { return Quitting; }
+  bool optionsOpen() const override { return OptionsOpen; }
   void requestClose() override {
     ++closeRequests;
     if (onCloseRequest) onCloseRequest();
   }
   [[noreturn]] void endAtOnce() override { throw EndedAtOnce{}; }
 
+  // As the application's flags: the window is closing, the options panel is open.
+  bool Quitting = false;
+  bool OptionsOpen = false;
   int closeRequests = 0;
   std::function<void()> onCloseRequest;
 };
@@ -36,7 +41,7 @@ class ComputerTable : public Table {
     pacer.eventLimit = 2'000'000;
     pacer.onEventLimit = [this] {
       runaway = true;
-      state.Quitting = true;
+      program.Quitting = true;
     };
   }
 

@@ -157,12 +157,13 @@ class RecordingSounds : public SoundEffects {
     events.emplace_back(name);
     if (timeline) timeline->push_back("sound:" + std::string(name));
   }
-  void playFile(const std::string& path) override {
-    files.push_back(path);
-    if (timeline) timeline->push_back("file:" + path);
+  void playGoingOut() override {
+    ++goingOuts;
+    if (timeline) timeline->push_back(std::string(kGoingOut));
   }
+  static constexpr std::string_view kGoingOut = "sound:going out";
   std::vector<std::string> events;
-  std::vector<std::string> files;
+  int goingOuts = 0;
   Timeline* timeline = nullptr;
 };
 

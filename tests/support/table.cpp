@@ -11,7 +11,6 @@ namespace tp::test {
 
 Table::Table()
     : game(state, options, GameServices{board, pacer, dice, prompts, sounds, scorepad}) {
-  state.TempPath = "/tmp/tumblepip-test/";
   board.timeline = &timeline;
   pacer.timeline = &timeline;
   sounds.timeline = &timeline;

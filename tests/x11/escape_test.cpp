@@ -39,7 +39,7 @@ TEST(RealEscape, EscapeInTheNewGameDialogLeavesTheProgramRunning) {
   settle();
   EXPECT_THAT(modals.titles, ElementsAre(" Start New Game - Tumblepip"));
   EXPECT_TRUE(main.isVisible());
-  EXPECT_FALSE(f.app->state.Quitting);
+  EXPECT_FALSE(f.app->appState.Quitting);
 }
 
 TEST(RealEscape, EscapeInHighRollersLeavesTheProgramRunning) {
@@ -53,7 +53,7 @@ TEST(RealEscape, EscapeInHighRollersLeavesTheProgramRunning) {
   settle();
   EXPECT_THAT(modals.titles, ElementsAre("Tumblepip - High Rollers"));
   EXPECT_TRUE(main.isVisible());
-  EXPECT_FALSE(f.app->state.Quitting);
+  EXPECT_FALSE(f.app->appState.Quitting);
 }
 
 TEST(RealEscape, EscapeInTheQuitBoxKeepsTheGameWithoutAskingAgain) {

@@ -135,6 +135,9 @@ class LabTable final : public GameHooks, public ProgramControl {
   void computerTurnAfterPass() override {
     if (!singleTurn_) players_.afterPass();
   }
+  // No window: nothing closes, no options panel opens.
+  bool quitting() const override { return false; }
+  bool optionsOpen() const override { return false; }
   void requestClose() override { throw std::runtime_error("a computer player asked to close the game"); }
   [[noreturn]] void endAtOnce() override { std::exit(2); }
 
