@@ -1,17 +1,20 @@
 # Two commands for a fresh Debian 12 machine:
 #   make run    installs what is needed, builds and starts the game
 #   make test   installs what is needed, builds and runs the whole test suite
+# `make test` also runs every fuzz target for a few seconds.
 # Also: make sanitize (tests under ASan + UBSan), make fuzz (every fuzz
-# target, FUZZ_SECONDS each), make bench, make sim ARGS="--players Normal,Genius --log",
+# target, FUZZ_SECONDS each), make bench, make soak, make sim ARGS="--players Normal,Genius --log",
 # make install [PREFIX=... DESTDIR=...], make package (the .deb), make package-test.
 
 BUILD ?= build
 SAN_BUILD ?= build-sanitize
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
+# How long `make test` runs each fuzz target from its seeds.
+SMOKE_FUZZ_SECONDS ?= 3
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build run test sanitize fuzz bench sim package package-test install clean
+.PHONY: deps build run test sanitize fuzz bench soak sim package package-test install clean
 
 deps:
 	bash scripts/install-deps.sh
@@ -25,6 +28,7 @@ run: build
 
 test: build
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	$(MAKE) fuzz FUZZ_SECONDS=$(SMOKE_FUZZ_SECONDS)
 
 sanitize: deps
 	cmake -S . -B $(SAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTUMBLEPIP_SANITIZE=ON -DTUMBLEPIP_BENCH=OFF
@@ -54,6 +58,10 @@ install: build
 
 bench: build
 	$(BUILD)/bin/tumblepip_bench
+
+# A million lab games and two thousand window games; memory must stay flat.
+soak: build
+	$(BUILD)/bin/tumblepip_soak
 
 sim: build
 	$(BUILD)/bin/tumblepip-sim $(ARGS)

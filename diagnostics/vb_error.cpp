@@ -26,16 +26,16 @@ std::string standardErrorText(int32_t number) {
   }
 }
 
-VbError::VbError(int32_t number_, std::string description_, std::source_location where)
+VbError::VbError(int32_t number_, std::string description_, RaisedOn where)
     : number(number_),
       description(description_.empty() ? standardErrorText(number_) : std::move(description_)),
-      line(static_cast<int32_t>(where.line())) {}
+      line(static_cast<int32_t>(where.line)) {}
 
-void raise(int32_t number, std::string description, std::source_location where) {
+void raise(int32_t number, std::string description, RaisedOn where) {
   throw VbError(number, std::move(description), where);
 }
 
-void raiseSystem(int32_t number, std::string description, int systemError, std::source_location where) {
+void raiseSystem(int32_t number, std::string description, int systemError, RaisedOn where) {
   VbError error(number, std::move(description), where);
   error.lastSystemError = systemError;
   throw error;

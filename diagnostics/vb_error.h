@@ -5,7 +5,6 @@
 // Every procedure of the game traps these (see trap.h) and hands them to ErrorIn.
 
 #include <cstdint>
-#include <source_location>
 #include <string>
 
 namespace tp {
@@ -32,13 +31,22 @@ inline constexpr int32_t SystemException = static_cast<int32_t>(0x80041001u);
 inline constexpr int32_t General = static_cast<int32_t>(0x8004144Eu);
 }  // namespace err
 
+// The source line an error was raised on, taken at the caller the way
+// std::source_location does; clang 14 (the fuzz builds) has no
+// std::source_location over Debian's standard library, but both compilers
+// have the builtin.
+struct RaisedOn {
+  static constexpr RaisedOn current(int line = __builtin_LINE()) { return RaisedOn{line}; }
+  int line;
+};
+
 // The usual description of an error number ("Type mismatch" for 13).
 std::string standardErrorText(int32_t number);
 
 class VbError {
  public:
   explicit VbError(int32_t number, std::string description = {},
-                   std::source_location where = std::source_location::current());
+                   RaisedOn where = RaisedOn::current());
 
   int32_t number = 0;
   std::string description;
@@ -52,9 +60,9 @@ class VbError {
 
 // Raises a run-time error in the calling procedure.
 [[noreturn]] void raise(int32_t number, std::string description = {},
-                        std::source_location where = std::source_location::current());
+                        RaisedOn where = RaisedOn::current());
 // Raises an error carrying the errno of the system call that failed.
 [[noreturn]] void raiseSystem(int32_t number, std::string description, int systemError,
-                              std::source_location where = std::source_location::current());
+                              RaisedOn where = RaisedOn::current());
 
 }  // namespace tp

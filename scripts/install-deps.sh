@@ -14,6 +14,8 @@ packages=(
   libcurl4-openssl-dev
   # tests and benchmarks
   googletest libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
+  # the fuzz targets: libFuzzer and the sanitizers' runtime come with clang
+  clang libclang-rt-14-dev
   # the start-up and roll timings watch the X server directly
   libxcb1-dev
   # real keyboard and mouse input in tests: a private X server, a window manager, XTEST input, layouts

@@ -155,19 +155,22 @@ TEST(ErrorReport, ReportTimeIsMonthDayTwoDigitYear) {
 TEST(ErrorTrap, InnermostProcedureReportsWithCurrentArgumentValues) {
   test::CapturedErrors errors;
   int outerCalls = 0;
+  int raisedOn = 0;
   const std::string report = errors.reportOf([&] {
     trapped("frmMain.cmdRoll_Click", [&] {
       ++outerCalls;
       int16_t CurrentDie = 0;
       trapped("frmMain.Picture1_MouseUp(index,CurrentDie)", [&] {
         CurrentDie = 4;
+        raisedOn = __LINE__ + 1;
         raise(err::SubscriptOutOfRange);
       }, int16_t{12}, CurrentDie);
     });
   });
   EXPECT_THAT(report, HasSubstr("Subscript out of range "));
   EXPECT_THAT(report, HasSubstr("  Method: frmMain.Picture1_MouseUp \r\n"));
-  EXPECT_THAT(report, HasSubstr("Call Stack: frmMain.Picture1_MouseUp(index=12, CurrentDie=4)  at Line "));
+  EXPECT_THAT(report, HasSubstr("Call Stack: frmMain.Picture1_MouseUp(index=12, CurrentDie=4)  at Line " +
+                                std::to_string(raisedOn)));
   ASSERT_EQ(errors.shown.size(), 1u);
   EXPECT_EQ(errors.posted, errors.shown);
   EXPECT_EQ(outerCalls, 1);
