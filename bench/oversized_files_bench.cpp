@@ -3,7 +3,6 @@
 // Each must be read or refused in bounded time and memory; the counters give
 // the report's size and the process's peak memory after the run.
 
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <benchmark/benchmark.h>
@@ -12,6 +11,7 @@
 #include <fstream>
 #include <string>
 
+#include "resident_memory.h"
 #include "diagnostics/error_in.h"
 #include "diagnostics/error_report.h"
 #include "platform/prompts.h"
@@ -47,11 +47,7 @@ class NoPrompts final : public tp::Prompts {
   std::optional<std::string> openFile(std::string_view) override { return std::nullopt; }
 };
 
-double peakMegabytes() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return static_cast<double>(usage.ru_maxrss) / 1024.0;
-}
+double peakMegabytes() { return static_cast<double>(tp::bench::peakResidentKb()) / 1024.0; }
 
 std::string scratchFile(const std::string& name) {
   const std::string folder = "/tmp/tumblepip-bench-" + std::to_string(getpid());

@@ -11,11 +11,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "resident_memory.h"
 #include "shell/app.h"
 #include "shell/frm_congrats.h"
 #include "shell/frm_main.h"
@@ -32,14 +32,7 @@ namespace {
 // Growth allowed between the end of the warm-up and the end of the run.
 constexpr long kFlatKb = 1024;
 
-long residentKb() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
-  }
-  return 0;
-}
+using tp::bench::residentKb;
 
 // Resident memory after every tenth of a run; the first tenth is the warm-up.
 class MemorySamples {

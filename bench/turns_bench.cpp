@@ -2,19 +2,14 @@
 
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
-
+#include "resident_memory.h"
 #include "tools/lab/lab.h"
 #include "tools/lab/runs.h"
 #include "tools/lab/summary.h"
 
 namespace {
 
-long peakResidentKb() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_maxrss;
-}
+using tp::bench::peakResidentKb;
 
 using tp::ComputerStyle;
 
