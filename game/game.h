@@ -53,6 +53,9 @@ class Game {
   void RollEm(uint8_t HowMany);
   void Bubble(int16_t SortHowMany);
   int32_t Roll0(uint8_t NumSides);
+  // The roll's final faces for the first HowMany places, drawn at once and
+  // each checked as Roll0 checks one.
+  void rollFaces(uint8_t HowMany);
   void TPRoll();
 
   // Setting dice aside and undo. Button: 1 left, 2 right.

@@ -77,6 +77,9 @@ class SeededDice final : public DieSource {
  public:
   explicit SeededDice(uint32_t state = 1) : generator_(state) {}
   int32_t roll(int32_t) override { return generator_.nextFace(); }
+  void rollSix(std::span<int32_t> faces) override {
+    for (int32_t& face : faces) face = generator_.nextFace();
+  }
   DieGenerator& generator() { return generator_; }
 
  private:

@@ -28,6 +28,24 @@ constexpr std::array<Animation, 7> kAnimation = {{{"", 0, 0},
                                                   {sound::MultiDie, 7, 11},
                                                   {sound::MultiDie, 5, 10}}};
 
+// By the number of dice rolled: the first that many positions are in play.
+constexpr std::array<std::array<bool, 6>, 7> kFirstInPlay = [] {
+  std::array<std::array<bool, 6>, 7> table{};
+  for (size_t n = 0; n <= 6; ++n) {
+    for (size_t i = 0; i < n; ++i) table[n][i] = true;
+  }
+  return table;
+}();
+
+// By the number of faces sorted: all ones for the places sorted, else zero.
+constexpr std::array<std::array<int32_t, 6>, 7> kSortedPlaces = [] {
+  std::array<std::array<int32_t, 6>, 7> table{};
+  for (size_t n = 0; n <= 6; ++n) {
+    for (size_t i = 0; i < n; ++i) table[n][i] = -1;
+  }
+  return table;
+}();
+
 }  // namespace
 
 void Game::cmdRoll_Click() {
@@ -54,7 +72,7 @@ void Game::cmdRoll_Click() {
     }
 
     const uint8_t dice = static_cast<uint8_t>(6 - kept);
-    for (int i = 0; i < 6; ++i) s_.DiceInPlay[i] = i < dice;
+    s_.DiceInPlay = kFirstInPlay[dice];
     RollEm(dice);
     Eval(dice);
     if (options_.MarkScorers) {
@@ -70,10 +88,8 @@ void Game::cmdRoll_Click() {
 
 void Game::RollEm(uint8_t HowMany) {
   trapped("frmMain.RollEm(HowMany)", [&] {
-    for (int i = 0; i < 6; ++i) {
-      clearDie(i);
-      s_.DiceValue[i] = kNoDie;
-    }
+    for (int i = 0; i < 6; ++i) clearDie(i);
+    s_.DiceValue.fill(kNoDie);
     if (HowMany < 1 || HowMany > 6) raise(err::SubscriptOutOfRange);
 
     if (!ridiculousComputer()) {
@@ -89,50 +105,70 @@ void Game::RollEm(uint8_t HowMany) {
       }
     }
     // The roll itself: these faces, not the last frame's.
-    for (int i = 0; i < HowMany; ++i) {
-      const int16_t v = static_cast<int16_t>(Roll0(6));
-      s_.DiceValue[i] = v;
-      showDie(i, v);
-    }
+    rollFaces(HowMany);
     if (options_.SortDice) Bubble(HowMany);
-    for (int i = 0; i < 6; ++i) {
-      if (i < HowMany) {
-        showDie(i, s_.DiceValue[i]);
-        s_.RolledValue[i] = s_.DiceValue[i];
-      } else {
-        s_.RolledValue[i] = 0;
-      }
-    }
+    for (int i = 0; i < HowMany; ++i) showDie(i, s_.DiceValue[i]);
+    for (int i = 0; i < 6; ++i) s_.RolledValue[i] = i < HowMany ? s_.DiceValue[i] : int16_t{0};
   }, HowMany);
 }
 
 // The first SortHowMany faces in ascending order, by the twelve
-// compare-exchanges of a sorting network for six: minimum and maximum without
-// branches, where an exchange sort would mispredict on random faces. Unused
-// places wait at the end as the largest value.
+// compare-exchanges of a sorting network for six. Everything here is
+// arithmetic on masks, without a branch: on random faces a branch would
+// mispredict at nearly every comparison. Unused places wait at the end as the
+// largest value and keep their own.
 void Game::Bubble(int16_t SortHowMany) {
   trapped("frmMain.Bubble(SortHowMany)", [&] {
     if (SortHowMany < 0 || SortHowMany > 6) tp::raise(err::SubscriptOutOfRange);
-    constexpr int16_t kLast = std::numeric_limits<int16_t>::max();
+    constexpr int32_t kLast = std::numeric_limits<int16_t>::max();
     constexpr std::array<std::array<uint8_t, 2>, 12> kNetwork = {
         {{0, 5}, {1, 3}, {2, 4}, {1, 2}, {3, 4}, {0, 3}, {2, 5}, {0, 1}, {2, 3}, {4, 5}, {1, 2}, {3, 4}}};
-    std::array<int16_t, 6> v;
-    for (int i = 0; i < 6; ++i) v[i] = i < SortHowMany ? s_.DiceValue[i] : kLast;
+    const std::array<int32_t, 6>& sorted = kSortedPlaces[static_cast<size_t>(SortHowMany)];
+    std::array<int32_t, 6> v;
+    for (size_t i = 0; i < 6; ++i) v[i] = (s_.DiceValue[i] & sorted[i]) | (kLast & ~sorted[i]);
     for (const auto& [a, b] : kNetwork) {
-      const int16_t low = std::min(v[a], v[b]);
-      v[b] = std::max(v[a], v[b]);
-      v[a] = low;
+      // min(0, v[b] - v[a]), by the sign: the values are 16-bit, so the difference cannot overflow.
+      const int32_t d = v[b] - v[a];
+      const int32_t below = d & (d >> 31);
+      v[a] += below;
+      v[b] -= below;
     }
-    for (int i = 0; i < 6; ++i) s_.DiceValue[i] = i < SortHowMany ? v[i] : s_.DiceValue[i];
+    for (size_t i = 0; i < 6; ++i) {
+      s_.DiceValue[i] = static_cast<int16_t>((v[i] & sorted[i]) | (s_.DiceValue[i] & ~sorted[i]));
+    }
   }, SortHowMany);
 }
+
+namespace {
+[[noreturn, gnu::cold, gnu::noinline]] void faceOutOfRange(int32_t face) {
+  raise(err::SubscriptOutOfRange, "Die face out of range: " + std::to_string(face));
+}
+// A face is drawn as picture cell face - 1.
+inline void checkFace(int32_t face) {
+  if (face < 1 || face > 6) [[unlikely]] faceOutOfRange(face);
+}
+}  // namespace
 
 int32_t Game::Roll0(uint8_t NumSides) {
   return trapped("Module1.Roll0(NumSides)", [&] {
     const int32_t face = io_.dice.roll(static_cast<int32_t>(NumSides));
-    // The face is drawn as picture cell face - 1.
-    if (face < 1 || face > 6) raise(err::SubscriptOutOfRange, "Die face out of range: " + std::to_string(face));
+    checkFace(face);
     return face;
+  }, NumSides);
+}
+
+// One call to the dice for the whole roll, under Roll0's name: a bad face
+// reports as it would from Roll0.
+void Game::rollFaces(uint8_t HowMany) {
+  const uint8_t NumSides = 6;
+  trapped("Module1.Roll0(NumSides)", [&] {
+    std::array<int32_t, 6> faces;
+    io_.dice.rollSix(std::span(faces.data(), HowMany));
+    for (int i = 0; i < HowMany; ++i) {
+      checkFace(faces[i]);
+      s_.DiceValue[i] = static_cast<int16_t>(faces[i]);
+      showDie(i, faces[i]);
+    }
   }, NumSides);
 }
 

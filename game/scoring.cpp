@@ -49,27 +49,34 @@ std::array<ScoringCode, 6> scoreRoll(const std::array<int16_t, 6>& values, uint8
   const auto slotOf = [](int16_t v) { return static_cast<unsigned>(v - 1) < 6u ? v : v == kNoDie ? 7 : 0; };
   // The counts of the eight indexes as four-bit fields of one number: no
   // stores and loads between counting and reading.
+  std::array<uint8_t, 6> slots;
   uint64_t counts = 0;
-  for (int16_t v : values) counts += uint64_t{1} << (4 * slotOf(v));
+  for (size_t i = 0; i < 6; ++i) {
+    slots[i] = static_cast<uint8_t>(slotOf(values[i]));
+    counts += uint64_t{1} << (4 * slots[i]);
+  }
   const auto count = [&](int face) { return static_cast<int>((counts >> (4 * face)) & 0xF); };
   constexpr uint64_t kFaces = 0x0FFFFFF0;
   const bool straight = numDice == 6 && (counts & kFaces) == 0x01111110;
   // Every face twice or not at all: no count has its 1 or 4 bit set.
   const bool threePairs = numDice == 6 && (counts & 0x05555550) == 0;
-  const ScoringCode allSix = straight ? ScoringCode::straight() : ScoringCode::threePairs();
 
   std::array<ScoringCode, 8> codeOf;
   codeOf[0] = ScoringCode::nothing();
   codeOf[7] = ScoringCode::noDie();
-  for (int face = 1; face <= 6; ++face) {
-    int n = count(face);
-    // Six of a kind only counts in a roll of six dice; otherwise the face
-    // scores as a single die would.
-    if (n == 6 && numDice != 6) n = 1;
-    codeOf[face] = straight || threePairs ? allSix : kByCount[n][face];
+  if (straight || threePairs) {
+    const ScoringCode allSix = straight ? ScoringCode::straight() : ScoringCode::threePairs();
+    for (size_t face = 1; face <= 6; ++face) codeOf[face] = allSix;
+  } else {
+    for (int face = 1; face <= 6; ++face) {
+      // Six of a kind only counts in a roll of six dice; otherwise the face
+      // scores as a single die would.
+      const int n = count(face) == 6 && numDice != 6 ? 1 : count(face);
+      codeOf[static_cast<size_t>(face)] = kByCount[static_cast<size_t>(n)][static_cast<size_t>(face)];
+    }
   }
   std::array<ScoringCode, 6> codes;
-  for (int i = 0; i < 6; ++i) codes[i] = codeOf[static_cast<size_t>(slotOf(values[i]))];
+  for (size_t i = 0; i < 6; ++i) codes[i] = codeOf[slots[i]];
   return codes;
 }
 

@@ -2,6 +2,7 @@
 // The other seams of the rules: dice, sounds and the scorepad.
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,12 @@ class DieSource {
   virtual ~DieSource() = default;
   // A face 1 to 6 of a die of `sides` sides (the game always asks for 6).
   virtual int32_t roll(int32_t sides) = 0;
+  // The faces of a roll of several six-sided dice, in order, as that many
+  // calls of roll(6) give them. A generator that needs no call per die
+  // draws them all here.
+  virtual void rollSix(std::span<int32_t> faces) {
+    for (int32_t& face : faces) face = roll(6);
+  }
 };
 
 // Sounds by event name (game/sound_names.h), and the sound of a player going

@@ -142,9 +142,8 @@ void ComputerPlayers::PassDice() {
 uint8_t ComputerPlayers::GetNumDiceUp() {
   return trapped("frmMain.GetNumDiceUp", [&] {
     uint8_t up = 0;
-    for (int i = 0; i < 6; ++i) {
-      if (!s_.DiceCode[i].isNoDie() && !s_.ComputerKeep[i]) ++up;
-    }
+    // Counted without a branch per die: the faces are random.
+    for (int i = 0; i < 6; ++i) up += !s_.DiceCode[i].isNoDie() & !s_.ComputerKeep[i];
     return up;
   });
 }

@@ -36,6 +36,10 @@ class CountedDice final : public DieSource {
     ++rolled;
     return generator.nextFace();
   }
+  void rollSix(std::span<int32_t> faces) override {
+    rolled += static_cast<int64_t>(faces.size());
+    for (int32_t& face : faces) face = generator.nextFace();
+  }
   DieGenerator generator;
   int64_t rolled = 0;
 };
