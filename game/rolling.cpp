@@ -88,7 +88,10 @@ void Game::cmdRoll_Click() {
 
 void Game::RollEm(uint8_t HowMany) {
   trapped("frmMain.RollEm(HowMany)", [&] {
-    for (int i = 0; i < 6; ++i) clearDie(i);
+    // Loops for the board alone are not even walked for a board nobody sees.
+    if (shown_) {
+      for (int i = 0; i < 6; ++i) io_.board.clearDie(i);
+    }
     s_.DiceValue.fill(kNoDie);
     if (HowMany < 1 || HowMany > 6) raise(err::SubscriptOutOfRange);
 
@@ -107,7 +110,9 @@ void Game::RollEm(uint8_t HowMany) {
     // The roll itself: these faces, not the last frame's.
     rollFaces(HowMany);
     if (options_.SortDice) Bubble(HowMany);
-    for (int i = 0; i < HowMany; ++i) showDie(i, s_.DiceValue[i]);
+    if (shown_) {
+      for (int i = 0; i < HowMany; ++i) io_.board.showDie(i, s_.DiceValue[i]);
+    }
     for (int i = 0; i < 6; ++i) s_.RolledValue[i] = i < HowMany ? s_.DiceValue[i] : int16_t{0};
   }, HowMany);
 }

@@ -4,23 +4,30 @@
 
 namespace tp {
 
-int32_t pointsFor(ScoringCode code) {
-  if (code.isNothing() || code.isNoDie()) return 0;
-  switch (code.letter()) {
-    case '1': return 100;
-    case '5': return 50;
-    case 'y': return 1500;
-    case 'z': return 500;
-    default: break;
-  }
+namespace {
+
+// The points of a group by the letter of its code (the codes' letters are ASCII).
+constexpr std::array<int32_t, 128> kPoints = [] {
+  std::array<int32_t, 128> table{};
+  table['1'] = 100;
+  table['5'] = 50;
+  table['y'] = 1500;
+  table['z'] = 500;
   // "a" to "x": three of a face is 100 times the face (three 1s: 1000);
   // four, five and six are two, four and eight times that.
-  const int n = code.letter() - 'a';
-  const int face = n % 6 + 1;
-  const int count = n / 6 + 3;
-  const int32_t triple = face == 1 ? 1000 : 100 * face;
-  return triple << (count - 3);
-}
+  for (int n = 0; n < 24; ++n) {
+    const int face = n % 6 + 1;
+    const int count = n / 6 + 3;
+    const int32_t triple = face == 1 ? 1000 : 100 * face;
+    table[static_cast<size_t>('a' + n)] = triple << (count - 3);
+  }
+  return table;
+}();
+
+}  // namespace
+
+// A table, not a switch: the codes clicked follow the random faces.
+int32_t pointsFor(ScoringCode code) { return kPoints[static_cast<unsigned char>(code.letter()) & 0x7Fu]; }
 
 namespace {
 

@@ -15,6 +15,10 @@ constexpr int kComputerClickPauseMs = 100;
 }  // namespace
 
 void Game::Picture1_MouseUp(int16_t index, int16_t Button, int16_t Shift, float X, float y) {
+  // A left click on a place of the rolling row with no die in play does
+  // nothing at all; computer players make many (the rest of a group already
+  // set aside), so it returns before anything is set up.
+  if (Button != kRightButton && index >= 0 && index < 6 && !s_.DiceInPlay[static_cast<size_t>(index)]) return;
   const Move moving(*this);
   int16_t CurrentIndex = index;
   int16_t CurrentDie = 0;
