@@ -2,15 +2,15 @@
 
 namespace tp::detail {
 
-void reportTrapped(const char* qualifiedName, const TrapFrame& frame) {
+void reportTrapped(const char* qualifiedName, CaptureFn capture, const void* refs) {
   try {
     throw;
   } catch (const VbError& e) {
-    ErrorIn(qualifiedName, frame.args(), e);
+    ErrorIn(qualifiedName, capture(refs), e);
   } catch (const std::bad_alloc&) {
-    ErrorIn(qualifiedName, frame.args(), VbError(err::OutOfMemory));
+    ErrorIn(qualifiedName, capture(refs), VbError(err::OutOfMemory));
   } catch (const std::exception& e) {
-    ErrorIn(qualifiedName, frame.args(), VbError(err::InternalError, e.what()));
+    ErrorIn(qualifiedName, capture(refs), VbError(err::InternalError, e.what()));
   }
 }
 

@@ -25,12 +25,14 @@
 
 namespace tp {
 
+// One procedure on this thread's chain. It holds only what a signal handler
+// may read (the name) and the link to the frame it covers: a frame costs two
+// stores and two thread-local writes, which matters in procedures the
+// headless engine runs some forty times a turn. The arguments are read only
+// when an error is reported.
 class TrapFrame {
  public:
-  using CaptureFn = std::vector<ArgValue> (*)(const void* refs);
-
-  TrapFrame(const char* qualifiedName, CaptureFn capture, const void* refs) noexcept
-      : name_(qualifiedName), capture_(capture), refs_(refs), outer_(innermost_) {
+  explicit TrapFrame(const char* qualifiedName) noexcept : name_(qualifiedName), outer_(innermost_) {
     innermost_ = this;
     // A signal handler on this thread must see the frame before the body runs.
     std::atomic_signal_fence(std::memory_order_seq_cst);
@@ -43,41 +45,38 @@ class TrapFrame {
   TrapFrame& operator=(const TrapFrame&) = delete;
 
   const char* name() const { return name_; }
-  std::vector<ArgValue> args() const { return capture_(refs_); }
   static const TrapFrame* innermost() { return innermost_; }
 
  private:
   const char* name_;
-  CaptureFn capture_;
-  const void* refs_;
   TrapFrame* outer_;
   inline static thread_local TrapFrame* innermost_ = nullptr;
 };
 
 namespace detail {
+using CaptureFn = std::vector<ArgValue> (*)(const void* refs);
+
 template <class... Args>
 std::vector<ArgValue> captureArgs(const void* refs) {
   const auto& tuple = *static_cast<const std::tuple<const Args&...>*>(refs);
   return std::apply([](const Args&... a) { return std::vector<ArgValue>{argValue(a)...}; }, tuple);
 }
 
-
 // The handlers of every trapped procedure, called from inside its catch:
 // what the game raised, memory exhaustion and any std::exception reach
-// ErrorIn; anything else goes on its way unchanged. Kept out of line, so a
-// procedure's own code stays small: the headless engine runs some forty
-// procedures per turn.
-[[noreturn]] void reportTrapped(const char* qualifiedName, const TrapFrame& frame);
+// ErrorIn with the arguments' values as they stand; anything else goes on its
+// way unchanged. Kept out of line, so a procedure's own code stays small.
+[[noreturn]] void reportTrapped(const char* qualifiedName, CaptureFn capture, const void* refs);
 }  // namespace detail
 
 template <class Body, class... Args>
 decltype(auto) trapped(const char* qualifiedName, Body&& body, const Args&... args) {
-  const std::tuple<const Args&...> refs(args...);
-  TrapFrame frame(qualifiedName, &detail::captureArgs<Args...>, &refs);
+  const TrapFrame frame(qualifiedName);
   try {
     return body();
   } catch (...) {
-    detail::reportTrapped(qualifiedName, frame);
+    const std::tuple<const Args&...> refs(args...);
+    detail::reportTrapped(qualifiedName, &detail::captureArgs<Args...>, &refs);
   }
 }
 

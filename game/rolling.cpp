@@ -118,26 +118,31 @@ void Game::RollEm(uint8_t HowMany) {
 }
 
 // The first SortHowMany faces in ascending order, by the twelve
-// compare-exchanges of a sorting network for six. Everything here is
-// arithmetic on masks, without a branch: on random faces a branch would
+// compare-exchanges of a sorting network for six, in five layers. Nothing
+// here branches on the faces (the exchanges compile to conditional moves, the
+// places to sort are chosen by masks): on random faces a branch would
 // mispredict at nearly every comparison. Unused places wait at the end as the
 // largest value and keep their own.
 void Game::Bubble(int16_t SortHowMany) {
   trapped("frmMain.Bubble(SortHowMany)", [&] {
     if (SortHowMany < 0 || SortHowMany > 6) tp::raise(err::SubscriptOutOfRange);
     constexpr int32_t kLast = std::numeric_limits<int16_t>::max();
-    constexpr std::array<std::array<uint8_t, 2>, 12> kNetwork = {
-        {{0, 5}, {1, 3}, {2, 4}, {1, 2}, {3, 4}, {0, 3}, {2, 5}, {0, 1}, {2, 3}, {4, 5}, {1, 2}, {3, 4}}};
     const std::array<int32_t, 6>& sorted = kSortedPlaces[static_cast<size_t>(SortHowMany)];
-    std::array<int32_t, 6> v;
-    for (size_t i = 0; i < 6; ++i) v[i] = (s_.DiceValue[i] & sorted[i]) | (kLast & ~sorted[i]);
-    for (const auto& [a, b] : kNetwork) {
-      // min(0, v[b] - v[a]), by the sign: the values are 16-bit, so the difference cannot overflow.
-      const int32_t d = v[b] - v[a];
-      const int32_t below = d & (d >> 31);
-      v[a] += below;
-      v[b] -= below;
-    }
+    std::array<int32_t, 6> in;
+    for (size_t i = 0; i < 6; ++i) in[i] = (s_.DiceValue[i] & sorted[i]) | (kLast & ~sorted[i]);
+    auto [v0, v1, v2, v3, v4, v5] = in;
+    const auto exchange = [](int32_t& a, int32_t& b) {
+      const int32_t low = a < b ? a : b;
+      const int32_t high = a < b ? b : a;
+      a = low;
+      b = high;
+    };
+    exchange(v0, v5), exchange(v1, v3), exchange(v2, v4);
+    exchange(v1, v2), exchange(v3, v4);
+    exchange(v0, v3), exchange(v2, v5);
+    exchange(v0, v1), exchange(v2, v3), exchange(v4, v5);
+    exchange(v1, v2), exchange(v3, v4);
+    const std::array<int32_t, 6> v = {v0, v1, v2, v3, v4, v5};
     for (size_t i = 0; i < 6; ++i) {
       s_.DiceValue[i] = static_cast<int16_t>((v[i] & sorted[i]) | (s_.DiceValue[i] & ~sorted[i]));
     }
