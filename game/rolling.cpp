@@ -28,23 +28,20 @@ constexpr std::array<Animation, 7> kAnimation = {{{"", 0, 0},
                                                   {sound::MultiDie, 7, 11},
                                                   {sound::MultiDie, 5, 10}}};
 
-// By the number of dice rolled: the first that many positions are in play.
-constexpr std::array<std::array<bool, 6>, 7> kFirstInPlay = [] {
-  std::array<std::array<bool, 6>, 7> table{};
+// By a number of dice n (0 to 6): `first` for the first n places, the
+// default value for the others. Read instead of comparing each place with n.
+template <class T>
+constexpr std::array<std::array<T, 6>, 7> firstPlaces(T first) {
+  std::array<std::array<T, 6>, 7> table{};
   for (size_t n = 0; n <= 6; ++n) {
-    for (size_t i = 0; i < n; ++i) table[n][i] = true;
+    for (size_t i = 0; i < n; ++i) table[n][i] = first;
   }
   return table;
-}();
-
-// By the number of faces sorted: all ones for the places sorted, else zero.
-constexpr std::array<std::array<int32_t, 6>, 7> kSortedPlaces = [] {
-  std::array<std::array<int32_t, 6>, 7> table{};
-  for (size_t n = 0; n <= 6; ++n) {
-    for (size_t i = 0; i < n; ++i) table[n][i] = -1;
-  }
-  return table;
-}();
+}
+// The positions in play after a roll of n dice.
+constexpr auto kFirstInPlay = firstPlaces<bool>(true);
+// All ones for the first n places, else zero: masks that pick the first n values.
+constexpr auto kFirstPlaces = firstPlaces<int32_t>(-1);
 
 }  // namespace
 
@@ -113,7 +110,7 @@ void Game::RollEm(uint8_t HowMany) {
     if (shown_) {
       for (int i = 0; i < HowMany; ++i) io_.board.showDie(i, s_.DiceValue[i]);
     }
-    for (int i = 0; i < 6; ++i) s_.RolledValue[i] = i < HowMany ? s_.DiceValue[i] : int16_t{0};
+    for (size_t i = 0; i < 6; ++i) s_.RolledValue[i] = static_cast<int16_t>(s_.DiceValue[i] & kFirstPlaces[HowMany][i]);
   }, HowMany);
 }
 
@@ -127,10 +124,9 @@ void Game::Bubble(int16_t SortHowMany) {
   trapped("frmMain.Bubble(SortHowMany)", [&] {
     if (SortHowMany < 0 || SortHowMany > 6) tp::raise(err::SubscriptOutOfRange);
     constexpr int32_t kLast = std::numeric_limits<int16_t>::max();
-    const std::array<int32_t, 6>& sorted = kSortedPlaces[static_cast<size_t>(SortHowMany)];
-    std::array<int32_t, 6> in;
-    for (size_t i = 0; i < 6; ++i) in[i] = (s_.DiceValue[i] & sorted[i]) | (kLast & ~sorted[i]);
-    auto [v0, v1, v2, v3, v4, v5] = in;
+    const std::array<int32_t, 6>& sorted = kFirstPlaces[static_cast<size_t>(SortHowMany)];
+    const auto in = [&](size_t i) { return (s_.DiceValue[i] & sorted[i]) | (kLast & ~sorted[i]); };
+    int32_t v0 = in(0), v1 = in(1), v2 = in(2), v3 = in(3), v4 = in(4), v5 = in(5);
     const auto exchange = [](int32_t& a, int32_t& b) {
       const int32_t low = a < b ? a : b;
       const int32_t high = a < b ? b : a;
@@ -142,10 +138,10 @@ void Game::Bubble(int16_t SortHowMany) {
     exchange(v0, v3), exchange(v2, v5);
     exchange(v0, v1), exchange(v2, v3), exchange(v4, v5);
     exchange(v1, v2), exchange(v3, v4);
-    const std::array<int32_t, 6> v = {v0, v1, v2, v3, v4, v5};
-    for (size_t i = 0; i < 6; ++i) {
-      s_.DiceValue[i] = static_cast<int16_t>((v[i] & sorted[i]) | (s_.DiceValue[i] & ~sorted[i]));
-    }
+    const auto out = [&](size_t i, int32_t v) {
+      s_.DiceValue[i] = static_cast<int16_t>((v & sorted[i]) | (s_.DiceValue[i] & ~sorted[i]));
+    };
+    out(0, v0), out(1, v1), out(2, v2), out(3, v3), out(4, v4), out(5, v5);
   }, SortHowMany);
 }
 
@@ -177,7 +173,9 @@ void Game::rollFaces(uint8_t HowMany) {
     for (int i = 0; i < HowMany; ++i) {
       checkFace(faces[i]);
       s_.DiceValue[i] = static_cast<int16_t>(faces[i]);
-      showDie(i, faces[i]);
+    }
+    if (shown_) {
+      for (int i = 0; i < HowMany; ++i) io_.board.showDie(i, faces[i]);
     }
   }, NumSides);
 }

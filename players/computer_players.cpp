@@ -142,8 +142,9 @@ void ComputerPlayers::PassDice() {
 uint8_t ComputerPlayers::GetNumDiceUp() {
   return trapped("frmMain.GetNumDiceUp", [&] {
     uint8_t up = 0;
-    // Counted without a branch per die: which dice are kept follows the random faces.
-    for (int i = 0; i < 6; ++i) up += !s_.DiceCode[i].isNoDie() & !s_.ComputerKeep[i];
+    for (int i = 0; i < 6; ++i) {
+      if (!s_.DiceCode[i].isNoDie() && !s_.ComputerKeep[i]) ++up;
+    }
     return up;
   });
 }
