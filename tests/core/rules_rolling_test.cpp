@@ -2,15 +2,20 @@
 // sorting, the "Mark Points" markers and what the player may do after a roll.
 
 #include <algorithm>
+#include <array>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "game/headless.h"
+#include "game/new_game.h"
 #include "pipcore/die_generator.h"
 #include "support/error_capture.h"
+#include "support/scripted_prompts.h"
 #include "support/table.h"
 
 namespace tp {
@@ -170,6 +175,25 @@ TEST(Bubble, SortsOnlyTheFirstValues) {
   EXPECT_THAT(t.state.DiceValue, ElementsAre(1, 2, 2, 3, 5, 6));
 }
 
+// The sorting network against a plain sort, for every count and for values
+// that are no faces: the places after the count keep theirs, even when they
+// are smaller than the sorted ones.
+TEST(Bubble, SortsAnyValuesLikeAPlainSortForEveryCount) {
+  const std::vector<std::array<int16_t, 6>> rows = {{6, 5, 4, 3, 2, 1},   {1, 1, 1, 1, 1, 1}, {4, 1, 4, 1, 4, 1},
+                                                    {99, 3, 99, 2, 6, 5}, {0, -7, 6, 32767, -32768, 2},
+                                                    {2, 6, 1, 5, 3, 4}};
+  for (const auto& row : rows) {
+    for (int16_t count = 0; count <= 6; ++count) {
+      Table t;
+      t.state.DiceValue = row;
+      t.game.Bubble(count);
+      std::vector<int16_t> expected(row.begin(), row.end());
+      std::sort(expected.begin(), expected.begin() + count);
+      EXPECT_THAT(t.state.DiceValue, ElementsAreArray(expected)) << "count " << count << ", first value " << row[0];
+    }
+  }
+}
+
 struct MarkerCase {
   std::vector<int> faces;
   std::vector<bool> markers;
@@ -305,6 +329,72 @@ INSTANTIATE_TEST_SUITE_P(
                       "Select Dice or Pass Dice.", Phase::sp, false},
         AfterRollCase{"every rolled die scores", 1000, 600, {1, 5, 5, 5}, {1, 5}, true, "Select Dice.", Phase::s,
                       false}));
+
+// Faces from a list, through roll() alone: the dice of the window, which
+// draw one face per call, as the headless sources' rollSix must match.
+class ListedDice final : public DieSource {
+ public:
+  explicit ListedDice(std::vector<int32_t> faces) : faces_(std::move(faces)) {}
+  int32_t roll(int32_t sides) override {
+    sidesAsked.push_back(sides);
+    return faces_.at(sidesAsked.size() - 1);
+  }
+  std::vector<int32_t> sidesAsked;
+
+ private:
+  std::vector<int32_t> faces_;
+};
+
+TEST(RollSix, DrawsTheFacesOfAsManyCallsOfRollInOrder) {
+  SeededDice seeded(12345);
+  DieGenerator generator(12345);
+  std::array<int32_t, 5> faces{};
+  seeded.rollSix(faces);
+  for (int32_t face : faces) EXPECT_EQ(face, generator.nextFace());
+
+  ListedDice listed({4, 1, 6});
+  std::array<int32_t, 3> listedFaces{};
+  listed.rollSix(listedFaces);
+  EXPECT_THAT(listedFaces, ElementsAre(4, 1, 6));
+  EXPECT_THAT(listed.sidesAsked, ElementsAre(6, 6, 6));
+}
+
+// A game of its own, for dice other than the table's.
+struct OwnDiceGame {
+  explicit OwnDiceGame(DieSource& dice)
+      : game(state, options, GameServices{board, pacer, dice, prompts, sounds, scorepad}) {
+    options.SortDice = false;
+    const PlayerRow players[2] = {{"Ann", true, 1, 0}, {"Bob", true, 1, 0}};
+    startGame(state, players, 5000, 500);
+    options.ComputerSpeed = speed::Ridiculous;  // no animation: the final faces alone
+  }
+  GameState state;
+  PlayOptions options;
+  HeadlessBoard board;
+  InstantPacer pacer;
+  test::ScriptedPrompts prompts;
+  SilentSounds sounds;
+  NoScorepad scorepad;
+  Game game;
+};
+
+TEST(RollFaces, AreDrawnOnePerDieFromDiceThatDrawOneAtATime) {
+  ListedDice dice({3, 1, 5, 2, 2, 6});
+  OwnDiceGame g(dice);
+  g.game.cmdRoll_Click();
+  EXPECT_THAT(g.state.DiceValue, ElementsAre(3, 1, 5, 2, 2, 6));
+  EXPECT_THAT(g.state.RolledValue, ElementsAre(3, 1, 5, 2, 2, 6));
+  EXPECT_EQ(dice.sidesAsked.size(), 6u);
+}
+
+TEST(RollErrors, AFaceOutOfRangeReachesTheErrorRoutineUnderRoll0) {
+  ListedDice dice({3, 7, 5, 2, 2, 6});
+  OwnDiceGame g(dice);
+  test::CapturedErrors errors;
+  const std::string report = errors.reportOf([&] { g.game.cmdRoll_Click(); });
+  EXPECT_THAT(report, HasSubstr("Die face out of range: 7"));
+  EXPECT_THAT(report, HasSubstr("Call Stack: Module1.Roll0(NumSides=6)"));
+}
 
 TEST(RollErrors, ARollOfNoDiceReachesTheErrorRoutineUnderRollEm) {
   Table t;
