@@ -2,8 +2,8 @@
 #   make run    installs what is needed, builds and starts the game
 #   make test   installs what is needed, builds and runs the whole test suite
 # `make test` also runs every fuzz target for a few seconds.
-# Also: make sanitize (tests under ASan + UBSan), make fuzz (every fuzz
-# target, FUZZ_SECONDS each), make bench, make soak, make sim ARGS="--players Normal,Genius --log",
+# Also: make sanitize (the tests under ASan + UBSan with leak checks; CI runs it
+# after make test), make fuzz (every fuzz target, FUZZ_SECONDS each), make bench, make soak, make sim ARGS="--players Normal,Genius --log",
 # make install [PREFIX=... DESTDIR=...], make package (the .deb), make package-test.
 
 BUILD ?= build
@@ -33,8 +33,10 @@ test: build
 sanitize: deps
 	cmake -S . -B $(SAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTUMBLEPIP_SANITIZE=ON -DTUMBLEPIP_BENCH=OFF
 	cmake --build $(SAN_BUILD) -j $(JOBS)
-	# The game handles crashes itself (its error report), so the sanitizer leaves those signals alone.
-	QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0:handle_segv=0:handle_sigbus=0:handle_sigfpe=0:handle_sigill=0 ctest --test-dir $(SAN_BUILD) --output-on-failure -j $(JOBS)
+	# The game handles crashes itself (its error report), so the sanitizer leaves
+	# those signals alone. Leaks are checked: every test process that leaks fails.
+	QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1:handle_segv=0:handle_sigbus=0:handle_sigfpe=0:handle_sigill=0 \
+	  UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir $(SAN_BUILD) --output-on-failure -j $(JOBS)
 
 # libFuzzer with clang, ASan and UBSan; only the fuzz targets and what they need are built.
 fuzz: deps

@@ -244,12 +244,22 @@ bool handedToTheWindowThread() {
   return !g_handOver.compare_exchange_strong(waiting, kGivenToViewer);
 }
 
-// A fresh process of the game shows and sends the report: vfork runs no fork
-// handlers, and the child only replaces itself.
+// A fresh process of the game shows and sends the report. It is made without
+// fork handlers, from inside a signal handler, and only replaces itself. vfork
+// needs no copy of the address space; it is called right here, since a vfork
+// child must not return from the function that called it. AddressSanitizer's
+// vfork, though, clears the shadow of the stack from where the handler runs
+// down to the thread's stack, and the handler runs on its own stack elsewhere
+// in memory: that clears gigabytes and never ends. The raw system call forks
+// beneath it.
 void startViewer() {
   if (!g_viewer[0] || !g_reportFile[0]) return;
   char* argv[] = {g_viewer, g_showReport, g_reportFile, nullptr};
+#if defined(__SANITIZE_ADDRESS__)
+  const pid_t child = static_cast<pid_t>(syscall(SYS_fork));
+#else
   const pid_t child = vfork();
+#endif
   if (child == 0) {
     execve(g_viewer, argv, environ);
     _exit(127);

@@ -43,12 +43,16 @@ class FileHost final : public tp::ErrorHost {
 
 volatile int g_zero = 0;
 
+// A real division trap: the undefined-behaviour checker would report it and
+// exit before the processor ever raised SIGFPE.
+__attribute__((no_sanitize("undefined"))) void divideByZero() { g_zero = 7 / g_zero; }
+
 void crash(const std::string& how, const std::string& folder) {
   if (how == "segv") {
     void* page = mmap(nullptr, 4096, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     *static_cast<volatile int*>(page) = 1;
   } else if (how == "fpe") {
-    g_zero = 7 / g_zero;
+    divideByZero();
   } else if (how == "ill") {
     __builtin_trap();
   } else if (how == "bus") {
