@@ -3,7 +3,8 @@
 #   make test   installs what is needed, builds and runs the whole test suite
 # `make test` also runs every fuzz target for a few seconds.
 # Also: make sanitize (the tests under ASan + UBSan with leak checks; CI runs it
-# after make test), make fuzz (every fuzz target, FUZZ_SECONDS each), make bench, make soak, make sim ARGS="--players Normal,Genius --log",
+# after make test), make fuzz (every fuzz target, FUZZ_SECONDS each), make bench,
+# make soak, make sim ARGS="--players Normal,Genius --log",
 # make install [PREFIX=... DESTDIR=...], make package (the .deb), make package-test.
 
 BUILD ?= build
