@@ -119,6 +119,7 @@ void App::Main() {
     game->setHooks(this);
     players = std::make_unique<ComputerPlayers>(*game, *this, random);
     frmMain->openOptions = [this] { optionsPanel().cmdOptions_Click(); };
+    frmMain->cancelOptions = [this] { optionsPanel().ARCmdCancelOptions_Click(); };
     frmMain->afterFirstPaint = [this] { afterFirstPaint(); };
     frmMain->Form_Load();
 

@@ -115,6 +115,8 @@ class FrmMain : public QWidget, public Board, public OptionsHost {
   std::function<void()> showWelcome;
   // "Options" and "Options...": the options panel opens.
   std::function<void()> openOptions;
+  // Escape while the options panel is open: the panel's "Cancel".
+  std::function<void()> cancelOptions;
   // Called once the window's first paint is on screen: what the first
   // screen does not show is loaded then, not before it.
   std::function<void()> afterFirstPaint;

@@ -72,7 +72,10 @@ void FrmMain::keyReleaseEvent(QKeyEvent* event) {
 
 void FrmMain::Form_KeyUp(int KeyCode, int Shift) {
   trapped("frmMain.Form_KeyUp(KeyCode,Shift)", [&] {
-    if (KeyCode == vk::Escape) {
+    if (KeyCode == vk::Escape && app_.appState.OptionsOpen) {
+      // The panel is what the player is in: Escape leaves it as its Cancel does, not the game.
+      if (cancelOptions) cancelOptions();
+    } else if (KeyCode == vk::Escape) {
       for (QWidget* window : QApplication::topLevelWidgets()) {
         if (window != this && window->isVisible()) window->close();
       }

@@ -382,5 +382,38 @@ TEST(OptionsPanel, TheMenuEntryOpensItAndF2WaitsUntilItCloses) {
   EXPECT_FALSE(f.app->appState.OptionsOpen);
 }
 
+
+TEST(OptionsPanel, EscapeDuringAGameCancelsThePanelAndKeepsTheGameWithoutAQuestion) {
+  AppFixture f(typicalFolders);
+  startGame(f, kAnnAndBob);
+  Panel p(f);
+  nextPersonRollShows(f, {1, 2, 3, 4, 6, 6});
+  click(control<PipButton>(p.main, "cmdRoll"));
+  const std::string game = describeGame(f);
+  const std::string settings = f.settingsText();
+  const bool rollWasEnabled = control<PipButton>(p.main, "cmdRoll")->isEnabled();
+
+  p.open();
+  choose(p.options.cboDiceColor, "Bubbles");
+  choose(p.options.lstSkin, "Old");
+  pressKey(p.main, Qt::Key_Escape);
+
+  EXPECT_THAT(f.prompts.shown, IsEmpty());
+  EXPECT_FALSE(f.app->appState.OptionsOpen);
+  EXPECT_FALSE(f.app->appState.Quitting);
+  EXPECT_FALSE(p.options.isVisible());
+  EXPECT_TRUE(p.main.isVisible());
+  EXPECT_EQ(f.settingsText(), settings);  // the previews are undone, as by "Cancel"
+  EXPECT_EQ(diceSetShown(p.main), QColor(200, 0, 0));
+  EXPECT_EQ(describeGame(f), game);
+  EXPECT_EQ(control<PipButton>(p.main, "cmdRoll")->isEnabled(), rollWasEnabled);
+
+  // With the panel away, Escape is the window's again.
+  f.prompts.answerNext(MsgResult::No);
+  pressKey(p.main, Qt::Key_Escape);
+  ASSERT_EQ(f.prompts.shown.size(), 1u);
+  EXPECT_EQ(f.prompts.shown[0].title, "Quit?");
+}
+
 }  // namespace
 }  // namespace tp::test

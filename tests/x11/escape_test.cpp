@@ -5,7 +5,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QListWidget>
+
 #include "shell/frm_main.h"
+#include "shell/options/options_panel.h"
 #include "shell/pip_button.h"
 #include "support/app_fixture.h"
 #include "support/controls.h"
@@ -17,6 +20,7 @@ namespace tp::test {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 
 const GameSetup kAnnAndBob{{{"Ann", false, 0}, {"Bob", false, 0}}};
 
@@ -88,6 +92,29 @@ TEST(RealEscape, ShiftF2RestartsWhicheverKeyIsLetGoFirst) {
     EXPECT_EQ(f.app->state.Players[0].PlayerName, "Player1");
     EXPECT_EQ(f.app->state.WhoTurn, 0);
   }
+}
+
+
+TEST(RealEscape, EscapeInTheOptionsPanelCancelsItAndKeepsTheGame) {
+  REQUIRE_X_SERVER();
+  AppFixture f;
+  startGame(f, kAnnAndBob);
+  FrmMain& main = *f.app->frmMain;
+  ASSERT_TRUE(waitUntilActive(&main));
+  const std::string before = describeGame(f);
+  ASSERT_TRUE(clickOn(control<PipButton>(main, "cmdOptions")));
+  settle();
+  ASSERT_TRUE(f.app->appState.OptionsOpen);
+  ASSERT_TRUE(clickOn(f.app->optionsPanel().lstSkin));  // the keyboard is in the panel now
+  settle();
+  ASSERT_TRUE(typeKeys({"Escape"}));
+  settle();
+  EXPECT_FALSE(f.app->appState.OptionsOpen);
+  EXPECT_FALSE(f.app->optionsPanel().isVisible());
+  EXPECT_THAT(f.prompts.shown, IsEmpty());
+  EXPECT_FALSE(f.app->appState.Quitting);
+  EXPECT_TRUE(main.isVisible());
+  EXPECT_EQ(describeGame(f), before);
 }
 
 }  // namespace
