@@ -22,6 +22,12 @@ uint32_t littleEndian(const QByteArray& bytes, qsizetype at, int size) {
   return value;
 }
 
+uint32_t bigEndian(const QByteArray& bytes, qsizetype at) {
+  uint32_t value = 0;
+  for (int i = 0; i < 4; ++i) value = value << 8 | static_cast<uint8_t>(bytes[at + i]);
+  return value;
+}
+
 // Uncompressed rows must all be in the file: the header says how many bytes they take.
 bool wholeBmp(const QByteArray& bytes) {
   if (bytes.size() < 26) return false;
@@ -53,10 +59,24 @@ bool wholeJpeg(const QByteArray& bytes) {
   return lastScan >= 0 && end > lastScan;
 }
 
-bool wholePng(const QByteArray& bytes) { return bytes.right(12).contains("IEND"); }
+// Every chunk up to the end marker must lie inside the file. A chunk that
+// claims more bytes than follow would have the decoder allocate, and wait
+// for, gigabytes that never come.
+bool wholePng(const QByteArray& bytes) {
+  constexpr qsizetype kSignature = 8, kChunkFrame = 12;  // length, type, CRC
+  qsizetype at = kSignature;
+  while (at + kChunkFrame <= bytes.size()) {
+    const qsizetype length = bigEndian(bytes, at);
+    if (length > bytes.size() - at - kChunkFrame) return false;
+    if (bytes.mid(at + 4, 4) == "IEND") return true;
+    at += kChunkFrame + length;
+  }
+  return false;
+}
 
 // Qt draws whatever it could read of a cut-off BMP, JPEG or PNG and says
-// nothing, so the bytes themselves are asked whether they are whole.
+// nothing, so the bytes themselves are asked whether they are whole, before
+// any decoding.
 bool wholeFile(const QByteArray& bytes, const QByteArray& format) {
   if (format == "bmp") return wholeBmp(bytes);
   if (format == "jpeg" || format == "jpg") return wholeJpeg(bytes);
@@ -76,7 +96,7 @@ QImage wholePicture(const QString& file) {
   const QByteArray format = reader.format();  // known only before the read
   QImage picture;
   // read() fails on a damaged file and on one beyond Qt's allocation limit.
-  if (!reader.read(&picture) || !wholeFile(bytes, format)) return {};
+  if (!wholeFile(bytes, format) || !reader.read(&picture)) return {};
   return picture;
 }
 

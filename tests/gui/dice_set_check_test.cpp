@@ -84,6 +84,13 @@ INSTANTIATE_TEST_SUITE_P(
                       return png.left(png.size() - 20);
                     },
                     false},
+        PictureCase{"PngChunkClaimsGigabytes",  // once took a minute and 2 GB to refuse
+                    [](const QByteArray&, const QImage& p) {
+                      QByteArray png = encoded(p, "PNG");
+                      const QByteArray text("\x67\x00\x00\x00tEXtComment\0x", 17);
+                      return png.insert(png.size() - 12, text);
+                    },
+                    false},
         PictureCase{"TruncatedJpeg",
                     [](const QByteArray&, const QImage& p) {
                       const QByteArray jpeg = encoded(p, "JPEG");
