@@ -42,6 +42,10 @@ class SoundFx final : public SoundEffects {
   void playEvent(std::string_view eventName) override;
   void playGoingOut() override;
 
+  // Runs once, before the first sound plays: the program writes its default
+  // recordings then, if the first paint has not already given it the time.
+  std::function<void()> beforeFirstSound;
+
  private:
   void onEnded(uint64_t ticket);
 
@@ -50,6 +54,7 @@ class SoundFx final : public SoundEffects {
   Clock clock_;
   uint64_t ticket_ = 0;    // of the sound started last
   int64_t busyUntil_ = 0;  // when it ends at the latest; 0 once it has ended
+  bool prepared_ = false;
 };
 
 }  // namespace tp

@@ -109,7 +109,7 @@ void App::Main() {
     random.reseed(secondsSinceMidnight());
     appState.OptionsOpen = false;
     appState.TempPath = GetTmpPath();
-    writeDefaultSounds(appState.TempPath, soundResources_);
+    sounds->beforeFirstSound = [this] { writeDefaultSoundsOnce(); };
 
     frmMain = std::make_unique<FrmMain>(*this);
     frmMain->showWelcome = [this] { showWelcome(); };
@@ -198,9 +198,17 @@ OptionsPanel& App::optionsPanel() {
   return *optionsPanel_;
 }
 
-// Sounds are ready before the first roll, yet their libraries cost the start nothing.
+// Sounds are ready before the first roll, yet their libraries and recordings
+// cost the start nothing.
 void App::afterFirstPaint() {
+  writeDefaultSoundsOnce();
   if (ownSoundOutput_) ownSoundOutput_->load();
+}
+
+void App::writeDefaultSoundsOnce() {
+  if (defaultSoundsWritten_) return;
+  defaultSoundsWritten_ = true;
+  writeDefaultSounds(appState.TempPath, soundResources_);
 }
 
 void App::requestClose() { frmMain->close(); }

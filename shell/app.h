@@ -114,10 +114,13 @@ class App final : public GameHooks, public ProgramControl, public HighScoreWindo
  private:
   // What waits until the main window is on screen.
   void afterFirstPaint();
+  // The default recordings in the temporary folder, written once per run.
+  void writeDefaultSoundsOnce();
 
   std::unique_ptr<HelpViewer> helpViewer_;
   OptionsPanel* optionsPanel_ = nullptr;
   bool welcomeOpen_ = false;
+  bool defaultSoundsWritten_ = false;
 };
 
 }  // namespace tp

@@ -89,7 +89,7 @@ bool FrmMain::eventFilter(QObject* watched, QEvent* e) {
 }
 
 void FrmMain::buildControls() {
-  picGameTray = new GameArea(this);
+  picGameTray = new GameArea(this, PictureCache(QString::fromStdString(app_.appState.TempPath)));
   picGameTray->setGeometry(0, 0, tw(kGameAreaWidth), tw(kGameAreaHeight));
 
   const QFont menuFont = verdana(8.25, true);

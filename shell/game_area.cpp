@@ -16,18 +16,24 @@ constexpr int kAreaHeightTwips = 7695;
 
 bool smallerThan(QSize a, QSize b) { return a.width() < b.width() || a.height() < b.height(); }
 
-// The picture in `file`, decoded at `size` when it is larger; `fileSize` gets its own size.
-QImage decodedAtMost(const QString& file, QSize size, QSize& fileSize) {
-  QImageReader reader(file);
-  fileSize = reader.size();
-  if (fileSize.isValid() && smallerThan(size, fileSize)) reader.setScaledSize(size);
-  return reader.read();
-}
-
 }  // namespace
 
-GameArea::GameArea(QWidget* parent) : QWidget(parent), titleStrip_(artPixmap("title_strip")) {
+GameArea::GameArea(QWidget* parent, PictureCache cache)
+    : QWidget(parent), titleStrip_(artPixmap("title_strip")), cache_(std::move(cache)) {
   setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+// Decoded at `size` when the file is larger (a JPEG then decodes at a fraction
+// of its size), and kept, so the next start reads the pixels as they are.
+QImage GameArea::decodedAtMost(const QString& file, QSize size) {
+  QImage picture = cache_.find(file, size, fileSize_);
+  if (!picture.isNull()) return picture;
+  QImageReader reader(file);
+  fileSize_ = reader.size();
+  if (fileSize_.isValid() && smallerThan(size, fileSize_)) reader.setScaledSize(size);
+  picture = reader.read();
+  cache_.keep(file, size, fileSize_, picture);
+  return picture;
 }
 
 QSize GameArea::drawnPixels() const {
@@ -36,7 +42,7 @@ QSize GameArea::drawnPixels() const {
 
 bool GameArea::setBackground(const QString& file) {
   file_ = file;
-  background_ = file.isEmpty() ? QImage() : decodedAtMost(file, drawnPixels(), fileSize_);
+  background_ = file.isEmpty() ? QImage() : decodedAtMost(file, drawnPixels());
   scaled_ = QPixmap();
   update();
   return file.isEmpty() || !background_.isNull();
@@ -56,7 +62,7 @@ void GameArea::paintEvent(QPaintEvent* event) {
       const QSize pixels = drawnPixels();
       // On a denser screen than the one the picture was decoded for, decode it again.
       if (smallerThan(background_.size(), pixels) && smallerThan(background_.size(), fileSize_)) {
-        const QImage sharper = decodedAtMost(file_, pixels, fileSize_);
+        const QImage sharper = decodedAtMost(file_, pixels);
         if (!sharper.isNull()) background_ = sharper;
       }
       scaled_ = QPixmap::fromImage(background_.size() == pixels

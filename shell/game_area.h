@@ -7,12 +7,15 @@
 #include <QString>
 #include <QWidget>
 
+#include "shell/picture_cache.h"
+
 namespace tp {
 
 class GameArea : public QWidget {
   Q_OBJECT
  public:
-  explicit GameArea(QWidget* parent);
+  // The background last drawn is kept in `cache`.
+  GameArea(QWidget* parent, PictureCache cache);
   // Shows the picture in `file` stretched over the area, or none for an empty
   // path; false when the file holds no picture (the area then shows none).
   bool setBackground(const QString& file);
@@ -25,6 +28,8 @@ class GameArea : public QWidget {
  private:
   // The size in pixels the background is drawn at, on the current screen.
   QSize drawnPixels() const;
+  // The picture in `file` at `size`, or at its own size when smaller.
+  QImage decodedAtMost(const QString& file, QSize size);
 
   QString file_;
   // The picture as decoded: already at the drawn size when the file is larger
@@ -33,6 +38,7 @@ class GameArea : public QWidget {
   QSize fileSize_;  // the picture's own size in the file
   QPixmap scaled_;  // the picture at the area's size, made once per change
   QPixmap titleStrip_;
+  PictureCache cache_;
 };
 
 }  // namespace tp

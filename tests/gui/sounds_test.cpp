@@ -51,6 +51,10 @@ std::vector<std::string> namesOf(const std::vector<std::string>& files) {
 TEST(DefaultSounds, AreWrittenToThePrivateTemporaryFolderAtEveryStartReplacingWhatWasThere) {
   AppFixture f;
   EXPECT_EQ(f.app->appState.TempPath, f.tempPath());
+  // Not before the first paint: nothing on the first screen needs them.
+  const std::string last = f.tempPath() + std::string(kDefaultSounds.back().file);
+  EXPECT_FALSE(std::filesystem::exists(last));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return std::filesystem::exists(last); }, 5000));
   for (const DefaultSound& sound : kDefaultSounds) {
     SCOPED_TRACE(sound.file);
     EXPECT_EQ(f.runtime.read("tumblepip/" + std::string(sound.file)), f.recordings.read(std::string(sound.file)));
@@ -69,6 +73,17 @@ TEST(DefaultSounds, AreWrittenToThePrivateTemporaryFolderAtEveryStartReplacingWh
   ASSERT_EQ(stat(f.runtime.file("tumblepip/undo.wav").c_str(), &after), 0);
   EXPECT_EQ(after.st_ino, before.st_ino);
   EXPECT_EQ(f.runtime.read("tumblepip/undo.wav"), f.recordings.read("undo.wav"));
+}
+
+// A sound asked for before the window was ever painted (it started minimised,
+// say) finds its recording all the same.
+TEST(DefaultSounds, TheFirstSoundWritesThemWhenTheWindowHasNotBeenPaintedYet) {
+  AppFixture f;
+  const std::string bust = f.tempPath() + "bust.wav";
+  ASSERT_FALSE(std::filesystem::exists(bust));
+  f.app->sounds->PlayASound(bust, true);
+  EXPECT_EQ(f.runtime.read("tumblepip/bust.wav"), f.recordings.read("bust.wav"));
+  EXPECT_THAT(f.sound.started, ElementsAre(bust));
 }
 
 TEST(DefaultSounds, ARecordingMissingFromTheProgramIsAnErrorOfSaveResItemToDisk) {
