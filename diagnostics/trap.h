@@ -50,7 +50,10 @@ class TrapFrame {
  private:
   const char* name_;
   TrapFrame* outer_;
-  inline static thread_local TrapFrame* innermost_ = nullptr;
+  // Initial-exec: the program reaches it at a fixed offset from the thread
+  // pointer, with no look-up per frame (a module loaded later may take its
+  // eight bytes from the static reserve the loader keeps for that).
+  [[gnu::tls_model("initial-exec")]] inline static thread_local TrapFrame* innermost_ = nullptr;
 };
 
 namespace detail {

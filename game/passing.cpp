@@ -55,14 +55,16 @@ void Game::cmdPassDice_Click() {
       if (options_.ComputerSpeed < speed::Ridiculous) io_.pacer.pause(kPassPauseMs);
     }
 
-    for (int i = 0; i < 6; ++i) {
-      s_.DiceInPlay[i] = false;
-      s_.KeptFilled[i] = false;
-      s_.DiceCode[i] = ScoringCode::nothing();
-      clearDie(i);
-      clearDie(10 + i);
-      s_.RolledValue[i] = 0;
-      s_.KeptValue[i] = 0;
+    s_.DiceInPlay.fill(false);
+    s_.KeptFilled.fill(false);
+    s_.DiceCode.fill(ScoringCode::nothing());
+    s_.RolledValue.fill(0);
+    s_.KeptValue.fill(0);
+    if (shown_) {
+      for (int i = 0; i < 6; ++i) {
+        clearDie(i);
+        clearDie(10 + i);
+      }
     }
 
     s_.WhoTurn = static_cast<uint8_t>(s_.WhoTurn + 1);

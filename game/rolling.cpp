@@ -2,7 +2,8 @@
 // faces and tells the player what may come next.
 
 #include <algorithm>
-#include <limits>
+
+#include "game/dice_bits.h"
 
 #include "diagnostics/trap.h"
 #include "game/game.h"
@@ -42,6 +43,15 @@ constexpr std::array<std::array<T, 6>, 7> firstPlaces(T first) {
 constexpr auto kFirstInPlay = firstPlaces<bool>(true);
 // All ones for the first n places, else zero: masks that pick the first n values.
 constexpr auto kFirstPlaces = firstPlaces<int32_t>(-1);
+// What the sort adds to the value of each place past the first n: place i
+// gets (8 + i) * 65536, above any 16-bit value and below the next place's.
+constexpr auto kUnusedRaise = [] {
+  std::array<std::array<int32_t, 6>, 7> table{};
+  for (size_t n = 0; n <= 6; ++n) {
+    for (size_t i = n; i < 6; ++i) table[n][i] = static_cast<int32_t>((8 + i) << 16);
+  }
+  return table;
+}();
 
 }  // namespace
 
@@ -117,15 +127,15 @@ void Game::RollEm(uint8_t HowMany) {
 // The first SortHowMany faces in ascending order, by the twelve
 // compare-exchanges of a sorting network for six, in five layers. Nothing
 // here branches on the faces (the exchanges compile to conditional moves, the
-// places to sort are chosen by masks): on random faces a branch would
-// mispredict at nearly every comparison. Unused places wait at the end as the
-// largest value and keep their own.
+// places to sort are chosen by a table): on random faces a branch would
+// mispredict at nearly every comparison. Each unused place joins the sort
+// raised above every face by a step of its own, larger for a later place, so
+// the network leaves it where it was; cutting the raise off gives it back.
 void Game::Bubble(int16_t SortHowMany) {
   trapped("frmMain.Bubble(SortHowMany)", [&] {
     if (SortHowMany < 0 || SortHowMany > 6) tp::raise(err::SubscriptOutOfRange);
-    constexpr int32_t kLast = std::numeric_limits<int16_t>::max();
-    const std::array<int32_t, 6>& sorted = kFirstPlaces[static_cast<size_t>(SortHowMany)];
-    const auto in = [&](size_t i) { return (s_.DiceValue[i] & sorted[i]) | (kLast & ~sorted[i]); };
+    const std::array<int32_t, 6>& raise = kUnusedRaise[static_cast<size_t>(SortHowMany)];
+    const auto in = [&](size_t i) { return s_.DiceValue[i] + raise[i]; };
     int32_t v0 = in(0), v1 = in(1), v2 = in(2), v3 = in(3), v4 = in(4), v5 = in(5);
     const auto exchange = [](int32_t& a, int32_t& b) {
       const int32_t low = a < b ? a : b;
@@ -138,9 +148,8 @@ void Game::Bubble(int16_t SortHowMany) {
     exchange(v0, v3), exchange(v2, v5);
     exchange(v0, v1), exchange(v2, v3), exchange(v4, v5);
     exchange(v1, v2), exchange(v3, v4);
-    const auto out = [&](size_t i, int32_t v) {
-      s_.DiceValue[i] = static_cast<int16_t>((v & sorted[i]) | (s_.DiceValue[i] & ~sorted[i]));
-    };
+    // The low 16 bits are the face, or the unused place's own value.
+    const auto out = [&](size_t i, int32_t v) { s_.DiceValue[i] = static_cast<int16_t>(v); };
     out(0, v0), out(1, v1), out(2, v2), out(3, v3), out(4, v4), out(5, v5);
   }, SortHowMany);
 }
@@ -182,15 +191,13 @@ void Game::rollFaces(uint8_t HowMany) {
 
 void Game::TPRoll() {
   trapped("frmMain.TPRoll())", [&] {
-    // Bitwise, not short-circuit: the faces are random, so branches would mispredict.
-    bool scores = false;
-    bool anyKept = false;
-    bool allScore = true;
-    for (int i = 0; i < 6; ++i) {
-      scores |= s_.DiceCode[i].scores();
-      anyKept |= s_.KeptFilled[i];
-      allScore &= !(s_.DiceInPlay[i] & s_.DiceCode[i].isNothing());
-    }
+    // All six places at once: the faces are random, so branches would mispredict.
+    using namespace dice_bits;
+    const unsigned nothing = placesWith(s_.DiceCode, ScoringCode::nothing());
+    const unsigned noDie = placesWith(s_.DiceCode, ScoringCode::noDie());
+    const bool scores = ((nothing | noDie) ^ kAllPlaces) != 0;
+    const bool anyKept = placesSet(s_.KeptFilled) != 0;
+    const bool allScore = (placesSet(s_.DiceInPlay) & nothing) == 0;
     s_.Farkled = !scores;
     s_.BankAllowed = bankAllowedNow();
 

@@ -1,6 +1,7 @@
 // Setting scoring dice aside, and taking back the dice of the current roll.
 
 #include "diagnostics/trap.h"
+#include "game/dice_bits.h"
 #include "game/game.h"
 #include "game/sound_names.h"
 #include "game/status_texts.h"
@@ -150,15 +151,11 @@ void Game::MoveIt(uint8_t WhichOne) {
 void Game::TPMoveit() {
   trapped("frmMain.TPMoveit())", [&] {
     s_.BankAllowed = bankAllowedNow();
-    bool scorersLeft = false;
-    bool anyInPlay = false;
-    bool nonScorerInPlay = false;
-    for (int i = 0; i < 6; ++i) {
-      if (!s_.DiceInPlay[i]) continue;
-      anyInPlay = true;
-      if (s_.DiceCode[i].isNothing()) nonScorerInPlay = true;
-      else scorersLeft = true;
-    }
+    const unsigned inPlay = dice_bits::placesSet(s_.DiceInPlay);
+    const unsigned nothing = dice_bits::placesWith(s_.DiceCode, ScoringCode::nothing());
+    const bool anyInPlay = inPlay != 0;
+    const bool nonScorerInPlay = (inPlay & nothing) != 0;
+    const bool scorersLeft = (inPlay & ~nothing) != 0;
     const bool allScore = anyInPlay && !nonScorerInPlay;
     const bool person = !currentIsComputer();
     // A computer player's buttons keep their state where a person's would be enabled.

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "diagnostics/trap.h"
+#include "game/dice_bits.h"
 
 namespace tp {
 
@@ -141,11 +142,9 @@ void ComputerPlayers::PassDice() {
 
 uint8_t ComputerPlayers::GetNumDiceUp() {
   return trapped("frmMain.GetNumDiceUp", [&] {
-    uint8_t up = 0;
-    for (int i = 0; i < 6; ++i) {
-      if (!s_.DiceCode[i].isNoDie() && !s_.ComputerKeep[i]) ++up;
-    }
-    return up;
+    using namespace dice_bits;
+    const unsigned noDie = placesWith(s_.DiceCode, ScoringCode::noDie());
+    return static_cast<uint8_t>(placeCount(~(noDie | placesSet(s_.ComputerKeep)) & kAllPlaces));
   });
 }
 

@@ -1,0 +1,59 @@
+#pragma once
+// The six places of a row as the bits of one small number (place i is bit i):
+// which places are true, or hold a given scoring code. The rules ask such
+// questions of every roll and every click, about faces that are random, so
+// they are answered with a few arithmetic steps over all six bytes at once
+// instead of a loop that branches place by place.
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+
+#include "game/scoring_code.h"
+
+namespace tp::dice_bits {
+
+inline constexpr unsigned kAllPlaces = 0x3F;
+inline constexpr uint64_t kLowBits = 0x0000010101010101u;  // bit 0 of each of the six bytes
+
+// The six bytes of a row of one-byte values, place i in byte i.
+template <class T>
+inline uint64_t bytesOf(const std::array<T, 6>& row) {
+  static_assert(sizeof(T) == 1);
+  uint64_t bytes = 0;
+  std::memcpy(&bytes, row.data(), 6);
+  return bytes;
+}
+
+// Bit i from bit 0 of byte i: byte i times 2^(56 - 7i) lands at bit 56 + i;
+// the other products fall below bit 56 on bits of their own, so nothing carries.
+inline unsigned gather(uint64_t lowBits) {
+  constexpr uint64_t kGather = 0x0102040810200000u;
+  return static_cast<unsigned>((lowBits * kGather) >> 56) & kAllPlaces;
+}
+
+// The places that are true.
+inline unsigned placesSet(const std::array<bool, 6>& row) { return gather(bytesOf(row) & kLowBits); }
+
+// The places that hold `code`.
+inline unsigned placesWith(const std::array<ScoringCode, 6>& codes, ScoringCode code) {
+  constexpr uint64_t kSevenBits = 0x7F7F7F7F7F7F7F7Fu;
+  const uint64_t x = bytesOf(codes) ^ (kLowBits * static_cast<unsigned char>(code.letter()));
+  // The top bit of each byte that is zero, exactly (no borrow reaches a neighbour).
+  const uint64_t zero = ~(((x & kSevenBits) + kSevenBits) | x | kSevenBits);
+  return gather((zero >> 7) & kLowBits);
+}
+
+// How many places a mask holds.
+inline int placeCount(unsigned places) {
+  static constexpr std::array<uint8_t, 64> kCounts = [] {
+    std::array<uint8_t, 64> counts{};
+    for (unsigned m = 0; m < 64; ++m) {
+      for (unsigned bits = m; bits != 0; bits &= bits - 1) ++counts[m];
+    }
+    return counts;
+  }();
+  return kCounts[places & kAllPlaces];
+}
+
+}  // namespace tp::dice_bits
