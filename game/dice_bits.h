@@ -16,13 +16,17 @@ namespace tp::dice_bits {
 inline constexpr unsigned kAllPlaces = 0x3F;
 inline constexpr uint64_t kLowBits = 0x0000010101010101u;  // bit 0 of each of the six bytes
 
-// The six bytes of a row of one-byte values, place i in byte i.
+// The six bytes of a row of one-byte values, place i in byte i. Read as
+// four and two bytes straight into registers: one copy of six bytes into a
+// zeroed number would go through memory and stall the load that follows it.
 template <class T>
 inline uint64_t bytesOf(const std::array<T, 6>& row) {
   static_assert(sizeof(T) == 1);
-  uint64_t bytes = 0;
-  std::memcpy(&bytes, row.data(), 6);
-  return bytes;
+  uint32_t low;
+  uint16_t high;
+  std::memcpy(&low, row.data(), 4);
+  std::memcpy(&high, row.data() + 4, 2);
+  return low | uint64_t{high} << 32;
 }
 
 // Bit i from bit 0 of byte i: byte i times 2^(56 - 7i) lands at bit 56 + i;
