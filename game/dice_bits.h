@@ -48,7 +48,8 @@ inline unsigned placesWith(const std::array<ScoringCode, 6>& codes, ScoringCode 
   return gather((zero >> 7) & kLowBits);
 }
 
-// How many places a mask holds.
+// How many places a mask holds. A table, as std::popcount is a dozen
+// instructions on the baseline x86-64 target, which has no POPCNT.
 inline int placeCount(unsigned places) {
   static constexpr std::array<uint8_t, 64> kCounts = [] {
     std::array<uint8_t, 64> counts{};

@@ -3,9 +3,8 @@
 
 #include <algorithm>
 
-#include "game/dice_bits.h"
-
 #include "diagnostics/trap.h"
+#include "game/dice_bits.h"
 #include "game/game.h"
 #include "game/sound_names.h"
 #include "game/status_texts.h"
