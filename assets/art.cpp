@@ -39,7 +39,8 @@ QImage artImage(const QString& name)
 {
     ensureArtResource();
     const QString path = QStringLiteral(":/art/%1.png").arg(name);
-    return isIcon(name) ? QImage(path) : loadDoubleSized(path);
+    // The compiled-in art is all PNG.
+    return isIcon(name) ? readPicture(path, "png") : loadDoubleSized(path, "png");
 }
 
 QPixmap artPixmap(const QString& name)

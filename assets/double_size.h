@@ -5,6 +5,7 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QImageReader>
 #include <QString>
 
 namespace tp {
@@ -19,13 +20,23 @@ inline QString doubleSizeName(const QString& path) {
 // True when Qt draws more than one device pixel per logical pixel.
 inline bool highDensityScreen() { return qApp && qApp->devicePixelRatio() > 1.0; }
 
+// The picture at `path`. A caller that knows the file's format names it: Qt then
+// decodes it at once, where left to guess it first loads every installed image
+// plugin (the SVG one with its library) to ask each whether it reads the file.
+inline QImage readPicture(const QString& path, const char* format = nullptr) {
+  if (!format) return QImage(path);
+  QImageReader reader(path, format);
+  reader.setAutoDetectImageFormat(false);
+  return reader.read();
+}
+
 // The plain picture, or on a high-density screen its @2x twin when that is exactly twice
 // the size; the twin carries device pixel ratio 2, so both measure the same in logical
 // pixels and Qt only ever scales the picture down. Null when the plain picture is missing.
-inline QImage loadDoubleSized(const QString& path) {
-  QImage plain(path);
+inline QImage loadDoubleSized(const QString& path, const char* format = nullptr) {
+  QImage plain = readPicture(path, format);
   if (plain.isNull() || !highDensityScreen()) return plain;
-  QImage sharp(doubleSizeName(path));
+  QImage sharp = readPicture(doubleSizeName(path), format);
   if (sharp.size() != plain.size() * 2) return plain;
   sharp.setDevicePixelRatio(2.0);
   return sharp;

@@ -8,7 +8,9 @@
 #   bench/startup.sh [-d display] [-r rounds] [game...]
 #
 # Several game builds may be given (say, before and after a change): all are
-# measured in the same run, alternately. Default: build/bin/Tumblepip.
+# measured in the same run, alternately, each with a private temporary folder
+# of its own (a build would not use what another kept there). Default:
+# build/bin/Tumblepip.
 set -eu
 display=97
 rounds=9
@@ -21,16 +23,26 @@ bare=$bin/bare_qt_window
 
 start_x_session "$display"
 fresh_data_folder
+# Times game number $1, the program $2, in its own private temporary folder.
+run_game() {
+  mkdir -p -m 700 "$work/run$1"
+  XDG_RUNTIME_DIR="$work/run$1" "$clock" "$2"
+}
+
 # One start of each first, to warm the disk cache.
 "$clock" "$bare" >/dev/null
-for game in "$@"; do "$clock" "$game" >/dev/null; done
+n=0
+for game in "$@"; do
+  n=$((n + 1))
+  run_game $n "$game" >/dev/null
+done
 
 for _ in $(seq "$rounds"); do
   "$clock" "$bare" >>"$work/bare.times"
   n=0
   for game in "$@"; do
     n=$((n + 1))
-    "$clock" "$game" >>"$work/game$n.times"
+    run_game $n "$game" >>"$work/game$n.times"
   done
 done
 

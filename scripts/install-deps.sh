@@ -8,6 +8,8 @@ packages=(
   cmake ninja-build g++ make pkg-config
   # windows, painting, sound, resources
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev libgl-dev
+  # fontconfig, prepared on a thread of its own as the game starts
+  libfontconfig-dev
   # translations: lupdate and lrelease for the build, Qt's own German texts for standard buttons
   qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools qt6-translations-l10n
   # network transfers of pipcore

@@ -74,6 +74,14 @@ bool wholePng(const QByteArray& bytes) {
   return false;
 }
 
+// The format the file's first bytes announce, of those checked whole below.
+QByteArray announcedFormat(const QByteArray& bytes) {
+  if (bytes.startsWith("BM")) return "bmp";
+  if (bytes.startsWith("\x89PNG\r\n\x1a\n")) return "png";
+  if (bytes.startsWith("\xFF\xD8\xFF")) return "jpeg";
+  return {};
+}
+
 // Qt draws whatever it could read of a cut-off BMP, JPEG or PNG and says
 // nothing, so the bytes themselves are asked whether they are whole, before
 // any decoding.
@@ -92,8 +100,12 @@ QImage wholePicture(const QString& file) {
   QByteArray bytes = in.readAll();
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::ReadOnly);
-  QImageReader reader(&buffer);
-  const QByteArray format = reader.format();  // known only before the read
+  QByteArray format = announcedFormat(bytes);
+  QImageReader reader(&buffer, format);
+  // Named, the format goes straight to its decoder; only a file of another
+  // kind has every image plugin loaded and asked whether it reads it.
+  if (!format.isEmpty()) reader.setAutoDetectImageFormat(false);
+  else format = reader.format();  // known only before the read
   QImage picture;
   // read() fails on a damaged file and on one beyond Qt's allocation limit.
   if (!wholeFile(bytes, format) || !reader.read(&picture)) return {};

@@ -81,6 +81,7 @@ bool FrmMain::eventFilter(QObject* watched, QEvent* e) {
     // Queued, so it runs once this paint has been flushed to the screen. The
     // icon too: every size of it would be decoded for the window system.
     QTimer::singleShot(0, this, [this] {
+      ensureDiceSet();
       setWindowIcon(programIcon());
       if (afterFirstPaint) afterFirstPaint();
     });
@@ -255,6 +256,13 @@ void FrmMain::loadSavedDiceSet() {
   if (!DiceClip_.load(shipped)) tp::raise(err::FileNotFound, "File not found: " + file.toStdString());
 }
 
+void FrmMain::ensureDiceSet() {
+  if (!diceSetPending_) return;
+  diceSetPending_ = false;
+  // Its errors are the start's, as when it was read there.
+  trapped("frmMain.Form_Load", [&] { loadSavedDiceSet(); });
+}
+
 void FrmMain::Form_Load() {
   trapped("frmMain.Form_Load", [&] {
     app_.appState.FirstActivate = true;
@@ -262,7 +270,7 @@ void FrmMain::Form_Load() {
     // stopping the game from ever starting again.
     const std::string& background = app_.settings->Background();
     if (background != keys::kNoBackground) showBackground(background);
-    loadSavedDiceSet();
+    diceSetPending_ = true;
     ResetForeColors(fromVbColour(app_.settings->TextColour()));
     setCoachShown(app_.settings->ShowCoach());
 

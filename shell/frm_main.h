@@ -145,6 +145,9 @@ class FrmMain : public QWidget, public Board, public OptionsHost {
   void nameControls();
   DieView* dieAt(int place) const;
   void loadSavedDiceSet();
+  // The saved dice set is not on the first screen: it is read after the first
+  // paint, or when a die is first shown, whichever comes first.
+  void ensureDiceSet();
   void popUpMenu(QMenu* menu, QLabel* label);
   void showNewGameDialog();
   // The door of the person's keys and clicks into the rules.
@@ -198,6 +201,7 @@ class FrmMain : public QWidget, public Board, public OptionsHost {
   QWidget* sidePanel_ = nullptr;  // the options panel while it is shown
   int sidePanelTwips_ = 0;
   bool painted_ = false;
+  bool diceSetPending_ = false;
 };
 
 }  // namespace tp

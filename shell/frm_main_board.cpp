@@ -36,7 +36,10 @@ DieView* FrmMain::dieAt(int place) const {
   return place >= 10 ? picTray2->die(place - 10) : picTray1->die(place);
 }
 
-void FrmMain::showDie(int place, int face) { dieAt(place)->setFace(face); }
+void FrmMain::showDie(int place, int face) {
+  ensureDiceSet();
+  dieAt(place)->setFace(face);
+}
 void FrmMain::clearDie(int place) { dieAt(place)->setFace(0); }
 
 void FrmMain::setMarkerVisible(int position, bool visible) { picMarker[static_cast<size_t>(position)]->setVisible(visible); }

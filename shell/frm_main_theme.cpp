@@ -63,6 +63,7 @@ bool FrmMain::showBackground(const std::string& file) { return picGameTray->setB
 
 bool FrmMain::loadDiceSet(const std::string& file) {
   if (!DiceClip_.load(qs(file))) return false;
+  diceSetPending_ = false;
   for (DiceTray* tray : {picTray1, picTray2}) {
     for (int i = 0; i < 6; ++i) tray->die(i)->update();
   }

@@ -43,12 +43,24 @@ QSize GameArea::drawnPixels() const {
 bool GameArea::setBackground(const QString& file) {
   file_ = file;
   background_ = file.isEmpty() ? QImage() : decodedAtMost(file, drawnPixels());
-  scaled_ = QPixmap();
+  drawn_ = QImage();
   update();
   return file.isEmpty() || !background_.isNull();
 }
 
-void GameArea::resizeEvent(QResizeEvent*) { scaled_ = QPixmap(); }
+void GameArea::resizeEvent(QResizeEvent*) { drawn_ = QImage(); }
+
+void GameArea::fitToScreen() {
+  const QSize pixels = drawnPixels();
+  // On a denser screen than the one the picture was decoded for, decode it again.
+  if (smallerThan(background_.size(), pixels) && smallerThan(background_.size(), fileSize_)) {
+    const QImage sharper = decodedAtMost(file_, pixels);
+    if (!sharper.isNull()) background_ = sharper;
+  }
+  drawn_ = background_.size() == pixels ? background_
+                                        : background_.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  drawn_.setDevicePixelRatio(devicePixelRatioF());
+}
 
 void GameArea::paintEvent(QPaintEvent* event) {
   QPainter p(this);
@@ -57,20 +69,8 @@ void GameArea::paintEvent(QPaintEvent* event) {
   if (background_.isNull()) {
     p.fillRect(rect(), palette().color(QPalette::Window));
   } else {
-    const qreal ratio = devicePixelRatioF();
-    if (scaled_.isNull() || scaled_.devicePixelRatio() != ratio) {
-      const QSize pixels = drawnPixels();
-      // On a denser screen than the one the picture was decoded for, decode it again.
-      if (smallerThan(background_.size(), pixels) && smallerThan(background_.size(), fileSize_)) {
-        const QImage sharper = decodedAtMost(file_, pixels);
-        if (!sharper.isNull()) background_ = sharper;
-      }
-      scaled_ = QPixmap::fromImage(background_.size() == pixels
-                                       ? background_
-                                       : background_.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-      scaled_.setDevicePixelRatio(ratio);
-    }
-    p.drawPixmap(0, 0, scaled_);
+    if (drawn_.isNull() || drawn_.devicePixelRatio() != devicePixelRatioF()) fitToScreen();
+    p.drawImage(0, 0, drawn_);
   }
   // Image2: the title strip along the top.
   p.setRenderHint(QPainter::SmoothPixmapTransform);

@@ -30,13 +30,16 @@ class GameArea : public QWidget {
   QSize drawnPixels() const;
   // The picture in `file` at `size`, or at its own size when smaller.
   QImage decodedAtMost(const QString& file, QSize size);
+  void fitToScreen();
 
   QString file_;
   // The picture as decoded: already at the drawn size when the file is larger
   // (a JPEG then decodes at a fraction of its size, much faster).
   QImage background_;
   QSize fileSize_;  // the picture's own size in the file
-  QPixmap scaled_;  // the picture at the area's size, made once per change
+  // The picture at the area's size, made once per change: the picture itself
+  // when decoded at that size (the kept copy is then drawn from where it lies).
+  QImage drawn_;
   QPixmap titleStrip_;
   PictureCache cache_;
 };

@@ -10,11 +10,13 @@
 
 #include "shell/app.h"
 #include "shell/keyboard_focus.h"
+#include "shell/start_warm_up.h"
 #include "shell/theme.h"
 #include "shell/translations.h"
 #include "shell/version.h"
 
 int main(int argc, char* argv[]) {
+  tp::StartWarmUp warmUp;
   QApplication application(argc, argv);
   QApplication::setApplicationName("Tumblepip");
   QGuiApplication::setDesktopFileName(TUMBLEPIP_APP_ID);
@@ -27,9 +29,12 @@ int main(int argc, char* argv[]) {
     tp::QtPrompts prompts;
     return tp::showCrashReport(argv[2], prompts);
   }
+  warmUp.applicationMade();
   std::error_code ec;
   tp::setCrashViewer(std::filesystem::read_symlink("/proc/self/exe", ec).string());
   tp::App app;
   app.Main();
-  return QApplication::exec();
+  const int code = QApplication::exec();
+  warmUp.finish();
+  return code;
 }

@@ -6,13 +6,50 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
 namespace tp {
 
 namespace {
 
 constexpr quint32 kMagic = 0x54504243;  // "TPBC"
-constexpr quint32 kVersion = 1;
+constexpr quint32 kVersion = 2;
 constexpr int kLargestSide = 16384;
+// The pixels start at a multiple of this, so they can be used where they lie in the file.
+constexpr qint64 kPixelAlignment = 64;
+
+qint64 alignedUp(qint64 at) { return (at + kPixelAlignment - 1) / kPixelAlignment * kPixelAlignment; }
+
+struct Mapping {
+  void* start;
+  size_t length;
+};
+
+// The copy's pixels where they lie in the page cache. Mapping them costs a
+// fraction of reading them into fresh memory, every page of which would fault
+// in on first touch. The copy is only ever replaced whole (a new file renamed
+// over it), never cut short, so the mapped bytes stay readable.
+QImage mappedPicture(const QString& path, qint64 offset, QSize size, QImage::Format format) {
+  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return {};
+  const qint64 bytes = qint64{size.width()} * size.height() * 4;
+  const auto length = static_cast<size_t>(offset + bytes);
+  void* start = ::mmap(nullptr, length, PROT_READ, MAP_PRIVATE, fd, 0);
+  ::close(fd);
+  if (start == MAP_FAILED) return {};
+  auto* mapping = new Mapping{start, length};
+  const auto unmap = [](void* info) {
+    auto* m = static_cast<Mapping*>(info);
+    ::munmap(m->start, m->length);
+    delete m;
+  };
+  const QImage picture(static_cast<const uchar*>(start) + offset, size.width(), size.height(), size.width() * 4, format,
+                       unmap, mapping);
+  if (picture.isNull()) unmap(mapping);
+  return picture;
+}
 
 // What the copy was made from: the file as it was, and the size asked for.
 struct Source {
@@ -60,10 +97,10 @@ QImage PictureCache::find(const QString& file, QSize size, QSize& fileSize) cons
   if (width < 1 || height < 1 || width > kLargestSide || height > kLargestSide) return {};
   // Checked before anything is allocated: a damaged size must not cost memory.
   const qint64 bytes = qint64{width} * height * 4;
-  if (in.size() - in.pos() != bytes) return {};
-  QImage picture(pictureSize, pictureFormat);
+  const qint64 pixelsAt = alignedUp(in.pos());
+  if (in.size() - pixelsAt != bytes) return {};
+  QImage picture = mappedPicture(path(), pixelsAt, pictureSize, pictureFormat);
   if (picture.isNull() || picture.sizeInBytes() != bytes) return {};
-  if (in.read(reinterpret_cast<char*>(picture.bits()), bytes) != bytes) return {};
   fileSize = ownSize;
   return picture;
 }
@@ -78,6 +115,7 @@ void PictureCache::keep(const QString& file, QSize size, QSize fileSize, const Q
   QDataStream header(&out);
   header << kMagic << kVersion << sourceOf(file, size) << fileSize << pixels.size()
          << static_cast<qint32>(pixels.format());
+  out.write(QByteArray(alignedUp(out.pos()) - out.pos(), '\0'));
   out.write(reinterpret_cast<const char*>(pixels.constBits()), pixels.sizeInBytes());
   out.commit();  // a copy that cannot be written is only a slower next start
 }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
@@ -100,6 +102,17 @@ INSTANTIATE_TEST_SUITE_P(
         PictureCase{"Empty", [](const QByteArray&, const QImage&) { return QByteArray(); }, false}),
     [](const testing::TestParamInfo<PictureCase>& param) { return param.param.what; });
 
+// The dice are not on the first screen: their set is read once it is painted.
+TEST(DiceSetPictures, TheSavedSetIsReadAfterTheFirstPaint) {
+  AppFixture f;
+  const DiceClip& clip = f.app->frmMain->DiceClip_;
+  EXPECT_TRUE(clip.isNull());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !clip.isNull(); }, 5000));
+  DiceClip red;
+  ASSERT_TRUE(red.load(shippedRed()));
+  EXPECT_EQ(clip.face(6), red.face(6));
+}
+
 TEST(DiceSetPictures, ADamagedDiceSetGivesWayToTheShippedRedSet) {
   AppFixture f([](const TempFolder& data) {
     const QByteArray blue = bytesOf(QString::fromStdString(shippedDataFolder()) + "/Dice/Blue.bmp");
@@ -109,6 +122,8 @@ TEST(DiceSetPictures, ADamagedDiceSetGivesWayToTheShippedRedSet) {
   });
   DiceClip red;
   ASSERT_TRUE(red.load(shippedRed()));
+  // The saved set is read when the first die shows (or after the first paint).
+  f.app->frmMain->showDie(0, 1);
   for (int face = 1; face <= 6; ++face) EXPECT_EQ(f.app->frmMain->DiceClip_.face(face), red.face(face)) << face;
 }
 

@@ -55,6 +55,16 @@ TEST_F(PictureCacheTest, GivesBackTheKeptPixelsAndTheFilesOwnSize) {
   EXPECT_TRUE(none.find(picture, kDrawn, fileSize).isNull());
 }
 
+// The copy found is read where it lies in the file: keeping another picture
+// must not change or cut short the one already shown.
+TEST_F(PictureCacheTest, ACopyFoundOutlivesTheNextKeep) {
+  const QImage shown = found();
+  ASSERT_EQ(shown, kept);
+  cache.keep(picture, kDrawn, QSize(120, 160), gradient(kDrawn).mirrored());
+  cache.keep(picture, QSize(6, 8), QSize(120, 160), gradient(QSize(6, 8)));
+  EXPECT_EQ(shown, kept);
+}
+
 TEST_F(PictureCacheTest, AFileChangedSinceIsDecodedAgain) {
   ASSERT_FALSE(found().isNull());
   gradient(QSize(120, 161)).save(picture, "PNG");
@@ -88,8 +98,10 @@ INSTANTIATE_TEST_SUITE_P(
                     Damage{"WrongMagic", [](const QByteArray& b) { return QByteArray(b).replace(0, 1, "X"); }},
                     Damage{"ClaimsAHugePicture",  // must be refused before anything is allocated
                            [](const QByteArray& b) {
+                             // The picture's size is the last one written before the pixels.
                              QByteArray huge = b;
-                             const qsizetype size = huge.size() - kDrawn.width() * kDrawn.height() * 4 - 12;
+                             const QByteArray drawn("\0\0\0\x3c\0\0\0\x50", 8);
+                             const qsizetype size = huge.lastIndexOf(drawn, huge.size() - 60 * 80 * 4);
                              return huge.replace(size, 8, QByteArray("\0\0\x3e\x80\0\0\x3e\x80", 8));
                            }},
                     Damage{"RandomBytes", [](const QByteArray& b) { return QByteArray(b.size(), '\x7f'); }}),
