@@ -231,6 +231,8 @@ TEST(SavedTheme, IsAppliedWhenTheMainWindowLoads) {
   });
   const FrmMain& main = *f.app->frmMain;
   EXPECT_TRUE(control<GameArea>(main, "picGameTray")->hasBackground());
+  // The dice are not on the first screen: their set is read once it is painted.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !main.DiceClip_.isNull(); }, 5000));
   EXPECT_EQ(diceSetShown(main), QColor(0, 0, 200));
   EXPECT_EQ(control<DiceTray>(main, "picTray1")->backColour(), kBubblesFelt);
   EXPECT_EQ(control<DiceTray>(main, "picTray2")->die(2)->backColour(), kBubblesFelt);
