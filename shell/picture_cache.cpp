@@ -36,7 +36,8 @@ QImage mappedPicture(const QString& path, qint64 offset, QSize size, QImage::For
   if (fd < 0) return {};
   const qint64 bytes = qint64{size.width()} * size.height() * 4;
   const auto length = static_cast<size_t>(offset + bytes);
-  void* start = ::mmap(nullptr, length, PROT_READ, MAP_PRIVATE, fd, 0);
+  // Mapped whole at once rather than page by page as drawing first touches it.
+  void* start = ::mmap(nullptr, length, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
   ::close(fd);
   if (start == MAP_FAILED) return {};
   auto* mapping = new Mapping{start, length};

@@ -9,27 +9,35 @@
 namespace tp {
 
 StartWarmUp::StartWarmUp()
-    : thread_([this] {
+    : fonts_([this] {
         FcInit();
         go_.acquire();
-        if (!applicationMade_) return;
-        QFontDatabase::families();
-        // Only the X platform's accessibility uses the bus; elsewhere (offscreen
-        // tests) nothing would, and no bus need be started.
-        if (QGuiApplication::platformName() == QLatin1String("xcb")) QDBusConnection::sessionBus();
+        if (applicationMade_) QFontDatabase::families();
       }) {}
 
 StartWarmUp::~StartWarmUp() { finish(); }
 
-void StartWarmUp::applicationMade() {
-  applicationMade_ = true;
+void StartWarmUp::release() {
+  if (released_) return;
+  released_ = true;
   go_.release();
 }
 
+void StartWarmUp::applicationMade() {
+  applicationMade_ = true;
+  release();
+  // Only the X platform's accessibility uses the bus; elsewhere (offscreen
+  // tests) nothing would, and no bus need be started. Connecting may mean
+  // starting a bus for the display: it waits on other processes, so it has a
+  // thread of its own.
+  if (QGuiApplication::platformName() == QLatin1String("xcb")) bus_ = std::thread([] { QDBusConnection::sessionBus(); });
+}
+
 void StartWarmUp::finish() {
-  if (!thread_.joinable()) return;
-  if (!applicationMade_) go_.release();
-  thread_.join();
+  release();
+  for (std::thread* thread : {&fonts_, &bus_}) {
+    if (thread->joinable()) thread->join();
+  }
 }
 
 }  // namespace tp
