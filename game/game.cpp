@@ -13,9 +13,8 @@ void Game::showStatus(std::string_view Message) {
   trapped("Module1.sts(Message)", [&] { io_.board.setStatus(Message); }, Message);
 }
 
-void Game::Eval(uint8_t NumDices) {
-  trapped("frmMain.Eval(NumDices)", [&] { s_.DiceCode = scoreRoll(s_.DiceValue, NumDices); }, NumDices);
-}
+// No frame of its own: scoring is table look-ups on the row, which can raise nothing.
+void Game::Eval(uint8_t NumDices) { s_.DiceCode = scoreRoll(s_.DiceValue, NumDices); }
 
 bool Game::ridiculousComputer() const {
   return currentIsComputer() && options_.ComputerSpeed == speed::Ridiculous;

@@ -140,12 +140,11 @@ void ComputerPlayers::PassDice() {
   trapped("frmMain.PassDice", [&] { passNow(); });
 }
 
+// No frame of its own: a few steps of arithmetic on the rows, which can raise nothing.
 uint8_t ComputerPlayers::GetNumDiceUp() {
-  return trapped("frmMain.GetNumDiceUp", [&] {
-    using namespace dice_bits;
-    const unsigned noDie = placesWith(s_.DiceCode, ScoringCode::noDie());
-    return static_cast<uint8_t>(placeCount(~(noDie | placesSet(s_.ComputerKeep)) & kAllPlaces));
-  });
+  using namespace dice_bits;
+  const unsigned noDie = placesWith(s_.DiceCode, ScoringCode::noDie());
+  return static_cast<uint8_t>(placeCount(~(noDie | placesSet(s_.ComputerKeep)) & kAllPlaces));
 }
 
 void ComputerPlayers::rollAsPerson() {
