@@ -16,7 +16,8 @@ constexpr int kSetAsidePauseMs = 200;
 constexpr int kComputerClickPauseMs = 100;
 }  // namespace
 
-void Game::clickOnBoard(int16_t index, int16_t Button, int16_t Shift, float X, float y) {
+// Out of line, so that a click the early return takes costs its caller nothing more.
+[[gnu::noinline]] void Game::clickOnBoard(int16_t index, int16_t Button, int16_t Shift, float X, float y) {
   const Move moving(*this);
   int16_t CurrentIndex = index;
   int16_t CurrentDie = 0;
