@@ -166,8 +166,7 @@ void FrmMain::buildControls() {
   cmdHighRollers = makeButton(picGameTray, tr("High Rollers"), twRect(2145, 6795, 1575, 615), small);
   cmdExit = makeButton(picGameTray, tr("Exit"), twRect(4050, 6795, 1575, 615), small);
 
-  coachPanel = new CoachPanel(app_, this);
-  coachPanel->hide();
+  // The coach panel is made when first shown: it is not on the first screen.
 }
 
 void FrmMain::nameControls() {
@@ -182,7 +181,7 @@ void FrmMain::nameControls() {
       {mnuOptions, "mnuOptions"}, {mnuCoach, "mnuCoach"}, {mnuExit, "mnuExit"},
       {mnuHowToPlay, "mnuHowToPlay"}, {mnuGoHelp, "mnuGoHelp"}, {mnuShowWelcome, "mnuShowWelcome"},
       {mnuCheckUpdates, "mnuCheckUpdates"}, {mnuAbout, "mnuAbout"}, {picSampleDice, "picSampleDice"},
-      {lblSampleDice, "lblSampleDice"}, {coachPanel, "coachPanel"}};
+      {lblSampleDice, "lblSampleDice"}};
   for (const auto& [control, name] : named) control->setObjectName(name);
   for (size_t i = 0; i < picMarker.size(); ++i) picMarker[i]->setObjectName(QString("picMarker%1").arg(i));
 }

@@ -16,9 +16,12 @@ void FrmMain::setCoachShown(bool shown) {
   trapped("frmMain.setCoachShown(shown)", [&] {
     const QRect area = picGameTray->geometry();
     const int panelWidth = tw(CoachPanel::kWidthTwips);
-    coachPanel->setGeometry(area.right() + 1, 0, panelWidth, area.height());
+    if (shown && !coachPanel) coachPanel = new CoachPanel(app_, this);
+    if (coachPanel) {
+      coachPanel->setGeometry(area.right() + 1, 0, panelWidth, area.height());
+      coachPanel->setVisible(shown);
+    }
     setFixedSize(area.right() + 1 + (shown ? panelWidth : 0), height());
-    coachPanel->setVisible(shown);
     mnuCoach->setChecked(shown);
     if (shown) coachPanel->refresh();
   }, shown);

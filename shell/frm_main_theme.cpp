@@ -23,7 +23,9 @@ void FrmMain::showSidePanel(QWidget* panel, int widthTwips) {
   const QPoint at = pos();
   setFixedSize(this->width() + width, height());
   move(at.x() - width, at.y());
-  for (QWidget* right : std::initializer_list<QWidget*>{picGameTray, coachPanel}) right->move(right->x() + width, 0);
+  for (QWidget* right : std::initializer_list<QWidget*>{picGameTray, coachPanel}) {
+    if (right) right->move(right->x() + width, 0);
+  }
   panel->setParent(this);
   panel->setGeometry(0, 0, width, picGameTray->height());
   panel->show();
@@ -35,7 +37,9 @@ void FrmMain::hideSidePanel() {
   if (sidePanel_) sidePanel_->hide();
   sidePanel_ = nullptr;
   const QPoint at = pos();
-  for (QWidget* right : std::initializer_list<QWidget*>{picGameTray, coachPanel}) right->move(right->x() - width, 0);
+  for (QWidget* right : std::initializer_list<QWidget*>{picGameTray, coachPanel}) {
+    if (right) right->move(right->x() - width, 0);
+  }
   setFixedSize(this->width() - width, height());
   move(at.x() + width, at.y());
   picGameTray->setEnabled(true);

@@ -37,7 +37,7 @@ std::string worthOf(double value) {
 TEST(Coach, IsOffByDefaultAndHShowsAndHidesItRememberingTheChoice) {
   AppFixture f;
   FrmMain& main = *f.app->frmMain;
-  EXPECT_TRUE(control<CoachPanel>(main, "coachPanel")->isHidden());
+  EXPECT_FALSE(main.coachShown());
   EXPECT_EQ(control<QAction>(main, "mnuCoach")->text().toStdString(), "&Coach  (H)");
   EXPECT_FALSE(control<QAction>(main, "mnuCoach")->isChecked());
   EXPECT_EQ(control<QMenu>(main, "mnuGame")->actions().indexOf(control<QAction>(main, "mnuCoach")), control<QMenu>(main, "mnuGame")->actions().indexOf(control<QAction>(main, "mnuOptions")) + 1);
