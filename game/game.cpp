@@ -13,8 +13,9 @@ void Game::showStatus(std::string_view Message) {
   trapped("Module1.sts(Message)", [&] { io_.board.setStatus(Message); }, Message);
 }
 
-// No frame of its own: scoring is table look-ups on the row, which can raise nothing.
-void Game::Eval(uint8_t NumDices) { s_.DiceCode = scoreRoll(s_.DiceValue, NumDices); }
+void Game::Eval(uint8_t NumDices) {
+  trapped("frmMain.Eval(NumDices)", [&] { s_.DiceCode = scoreRoll(s_.DiceValue, NumDices); }, NumDices);
+}
 
 bool Game::ridiculousComputer() const {
   return currentIsComputer() && options_.ComputerSpeed == speed::Ridiculous;

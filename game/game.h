@@ -59,14 +59,7 @@ class Game {
   void TPRoll();
 
   // Setting dice aside and undo. Button: 1 left, 2 right.
-  static constexpr int16_t kRightButton = 2;
-  // A left click on a place of the rolling row with no die in play does
-  // nothing at all; computer players make many (the rest of a group already
-  // set aside), so it returns before anything is set up.
-  void Picture1_MouseUp(int16_t index, int16_t Button, int16_t Shift, float X, float y) {
-    if (Button != kRightButton && index >= 0 && index < 6 && !s_.DiceInPlay[static_cast<size_t>(index)]) return;
-    clickOnBoard(index, Button, Shift, X, y);
-  }
+  void Picture1_MouseUp(int16_t index, int16_t Button, int16_t Shift, float X, float y);
   void picTray1_MouseUp(int16_t Button, int16_t Shift, float X, float y);
   void picTray2_MouseUp(int16_t Button, int16_t Shift, float X, float y);
   void MoveIt(uint8_t WhichOne);
@@ -110,8 +103,6 @@ class Game {
   bool bankAllowedNow() const;
   void undoCurrentRoll(uint8_t slot);
   void setAsideGroup(uint8_t position);
-  // Picture1_MouseUp past its early return.
-  void clickOnBoard(int16_t index, int16_t Button, int16_t Shift, float X, float y);
   void callAttentionToLastRound();
 
   // Marks an action as running for as long as it lives.

@@ -5,7 +5,6 @@
 // says it is not shown, so the rules do not send it what only shows.
 
 #include <array>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -73,21 +72,14 @@ class InstantPacer final : public Pacer {
   void pumpEvents() override {}
 };
 
-// The next faces.size() faces of `generator`. The state is copied out and
-// back: written through the faces, which the compiler must assume may alias
-// it, it would otherwise go to memory and back for every die.
-inline void drawFaces(DieGenerator& generator, std::span<int32_t> faces) {
-  DieGenerator local = generator;
-  for (int32_t& face : faces) face = local.nextFace();
-  generator = local;
-}
-
 // Faces from the die generator started at a chosen state.
 class SeededDice final : public DieSource {
  public:
   explicit SeededDice(uint32_t state = 1) : generator_(state) {}
   int32_t roll(int32_t) override { return generator_.nextFace(); }
-  void rollSix(std::span<int32_t> faces) override { drawFaces(generator_, faces); }
+  void rollSix(std::span<int32_t> faces) override {
+    for (int32_t& face : faces) face = generator_.nextFace();
+  }
   DieGenerator& generator() { return generator_; }
 
  private:

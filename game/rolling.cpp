@@ -1,6 +1,8 @@
 // The roll action: rolls every die not in the kept row, animates, scores the
 // faces and tells the player what may come next.
 
+#include <algorithm>
+
 #include "diagnostics/trap.h"
 #include "game/dice_bits.h"
 #include "game/game.h"
@@ -59,7 +61,7 @@ void Game::cmdRoll_Click() {
     if (options_.MarkScorers) hideAllMarkers();
     sts(texts::kRolling);
 
-    uint8_t kept = static_cast<uint8_t>(dice_bits::placeCount(dice_bits::placesSet(s_.KeptFilled)));
+    uint8_t kept = static_cast<uint8_t>(std::count(s_.KeptFilled.begin(), s_.KeptFilled.end(), true));
     // The divider parts the dice kept in earlier rolls from those this roll will add.
     if (shown_ && kept >= 1 && kept <= 5) io_.board.showDivider(kept);
     s_.KeptBeforeRoll = kept;
@@ -128,28 +130,27 @@ void Game::RollEm(uint8_t HowMany) {
 // mispredict at nearly every comparison. Each unused place joins the sort
 // raised above every face by a step of its own, larger for a later place, so
 // the network leaves it where it was; cutting the raise off gives it back.
-// Only a bad count can raise here, so the frame is set up for that alone.
 void Game::Bubble(int16_t SortHowMany) {
-  if (SortHowMany < 0 || SortHowMany > 6) [[unlikely]] {
-    trapped("frmMain.Bubble(SortHowMany)", [] { tp::raise(err::SubscriptOutOfRange); }, SortHowMany);
-  }
-  const std::array<int32_t, 6>& raise = kUnusedRaise[static_cast<size_t>(SortHowMany)];
-  const auto in = [&](size_t i) { return s_.DiceValue[i] + raise[i]; };
-  int32_t v0 = in(0), v1 = in(1), v2 = in(2), v3 = in(3), v4 = in(4), v5 = in(5);
-  const auto exchange = [](int32_t& a, int32_t& b) {
-    const int32_t low = a < b ? a : b;
-    const int32_t high = a < b ? b : a;
-    a = low;
-    b = high;
-  };
-  exchange(v0, v5), exchange(v1, v3), exchange(v2, v4);
-  exchange(v1, v2), exchange(v3, v4);
-  exchange(v0, v3), exchange(v2, v5);
-  exchange(v0, v1), exchange(v2, v3), exchange(v4, v5);
-  exchange(v1, v2), exchange(v3, v4);
-  // The low 16 bits are the face, or the unused place's own value.
-  const auto out = [&](size_t i, int32_t v) { s_.DiceValue[i] = static_cast<int16_t>(v); };
-  out(0, v0), out(1, v1), out(2, v2), out(3, v3), out(4, v4), out(5, v5);
+  trapped("frmMain.Bubble(SortHowMany)", [&] {
+    if (SortHowMany < 0 || SortHowMany > 6) tp::raise(err::SubscriptOutOfRange);
+    const std::array<int32_t, 6>& raise = kUnusedRaise[static_cast<size_t>(SortHowMany)];
+    const auto in = [&](size_t i) { return s_.DiceValue[i] + raise[i]; };
+    int32_t v0 = in(0), v1 = in(1), v2 = in(2), v3 = in(3), v4 = in(4), v5 = in(5);
+    const auto exchange = [](int32_t& a, int32_t& b) {
+      const int32_t low = a < b ? a : b;
+      const int32_t high = a < b ? b : a;
+      a = low;
+      b = high;
+    };
+    exchange(v0, v5), exchange(v1, v3), exchange(v2, v4);
+    exchange(v1, v2), exchange(v3, v4);
+    exchange(v0, v3), exchange(v2, v5);
+    exchange(v0, v1), exchange(v2, v3), exchange(v4, v5);
+    exchange(v1, v2), exchange(v3, v4);
+    // The low 16 bits are the face, or the unused place's own value.
+    const auto out = [&](size_t i, int32_t v) { s_.DiceValue[i] = static_cast<int16_t>(v); };
+    out(0, v0), out(1, v1), out(2, v2), out(3, v3), out(4, v4), out(5, v5);
+  }, SortHowMany);
 }
 
 namespace {

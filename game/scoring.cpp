@@ -1,8 +1,5 @@
 #include "game/scoring.h"
 
-#include <algorithm>
-#include <cstring>
-
 #include "game/game_state.h"
 
 namespace tp {
@@ -34,33 +31,30 @@ int32_t pointsFor(ScoringCode code) { return kPoints[static_cast<unsigned char>(
 
 namespace {
 
-// The index of a value: 1-6 a face, 7 no die, 0 any other value. Values past
-// the table's end read its last entry, 0, so the look-up needs no branch.
-constexpr std::array<uint8_t, 128> kSlotOf = [] {
-  std::array<uint8_t, 128> table{};
-  for (uint8_t face = 1; face <= 6; ++face) table[face] = face;
-  table[kNoDie] = 7;
+// The code of a die by how many dice show its face (0 to 6) and its index:
+// 1-6 a face, 0 any other value, 7 no die. Outside a straight and three
+// pairs a die's code follows from its face's count alone.
+constexpr std::array<std::array<ScoringCode, 8>, 7> kByCount = [] {
+  std::array<std::array<ScoringCode, 8>, 7> table{};
+  for (int n = 0; n <= 6; ++n) {
+    table[n][0] = ScoringCode::nothing();
+    table[n][7] = ScoringCode::noDie();
+    for (int face = 1; face <= 6; ++face) {
+      table[n][face] = n >= 3                       ? ScoringCode::ofAKind(n, face)
+                       : (face == 1 || face == 5) ? ScoringCode::single(face)
+                                                  : ScoringCode::nothing();
+    }
+  }
   return table;
 }();
 
-// The code of a die by whether the roll had six dice, how many dice show its
-// face (0 to 7) and its index: one entry of 2 x 8 x 8. Outside a straight and
-// three pairs a die's code follows from its face's count alone; six of a kind
-// only counts in a roll of six dice, otherwise the face scores as a single die.
-constexpr std::array<char, 128> kCodeByCount = [] {
-  std::array<char, 128> table{};
-  for (int six = 0; six <= 1; ++six) {
-    for (int n = 0; n < 8; ++n) {
-      const int counted = n == 6 && six == 0 ? 1 : n;
-      for (int slot = 0; slot < 8; ++slot) {
-        ScoringCode code = ScoringCode::nothing();
-        if (slot == 7) code = ScoringCode::noDie();
-        else if (slot >= 1 && counted >= 3 && counted <= 6) code = ScoringCode::ofAKind(counted, slot);
-        else if (slot == 1 || slot == 5) code = ScoringCode::single(slot);
-        table[static_cast<size_t>(six * 64 + n * 8 + slot)] = code.letter();
-      }
-    }
-  }
+// A count as the table reads it, by whether the roll had six dice: six of a
+// kind only counts in a roll of six dice; otherwise the face scores as a
+// single die would.
+constexpr std::array<std::array<uint8_t, 16>, 2> kCountRead = [] {
+  std::array<std::array<uint8_t, 16>, 2> table{};
+  for (uint8_t n = 0; n <= 6; ++n) table[0][n] = table[1][n] = n;
+  table[0][6] = 1;
   return table;
 }();
 
@@ -69,40 +63,35 @@ constexpr std::array<char, 128> kCodeByCount = [] {
 // The rules overwrite each other in a fixed order; since a straight and three
 // pairs take all six dice and the of-a-kind rules test exact counts, each die's
 // code follows from its face's count alone, which is what is computed here:
-// the counts of all faces at once, then one table look-up for each die. The
-// codes are gathered in one number, so that they leave in a register.
+// the counts of all faces at once, then one table look-up for each die.
 std::array<ScoringCode, 6> scoreRoll(const std::array<int16_t, 6>& values, uint8_t numDice) {
-  std::array<unsigned, 6> slots;
+  // Index 1-6 a face, 7 no die, 0 any other value.
+  const auto slotOf = [](int16_t v) { return static_cast<unsigned>(v - 1) < 6u ? v : v == kNoDie ? 7 : 0; };
   // The counts of the eight indexes as four-bit fields of one number: no
   // stores and loads between counting and reading.
+  std::array<unsigned, 6> slots;
   uint64_t counts = 0;
   for (size_t i = 0; i < 6; ++i) {
-    slots[i] = kSlotOf[std::min<unsigned>(static_cast<uint16_t>(values[i]), kSlotOf.size() - 1)];
+    slots[i] = static_cast<unsigned>(slotOf(values[i]));
     counts += uint64_t{1} << (4 * slots[i]);
   }
   constexpr uint64_t kFaces = 0x0FFFFFF0;
-  const bool six = numDice == 6;
-  const bool straight = six && (counts & kFaces) == 0x01111110;
+  const bool straight = numDice == 6 && (counts & kFaces) == 0x01111110;
   // Every face twice or not at all: no count has its 1 or 4 bit set.
-  const bool threePairs = six && (counts & 0x05555550) == 0;
+  const bool threePairs = numDice == 6 && (counts & 0x05555550) == 0;
 
-  const char* const byCount = kCodeByCount.data() + (six ? 64 : 0);
-  uint64_t letters = 0;
+  const std::array<uint8_t, 16>& read = kCountRead[numDice == 6 ? 1 : 0];
+  std::array<ScoringCode, 6> codes;
   for (size_t i = 0; i < 6; ++i) {
-    const unsigned n = (counts >> (4 * slots[i])) & 0x7;
-    letters |= uint64_t{static_cast<unsigned char>(byCount[n * 8 + slots[i]])} << (8 * i);
+    const unsigned n = read[(counts >> (4 * slots[i])) & 0xF];
+    codes[i] = kByCount[n][slots[i]];
   }
   if (straight || threePairs) [[unlikely]] {
-    const char allSix = (straight ? ScoringCode::straight() : ScoringCode::threePairs()).letter();
+    const ScoringCode allSix = straight ? ScoringCode::straight() : ScoringCode::threePairs();
     for (size_t i = 0; i < 6; ++i) {
-      if (slots[i] >= 1 && slots[i] <= 6) {
-        letters = (letters & ~(uint64_t{0xFF} << (8 * i))) | uint64_t{static_cast<unsigned char>(allSix)} << (8 * i);
-      }
+      if (slots[i] >= 1 && slots[i] <= 6) codes[i] = allSix;
     }
   }
-  std::array<ScoringCode, 6> codes;
-  static_assert(sizeof codes == 6);
-  std::memcpy(static_cast<void*>(codes.data()), &letters, sizeof codes);
   return codes;
 }
 

@@ -1,7 +1,5 @@
 // Setting scoring dice aside, and taking back the dice of the current roll.
 
-#include <algorithm>
-
 #include "diagnostics/trap.h"
 #include "game/dice_bits.h"
 #include "game/game.h"
@@ -12,12 +10,16 @@ namespace tp {
 
 namespace {
 constexpr int16_t kLeftButton = 1;
+constexpr int16_t kRightButton = 2;
 constexpr int kSetAsidePauseMs = 200;
 constexpr int kComputerClickPauseMs = 100;
 }  // namespace
 
-// Out of line, so that a click the early return takes costs its caller nothing more.
-[[gnu::noinline]] void Game::clickOnBoard(int16_t index, int16_t Button, int16_t Shift, float X, float y) {
+void Game::Picture1_MouseUp(int16_t index, int16_t Button, int16_t Shift, float X, float y) {
+  // A left click on a place of the rolling row with no die in play does
+  // nothing at all; computer players make many (the rest of a group already
+  // set aside), so it returns before anything is set up.
+  if (Button != kRightButton && index >= 0 && index < 6 && !s_.DiceInPlay[static_cast<size_t>(index)]) return;
   const Move moving(*this);
   int16_t CurrentIndex = index;
   int16_t CurrentDie = 0;
@@ -129,16 +131,6 @@ void Game::MoveIt(uint8_t WhichOne) {
     clearDie(WhichOne);
     s_.RolledValue[WhichOne] = 0;
     const int16_t face = s_.DiceValue[WhichOne];
-
-    // Unseen, the die lands at once where its slide would end, when the kept
-    // dice fill the row from the left as they always do: the first empty slot.
-    const unsigned filled = dice_bits::placesSet(s_.KeptFilled);
-    if (!shown_ && (filled & (filled + 1)) == 0) {
-      const size_t rest = static_cast<size_t>(std::min(dice_bits::placeCount(filled), 5));
-      s_.KeptFilled[rest] = true;
-      s_.KeptValue[rest] = face;
-      return;
-    }
 
     // The die comes in at the right and slides to the first empty slot.
     int rest = 5;

@@ -129,24 +129,23 @@ void ComputerPlayers::Bot_Expert() {
   trapped("frmMain.Bot_Expert", [&] { styleLoop(true, [&] { return expertDecision(); }); });
 }
 
-// The roll and the pass report their own errors under their own frames, so
-// these two set up a frame only for what else they do that can raise: the
-// pause after a roll at the Normal speed.
 void ComputerPlayers::RollDice() {
-  s_.ComputerKeep.fill(false);
-  game_.cmdRoll_Click();
-  if (game_.options().ComputerSpeed == speed::Normal) {
-    trapped("frmMain.RollDice", [&] { game_.services().pacer.pause(kAfterRollPauseMs); });
-  }
+  trapped("frmMain.RollDice", [&] {
+    s_.ComputerKeep.fill(false);
+    rollAsPerson();
+  });
 }
 
-void ComputerPlayers::PassDice() { passNow(); }
+void ComputerPlayers::PassDice() {
+  trapped("frmMain.PassDice", [&] { passNow(); });
+}
 
-// No frame of its own: a few steps of arithmetic on the rows, which can raise nothing.
 uint8_t ComputerPlayers::GetNumDiceUp() {
-  using namespace dice_bits;
-  const unsigned noDie = placesWith(s_.DiceCode, ScoringCode::noDie());
-  return static_cast<uint8_t>(placeCount(~(noDie | placesSet(s_.ComputerKeep)) & kAllPlaces));
+  return trapped("frmMain.GetNumDiceUp", [&] {
+    using namespace dice_bits;
+    const unsigned noDie = placesWith(s_.DiceCode, ScoringCode::noDie());
+    return static_cast<uint8_t>(placeCount(~(noDie | placesSet(s_.ComputerKeep)) & kAllPlaces));
+  });
 }
 
 void ComputerPlayers::rollAsPerson() {

@@ -38,7 +38,7 @@ class CountedDice final : public DieSource {
   }
   void rollSix(std::span<int32_t> faces) override {
     rolled += static_cast<int64_t>(faces.size());
-    drawFaces(generator, faces);
+    for (int32_t& face : faces) face = generator.nextFace();
   }
   DieGenerator generator;
   int64_t rolled = 0;
