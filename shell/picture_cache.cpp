@@ -6,9 +6,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-#include <fcntl.h>
 #include <sys/mman.h>
-#include <unistd.h>
 
 namespace tp {
 
@@ -27,18 +25,16 @@ struct Mapping {
   size_t length;
 };
 
-// The copy's pixels where they lie in the page cache. Mapping them costs a
+// The copy's pixels where they lie in the page cache, from the open file whose
+// header was read (its size checked against the pixels). Mapping them costs a
 // fraction of reading them into fresh memory, every page of which would fault
 // in on first touch. The copy is only ever replaced whole (a new file renamed
 // over it), never cut short, so the mapped bytes stay readable.
-QImage mappedPicture(const QString& path, qint64 offset, QSize size, QImage::Format format) {
-  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return {};
+QImage mappedPicture(const QFile& in, qint64 offset, QSize size, QImage::Format format) {
   const qint64 bytes = qint64{size.width()} * size.height() * 4;
   const auto length = static_cast<size_t>(offset + bytes);
   // Mapped whole at once rather than page by page as drawing first touches it.
-  void* start = ::mmap(nullptr, length, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
-  ::close(fd);
+  void* start = ::mmap(nullptr, length, PROT_READ, MAP_PRIVATE | MAP_POPULATE, in.handle(), 0);
   if (start == MAP_FAILED) return {};
   auto* mapping = new Mapping{start, length};
   const auto unmap = [](void* info) {
@@ -100,7 +96,7 @@ QImage PictureCache::find(const QString& file, QSize size, QSize& fileSize) cons
   const qint64 bytes = qint64{width} * height * 4;
   const qint64 pixelsAt = alignedUp(in.pos());
   if (in.size() - pixelsAt != bytes) return {};
-  QImage picture = mappedPicture(path(), pixelsAt, pictureSize, pictureFormat);
+  QImage picture = mappedPicture(in, pixelsAt, pictureSize, pictureFormat);
   if (picture.isNull() || picture.sizeInBytes() != bytes) return {};
   fileSize = ownSize;
   return picture;

@@ -3,11 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include <QTest>
-
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
+#include <QTest>
 #include <functional>
 
 #include "platform/paths.h"
