@@ -42,3 +42,11 @@ std::vector<std::string_view> parts(const uint8_t* data, size_t size, size_t cou
 }
 
 }  // namespace tp::fuzz
+
+// The sanitizer runtime of this clang guesses the layout of a thread's dynamic
+// TLS block from its address; a block that happens to sit 16 bytes past a page
+// boundary is read as an old glibc header and gets a length of gigabytes, and
+// the leak check at exit then crashes walking it. The image plugins' TLS lands
+// there now and then. With the guess off, leaks are still checked everywhere
+// else.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
