@@ -9,7 +9,6 @@
 namespace tp {
 
 namespace {
-constexpr int16_t kLeftButton = 1;
 constexpr int16_t kRightButton = 2;
 constexpr int kSetAsidePauseMs = 200;
 constexpr int kComputerClickPauseMs = 100;

@@ -10,18 +10,18 @@ namespace tp {
 
 namespace {
 
-std::string formatted(const char* format, double value) {
+std::string oneDecimal(double value) {
   char text[32];
-  std::snprintf(text, sizeof text, format, value);
+  std::snprintf(text, sizeof text, "%.1f", value);
   return text;
 }
 
-std::string percent(double chance) { return formatted("%.1f%%", 100 * chance); }
+std::string percent(double chance) { return oneDecimal(100 * chance) + "%"; }
 
 class Wording {
  public:
   explicit Wording(bool forTarget) : forTarget_(forTarget) {}
-  std::string worth(double value) const { return forTarget_ ? percent(value) : formatted("%.1f", value); }
+  std::string worth(double value) const { return forTarget_ ? percent(value) : oneDecimal(value); }
   std::string heading() const {
     return forTarget_ ? translate("Coach", "Chance to beat the leader") : translate("Coach", "Average turn score");
   }
