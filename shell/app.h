@@ -37,7 +37,7 @@ struct AppParts {
   DieSource* dice = nullptr;
   WavOutput* soundOutput = nullptr;
   // Where the default recordings are read from (a resource folder, or a folder of files).
-  std::string soundResources;
+  std::string soundResources = {};
 };
 
 class App final : public GameHooks, public ProgramControl, public HighScoreWindows {

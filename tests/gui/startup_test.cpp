@@ -102,7 +102,7 @@ TEST(Startup, WithoutHomeOrDataFolderTheGameRefusesToStartAndWritesNothing) {
   ScriptedPrompts prompts;
   GuiTestPacer pacer;
   SeededDice dice;
-  App app(AppParts{&prompts, &pacer, &dice});
+  App app(AppParts{.prompts = &prompts, .pacer = &pacer, .dice = &dice});
 
   CapturedErrors errors;
   const std::string report = errors.reportOf([&] { app.Main(); });
@@ -141,7 +141,7 @@ TEST(Startup, ADamagedHighScoreLineIsReportedAtStart) {
   ScriptedPrompts prompts;
   GuiTestPacer pacer;
   SeededDice dice;
-  App app(AppParts{&prompts, &pacer, &dice});
+  App app(AppParts{.prompts = &prompts, .pacer = &pacer, .dice = &dice});
 
   CapturedErrors errors;
   const std::string report = errors.reportOf([&] { app.Main(); });

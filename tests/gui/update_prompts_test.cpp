@@ -110,7 +110,7 @@ TEST(FirstStart, AsksTheHardwareQuestionOnceBeforeTheMainWindowAndChecksForUpdat
   // The next start, within the week, asks nothing.
   f.prompts.shown.clear();
   f.app.reset();
-  f.app = std::make_unique<App>(AppParts{&f.prompts, &f.pacer, &f.dice});
+  f.app = std::make_unique<App>(AppParts{.prompts = &f.prompts, .pacer = &f.pacer, .dice = &f.dice});
   f.app->Main();
   EXPECT_THAT(f.prompts.shown, IsEmpty());
   EXPECT_THAT(maker.server.requests(), SizeIs(2));
@@ -128,7 +128,7 @@ TEST(FirstStart, DecliningWritesTheReportWithoutSendingAndAsksBeforeTheMainWindo
   SeededDice dice;
   const int64_t before = std::time(nullptr);
   {
-    App app(AppParts{&prompts, &pacer, &dice});
+    App app(AppParts{.prompts = &prompts, .pacer = &pacer, .dice = &dice});
     app.Main();
     EXPECT_THAT(textsOf(prompts), ElementsAre(kScanQuestion, kCheckQuestion));
     EXPECT_THAT(prompts.mainWindowUp, ElementsAre(false, false));

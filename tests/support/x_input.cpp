@@ -101,7 +101,8 @@ bool waitUntilActive(QWidget* window) {
       if (QTest::qWaitForWindowExposed(&elsewhere, 5000)) {
         const QString away = QString::number(elsewhere.winId());
         xdotool({"windowactivate", "--sync", away, "windowfocus", "--sync", away});
-        QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == elsewhere.windowHandle(); }, 2000);
+        // Best effort: the retry below checks whether the keyboard came back.
+        (void)QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == elsewhere.windowHandle(); }, 2000);
       }
     }
     if (!xdotool({"windowactivate", "--sync", id, "windowfocus", "--sync", id})) continue;
