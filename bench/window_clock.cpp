@@ -1,7 +1,7 @@
 // window_clock: how long a program takes to show its first window, on the X
 // display in DISPLAY. It starts the program, waits for its first top-level
-// window to be mapped, then for the window's pixels to stop being all one
-// colour (the first paint has reached the screen), ends the program and
+// window to be mapped, then for the window's middle lines to stop being all
+// one colour (the first paint has reached the screen), ends the program and
 // prints both times in milliseconds: "<mapped> <painted>".
 //
 //   window_clock program [arguments...]
@@ -51,13 +51,10 @@ xcb_window_t waitForMap(xcb_connection_t* x, Clock::time_point start) {
   return 0;
 }
 
-// True once the window shows more than one colour.
-bool painted(xcb_connection_t* x, xcb_window_t window) {
-  Reply<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(x, xcb_get_geometry(x, window), nullptr), &std::free);
-  if (!geometry) return false;
+// True when the strip of the window's pixels shows more than one colour.
+bool manyColours(xcb_connection_t* x, xcb_window_t window, int16_t left, int16_t top, uint16_t width, uint16_t height) {
   Reply<xcb_get_image_reply_t> image(
-      xcb_get_image_reply(x, xcb_get_image(x, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0, geometry->width, geometry->height, ~0u),
-                          nullptr),
+      xcb_get_image_reply(x, xcb_get_image(x, XCB_IMAGE_FORMAT_Z_PIXMAP, window, left, top, width, height, ~0u), nullptr),
       &std::free);
   if (!image) return false;
   const uint8_t* data = xcb_get_image_data(image.get());
@@ -66,6 +63,19 @@ bool painted(xcb_connection_t* x, xcb_window_t window) {
     if (std::memcmp(data, data + i, 3) != 0) return true;
   }
   return false;
+}
+
+// True once the window's middle row or middle column shows more than one
+// colour. Only the two lines are read: the single-threaded X server is
+// shared with the program being timed, and reading every pixel a thousand
+// times a second held a large window's own drawing back by several
+// milliseconds (a first paint covers the whole window, so the lines see it).
+bool painted(xcb_connection_t* x, xcb_window_t window) {
+  Reply<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(x, xcb_get_geometry(x, window), nullptr), &std::free);
+  if (!geometry || geometry->width == 0 || geometry->height == 0) return false;
+  const uint16_t width = geometry->width, height = geometry->height;
+  return manyColours(x, window, 0, static_cast<int16_t>(height / 2), width, 1) ||
+         manyColours(x, window, static_cast<int16_t>(width / 2), 0, 1, height);
 }
 
 }  // namespace
