@@ -3,6 +3,7 @@
 #include "shell/frm_main.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
 #include <QScreen>
@@ -93,7 +94,14 @@ void FrmMain::buildControls() {
   picGameTray = new GameArea(this, PictureCache(QString::fromStdString(app_.appState.TempPath)));
   picGameTray->setGeometry(0, 0, tw(kGameAreaWidth), tw(kGameAreaHeight));
 
+  // The faces of the first screen.
   const QFont menuFont = verdana(8.25, true);
+  const QFont big = verdana(15.75);
+  const QFont statusFont = verdana(kStatusPoints);
+  const QFont labelFont = verdana(11.25, true);
+  const QFont small = verdana(9.75, true);
+  prepareFaces({menuFont, big, statusFont, labelFont, small});
+
   lblMnuGame = new ClickableLabel(tr("Game"), picGameTray);
   lblMnuGame->setGeometry(twRect(120, 60, 585, 255));
   lblMnuHelp = new ClickableLabel(tr("Help"), picGameTray);
@@ -124,7 +132,6 @@ void FrmMain::buildControls() {
   pctDivider->setAttribute(Qt::WA_TransparentForMouseEvents);
   pctDivider->hide();
 
-  const QFont big = verdana(15.75);
   cmdRoll = makeButton(picGameTray, tr("Roll Dice"), twRect(420, 2760, 2295, 1425), big);
   cmdPassDice = makeButton(picGameTray, tr("Pass Dice"), twRect(3150, 2760, 2295, 1425), big);
   ARCmdNewGame = makeButton(picGameTray, tr("New Game"), twRect(1590, 3120, 2655, 1455), big);
@@ -132,12 +139,11 @@ void FrmMain::buildControls() {
   cmdPassDice->hide();
 
   // The whole width of the board, less a margin: the longest lines need it.
-  lblStatus = makeLabel(picGameTray, "", twRect(60, statusTopTwips_, 5775, 495), verdana(kStatusPoints),
+  lblStatus = makeLabel(picGameTray, "", twRect(60, statusTopTwips_, 5775, 495), statusFont,
                         Qt::AlignHCenter | Qt::AlignTop);
-  lblLastRoll = makeLabel(picGameTray, "", twRect(120, 5160, 5655, 375), verdana(11.25, true),
+  lblLastRoll = makeLabel(picGameTray, "", twRect(120, 5160, 5655, 375), labelFont,
                           Qt::AlignHCenter | Qt::AlignTop);
   lblLastRoll->hide();
-  const QFont labelFont = verdana(11.25, true);
   Label1 = makeLabel(picGameTray, tr("Current Player:"), twRect(240, 5640, 2655, 375), labelFont,
                      Qt::AlignRight | Qt::AlignTop);
   lblPlayer = makeLabel(picGameTray, "", twRect(3120, 5640, 1695, 285), labelFont);
@@ -151,7 +157,7 @@ void FrmMain::buildControls() {
   picSampleDice->setAutoFillBackground(true);
   lblSampleDice = new QLabel(tr("(Sample Dice)"), picSampleDice);
   lblSampleDice->setGeometry(twRect(1695, 240, 2025, 360));
-  lblSampleDice->setFont(verdana(11.25, true));
+  lblSampleDice->setFont(labelFont);
   lblSampleDice->setAlignment(Qt::AlignCenter);
   lblSampleDice->setFrameShape(QFrame::Box);
   QPalette samplePalette = lblSampleDice->palette();
@@ -161,12 +167,20 @@ void FrmMain::buildControls() {
   lblSampleDice->setAutoFillBackground(true);
   picSampleDice->hide();
 
-  const QFont small = verdana(9.75, true);
   cmdOptions = makeButton(picGameTray, tr("Options"), twRect(240, 6795, 1575, 615), small);
   cmdHighRollers = makeButton(picGameTray, tr("High Rollers"), twRect(2145, 6795, 1575, 615), small);
   cmdExit = makeButton(picGameTray, tr("Exit"), twRect(4050, 6795, 1575, 615), small);
 
   // The coach panel is made when first shown: it is not on the first screen.
+}
+
+// Each face's font engine, made before the first widget with text: that
+// widget starts the screen reader bridge, which waits for the session bus
+// (still connecting on a thread of its own at start-up), and the engines, a
+// fontconfig search each, are made in that wait instead of in the first
+// paint. The first screen would make them anyway.
+void FrmMain::prepareFaces(std::initializer_list<QFont> faces) {
+  for (const QFont& face : faces) (void)QFontMetrics(face).horizontalAdvance(QStringLiteral("Tumblepip"));
 }
 
 void FrmMain::nameControls() {

@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -140,6 +141,7 @@ class FrmMain : public QWidget, public Board, public OptionsHost {
   friend void describeMainWindow(FrmMain& window);
 
   void buildControls();
+  static void prepareFaces(std::initializer_list<QFont> faces);
   void buildMenus();
   void connectControls();
   void nameControls();
