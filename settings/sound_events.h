@@ -3,12 +3,14 @@
 // writes to the temporary folder at every start, and the eight events the
 // player may give other sounds, as the "Customize Sounds" list shows them.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string_view>
 
 #include "game/sound_names.h"
 #include "platform/shown_text.h"
+#include "settings/setting_keys.h"
 
 namespace tp {
 
@@ -23,16 +25,17 @@ struct DefaultSound {
 // In the order start-up writes them. The first eight are the defaults of the
 // events; the last is the going-out sound.
 inline constexpr std::array<DefaultSound, 9> kDefaultSounds{{
-    {101, "11d.wav"},
-    {102, "33d.wav"},
-    {103, "moveit.wav"},
-    {104, "passem1.wav"},
-    {105, "passem2.wav"},
-    {106, "bust.wav"},
-    {107, "undo.wav"},
-    {108, "gameover.wav"},
+    {101, keys::defaultSoundFile(sound::OneDie)},
+    {102, keys::defaultSoundFile(sound::MultiDie)},
+    {103, keys::defaultSoundFile(sound::MoveDie)},
+    {104, keys::defaultSoundFile(sound::Passem1)},
+    {105, keys::defaultSoundFile(sound::Passem2)},
+    {106, keys::defaultSoundFile(sound::Farkle)},
+    {107, keys::defaultSoundFile(sound::Undo)},
+    {108, keys::defaultSoundFile(sound::GameOver)},
     {109, kGoingOutSoundFile},
 }};
+static_assert(std::ranges::none_of(kDefaultSounds, [](const DefaultSound& s) { return s.file.empty(); }));
 
 struct SoundEvent {
   std::string_view entry;  // as the list shows it (translated, context "SoundEvent")
