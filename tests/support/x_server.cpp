@@ -101,7 +101,8 @@ bool XServer::start() {
     why_ = "Xvfb did not start";
     return false;
   }
-  display_ = ":" + number.substr(0, number.find('\n'));
+  number.resize(number.find('\n'));
+  display_ = ':' + number;
   setenv("DISPLAY", display_.c_str(), 1);
   unsetenv("WAYLAND_DISPLAY");
   return startWindowManager();
