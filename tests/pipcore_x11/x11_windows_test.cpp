@@ -1,40 +1,37 @@
 // Tab and dragging with real key and mouse events from the X server.
 
-#include <QProcess>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include "support/library_windows.h"
-#include "x_server.h"
+#include "support/x_input.h"
 
 namespace tp::test {
 namespace {
 
 // Real input, through the X server's test extension.
-void xdotool(const QStringList& arguments) {
-  ASSERT_EQ(QProcess::execute("xdotool", arguments), 0) << arguments.join(' ').toStdString();
-}
+void send(const QStringList& arguments) { ASSERT_TRUE(xdotool(arguments)) << arguments.join(' ').toStdString(); }
 
 // Presses at `from` and releases at `to` (window coordinates), moving in small steps.
 void drag(QWidget* window, QPoint from, QPoint to) {
   const QPoint start = window->mapToGlobal(from);
   const QPoint end = window->mapToGlobal(to);
-  xdotool({"mousemove", QString::number(start.x()), QString::number(start.y())});
-  xdotool({"mousedown", "1"});
+  send({"mousemove", QString::number(start.x()), QString::number(start.y())});
+  send({"mousedown", "1"});
   QTest::qWait(100);
   for (int step = 1; step <= 4; ++step) {
     const QPoint at = start + (end - start) * step / 4;
-    xdotool({"mousemove", QString::number(at.x()), QString::number(at.y())});
+    send({"mousemove", QString::number(at.x()), QString::number(at.y())});
     QTest::qWait(50);
   }
-  xdotool({"mouseup", "1"});
+  send({"mouseup", "1"});
   QTest::qWait(200);
 }
 
 class OnRealX : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!xServerReady()) GTEST_SKIP() << "no Xvfb or xdotool";
+    REQUIRE_X_SERVER();
   }
 };
 
@@ -45,13 +42,13 @@ TEST_F(OnRealX, TabMovesTheFocusBetweenTheAboutButtons) {
     QAbstractButton* okay = buttonOf(about, "Okay");
     QAbstractButton* credits = buttonOf(about, "Credits");
     EXPECT_TRUE(okay->hasFocus());
-    xdotool({"key", "Tab"});
+    send({"key", "Tab"});
     EXPECT_TRUE(QTest::qWaitFor([&] { return credits->hasFocus(); }, 2000));
-    xdotool({"key", "Tab"});
+    send({"key", "Tab"});
     EXPECT_TRUE(QTest::qWaitFor([&] { return okay->hasFocus(); }, 2000));
-    xdotool({"key", "Tab"});
+    send({"key", "Tab"});
     EXPECT_TRUE(QTest::qWaitFor([&] { return credits->hasFocus(); }, 2000));
-    xdotool({"key", "Return"});
+    send({"key", "Return"});
   });
   EXPECT_EQ(library().ShowAboutWindow("1.0.0"), 1) << "Enter clicked the focused Credits";
 }
