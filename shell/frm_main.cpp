@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QScreen>
 #include <QTimer>
+#include <initializer_list>
 #include <utility>
 
 #include "assets/art.h"
@@ -55,6 +56,15 @@ PipButton* makeButton(QWidget* parent, const QString& caption, QRect geometry, c
   button->setGeometry(geometry);
   button->setFont(font);
   return button;
+}
+
+// Each face's font engine, made before the first widget with text: that
+// widget starts the screen reader bridge, which waits for the session bus
+// (still connecting on a thread of its own at start-up), and the engines, a
+// fontconfig search each, are made in that wait instead of in the first
+// paint. The first screen would make them anyway.
+void prepareFaces(std::initializer_list<QFont> faces) {
+  for (const QFont& face : faces) (void)QFontMetrics(face).horizontalAdvance(QStringLiteral("Tumblepip"));
 }
 
 }  // namespace
@@ -172,15 +182,6 @@ void FrmMain::buildControls() {
   cmdExit = makeButton(picGameTray, tr("Exit"), twRect(4050, 6795, 1575, 615), small);
 
   // The coach panel is made when first shown: it is not on the first screen.
-}
-
-// Each face's font engine, made before the first widget with text: that
-// widget starts the screen reader bridge, which waits for the session bus
-// (still connecting on a thread of its own at start-up), and the engines, a
-// fontconfig search each, are made in that wait instead of in the first
-// paint. The first screen would make them anyway.
-void FrmMain::prepareFaces(std::initializer_list<QFont> faces) {
-  for (const QFont& face : faces) (void)QFontMetrics(face).horizontalAdvance(QStringLiteral("Tumblepip"));
 }
 
 void FrmMain::nameControls() {

@@ -9,7 +9,6 @@
 #include <QWidget>
 #include <array>
 #include <functional>
-#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -141,7 +140,6 @@ class FrmMain : public QWidget, public Board, public OptionsHost {
   friend void describeMainWindow(FrmMain& window);
 
   void buildControls();
-  static void prepareFaces(std::initializer_list<QFont> faces);
   void buildMenus();
   void connectControls();
   void nameControls();
