@@ -3,11 +3,23 @@
 # them together at link time inlines those calls (about 1.45x more computer
 # turns per second). Release builds only: sanitized and debug builds keep their
 # plain objects.
+#
+# GCC's default inlining limits still leave a computer turn some forty calls
+# into small procedures, each with its own prologue and epilogue; wider limits
+# (GCC's own parameters) fold most of them into the style loop, for about 10 %
+# fewer instructions per turn. They apply where the rules are compiled and,
+# through the link, wherever they are optimized together.
 include(CheckIPOSupported)
 check_ipo_supported(RESULT TUMBLEPIP_IPO_SUPPORTED LANGUAGES CXX)
 
 function(tp_link_time_optimized target)
   if(TUMBLEPIP_IPO_SUPPORTED AND NOT TUMBLEPIP_SANITIZE AND CMAKE_BUILD_TYPE STREQUAL "Release")
     set_property(TARGET ${target} PROPERTY INTERPROCEDURAL_OPTIMIZATION ON)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      set(wide_inlining --param=max-inline-insns-single=2000 --param=max-inline-insns-auto=200
+                        --param=large-function-growth=1000 --param=inline-unit-growth=200)
+      target_compile_options(${target} PRIVATE ${wide_inlining})
+      target_link_options(${target} INTERFACE ${wide_inlining})
+    endif()
   endif()
 endfunction()

@@ -1,5 +1,7 @@
 // Setting scoring dice aside, and taking back the dice of the current roll.
 
+#include <algorithm>
+
 #include "diagnostics/trap.h"
 #include "game/dice_bits.h"
 #include "game/game.h"
@@ -131,19 +133,18 @@ void Game::MoveIt(uint8_t WhichOne) {
     s_.RolledValue[WhichOne] = 0;
     const int16_t face = s_.DiceValue[WhichOne];
 
-    // The die comes in at the right and slides to the first empty slot.
-    int rest = 5;
-    showDie(10 + rest, face);
-    for (int k = 4; k >= 0; --k) {
-      if (s_.KeptFilled[k]) continue;
-      clearDie(10 + k + 1);
-      showDie(10 + k, face);
-      s_.KeptFilled[k] = true;
-      s_.KeptFilled[k + 1] = false;
-      rest = k;
+    // The kept row fills from the left without gaps, so the die's slot is the
+    // number of dice already kept. It comes in at the right and slides there.
+    const int slot = std::min(dice_bits::placeCount(dice_bits::placesSet(s_.KeptFilled)), 5);
+    if (shown_) {
+      showDie(15, face);
+      for (int k = 4; k >= slot; --k) {
+        clearDie(10 + k + 1);
+        showDie(10 + k, face);
+      }
     }
-    s_.KeptFilled[rest] = true;
-    s_.KeptValue[rest] = face;
+    s_.KeptFilled[slot] = true;
+    s_.KeptValue[slot] = face;
   }, WhichOne);
 }
 
