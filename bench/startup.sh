@@ -5,6 +5,11 @@
 # paint is on screen. Prints the medians and the ratio of first paints
 # (goal: at most 1.2).
 #
+# The bare window is measured twice: at its own small size, and as large as
+# the game's window. On Xvfb the first paint of the same label takes longer in
+# the larger window, so the second yardstick tells the game's own start-up
+# work apart from the cost of the window's size; both ratios are printed.
+#
 #   bench/startup.sh [-d display] [-r rounds] [game...]
 #
 # Several game builds may be given (say, before and after a change): all are
@@ -29,16 +34,20 @@ run_game() {
   XDG_RUNTIME_DIR="$work/run$1" "$clock" "$2"
 }
 
-# One start of each first, to warm the disk cache.
+# One start of each first, to warm the disk cache; the first game's gives the
+# size of the game's window.
 "$clock" "$bare" >/dev/null
 n=0
 for game in "$@"; do
   n=$((n + 1))
-  run_game $n "$game" >/dev/null
+  size=$(run_game $n "$game" | cut -d' ' -f3)
+  [ $n -gt 1 ] || gameSize=$size
 done
+"$clock" "$bare" "$gameSize" >/dev/null
 
 for _ in $(seq "$rounds"); do
   "$clock" "$bare" >>"$work/bare.times"
+  "$clock" "$bare" "$gameSize" >>"$work/sized.times"
   n=0
   for game in "$@"; do
     n=$((n + 1))
@@ -47,14 +56,20 @@ for _ in $(seq "$rounds"); do
 done
 
 barePaint=$(median "$work/bare.times" 2)
-printf '%-44s %8s %8s %14s %6s\n' "start-up, $rounds rounds (medians, ms)" mapped painted "painted range" ratio
-printf '%-44s %8s %8s %14s %6s\n' "bare Qt window, one label" "$(median "$work/bare.times" 1)" "$barePaint" \
-  "$(spread "$work/bare.times" 2)" 1.00
+sizedPaint=$(median "$work/sized.times" 2)
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+row() { printf '%-44s %8s %8s %14s %7s %7s\n' "$@"; }
+row "start-up, $rounds rounds (medians, ms)" mapped painted "painted range" ratio "ratio*"
+row "bare Qt window, one label" "$(median "$work/bare.times" 1)" "$barePaint" "$(spread "$work/bare.times" 2)" 1.00 \
+  "$(ratio "$barePaint" "$sizedPaint")"
+row "the same, $gameSize as the game's window" "$(median "$work/sized.times" 1)" "$sizedPaint" \
+  "$(spread "$work/sized.times" 2)" "$(ratio "$sizedPaint" "$barePaint")" 1.00
 n=0
 for game in "$@"; do
   n=$((n + 1))
   paint=$(median "$work/game$n.times" 2)
-  printf '%-44s %8s %8s %14s %6s\n' "$game" "$(median "$work/game$n.times" 1)" "$paint" \
-    "$(spread "$work/game$n.times" 2)" "$(awk -v a="$paint" -v b="$barePaint" 'BEGIN { printf "%.2f", a / b }')"
+  row "$game" "$(median "$work/game$n.times" 1)" "$paint" "$(spread "$work/game$n.times" 2)" \
+    "$(ratio "$paint" "$barePaint")" "$(ratio "$paint" "$sizedPaint")"
 done
 echo "goal: the game's first paint at most 1.2 times the bare window's"
+echo "(ratio: against the bare window at its own size; ratio*: against it at the game's size)"

@@ -2,7 +2,7 @@
 // display in DISPLAY. It starts the program, waits for its first top-level
 // window to be mapped, then for the window's middle lines to stop being all
 // one colour (the first paint has reached the screen), ends the program and
-// prints both times in milliseconds: "<mapped> <painted>".
+// prints both times in milliseconds and the window's size: "<mapped> <painted> <width>x<height>".
 //
 //   window_clock program [arguments...]
 
@@ -70,10 +70,12 @@ bool manyColours(xcb_connection_t* x, xcb_window_t window, int16_t left, int16_t
 // shared with the program being timed, and reading every pixel a thousand
 // times a second held a large window's own drawing back by several
 // milliseconds (a first paint covers the whole window, so the lines see it).
-bool painted(xcb_connection_t* x, xcb_window_t window) {
+// Also gives the window's size.
+bool painted(xcb_connection_t* x, xcb_window_t window, uint16_t& width, uint16_t& height) {
   Reply<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(x, xcb_get_geometry(x, window), nullptr), &std::free);
   if (!geometry || geometry->width == 0 || geometry->height == 0) return false;
-  const uint16_t width = geometry->width, height = geometry->height;
+  width = geometry->width;
+  height = geometry->height;
   return manyColours(x, window, 0, static_cast<int16_t>(height / 2), width, 1) ||
          manyColours(x, window, static_cast<int16_t>(width / 2), 0, 1, height);
 }
@@ -107,10 +109,12 @@ int main(int argc, char** argv) {
   }
   double mappedMs = -1;
   double paintedMs = -1;
+  uint16_t width = 0;
+  uint16_t height = 0;
   if (const xcb_window_t window = waitForMap(x, start)) {
     mappedMs = msSince(start);
     while (Clock::now() - start < kGiveUpAfter) {
-      if (painted(x, window)) {
+      if (painted(x, window, width, height)) {
         paintedMs = msSince(start);
         break;
       }
@@ -124,6 +128,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "window_clock: %s showed no painted window\n", argv[1]);
     return 1;
   }
-  std::printf("%.1f %.1f\n", mappedMs, paintedMs);
+  std::printf("%.1f %.1f %dx%d\n", mappedMs, paintedMs, width, height);
   return 0;
 }
