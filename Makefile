@@ -37,9 +37,10 @@ sanitize: deps
 	# The game handles crashes itself (its error report), so the sanitizer leaves
 	# those signals alone. Leaks are checked: every test process that leaks fails.
 	# The runtime's guess at dynamic TLS blocks is off: it misreads glibc's now and
-	# then, and the leak check at exit crashes on the result.
+	# then, and the leak check at exit crashes on the result. Leaks inside other
+	# libraries that no test can free are listed in tests/lsan_suppressions.txt.
 	QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1:intercept_tls_get_addr=0:handle_segv=0:handle_sigbus=0:handle_sigfpe=0:handle_sigill=0 \
-	  UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir $(SAN_BUILD) --output-on-failure -j $(JOBS)
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan_suppressions.txt UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir $(SAN_BUILD) --output-on-failure -j $(JOBS)
 
 # libFuzzer with clang, ASan and UBSan; only the fuzz targets and what they need are built.
 fuzz: deps
