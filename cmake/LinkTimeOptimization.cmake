@@ -9,6 +9,9 @@
 # (GCC's own parameters) fold most of them into the style loop, for about 10 %
 # fewer instructions per turn. They apply where the rules are compiled and,
 # through the link, wherever they are optimized together.
+#
+# With GCC they are also optimized by a profile of seeded games
+# (cmake/ProfileGuided.cmake).
 include(CheckIPOSupported)
 check_ipo_supported(RESULT TUMBLEPIP_IPO_SUPPORTED LANGUAGES CXX)
 
@@ -20,6 +23,7 @@ function(tp_link_time_optimized target)
                         --param=large-function-growth=1000 --param=inline-unit-growth=200)
       target_compile_options(${target} PRIVATE ${wide_inlining})
       target_link_options(${target} INTERFACE ${wide_inlining})
+      tp_profile_guided(${target})
     endif()
   endif()
 endfunction()
