@@ -160,9 +160,8 @@ void procedureOf(const char*& method, size_t& methodLength, const char*& argumen
   methodLength = sizeof kFilter - 1;
   arguments = "";
   argumentsLength = 0;
-  const TrapFrame* frame = TrapFrame::innermost();
-  if (!frame || !frame->name()) return;
-  const char* name = frame->name();
+  const char* name = TrapFrame::innermostName();
+  if (!name) return;
   const char* paren = std::strchr(name, '(');
   method = name;
   methodLength = paren ? static_cast<size_t>(paren - name) : std::strlen(name);

@@ -9,8 +9,8 @@
 // ErrorIn with the procedure's qualified name and the current values of the
 // listed arguments; ErrorIn reports it and ends the program. The innermost
 // procedure reports first, as each procedure has its own handler. The frames
-// also form a per-thread chain, so that a processor exception (a signal) can be
-// reported under the procedure it struck in.
+// also keep the name of the innermost procedure of each thread, so that a
+// processor exception (a signal) can be reported under the procedure it struck in.
 
 #include <atomic>
 #include <exception>
@@ -25,35 +25,36 @@
 
 namespace tp {
 
-// One procedure on this thread's chain. It holds only what a signal handler
-// may read (the name) and the link to the frame it covers: a frame costs two
-// stores and two thread-local writes, which matters in procedures the
-// headless engine runs some forty times a turn. The arguments are read only
-// when an error is reported.
+// One procedure on this thread's chain. The thread keeps only the innermost
+// procedure's name, the one thing a signal handler may read; each frame keeps
+// the name it covers and puts it back when its procedure returns. A frame is
+// a thread-local read and two thread-local writes, which matters in
+// procedures the headless engine runs some forty times a turn. The arguments
+// are read only when an error is reported.
 class TrapFrame {
  public:
-  explicit TrapFrame(const char* qualifiedName) noexcept : name_(qualifiedName), outer_(innermost_) {
-    innermost_ = this;
-    // A signal handler on this thread must see the frame before the body runs.
+  explicit TrapFrame(const char* qualifiedName) noexcept : outer_(innermostName_) {
+    innermostName_ = qualifiedName;
+    // A signal handler on this thread must see the name before the body runs.
     std::atomic_signal_fence(std::memory_order_seq_cst);
   }
   ~TrapFrame() {
     std::atomic_signal_fence(std::memory_order_seq_cst);
-    innermost_ = outer_;
+    innermostName_ = outer_;
   }
   TrapFrame(const TrapFrame&) = delete;
   TrapFrame& operator=(const TrapFrame&) = delete;
 
-  const char* name() const { return name_; }
-  static const TrapFrame* innermost() { return innermost_; }
+  // The qualified name of the innermost procedure running on this thread;
+  // null outside every trapped procedure.
+  static const char* innermostName() { return innermostName_; }
 
  private:
-  const char* name_;
-  TrapFrame* outer_;
+  const char* outer_;
   // Initial-exec: the program reaches it at a fixed offset from the thread
   // pointer, with no look-up per frame (a module loaded later may take its
   // eight bytes from the static reserve the loader keeps for that).
-  [[gnu::tls_model("initial-exec")]] inline static thread_local TrapFrame* innermost_ = nullptr;
+  [[gnu::tls_model("initial-exec")]] inline static thread_local const char* innermostName_ = nullptr;
 };
 
 namespace detail {
