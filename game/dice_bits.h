@@ -8,6 +8,9 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "game/scoring_code.h"
 
@@ -39,13 +42,21 @@ inline unsigned gather(uint64_t lowBits) {
 // The places that are true.
 inline unsigned placesSet(const std::array<bool, 6>& row) { return gather(bytesOf(row) & kLowBits); }
 
-// The places that hold `code`.
+// The places that hold `code`: one byte comparison of all six places at
+// once where the processor has it (SSE2, on every x86-64), else the same in
+// arithmetic on one 64-bit number.
 inline unsigned placesWith(const std::array<ScoringCode, 6>& codes, ScoringCode code) {
+#if defined(__SSE2__)
+  const __m128i row = _mm_cvtsi64_si128(static_cast<long long>(bytesOf(codes)));
+  const __m128i same = _mm_cmpeq_epi8(row, _mm_set1_epi8(code.letter()));
+  return static_cast<unsigned>(_mm_movemask_epi8(same)) & kAllPlaces;
+#else
   constexpr uint64_t kSevenBits = 0x7F7F7F7F7F7F7F7Fu;
   const uint64_t x = bytesOf(codes) ^ (kLowBits * static_cast<unsigned char>(code.letter()));
   // The top bit of each byte that is zero, exactly (no borrow reaches a neighbour).
   const uint64_t zero = ~(((x & kSevenBits) + kSevenBits) | x | kSevenBits);
   return gather((zero >> 7) & kLowBits);
+#endif
 }
 
 // How many places a mask holds. A table, as std::popcount is a dozen
