@@ -36,7 +36,7 @@ elseif(TUMBLEPIP_PGO AND TUMBLEPIP_IPO_SUPPORTED AND NOT TUMBLEPIP_SANITIZE AND 
             -DHEADER_ROOTS=${TUMBLEPIP_HEADER_ROOTS}
             -P ${CMAKE_SOURCE_DIR}/cmake/TrainProfile.cmake
     BYPRODUCTS ${TUMBLEPIP_PGO_STAMP}
-    COMMENT "Profiling the rules on seeded computer games"
+    COMMENT "Bringing the rules' profile up to date (seeded computer games)"
     VERBATIM)
 else()
   set(TUMBLEPIP_PGO_MODE off)
