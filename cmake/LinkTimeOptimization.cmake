@@ -14,11 +14,20 @@
 # (cmake/ProfileGuided.cmake).
 include(CheckIPOSupported)
 check_ipo_supported(RESULT TUMBLEPIP_IPO_SUPPORTED LANGUAGES CXX)
+set(TUMBLEPIP_RULES_LINK_OPTIMIZED OFF)
+if(TUMBLEPIP_IPO_SUPPORTED AND NOT TUMBLEPIP_SANITIZE AND CMAKE_BUILD_TYPE STREQUAL "Release")
+  set(TUMBLEPIP_RULES_LINK_OPTIMIZED ON)
+endif()
+# GCC's own tuning on top: wider inlining, and the profile.
+set(TUMBLEPIP_RULES_GCC_TUNED OFF)
+if(TUMBLEPIP_RULES_LINK_OPTIMIZED AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  set(TUMBLEPIP_RULES_GCC_TUNED ON)
+endif()
 
 function(tp_link_time_optimized target)
-  if(TUMBLEPIP_IPO_SUPPORTED AND NOT TUMBLEPIP_SANITIZE AND CMAKE_BUILD_TYPE STREQUAL "Release")
+  if(TUMBLEPIP_RULES_LINK_OPTIMIZED)
     set_property(TARGET ${target} PROPERTY INTERPROCEDURAL_OPTIMIZATION ON)
-    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    if(TUMBLEPIP_RULES_GCC_TUNED)
       set(wide_inlining --param=max-inline-insns-single=2000 --param=max-inline-insns-auto=200
                         --param=large-function-growth=1000 --param=inline-unit-growth=200)
       target_compile_options(${target} PRIVATE ${wide_inlining})

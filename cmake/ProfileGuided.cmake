@@ -2,7 +2,7 @@
 # the solver and the lab are compiled twice: first with counters, into a
 # tumblepip-sim of their own under pgo-training/, which plays a fixed set of
 # seeded all-computer games; then for real, laid out and inlined by what those
-# games did (about 15 % more computer turns per second). The training repeats
+# games did (about 10 % more computer turns per second). The training repeats
 # only when its program changed, and the rules recompile only when the
 # profile it wrote differs. Release builds with GCC only, like the link-time
 # optimization it goes with; -DTUMBLEPIP_PGO=OFF builds without it.
@@ -20,8 +20,7 @@ set(TUMBLEPIP_PGO_STAMP ${TUMBLEPIP_PGO_PROFILE_DIR}/profile.stamp)
 
 if(TUMBLEPIP_PGO_GENERATE)
   set(TUMBLEPIP_PGO_MODE generate)
-elseif(TUMBLEPIP_PGO AND TUMBLEPIP_IPO_SUPPORTED AND NOT TUMBLEPIP_SANITIZE AND NOT TUMBLEPIP_FUZZ
-       AND CMAKE_BUILD_TYPE STREQUAL "Release" AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+elseif(TUMBLEPIP_PGO AND TUMBLEPIP_RULES_GCC_TUNED)
   set(TUMBLEPIP_PGO_MODE use)
   add_custom_target(tp_rules_profile
     COMMAND ${CMAKE_COMMAND}

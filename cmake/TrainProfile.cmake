@@ -32,7 +32,8 @@ if(EXISTS ${STAMP} AND EXISTS ${TRAINING_DIR}/trained-from)
 endif()
 
 file(REMOVE_RECURSE ${raw})
-# Two seated games and all the styles at a long target, on one thread.
+# Two Normal players; all eight styles to 10000; Expert and Simple with the
+# dice unsorted. On one thread each.
 run(${sim} --players Normal,Normal --games 3000 --seed 11 --jobs 1)
 run(${sim} --players Normal,Cautious,Fearless,Simple,Random,Genius,Moron,Expert --games 600 --target 10000
     --seed 12 --jobs 1)
