@@ -59,6 +59,16 @@ inline unsigned placesWith(const std::array<ScoringCode, 6>& codes, ScoringCode 
 #endif
 }
 
+// The first place of a mask that is not empty, and the mask of it alone.
+inline int firstPlace(unsigned places) { return __builtin_ctz(places); }
+inline unsigned lowestPlace(unsigned places) { return places & (0u - places); }
+
+// Calls `f(place)` for each place of the mask, first to last.
+template <class F>
+inline void forEachPlace(unsigned places, F&& f) {
+  for (; places != 0; places &= places - 1) f(firstPlace(places));
+}
+
 // How many places a mask holds. A table, as std::popcount is a dozen
 // instructions on the baseline x86-64 target, which has no POPCNT.
 inline int placeCount(unsigned places) {

@@ -64,11 +64,10 @@ void Game::setAsideGroup(uint8_t p) {
   if (code.isSingle()) {
     take(p);
   } else if (code.isOfAKind()) {
-    for (int i = 0; i < 6; ++i) {
-      if (s_.DiceCode[i] != code) continue;
+    dice_bits::forEachPlace(dice_bits::placesWith(s_.DiceCode, code), [&](int i) {
       take(i);
       if (pace) io_.pacer.pause(kSetAsidePauseMs);
-    }
+    });
   } else if (code.isAllSix()) {
     for (int face = 1; face <= 6; ++face) {
       for (int i = 0; i < 6; ++i) {

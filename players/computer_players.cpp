@@ -174,4 +174,8 @@ void ComputerPlayers::keepAndClick(int place) {
   clickDie(place);
 }
 
+void ComputerPlayers::keepAndClickAll(unsigned places) {
+  dice_bits::forEachPlace(places, [&](int place) { keepAndClick(place); });
+}
+
 }  // namespace tp

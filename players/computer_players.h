@@ -95,6 +95,8 @@ class ComputerPlayers {
   // A click on the die at `place` as a person's left click, then the speed's pause.
   void clickDie(int place);
   void keepAndClick(int place);
+  // keepAndClick for each place of a mask, first to last.
+  void keepAndClickAll(unsigned places);
   void rollAsPerson();
   void passNow();
   void pauseFor(int normalMs, int fastMs);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "diagnostics/trap.h"
+#include "game/dice_bits.h"
 #include "players/computer_players.h"
 
 namespace tp {
@@ -64,62 +65,41 @@ ComputerPlayers::Step ComputerPlayers::thresholdDecision(const ThresholdStyle& s
 // One selection from the current roll: everything that scores when few dice
 // are up or when a combination lies on the table; otherwise the one unit that
 // keeps the most dice to roll again: a single 1, else a single 5, else three 2s.
+// The roll is read as place masks: the faces are random, and a loop that
+// branched die by die would mispredict at nearly every die.
 void ComputerPlayers::selectDice(const ThresholdStyle& style) {
   trapped(style.selectName, [&] {
+    using namespace dice_bits;
     Pacer& pacer = game_.services().pacer;
-    const auto unclicked = [&](int i) { return !s_.ComputerKeep[i]; };
-    const auto takeAll = [&] {
-      for (int i = 0; i < 6; ++i) {
-        if (!s_.DiceCode[i].isNothing() && !s_.DiceCode[i].isNoDie() && unclicked(i)) keepAndClick(i);
-      }
-    };
-    const auto clickFirst = [&](ScoringCode code) {
-      for (int i = 0; i < 6; ++i) {
-        if (s_.DiceCode[i] == code && unclicked(i)) {
-          keepAndClick(i);
-          return true;
-        }
-      }
-      return false;
-    };
-
     const auto pump = [&] {
       pacer.pumpEvents();
       return !turnTakenAway();
     };
+    const unsigned unclicked = ~placesSet(s_.ComputerKeep) & kAllPlaces;
+    const unsigned nothing = placesWith(s_.DiceCode, ScoringCode::nothing());
+    const unsigned scoring = ~(nothing | placesWith(s_.DiceCode, ScoringCode::noDie())) & kAllPlaces;
+    const auto takeAll = [&] { keepAndClickAll(scoring & unclicked); };
+
     if (!pump()) return;
     NumDiceUp = GetNumDiceUp();
-    bool unclickedNonScorer = false;
-    for (int i = 0; i < 6; ++i) unclickedNonScorer = unclickedNonScorer || (s_.DiceCode[i].isNothing() && unclicked(i));
-    if (!unclickedNonScorer) return takeAll();
+    if ((nothing & unclicked) == 0) return takeAll();
 
     if (!pump()) return;
     if (NumDiceUp < style.takeAllCount) return takeAll();
 
     if (!pump()) return;
-    bool singleOne = false;
-    bool singleFive = false;
-    for (int i = 0; i < 6; ++i) {
-      const ScoringCode code = s_.DiceCode[i];
-      if (code.isNothing() || !unclicked(i)) continue;
-      if (code.letter() == '1') {
-        singleOne = true;
-      } else if (code.letter() == '5') {
-        singleFive = true;
-      } else if (code != kThreeTwos && !code.isNoDie()) {
-        // A combination: take it, and with it every single 1 and 5 of the roll.
-        for (int j = 0; j < 6; ++j) {
-          if (!s_.DiceCode[j].isNothing() && unclicked(j)) keepAndClick(j);
-        }
-        return;
-      }
-    }
+    const unsigned ones = placesWith(s_.DiceCode, ScoringCode::single(1)) & unclicked;
+    const unsigned fives = placesWith(s_.DiceCode, ScoringCode::single(5)) & unclicked;
+    const unsigned threeTwos = placesWith(s_.DiceCode, kThreeTwos) & unclicked;
+    // A combination: take it, and with it every single 1 and 5 of the roll
+    // (every place not marked as scoring nothing).
+    if ((scoring & unclicked & ~(ones | fives | threeTwos)) != 0) return keepAndClickAll(~nothing & unclicked);
     if (!pump()) return;
-    if (singleOne && clickFirst(ScoringCode::single(1))) return;
+    if (ones != 0) return keepAndClickAll(lowestPlace(ones));
     if (!pump()) return;
-    if (singleFive && clickFirst(ScoringCode::single(5))) return;
+    if (fives != 0) return keepAndClickAll(lowestPlace(fives));
     if (!pump()) return;
-    if (clickFirst(kThreeTwos)) return;
+    if (threeTwos != 0) return keepAndClickAll(lowestPlace(threeTwos));
     game_.services().prompts.messageBox("Msg 519 -- Please contact Marrowick Tech Support.");
     program_.endAtOnce();
   });
