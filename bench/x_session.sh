@@ -46,6 +46,9 @@ LastUpdateCheck=$(date +%s)
 HighScoreVersion=3
 ShowWelcomeMessage=False
 INI
+  # Written in an earlier session, as at a player's real start: a settings
+  # file changed within the last seconds is read again at every use.
+  touch -d '1 hour ago' "$XDG_DATA_HOME/Tumblepip/Tumblepip.ini"
 }
 
 # The median and the range of one column of a file of numbers.
