@@ -82,6 +82,7 @@ class ComputerPlayers {
   Step thresholdDecision(const ThresholdStyle& style);
   void selectDice(const ThresholdStyle& style);
   Step simpleDecision();
+  unsigned placesNotNothing() const;
   Step moronDecision();
   Step expertDecision();
 

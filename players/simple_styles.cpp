@@ -2,12 +2,19 @@
 // turn score passes 350; Moron takes one scoring unit per roll and passes at
 // the first chance it gets.
 
+#include "game/dice_bits.h"
 #include "players/computer_players.h"
 
 namespace tp {
 
 namespace {
 constexpr int32_t kSimpleBankAbove = 350;
+}
+
+// The places whose die is not marked as scoring nothing (places with no die
+// included), first to last: the ones these styles click.
+unsigned ComputerPlayers::placesNotNothing() const {
+  return ~dice_bits::placesWith(s_.DiceCode, ScoringCode::nothing()) & dice_bits::kAllPlaces;
 }
 
 ComputerPlayers::Step ComputerPlayers::simpleDecision() {
@@ -26,10 +33,9 @@ ComputerPlayers::Step ComputerPlayers::simpleDecision() {
     case Phase::rs:
     case Phase::sp:
     case Phase::rsp:
-      for (int i = 0; i < 6; ++i) {
-        if (s_.DiceCode[i].isNothing()) continue;
+      for (unsigned places = placesNotNothing(); places != 0; places &= places - 1) {
         if (turnTakenAway()) return Step::EndProcedure;
-        clickDie(i);
+        clickDie(dice_bits::firstPlace(places));
       }
       return Step::Go;
     case Phase::r: return rollOn();
@@ -42,17 +48,13 @@ ComputerPlayers::Step ComputerPlayers::simpleDecision() {
 
 ComputerPlayers::Step ComputerPlayers::moronDecision() {
   const auto nonScorerInPlay = [&] {
-    for (int i = 0; i < 6; ++i) {
-      if (s_.DiceInPlay[i] && s_.DiceCode[i].isNothing()) return true;
-    }
-    return false;
+    return (dice_bits::placesSet(s_.DiceInPlay) & dice_bits::placesWith(s_.DiceCode, ScoringCode::nothing())) != 0;
   };
   switch (s_.TurnPhase) {
     case Phase::s:
-      for (int i = 0; i < 6; ++i) {
-        if (s_.DiceCode[i].isNothing()) continue;
+      for (unsigned places = placesNotNothing(); places != 0; places &= places - 1) {
         if (turnTakenAway()) return Step::EndProcedure;
-        clickDie(i);
+        clickDie(dice_bits::firstPlace(places));
         if (nonScorerInPlay()) break;
       }
       return Step::Go;
