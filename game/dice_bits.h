@@ -59,9 +59,8 @@ inline unsigned placesWith(const std::array<ScoringCode, 6>& codes, ScoringCode 
 #endif
 }
 
-// The first place of a mask that is not empty, and the mask of it alone.
+// The first place of a mask that is not empty.
 inline int firstPlace(unsigned places) { return __builtin_ctz(places); }
-inline unsigned lowestPlace(unsigned places) { return places & (0u - places); }
 
 // Calls `f(place)` for each place of the mask, first to last.
 template <class F>

@@ -82,7 +82,6 @@ class ComputerPlayers {
   Step thresholdDecision(const ThresholdStyle& style);
   void selectDice(const ThresholdStyle& style);
   Step simpleDecision();
-  unsigned placesNotNothing() const;
   Step moronDecision();
   Step expertDecision();
 

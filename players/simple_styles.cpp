@@ -9,13 +9,13 @@ namespace tp {
 
 namespace {
 constexpr int32_t kSimpleBankAbove = 350;
-}
 
 // The places whose die is not marked as scoring nothing (places with no die
-// included), first to last: the ones these styles click.
-unsigned ComputerPlayers::placesNotNothing() const {
-  return ~dice_bits::placesWith(s_.DiceCode, ScoringCode::nothing()) & dice_bits::kAllPlaces;
+// included): the ones these styles click, first to last.
+unsigned placesNotNothing(const GameState& s) {
+  return ~dice_bits::placesWith(s.DiceCode, ScoringCode::nothing()) & dice_bits::kAllPlaces;
 }
+}  // namespace
 
 ComputerPlayers::Step ComputerPlayers::simpleDecision() {
   const auto rollOn = [&] {
@@ -33,7 +33,7 @@ ComputerPlayers::Step ComputerPlayers::simpleDecision() {
     case Phase::rs:
     case Phase::sp:
     case Phase::rsp:
-      for (unsigned places = placesNotNothing(); places != 0; places &= places - 1) {
+      for (unsigned places = placesNotNothing(s_); places != 0; places &= places - 1) {
         if (turnTakenAway()) return Step::EndProcedure;
         clickDie(dice_bits::firstPlace(places));
       }
@@ -52,7 +52,7 @@ ComputerPlayers::Step ComputerPlayers::moronDecision() {
   };
   switch (s_.TurnPhase) {
     case Phase::s:
-      for (unsigned places = placesNotNothing(); places != 0; places &= places - 1) {
+      for (unsigned places = placesNotNothing(s_); places != 0; places &= places - 1) {
         if (turnTakenAway()) return Step::EndProcedure;
         clickDie(dice_bits::firstPlace(places));
         if (nonScorerInPlay()) break;

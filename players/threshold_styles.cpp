@@ -95,11 +95,11 @@ void ComputerPlayers::selectDice(const ThresholdStyle& style) {
     // (every place not marked as scoring nothing).
     if ((scoring & unclicked & ~(ones | fives | threeTwos)) != 0) return keepAndClickAll(~nothing & unclicked);
     if (!pump()) return;
-    if (ones != 0) return keepAndClickAll(lowestPlace(ones));
+    if (ones != 0) return keepAndClick(firstPlace(ones));
     if (!pump()) return;
-    if (fives != 0) return keepAndClickAll(lowestPlace(fives));
+    if (fives != 0) return keepAndClick(firstPlace(fives));
     if (!pump()) return;
-    if (threeTwos != 0) return keepAndClickAll(lowestPlace(threeTwos));
+    if (threeTwos != 0) return keepAndClick(firstPlace(threeTwos));
     game_.services().prompts.messageBox("Msg 519 -- Please contact Marrowick Tech Support.");
     program_.endAtOnce();
   });
