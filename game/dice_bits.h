@@ -39,9 +39,6 @@ inline unsigned gather(uint64_t lowBits) {
   return static_cast<unsigned>((lowBits * kGather) >> 56) & kAllPlaces;
 }
 
-// The places that are true.
-inline unsigned placesSet(const std::array<bool, 6>& row) { return gather(bytesOf(row) & kLowBits); }
-
 // The places that hold `code`: one byte comparison of all six places at
 // once where the processor has it (SSE2, on every x86-64), else the same in
 // arithmetic on one 64-bit number.

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "game/place_flags.h"
 #include "game/scoring_code.h"
 #include "game/turn_phase.h"
 
@@ -70,11 +71,11 @@ struct GameState {
   // Dice tray: the rolling row (positions 0-5) and the kept row (slots 0-5).
   std::array<int16_t, 6> DiceValue{kNoDie, kNoDie, kNoDie, kNoDie, kNoDie, kNoDie};
   std::array<ScoringCode, 6> DiceCode{};
-  std::array<bool, 6> DiceInPlay{};
+  PlaceFlags DiceInPlay{};
   std::array<int16_t, 6> RolledValue{};
-  std::array<bool, 6> ComputerKeep{};
+  PlaceFlags ComputerKeep{};
   std::array<int16_t, 6> KeptValue{};
-  std::array<bool, 6> KeptFilled{};
+  PlaceFlags KeptFilled{};
 
   // Players the coach advised during one of their turns of this game: their
   // banks and wins stay out of the high score lists.

@@ -38,8 +38,6 @@ constexpr std::array<std::array<T, 6>, 7> firstPlaces(T first) {
   }
   return table;
 }
-// The positions in play after a roll of n dice.
-constexpr auto kFirstInPlay = firstPlaces<bool>(true);
 // All ones for the first n places, else zero: masks that pick the first n values.
 constexpr auto kFirstPlaces = firstPlaces<int32_t>(-1);
 // What the sort adds to the value of each place past the first n: place i
@@ -61,7 +59,7 @@ void Game::cmdRoll_Click() {
     if (options_.MarkScorers) hideAllMarkers();
     sts(texts::kRolling);
 
-    uint8_t kept = static_cast<uint8_t>(std::count(s_.KeptFilled.begin(), s_.KeptFilled.end(), true));
+    uint8_t kept = static_cast<uint8_t>(dice_bits::placeCount(s_.KeptFilled.mask()));
     // The divider parts the dice kept in earlier rolls from those this roll will add.
     if (shown_ && kept >= 1 && kept <= 5) io_.board.showDivider(kept);
     s_.KeptBeforeRoll = kept;
@@ -78,7 +76,7 @@ void Game::cmdRoll_Click() {
     }
 
     const uint8_t dice = static_cast<uint8_t>(6 - kept);
-    s_.DiceInPlay = kFirstInPlay[dice];
+    s_.DiceInPlay = PlaceFlags::first(dice);
     RollEm(dice);
     Eval(dice);
     if (options_.MarkScorers) {
@@ -195,8 +193,8 @@ void Game::TPRoll() {
     const unsigned nothing = placesWith(s_.DiceCode, ScoringCode::nothing());
     const unsigned noDie = placesWith(s_.DiceCode, ScoringCode::noDie());
     const bool scores = ((nothing | noDie) ^ kAllPlaces) != 0;
-    const bool anyKept = placesSet(s_.KeptFilled) != 0;
-    const bool allScore = (placesSet(s_.DiceInPlay) & nothing) == 0;
+    const bool anyKept = s_.KeptFilled.mask() != 0;
+    const bool allScore = (s_.DiceInPlay.mask() & nothing) == 0;
     s_.Farkled = !scores;
     s_.BankAllowed = bankAllowedNow();
 

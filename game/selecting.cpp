@@ -82,10 +82,8 @@ void Game::setAsideGroup(uint8_t p) {
 // Every die kept since the last roll goes back to the rolling row at once,
 // with the turn score and phase the roll left.
 void Game::undoCurrentRoll(uint8_t k) {
-  bool anyInPlay = false;
-  for (bool inPlay : s_.DiceInPlay) anyInPlay = anyInPlay || inPlay;
   // Once every die of a roll is set aside, the choice is final.
-  if (!anyInPlay) return;
+  if (s_.DiceInPlay.mask() == 0) return;
   if (k < s_.KeptBeforeRoll || !s_.KeptFilled[k]) return;
 
   for (int slot = s_.KeptBeforeRoll; slot < 6; ++slot) {
@@ -134,7 +132,7 @@ void Game::MoveIt(uint8_t WhichOne) {
 
     // The kept row fills from the left without gaps, so the die's slot is the
     // number of dice already kept. It comes in at the right and slides there.
-    const int slot = std::min(dice_bits::placeCount(dice_bits::placesSet(s_.KeptFilled)), 5);
+    const int slot = std::min(dice_bits::placeCount(s_.KeptFilled.mask()), 5);
     if (shown_) {
       showDie(15, face);
       for (int k = 4; k >= slot; --k) {
@@ -150,7 +148,7 @@ void Game::MoveIt(uint8_t WhichOne) {
 void Game::TPMoveit() {
   trapped("frmMain.TPMoveit())", [&] {
     s_.BankAllowed = bankAllowedNow();
-    const unsigned inPlay = dice_bits::placesSet(s_.DiceInPlay);
+    const unsigned inPlay = s_.DiceInPlay.mask();
     const unsigned nothing = dice_bits::placesWith(s_.DiceCode, ScoringCode::nothing());
     const bool anyInPlay = inPlay != 0;
     const bool nonScorerInPlay = (inPlay & nothing) != 0;

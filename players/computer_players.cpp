@@ -144,7 +144,7 @@ uint8_t ComputerPlayers::GetNumDiceUp() {
   return trapped("frmMain.GetNumDiceUp", [&] {
     using namespace dice_bits;
     const unsigned noDie = placesWith(s_.DiceCode, ScoringCode::noDie());
-    return static_cast<uint8_t>(placeCount(~(noDie | placesSet(s_.ComputerKeep)) & kAllPlaces));
+    return static_cast<uint8_t>(placeCount(~(noDie | s_.ComputerKeep.mask()) & kAllPlaces));
   });
 }
 

@@ -48,7 +48,7 @@ ComputerPlayers::Step ComputerPlayers::simpleDecision() {
 
 ComputerPlayers::Step ComputerPlayers::moronDecision() {
   const auto nonScorerInPlay = [&] {
-    return (dice_bits::placesSet(s_.DiceInPlay) & dice_bits::placesWith(s_.DiceCode, ScoringCode::nothing())) != 0;
+    return (s_.DiceInPlay.mask() & dice_bits::placesWith(s_.DiceCode, ScoringCode::nothing())) != 0;
   };
   switch (s_.TurnPhase) {
     case Phase::s:

@@ -75,7 +75,7 @@ void ComputerPlayers::selectDice(const ThresholdStyle& style) {
       pacer.pumpEvents();
       return !turnTakenAway();
     };
-    const unsigned unclicked = ~placesSet(s_.ComputerKeep) & kAllPlaces;
+    const unsigned unclicked = ~s_.ComputerKeep.mask() & kAllPlaces;
     const unsigned nothing = placesWith(s_.DiceCode, ScoringCode::nothing());
     const unsigned scoring = ~(nothing | placesWith(s_.DiceCode, ScoringCode::noDie())) & kAllPlaces;
     const auto takeAll = [&] { keepAndClickAll(scoring & unclicked); };

@@ -274,7 +274,7 @@ TEST(ComputerKeep, RollDiceClearsTheMarksAndGetNumDiceUpCountsTheUnclickedDice) 
   EXPECT_EQ(t.players.GetNumDiceUp(), 3);
   t.scriptRolls({{1, 5, 2, 3}});
   t.players.RollDice();
-  EXPECT_EQ(t.state.ComputerKeep, (std::array<bool, 6>{}));
+  EXPECT_EQ(t.state.ComputerKeep, PlaceFlags{});
   EXPECT_EQ(t.players.GetNumDiceUp(), 4);
 }
 

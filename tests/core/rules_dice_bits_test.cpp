@@ -1,13 +1,16 @@
 // The six places as bits: every answer against a loop over the places, for
-// rows that mix every code (and stray bytes a loop would simply compare).
+// rows that mix every code (and stray bytes a loop would simply compare),
+// and rows of flags kept as bits.
 
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "game/dice_bits.h"
+#include "game/place_flags.h"
 
 namespace tp {
 namespace {
@@ -42,17 +45,29 @@ TEST(DiceBits, PlacesWithACodeMatchAComparisonPlaceByPlace) {
   }
 }
 
-TEST(DiceBits, PlacesSetAndTheirCountForEveryRow) {
+// Every row of six flags, written place by place, reads back the same place
+// by place, in order, and as its mask and count.
+TEST(PlaceFlags, EveryRowWrittenPlaceByPlaceReadsBackAsItsMask) {
   for (unsigned mask = 0; mask < 64; ++mask) {
-    std::array<bool, 6> row{};
+    PlaceFlags row;
+    row.fill(true);  // every place is written below, so the start must not show through
     int count = 0;
     for (unsigned i = 0; i < 6; ++i) {
       row[i] = (mask >> i & 1u) != 0;
-      count += row[i] ? 1 : 0;
+      count += (mask >> i & 1u) != 0 ? 1 : 0;
     }
-    EXPECT_EQ(placesSet(row), mask);
-    EXPECT_EQ(placeCount(mask), count);
+    EXPECT_EQ(row.mask(), mask);
+    EXPECT_EQ(row, PlaceFlags::fromMask(mask));
+    EXPECT_EQ(placeCount(row.mask()), count);
+    EXPECT_EQ(std::vector<bool>(row.begin(), row.end()),
+              std::vector<bool>({(mask & 1u) != 0, (mask & 2u) != 0, (mask & 4u) != 0, (mask & 8u) != 0,
+                                 (mask & 16u) != 0, (mask & 32u) != 0}));
   }
+  EXPECT_EQ(PlaceFlags::first(0).mask(), 0u);
+  EXPECT_EQ(PlaceFlags::first(4).mask(), 0x0Fu);
+  EXPECT_EQ(PlaceFlags::first(6).mask(), 0x3Fu);
+  EXPECT_EQ(PlaceFlags::fromMask(0xFF).mask(), 0x3Fu) << "bits past the six places are not kept";
+  EXPECT_EQ((PlaceFlags{true, false, true}).mask(), 0x05u);
 }
 
 }  // namespace
