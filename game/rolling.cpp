@@ -1,7 +1,7 @@
 // The roll action: rolls every die not in the kept row, animates, scores the
 // faces and tells the player what may come next.
 
-#include <algorithm>
+#include <cstring>
 
 #include "diagnostics/trap.h"
 #include "game/dice_bits.h"
@@ -39,7 +39,24 @@ constexpr std::array<std::array<T, 6>, 7> firstPlaces(T first) {
   return table;
 }
 // All ones for the first n places, else zero: masks that pick the first n values.
-constexpr auto kFirstPlaces = firstPlaces<int32_t>(-1);
+constexpr auto kFirstPlaces = firstPlaces<int16_t>(-1);
+
+// `values` where `keep` is all ones, 0 where it is zero: the row as one
+// eight-byte and one four-byte number, so two ANDs instead of six.
+std::array<int16_t, 6> keptPart(const std::array<int16_t, 6>& values, const std::array<int16_t, 6>& keep) {
+  uint64_t low, keepLow;
+  uint32_t high, keepHigh;
+  std::memcpy(&low, values.data(), 8);
+  std::memcpy(&high, values.data() + 4, 4);
+  std::memcpy(&keepLow, keep.data(), 8);
+  std::memcpy(&keepHigh, keep.data() + 4, 4);
+  low &= keepLow;
+  high &= keepHigh;
+  std::array<int16_t, 6> row;
+  std::memcpy(row.data(), &low, 8);
+  std::memcpy(row.data() + 4, &high, 4);
+  return row;
+}
 // What the sort adds to the value of each place past the first n: place i
 // gets (8 + i) * 65536, above any 16-bit value and below the next place's.
 constexpr auto kUnusedRaise = [] {
@@ -117,7 +134,7 @@ void Game::RollEm(uint8_t HowMany) {
     if (shown_) {
       for (int i = 0; i < HowMany; ++i) io_.board.showDie(i, s_.DiceValue[i]);
     }
-    for (size_t i = 0; i < 6; ++i) s_.RolledValue[i] = static_cast<int16_t>(s_.DiceValue[i] & kFirstPlaces[HowMany][i]);
+    s_.RolledValue = keptPart(s_.DiceValue, kFirstPlaces[HowMany]);
   }, HowMany);
 }
 
