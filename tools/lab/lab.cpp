@@ -50,7 +50,8 @@ class TurnWatcher final : public NoScorepad {
       : state_(state), players_(players), onTurn_(onTurn) {}
   void setActivePlayer(int32_t index) override {
     if (!counting_ || index == kNoPlayer) return;
-    const int seat = (index + state_.NumPlayers - 1) % state_.NumPlayers;
+    // The seat before the new one, the last seat before the first (no division, at every turn).
+    const int seat = index == 0 ? state_.NumPlayers - 1 : index - 1;
     ++turns;
     if (onTurn_) {
       const bool farkled = state_.Farkled;
