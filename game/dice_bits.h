@@ -1,9 +1,10 @@
 #pragma once
 // The six places of a row as the bits of one small number (place i is bit i):
-// which places are true, or hold a given scoring code. The rules ask such
-// questions of every roll and every click, about faces that are random, so
-// they are answered with a few arithmetic steps over all six bytes at once
-// instead of a loop that branches place by place.
+// which places hold a given scoring code, and what such masks hold. The rules
+// ask such questions of every roll and every click, about faces that are
+// random, so they are answered with a few arithmetic steps over all six bytes
+// at once instead of a loop that branches place by place. Rows of flags are
+// kept as such masks already (PlaceFlags).
 
 #include <array>
 #include <cstdint>
@@ -12,11 +13,12 @@
 #include <emmintrin.h>
 #endif
 
+#include "game/place_flags.h"
 #include "game/scoring_code.h"
 
 namespace tp::dice_bits {
 
-inline constexpr unsigned kAllPlaces = 0x3F;
+inline constexpr unsigned kAllPlaces = PlaceFlags::kAll;
 inline constexpr uint64_t kLowBits = 0x0000010101010101u;  // bit 0 of each of the six bytes
 
 // The six bytes of a row of one-byte values, place i in byte i. Read as
