@@ -90,10 +90,14 @@ bool FrmMain::eventFilter(QObject* watched, QEvent* e) {
     painted_ = true;
     picGameTray->removeEventFilter(this);
     // Queued, so it runs once this paint has been flushed to the screen. The
-    // icon too: every size of it would be decoded for the window system.
+    // icon too: every size of it would be decoded for the window system. The
+    // menus' hand is seen only under the pointer: it is decoded here as well.
     QTimer::singleShot(0, this, [this] {
       ensureDiceSet();
+      ensureBoardArt();
       setWindowIcon(programIcon());
+      const QCursor hand = handCursor();
+      for (ClickableLabel* menu : {lblMnuGame, lblMnuHelp}) menu->setCursor(hand);
       if (afterFirstPaint) afterFirstPaint();
     });
   }
@@ -119,14 +123,11 @@ void FrmMain::buildControls() {
   for (ClickableLabel* menu : {lblMnuGame, lblMnuHelp}) {
     menu->setFont(menuFont);
     menu->setAttribute(Qt::WA_TranslucentBackground);
-    menu->setCursor(handCursor());
   }
 
+  // Their art comes with the divider's (ensureBoardArt).
   for (int i = 0; i < 6; ++i) {
     auto* marker = new QLabel(picGameTray);
-    const QPixmap art = artPixmap("marker");
-    marker->setPixmap(art);
-    marker->setGeometry(QRect(QPoint(tw(kDieLeftTwips[static_cast<size_t>(i)] + kMarkerRightOfDie), tw(kMarkerTop)), art.deviceIndependentSize().toSize()));
     marker->setAttribute(Qt::WA_TransparentForMouseEvents);
     marker->hide();
     picMarker[static_cast<size_t>(i)] = marker;
@@ -137,7 +138,6 @@ void FrmMain::buildControls() {
   picTray2 = new DiceTray(10, DiceClip_, picGameTray);
   picTray2->setGeometry(twRect(195, 1380, 5470, 945));
   pctDivider = new QLabel(picTray2);
-  pctDivider->setPixmap(artPixmap("divider"));
   pctDivider->setGeometry(twRect(0, 37, 75, 870));
   pctDivider->setAttribute(Qt::WA_TransparentForMouseEvents);
   pctDivider->hide();
@@ -268,6 +268,18 @@ void FrmMain::loadSavedDiceSet() {
   // The shipped set stands in for a dice set the user's folder no longer holds.
   const QString shipped = QString::fromStdString(shippedDataFolder()) + "/Dice/Red.bmp";
   if (!DiceClip_.load(shipped)) tp::raise(err::FileNotFound, "File not found: " + file.toStdString());
+}
+
+void FrmMain::ensureBoardArt() {
+  if (boardArtSet_) return;
+  boardArtSet_ = true;
+  const QPixmap marker = artPixmap("marker");
+  for (size_t i = 0; i < picMarker.size(); ++i) {
+    picMarker[i]->setPixmap(marker);
+    picMarker[i]->setGeometry(QRect(QPoint(tw(kDieLeftTwips[i] + kMarkerRightOfDie), tw(kMarkerTop)),
+                                    marker.deviceIndependentSize().toSize()));
+  }
+  pctDivider->setPixmap(artPixmap("divider"));
 }
 
 void FrmMain::ensureDiceSet() {

@@ -148,6 +148,9 @@ class FrmMain : public QWidget, public Board, public OptionsHost {
   // The saved dice set is not on the first screen: it is read after the first
   // paint, or when a die is first shown, whichever comes first.
   void ensureDiceSet();
+  // The scoring markers and the divider are hidden on the first screen: their
+  // art is read after the first paint, or when one is first shown.
+  void ensureBoardArt();
   void popUpMenu(QMenu* menu, QLabel* label);
   void showNewGameDialog();
   // The door of the person's keys and clicks into the rules.
@@ -202,6 +205,7 @@ class FrmMain : public QWidget, public Board, public OptionsHost {
   int sidePanelTwips_ = 0;
   bool painted_ = false;
   bool diceSetPending_ = false;
+  bool boardArtSet_ = false;
 };
 
 }  // namespace tp

@@ -42,10 +42,14 @@ void FrmMain::showDie(int place, int face) {
 }
 void FrmMain::clearDie(int place) { dieAt(place)->setFace(0); }
 
-void FrmMain::setMarkerVisible(int position, bool visible) { picMarker[static_cast<size_t>(position)]->setVisible(visible); }
+void FrmMain::setMarkerVisible(int position, bool visible) {
+  if (visible) ensureBoardArt();
+  picMarker[static_cast<size_t>(position)]->setVisible(visible);
+}
 bool FrmMain::markerVisible(int position) const { return picMarker[static_cast<size_t>(position)]->isVisible(); }
 
 void FrmMain::showDivider(int slot) {
+  ensureBoardArt();
   pctDivider->move(tw(kDieLeftTwips[static_cast<size_t>(slot)] - kDividerGap), tw(kDividerTop));
   pctDivider->show();
   pctDivider->raise();

@@ -5,12 +5,17 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QTest>
+#include <array>
 #include <chrono>
 #include <ctime>
 #include <filesystem>
 
+#include "assets/art.h"
+#include "assets/hand_hotspot.h"
 #include "platform/pipcore_binding.h"
 #include "scores/high_score_file.h"
+#include "shell/clickable_label.h"
 #include "shell/frm_main.h"
 #include "shell/pip_button.h"
 #include "support/app_fixture.h"
@@ -49,6 +54,43 @@ TEST(Startup, FirstStartFillsTheUserFolderAndLeavesNoGameInProgress) {
   EXPECT_FALSE(control<PipButton>(main, "cmdPassDice")->isVisible());
   EXPECT_EQ(f.app->highScores->lstHSTS[0], "Quill\xC2\xA4" "1500");
   EXPECT_EQ(f.app->highScores->lstBMoV[9], "Juniper\xC2\xA4" "1050");
+}
+
+// The window's icon, the menus' hand, the scoring markers' and the divider's
+// art are not on the first screen: they come right after its first paint.
+TEST(Startup, WhatTheFirstScreenDoesNotShowComesRightAfterItsFirstPaint) {
+  AppFixture f;
+  FrmMain& main = *f.app->frmMain;
+  const std::array menus = {control<ClickableLabel>(main, "lblMnuGame"), control<ClickableLabel>(main, "lblMnuHelp")};
+  const std::array hidden = {control<QLabel>(main, "picMarker0"), control<QLabel>(main, "picMarker5"),
+                             control<QLabel>(main, "pctDivider")};
+  EXPECT_TRUE(main.windowIcon().isNull());
+  for (ClickableLabel* menu : menus) EXPECT_EQ(menu->cursor().shape(), Qt::ArrowCursor);
+  for (QLabel* label : hidden) EXPECT_TRUE(label->pixmap().isNull()) << label->objectName().toStdString();
+
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !main.windowIcon().isNull(); }, 5000));
+  for (ClickableLabel* menu : menus) {
+    SCOPED_TRACE(menu->objectName().toStdString());
+    EXPECT_EQ(menu->cursor().shape(), Qt::BitmapCursor);
+    EXPECT_EQ(menu->cursor().hotSpot(), QPoint(kHandHotspotX, kHandHotspotY));
+  }
+  for (QLabel* label : hidden) EXPECT_FALSE(label->pixmap().isNull()) << label->objectName().toStdString();
+  EXPECT_EQ(hidden[0]->size(), artPixmap("marker").deviceIndependentSize().toSize());
+}
+
+// A window not painted yet (started minimised, say) still shows them with their art.
+TEST(Startup, AMarkerOrTheDividerShownBeforeTheFirstPaintHasItsArt) {
+  AppFixture f;
+  FrmMain& main = *f.app->frmMain;
+  ASSERT_TRUE(main.windowIcon().isNull());
+  main.setMarkerVisible(3, true);
+  main.showDivider(2);
+  for (const char* name : {"picMarker3", "pctDivider"}) {
+    const QLabel* label = control<QLabel>(main, name);
+    EXPECT_TRUE(label->isVisibleTo(&main)) << name;
+    EXPECT_FALSE(label->pixmap().isNull()) << name;
+  }
+  EXPECT_EQ(control<QLabel>(main, "picMarker3")->size(), artPixmap("marker").deviceIndependentSize().toSize());
 }
 
 TEST(Startup, UpdateCheckIsDueAfterAWeekEitherWayRound) {
