@@ -28,18 +28,15 @@ constexpr std::array<Animation, 7> kAnimation = {{{"", 0, 0},
                                                   {sound::MultiDie, 7, 11},
                                                   {sound::MultiDie, 5, 10}}};
 
-// By a number of dice n (0 to 6): `first` for the first n places, the
-// default value for the others. Read instead of comparing each place with n.
-template <class T>
-constexpr std::array<std::array<T, 6>, 7> firstPlaces(T first) {
-  std::array<std::array<T, 6>, 7> table{};
+// By a number of dice n (0 to 6): all ones for the first n places, else zero,
+// masks that pick the first n values instead of comparing each place with n.
+constexpr auto kFirstPlaces = [] {
+  std::array<std::array<int16_t, 6>, 7> table{};
   for (size_t n = 0; n <= 6; ++n) {
-    for (size_t i = 0; i < n; ++i) table[n][i] = first;
+    for (size_t i = 0; i < n; ++i) table[n][i] = -1;
   }
   return table;
-}
-// All ones for the first n places, else zero: masks that pick the first n values.
-constexpr auto kFirstPlaces = firstPlaces<int16_t>(-1);
+}();
 
 // `values` where `keep` is all ones, 0 where it is zero: the row as one
 // eight-byte and one four-byte number, so two ANDs instead of six.

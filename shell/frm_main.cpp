@@ -125,7 +125,7 @@ void FrmMain::buildControls() {
     menu->setAttribute(Qt::WA_TranslucentBackground);
   }
 
-  // Their art comes with the divider's (ensureBoardArt).
+  // Hidden on the first screen: ensureBoardArt gives them their art.
   for (int i = 0; i < 6; ++i) {
     auto* marker = new QLabel(picGameTray);
     marker->setAttribute(Qt::WA_TransparentForMouseEvents);
