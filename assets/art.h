@@ -14,9 +14,9 @@ namespace tp {
 // size. The icon sizes ("icon_16" ... "icon_256") are real pixel sizes and come with ratio 1.
 // A null pixmap for an unknown name.
 QPixmap artPixmap(const QString& name);
-QImage artImage(const QString& name); // same, as an image
+QImage artImage(const QString& name);  // same, as an image
 
-QIcon programIcon();  // all icon sizes
-QCursor handCursor(); // the hand pointer, hotspot at the fingertip
+QIcon programIcon();   // all icon sizes
+QCursor handCursor();  // the hand pointer, hotspot at the fingertip
 
-} // namespace tp
+}  // namespace tp

@@ -7,4 +7,4 @@ namespace tp {
 inline constexpr int kHandHotspotX = 11;
 inline constexpr int kHandHotspotY = 1;
 
-} // namespace tp
+}  // namespace tp

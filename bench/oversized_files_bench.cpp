@@ -11,10 +11,10 @@
 #include <fstream>
 #include <string>
 
-#include "resident_memory.h"
 #include "diagnostics/error_in.h"
 #include "diagnostics/error_report.h"
 #include "platform/prompts.h"
+#include "resident_memory.h"
 #include "scores/high_score_file.h"
 #include "scores/high_scores.h"
 #include "settings/ini_info.h"
@@ -100,10 +100,9 @@ void BM_ErrorReportWithA50MBArgument(benchmark::State& state) {
   const std::string huge(50u << 20, 'y');
   size_t reportSize = 0;
   for (auto _ : state) {
-    const std::string report = tp::buildErrorReport("frmMain.PopulateHSListBoxes(g_high_score_path,tmpstr)",
-                                                    {tp::argValue("highscores.dat"), tp::argValue(huge)},
-                                                    tp::VbError(tp::err::SubscriptOutOfRange),
-                                                    tp::currentReportFacts("1.0.0"));
+    const std::string report = tp::buildErrorReport(
+        "frmMain.PopulateHSListBoxes(g_high_score_path,tmpstr)", {tp::argValue("highscores.dat"), tp::argValue(huge)},
+        tp::VbError(tp::err::SubscriptOutOfRange), tp::currentReportFacts("1.0.0"));
     reportSize = report.size();
   }
   state.counters["report bytes"] = static_cast<double>(reportSize);

@@ -30,7 +30,8 @@ xcb_keycode_t keycodeOf(xcb_connection_t* x, xcb_keysym_t keysym) {
   const xcb_setup_t* setup = xcb_get_setup(x);
   const int count = setup->max_keycode - setup->min_keycode + 1;
   Reply<xcb_get_keyboard_mapping_reply_t> map(
-      xcb_get_keyboard_mapping_reply(x, xcb_get_keyboard_mapping(x, setup->min_keycode, static_cast<uint8_t>(count)), nullptr),
+      xcb_get_keyboard_mapping_reply(x, xcb_get_keyboard_mapping(x, setup->min_keycode, static_cast<uint8_t>(count)),
+                                     nullptr),
       &std::free);
   if (!map) return 0;
   const xcb_keysym_t* syms = xcb_get_keyboard_mapping_keysyms(map.get());
@@ -52,9 +53,11 @@ void sendKey(xcb_connection_t* x, xcb_window_t root, xcb_window_t window, xcb_ke
   xcb_send_event(x, 0, window, mask, reinterpret_cast<const char*>(&event));
 }
 
-std::vector<uint8_t> grab(xcb_connection_t* x, xcb_window_t window, int16_t left, int16_t top, uint16_t width, uint16_t height) {
+std::vector<uint8_t> grab(xcb_connection_t* x, xcb_window_t window, int16_t left, int16_t top, uint16_t width,
+                          uint16_t height) {
   Reply<xcb_get_image_reply_t> image(
-      xcb_get_image_reply(x, xcb_get_image(x, XCB_IMAGE_FORMAT_Z_PIXMAP, window, left, top, width, height, ~0u), nullptr),
+      xcb_get_image_reply(x, xcb_get_image(x, XCB_IMAGE_FORMAT_Z_PIXMAP, window, left, top, width, height, ~0u),
+                          nullptr),
       &std::free);
   if (!image) return {};
   const uint8_t* data = xcb_get_image_data(image.get());

@@ -74,11 +74,12 @@ bool soakLab(long games) {
   settings.games = static_cast<int>(games);
   tp::lab::Summary summary(settings.seats.size());
   long played = 0;
-  tp::lab::stream(settings, [&](const tp::lab::TurnRecord& turn) { summary.addTurn(turn); },
-                  [&](const tp::lab::GameRecord& game) {
-                    summary.addGame(game);
-                    memory.after(++played);
-                  });
+  tp::lab::stream(
+      settings, [&](const tp::lab::TurnRecord& turn) { summary.addTurn(turn); },
+      [&](const tp::lab::GameRecord& game) {
+        summary.addGame(game);
+        memory.after(++played);
+      });
   std::printf("lab: %lld games summarised\n", static_cast<long long>(summary.games()));
   return memory.flat() && summary.games() == games;
 }

@@ -83,8 +83,9 @@ void BM_LabMemoryOverManyGames(benchmark::State& state) {
   for (auto _ : state) {
     before = peakResidentKb();
     tp::lab::Summary summary(settings.seats.size());
-    tp::lab::stream(settings, [&](const tp::lab::TurnRecord& t) { summary.addTurn(t); },
-                    [&](const tp::lab::GameRecord& g) { summary.addGame(g); });
+    tp::lab::stream(
+        settings, [&](const tp::lab::TurnRecord& t) { summary.addTurn(t); },
+        [&](const tp::lab::GameRecord& g) { summary.addGame(g); });
     benchmark::DoNotOptimize(summary);
     after = peakResidentKb();
   }

@@ -54,7 +54,8 @@ xcb_window_t waitForMap(xcb_connection_t* x, Clock::time_point start) {
 // True when the strip of the window's pixels shows more than one colour.
 bool manyColours(xcb_connection_t* x, xcb_window_t window, int16_t left, int16_t top, uint16_t width, uint16_t height) {
   Reply<xcb_get_image_reply_t> image(
-      xcb_get_image_reply(x, xcb_get_image(x, XCB_IMAGE_FORMAT_Z_PIXMAP, window, left, top, width, height, ~0u), nullptr),
+      xcb_get_image_reply(x, xcb_get_image(x, XCB_IMAGE_FORMAT_Z_PIXMAP, window, left, top, width, height, ~0u),
+                          nullptr),
       &std::free);
   if (!image) return false;
   const uint8_t* data = xcb_get_image_data(image.get());

@@ -273,8 +273,8 @@ void prepareCrashReports(const std::string& version) {
   error.line = 0;
   ReportFacts facts = currentReportFacts(version);
   facts.time = std::string{kMarker, kTimeMark};
-  const std::string prepared = reportHeader(std::string{kMarker, kMethodMark}, error, facts) + "Operating System:" +
-                               facts.operatingSystem + "\r\n";
+  const std::string prepared = reportHeader(std::string{kMarker, kMethodMark}, error, facts) +
+                               "Operating System:" + facts.operatingSystem + "\r\n";
   g_prepared.clear();
   g_prepared.add(prepared.c_str());
 

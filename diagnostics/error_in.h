@@ -34,8 +34,7 @@ ErrorHost& errorHost();
 void setReportedVersion(std::string version);
 const std::string& reportedVersion();
 
-[[noreturn]] void ErrorIn(std::string_view qualifiedName, const std::vector<ArgValue>& args,
-                          const VbError& error);
+[[noreturn]] void ErrorIn(std::string_view qualifiedName, const std::vector<ArgValue>& args, const VbError& error);
 
 // Shows the report, sends it and ends the program. An empty report is neither
 // shown nor sent.

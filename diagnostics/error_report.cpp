@@ -87,8 +87,8 @@ std::vector<std::string_view> splitNames(std::string_view names) {
 
 std::string formatReportTime(const std::tm& t) {
   char buf[32];
-  std::snprintf(buf, sizeof buf, "%02d/%02d/%02d %02d:%02d:%02d", t.tm_mon + 1, t.tm_mday,
-                t.tm_year % 100, t.tm_hour, t.tm_min, t.tm_sec);
+  std::snprintf(buf, sizeof buf, "%02d/%02d/%02d %02d:%02d:%02d", t.tm_mon + 1, t.tm_mday, t.tm_year % 100, t.tm_hour,
+                t.tm_min, t.tm_sec);
   return buf;
 }
 
@@ -109,8 +109,7 @@ ReportFacts currentReportFacts(const std::string& version) {
   return facts;
 }
 
-std::string fillTemplate(std::string_view templ,
-                         const std::vector<std::pair<std::string, std::string>>& fields) {
+std::string fillTemplate(std::string_view templ, const std::vector<std::pair<std::string, std::string>>& fields) {
   std::string out(templ);
   for (char& c : out) {
     if (c == '%') c = kMark;
@@ -146,8 +145,8 @@ ArgumentListing listArguments(std::string_view argumentNames, const std::vector<
 
 bool isFrameworkError(int32_t number) { return number >= kFrameworkFirst && number <= kFrameworkLast; }
 
-std::string buildErrorReport(std::string_view qualifiedName, const std::vector<ArgValue>& args,
-                             const VbError& error, const ReportFacts& facts) {
+std::string buildErrorReport(std::string_view qualifiedName, const std::vector<ArgValue>& args, const VbError& error,
+                             const ReportFacts& facts) {
   if (isFrameworkError(error.number)) return {};
 
   const size_t paren = qualifiedName.find('(');
@@ -176,21 +175,19 @@ std::string callStackLine(std::string_view call, int32_t line) {
 }
 
 std::string reportHeader(std::string_view method, const VbError& error, const ReportFacts& facts) {
-  std::string report = fillTemplate(
-      kHeaderTemplate,
-      {{"nl", std::string(kNl)},
-       {"MethodName", std::string(method)},
-       {"Comp", facts.computer.substr(0, 255)},
-       {"Time", facts.time},
-       {"App", facts.appName},
-       {"Ver", facts.version},
-       {"ErrNum", std::to_string(error.number)},
-       {"ErrHex", hexUpper(error.number)},
-       {"ErrNumRel1", signedOffset(error.number - kVbObjectError)},
-       {"ErrNumRel2", signedOffset(error.number - kErrmapAppFirst)},
-       {"ErrStd", error.number == err::General ? "= ERR_GENERAL" : ""},
-       {"Source", error.source},
-       {"Descr", error.description}});
+  std::string report = fillTemplate(kHeaderTemplate, {{"nl", std::string(kNl)},
+                                                      {"MethodName", std::string(method)},
+                                                      {"Comp", facts.computer.substr(0, 255)},
+                                                      {"Time", facts.time},
+                                                      {"App", facts.appName},
+                                                      {"Ver", facts.version},
+                                                      {"ErrNum", std::to_string(error.number)},
+                                                      {"ErrHex", hexUpper(error.number)},
+                                                      {"ErrNumRel1", signedOffset(error.number - kVbObjectError)},
+                                                      {"ErrNumRel2", signedOffset(error.number - kErrmapAppFirst)},
+                                                      {"ErrStd", error.number == err::General ? "= ERR_GENERAL" : ""},
+                                                      {"Source", error.source},
+                                                      {"Descr", error.description}});
   if (error.lastSystemError != 0 && error.lastSystemError != 203) {
     std::string message = facts.systemMessage ? facts.systemMessage(error.lastSystemError) : "";
     replaceAll(message, kNl, "");

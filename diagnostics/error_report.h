@@ -33,8 +33,7 @@ std::string formatReportTime(const std::tm& local);
 
 // Fills a template such as "%Descr% %nl%": each %Name% is replaced by its
 // value; a "%" inside a value survives untouched.
-std::string fillTemplate(std::string_view templ,
-                         const std::vector<std::pair<std::string, std::string>>& fields);
+std::string fillTemplate(std::string_view templ, const std::vector<std::pair<std::string, std::string>>& fields);
 
 // The argument list of the call-stack line ("NumDices=6, Message={Text}") and
 // the pending block of values too long to stand in it.
@@ -57,7 +56,7 @@ std::string callStackLine(std::string_view call, int32_t line);
 
 // The whole report for an error trapped in `qualifiedName` ("frmMain.Eval(NumDices)").
 // Empty for a framework error.
-std::string buildErrorReport(std::string_view qualifiedName, const std::vector<ArgValue>& args,
-                             const VbError& error, const ReportFacts& facts);
+std::string buildErrorReport(std::string_view qualifiedName, const std::vector<ArgValue>& args, const VbError& error,
+                             const ReportFacts& facts);
 
 }  // namespace tp

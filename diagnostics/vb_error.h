@@ -45,8 +45,7 @@ std::string standardErrorText(int32_t number);
 
 class VbError {
  public:
-  explicit VbError(int32_t number, std::string description = {},
-                   RaisedOn where = RaisedOn::current());
+  explicit VbError(int32_t number, std::string description = {}, RaisedOn where = RaisedOn::current());
 
   int32_t number = 0;
   std::string description;
@@ -59,8 +58,7 @@ class VbError {
 };
 
 // Raises a run-time error in the calling procedure.
-[[noreturn]] void raise(int32_t number, std::string description = {},
-                        RaisedOn where = RaisedOn::current());
+[[noreturn]] void raise(int32_t number, std::string description = {}, RaisedOn where = RaisedOn::current());
 // Raises an error carrying the errno of the system call that failed.
 [[noreturn]] void raiseSystem(int32_t number, std::string description, int systemError,
                               RaisedOn where = RaisedOn::current());

@@ -28,7 +28,14 @@ inline constexpr int kMaxNameLength = 14;
 // The numbers are stored identifiers; never renumber them. Expert came later,
 // after the seven, so that saved setups read as before.
 enum class ComputerStyle : uint8_t {
-  Normal = 1, Cautious = 2, Fearless = 3, Simple = 4, Random = 5, Genius = 6, Moron = 7, Expert = 8
+  Normal = 1,
+  Cautious = 2,
+  Fearless = 3,
+  Simple = 4,
+  Random = 5,
+  Genius = 6,
+  Moron = 7,
+  Expert = 8
 };
 
 // ComputerSpeed, stored under "ComputerFast".

@@ -20,75 +20,79 @@ constexpr int kAttentionPauseMs = 200;
 
 void Game::cmdPassDice_Click() {
   const Move moving(*this);
-  trapped("frmMain.cmdPassDice_Click(WhoTurn)", [&] {
-    Board& board = io_.board;
-    s_.TurnPhase = Phase::r;
-    if (shown_) board.hideDivider();
-    if (options_.MarkScorers) hideAllMarkers();
+  trapped(
+      "frmMain.cmdPassDice_Click(WhoTurn)",
+      [&] {
+        Board& board = io_.board;
+        s_.TurnPhase = Phase::r;
+        if (shown_) board.hideDivider();
+        if (options_.MarkScorers) hideAllMarkers();
 
-    if (!s_.Farkled) {
-      board.setPassEnabled(false);
-      playEvent(sound::Passem1);
-      if (options_.ComputerSpeed < speed::Ridiculous) io_.pacer.pause(kPassPauseMs);
-      PlayerRow& player = s_.current();
-      player.PlayerScore += s_.TurnScore;
-      io_.scorepad.setPlayerScore(s_.WhoTurn, player.PlayerScore);
-      if (!player.PlayerIsComputer && hooks_) hooks_->UpdateHSTS(player.PlayerName, s_.TurnScore);
+        if (!s_.Farkled) {
+          board.setPassEnabled(false);
+          playEvent(sound::Passem1);
+          if (options_.ComputerSpeed < speed::Ridiculous) io_.pacer.pause(kPassPauseMs);
+          PlayerRow& player = s_.current();
+          player.PlayerScore += s_.TurnScore;
+          io_.scorepad.setPlayerScore(s_.WhoTurn, player.PlayerScore);
+          if (!player.PlayerIsComputer && hooks_) hooks_->UpdateHSTS(player.PlayerName, s_.TurnScore);
 
-      if (s_.WentOutPlayer == kNoPlayer && player.PlayerScore >= s_.PlayToScore) {
-        io_.sounds.playGoingOut();
-        s_.WentOutPlayer = s_.WhoTurn;
-        bool anyPerson = false;
-        for (int i = 0; i < s_.NumPlayers; ++i) anyPerson = anyPerson || !s_.Players[i].PlayerIsComputer;
-        if (anyPerson) {
-          io_.prompts.messageBox(withArgs(translate("Game", "%1 has gone out.  Everybody else gets one more roll "
-                                                            "to try and beat %2 points."),
-                                          {player.PlayerName, std::to_string(player.PlayerScore)}));
+          if (s_.WentOutPlayer == kNoPlayer && player.PlayerScore >= s_.PlayToScore) {
+            io_.sounds.playGoingOut();
+            s_.WentOutPlayer = s_.WhoTurn;
+            bool anyPerson = false;
+            for (int i = 0; i < s_.NumPlayers; ++i) anyPerson = anyPerson || !s_.Players[i].PlayerIsComputer;
+            if (anyPerson) {
+              io_.prompts.messageBox(withArgs(translate("Game",
+                                                        "%1 has gone out.  Everybody else gets one more roll "
+                                                        "to try and beat %2 points."),
+                                              {player.PlayerName, std::to_string(player.PlayerScore)}));
+            }
+            board.setLastRollVisible(true);
+            board.moveStatusLine(-kStatusLiftTwips);
+            board.repaint();
+          }
+        } else {
+          board.setPassEnabled(false);
+          playEvent(sound::Passem2);
+          if (options_.ComputerSpeed < speed::Ridiculous) io_.pacer.pause(kPassPauseMs);
         }
-        board.setLastRollVisible(true);
-        board.moveStatusLine(-kStatusLiftTwips);
-        board.repaint();
-      }
-    } else {
-      board.setPassEnabled(false);
-      playEvent(sound::Passem2);
-      if (options_.ComputerSpeed < speed::Ridiculous) io_.pacer.pause(kPassPauseMs);
-    }
 
-    s_.DiceInPlay.fill(false);
-    s_.KeptFilled.fill(false);
-    s_.DiceCode.fill(ScoringCode::nothing());
-    s_.RolledValue.fill(0);
-    s_.KeptValue.fill(0);
-    if (shown_) {
-      for (int i = 0; i < 6; ++i) {
-        clearDie(i);
-        clearDie(10 + i);
-      }
-    }
+        s_.DiceInPlay.fill(false);
+        s_.KeptFilled.fill(false);
+        s_.DiceCode.fill(ScoringCode::nothing());
+        s_.RolledValue.fill(0);
+        s_.KeptValue.fill(0);
+        if (shown_) {
+          for (int i = 0; i < 6; ++i) {
+            clearDie(i);
+            clearDie(10 + i);
+          }
+        }
 
-    s_.WhoTurn = static_cast<uint8_t>(s_.WhoTurn + 1);
-    if (s_.WhoTurn == s_.NumPlayers) s_.WhoTurn = 0;
-    io_.scorepad.setActivePlayer(s_.WhoTurn);
-    s_.TurnScore = 0;
-    if (shown_) {
-      board.setTurnScore(0);
-      board.setPlayerName(s_.current().PlayerName);
-    }
-    const bool person = !s_.current().PlayerIsComputer;
-    board.setRollEnabled(person);
+        s_.WhoTurn = static_cast<uint8_t>(s_.WhoTurn + 1);
+        if (s_.WhoTurn == s_.NumPlayers) s_.WhoTurn = 0;
+        io_.scorepad.setActivePlayer(s_.WhoTurn);
+        s_.TurnScore = 0;
+        if (shown_) {
+          board.setTurnScore(0);
+          board.setPlayerName(s_.current().PlayerName);
+        }
+        const bool person = !s_.current().PlayerIsComputer;
+        board.setRollEnabled(person);
 
-    if (s_.WhoTurn == s_.WentOutPlayer) {
-      if (hooks_) hooks_->GameOver();
-      return;
-    }
-    if (shown_) board.setLastRollCaption(lastRollCaption());
-    if (person && board.lastRollVisible()) callAttentionToLastRound();
-    if (person) board.setRollEnabled(true);
-    sts(texts::kRollTheDice);
-    if (person) return;
-    if (hooks_) hooks_->computerTurnAfterPass();
-  }, s_.WhoTurn);
+        if (s_.WhoTurn == s_.WentOutPlayer) {
+          if (hooks_) hooks_->GameOver();
+          return;
+        }
+        if (shown_) board.setLastRollCaption(lastRollCaption());
+        if (person && board.lastRollVisible()) callAttentionToLastRound();
+        if (person) board.setRollEnabled(true);
+        sts(texts::kRollTheDice);
+        if (person) return;
+        if (hooks_) hooks_->computerTurnAfterPass();
+      },
+      s_.WhoTurn);
 }
 
 const std::string& Game::lastRollCaption() {
@@ -119,14 +123,17 @@ void Game::callAttentionToLastRound() {
 
 int32_t Game::HowMuchToWin() {
   int32_t i = 0;
-  return trapped("Module1.HowMuchToWin(WhoTurn,i)", [&]() -> int32_t {
-    if (s_.WhoTurn == kNoPlayer) return 0;
-    int32_t best = s_.PlayToScore;
-    for (i = 0; i < s_.NumPlayers; ++i) {
-      if (i != s_.WhoTurn) best = std::max(best, s_.Players[i].PlayerScore);
-    }
-    return best - (s_.current().PlayerScore + s_.TurnScore) + 50;
-  }, s_.WhoTurn, i);
+  return trapped(
+      "Module1.HowMuchToWin(WhoTurn,i)",
+      [&]() -> int32_t {
+        if (s_.WhoTurn == kNoPlayer) return 0;
+        int32_t best = s_.PlayToScore;
+        for (i = 0; i < s_.NumPlayers; ++i) {
+          if (i != s_.WhoTurn) best = std::max(best, s_.Players[i].PlayerScore);
+        }
+        return best - (s_.current().PlayerScore + s_.TurnScore) + 50;
+      },
+      s_.WhoTurn, i);
 }
 
 }  // namespace tp

@@ -29,8 +29,10 @@ void PersonInput::clickDie(int16_t index, int16_t button, int16_t shift, float x
 
 void PersonInput::clickTray(int tray, int16_t button, int16_t shift, float x, float y) {
   if (!open()) return;
-  if (tray == 0) game_.picTray1_MouseUp(button, shift, x, y);
-  else game_.picTray2_MouseUp(button, shift, x, y);
+  if (tray == 0)
+    game_.picTray1_MouseUp(button, shift, x, y);
+  else
+    game_.picTray2_MouseUp(button, shift, x, y);
 }
 
 void PersonInput::digit(int face) {

@@ -7,10 +7,10 @@
 namespace tp {
 
 struct PlayOptions {
-  bool MarkScorers = true;    // "Mark Points": markers over the scoring dice
-  bool SortDice = true;       // sort the dice after each roll
-  int32_t ComputerSpeed = 0;  // speed::Normal, Fast or Ridiculous
-  bool SoundDisabled = false; // silences sound effects and the last-round beeps
+  bool MarkScorers = true;     // "Mark Points": markers over the scoring dice
+  bool SortDice = true;        // sort the dice after each roll
+  int32_t ComputerSpeed = 0;   // speed::Normal, Fast or Ridiculous
+  bool SoundDisabled = false;  // silences sound effects and the last-round beeps
 };
 
 }  // namespace tp

@@ -105,34 +105,37 @@ void Game::cmdRoll_Click() {
 }
 
 void Game::RollEm(uint8_t HowMany) {
-  trapped("frmMain.RollEm(HowMany)", [&] {
-    // Loops for the board alone are not even walked for a board nobody sees.
-    if (shown_) {
-      for (int i = 0; i < 6; ++i) io_.board.clearDie(i);
-    }
-    s_.DiceValue.fill(kNoDie);
-    if (HowMany < 1 || HowMany > 6) raise(err::SubscriptOutOfRange);
-
-    if (!ridiculousComputer()) {
-      const Animation& a = kAnimation[HowMany];
-      playEvent(a.sound);
-      for (int frame = 0; frame < a.frames; ++frame) {
-        for (int i = 0; i < HowMany; ++i) {
-          const int16_t v = static_cast<int16_t>(Roll0(6));
-          s_.DiceValue[i] = v;
-          showDie(i, v);
-          io_.pacer.pause(a.pauseMs);
+  trapped(
+      "frmMain.RollEm(HowMany)",
+      [&] {
+        // Loops for the board alone are not even walked for a board nobody sees.
+        if (shown_) {
+          for (int i = 0; i < 6; ++i) io_.board.clearDie(i);
         }
-      }
-    }
-    // The roll itself: these faces, not the last frame's.
-    rollFaces(HowMany);
-    if (options_.SortDice) Bubble(HowMany);
-    if (shown_) {
-      for (int i = 0; i < HowMany; ++i) io_.board.showDie(i, s_.DiceValue[i]);
-    }
-    s_.RolledValue = keptPart(s_.DiceValue, kFirstPlaces[HowMany]);
-  }, HowMany);
+        s_.DiceValue.fill(kNoDie);
+        if (HowMany < 1 || HowMany > 6) raise(err::SubscriptOutOfRange);
+
+        if (!ridiculousComputer()) {
+          const Animation& a = kAnimation[HowMany];
+          playEvent(a.sound);
+          for (int frame = 0; frame < a.frames; ++frame) {
+            for (int i = 0; i < HowMany; ++i) {
+              const int16_t v = static_cast<int16_t>(Roll0(6));
+              s_.DiceValue[i] = v;
+              showDie(i, v);
+              io_.pacer.pause(a.pauseMs);
+            }
+          }
+        }
+        // The roll itself: these faces, not the last frame's.
+        rollFaces(HowMany);
+        if (options_.SortDice) Bubble(HowMany);
+        if (shown_) {
+          for (int i = 0; i < HowMany; ++i) io_.board.showDie(i, s_.DiceValue[i]);
+        }
+        s_.RolledValue = keptPart(s_.DiceValue, kFirstPlaces[HowMany]);
+      },
+      HowMany);
 }
 
 // The first SortHowMany faces in ascending order, by the twelve
@@ -143,26 +146,29 @@ void Game::RollEm(uint8_t HowMany) {
 // raised above every face by a step of its own, larger for a later place, so
 // the network leaves it where it was; cutting the raise off gives it back.
 void Game::Bubble(int16_t SortHowMany) {
-  trapped("frmMain.Bubble(SortHowMany)", [&] {
-    if (SortHowMany < 0 || SortHowMany > 6) tp::raise(err::SubscriptOutOfRange);
-    const std::array<int32_t, 6>& raise = kUnusedRaise[static_cast<size_t>(SortHowMany)];
-    const auto in = [&](size_t i) { return s_.DiceValue[i] + raise[i]; };
-    int32_t v0 = in(0), v1 = in(1), v2 = in(2), v3 = in(3), v4 = in(4), v5 = in(5);
-    const auto exchange = [](int32_t& a, int32_t& b) {
-      const int32_t low = a < b ? a : b;
-      const int32_t high = a < b ? b : a;
-      a = low;
-      b = high;
-    };
-    exchange(v0, v5), exchange(v1, v3), exchange(v2, v4);
-    exchange(v1, v2), exchange(v3, v4);
-    exchange(v0, v3), exchange(v2, v5);
-    exchange(v0, v1), exchange(v2, v3), exchange(v4, v5);
-    exchange(v1, v2), exchange(v3, v4);
-    // The low 16 bits are the face, or the unused place's own value.
-    const auto out = [&](size_t i, int32_t v) { s_.DiceValue[i] = static_cast<int16_t>(v); };
-    out(0, v0), out(1, v1), out(2, v2), out(3, v3), out(4, v4), out(5, v5);
-  }, SortHowMany);
+  trapped(
+      "frmMain.Bubble(SortHowMany)",
+      [&] {
+        if (SortHowMany < 0 || SortHowMany > 6) tp::raise(err::SubscriptOutOfRange);
+        const std::array<int32_t, 6>& raise = kUnusedRaise[static_cast<size_t>(SortHowMany)];
+        const auto in = [&](size_t i) { return s_.DiceValue[i] + raise[i]; };
+        int32_t v0 = in(0), v1 = in(1), v2 = in(2), v3 = in(3), v4 = in(4), v5 = in(5);
+        const auto exchange = [](int32_t& a, int32_t& b) {
+          const int32_t low = a < b ? a : b;
+          const int32_t high = a < b ? b : a;
+          a = low;
+          b = high;
+        };
+        exchange(v0, v5), exchange(v1, v3), exchange(v2, v4);
+        exchange(v1, v2), exchange(v3, v4);
+        exchange(v0, v3), exchange(v2, v5);
+        exchange(v0, v1), exchange(v2, v3), exchange(v4, v5);
+        exchange(v1, v2), exchange(v3, v4);
+        // The low 16 bits are the face, or the unused place's own value.
+        const auto out = [&](size_t i, int32_t v) { s_.DiceValue[i] = static_cast<int16_t>(v); };
+        out(0, v0), out(1, v1), out(2, v2), out(3, v3), out(4, v4), out(5, v5);
+      },
+      SortHowMany);
 }
 
 namespace {
@@ -171,33 +177,40 @@ namespace {
 }
 // A face is drawn as picture cell face - 1.
 inline void checkFace(int32_t face) {
-  if (face < 1 || face > 6) [[unlikely]] faceOutOfRange(face);
+  if (face < 1 || face > 6) [[unlikely]]
+    faceOutOfRange(face);
 }
 }  // namespace
 
 int32_t Game::Roll0(uint8_t NumSides) {
-  return trapped("Module1.Roll0(NumSides)", [&] {
-    const int32_t face = io_.dice.roll(static_cast<int32_t>(NumSides));
-    checkFace(face);
-    return face;
-  }, NumSides);
+  return trapped(
+      "Module1.Roll0(NumSides)",
+      [&] {
+        const int32_t face = io_.dice.roll(static_cast<int32_t>(NumSides));
+        checkFace(face);
+        return face;
+      },
+      NumSides);
 }
 
 // One call to the dice for the whole roll, under Roll0's name: a bad face
 // reports as it would from Roll0.
 void Game::rollFaces(uint8_t HowMany) {
   const uint8_t NumSides = 6;
-  trapped("Module1.Roll0(NumSides)", [&] {
-    std::array<int32_t, 6> faces;
-    io_.dice.rollSix(std::span(faces.data(), HowMany));
-    for (int i = 0; i < HowMany; ++i) {
-      checkFace(faces[i]);
-      s_.DiceValue[i] = static_cast<int16_t>(faces[i]);
-    }
-    if (shown_) {
-      for (int i = 0; i < HowMany; ++i) io_.board.showDie(i, faces[i]);
-    }
-  }, NumSides);
+  trapped(
+      "Module1.Roll0(NumSides)",
+      [&] {
+        std::array<int32_t, 6> faces;
+        io_.dice.rollSix(std::span(faces.data(), HowMany));
+        for (int i = 0; i < HowMany; ++i) {
+          checkFace(faces[i]);
+          s_.DiceValue[i] = static_cast<int16_t>(faces[i]);
+        }
+        if (shown_) {
+          for (int i = 0; i < HowMany; ++i) io_.board.showDie(i, faces[i]);
+        }
+      },
+      NumSides);
 }
 
 void Game::TPRoll() {

@@ -40,7 +40,7 @@ constexpr std::array<std::array<ScoringCode, 8>, 7> kByCount = [] {
     table[n][0] = ScoringCode::nothing();
     table[n][7] = ScoringCode::noDie();
     for (int face = 1; face <= 6; ++face) {
-      table[n][face] = n >= 3                       ? ScoringCode::ofAKind(n, face)
+      table[n][face] = n >= 3                     ? ScoringCode::ofAKind(n, face)
                        : (face == 1 || face == 5) ? ScoringCode::single(face)
                                                   : ScoringCode::nothing();
     }

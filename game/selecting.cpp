@@ -24,32 +24,35 @@ void Game::Picture1_MouseUp(int16_t index, int16_t Button, int16_t Shift, float 
   const Move moving(*this);
   int16_t CurrentIndex = index;
   int16_t CurrentDie = 0;
-  trapped("frmMain.Picture1_MouseUp(index,Button,Shift,X,y,CurrentIndex,CurrentDie)", [&] {
-    if (Button == kRightButton) {
-      if (io_.board.rollEnabled()) cmdRoll_Click();
-      return;
-    }
-    if (index >= 0 && index < 6) {
-      const auto p = static_cast<uint8_t>(index);
-      CurrentDie = s_.DiceValue[p];
-      const ScoringCode code = s_.DiceCode[p];
-      if (code.isNothing() && s_.DiceInPlay[p]) {
-        io_.board.beep();
-        return;
-      }
-      if (code.isNothing() || !s_.DiceInPlay[p]) return;
-      setAsideGroup(p);
-      s_.TurnScore += pointsFor(code);
-      setTurnScoreLabel();
-      if (currentIsComputer() && options_.ComputerSpeed != speed::Ridiculous) {
-        io_.pacer.pause(kComputerClickPauseMs);
-      }
-      TPMoveit();
-    } else if (index >= 10 && index <= 15) {
-      CurrentIndex = static_cast<int16_t>(index - 10);
-      undoCurrentRoll(static_cast<uint8_t>(CurrentIndex));
-    }
-  }, index, Button, Shift, X, y, CurrentIndex, CurrentDie);
+  trapped(
+      "frmMain.Picture1_MouseUp(index,Button,Shift,X,y,CurrentIndex,CurrentDie)",
+      [&] {
+        if (Button == kRightButton) {
+          if (io_.board.rollEnabled()) cmdRoll_Click();
+          return;
+        }
+        if (index >= 0 && index < 6) {
+          const auto p = static_cast<uint8_t>(index);
+          CurrentDie = s_.DiceValue[p];
+          const ScoringCode code = s_.DiceCode[p];
+          if (code.isNothing() && s_.DiceInPlay[p]) {
+            io_.board.beep();
+            return;
+          }
+          if (code.isNothing() || !s_.DiceInPlay[p]) return;
+          setAsideGroup(p);
+          s_.TurnScore += pointsFor(code);
+          setTurnScoreLabel();
+          if (currentIsComputer() && options_.ComputerSpeed != speed::Ridiculous) {
+            io_.pacer.pause(kComputerClickPauseMs);
+          }
+          TPMoveit();
+        } else if (index >= 10 && index <= 15) {
+          CurrentIndex = static_cast<int16_t>(index - 10);
+          undoCurrentRoll(static_cast<uint8_t>(CurrentIndex));
+        }
+      },
+      index, Button, Shift, X, y, CurrentIndex, CurrentDie);
 }
 
 // A click takes the whole group of the clicked die: a single 1 or 5 alone,
@@ -111,38 +114,47 @@ void Game::undoCurrentRoll(uint8_t k) {
 }
 
 void Game::picTray1_MouseUp(int16_t Button, int16_t Shift, float X, float y) {
-  trapped("frmMain.picTray1_MouseUp(Button,Shift,X,y)", [&] {
-    if (Button == kRightButton && io_.board.rollEnabled()) cmdRoll_Click();
-  }, Button, Shift, X, y);
+  trapped(
+      "frmMain.picTray1_MouseUp(Button,Shift,X,y)",
+      [&] {
+        if (Button == kRightButton && io_.board.rollEnabled()) cmdRoll_Click();
+      },
+      Button, Shift, X, y);
 }
 
 void Game::picTray2_MouseUp(int16_t Button, int16_t Shift, float X, float y) {
-  trapped("frmMain.picTray2_MouseUp(Button,Shift,X,y)", [&] {
-    if (Button == kRightButton && io_.board.rollEnabled()) cmdRoll_Click();
-  }, Button, Shift, X, y);
+  trapped(
+      "frmMain.picTray2_MouseUp(Button,Shift,X,y)",
+      [&] {
+        if (Button == kRightButton && io_.board.rollEnabled()) cmdRoll_Click();
+      },
+      Button, Shift, X, y);
 }
 
 void Game::MoveIt(uint8_t WhichOne) {
-  trapped("frmMain.MoveIt(WhichOne)", [&] {
-    if (options_.MarkScorers) io_.board.setMarkerVisible(WhichOne, false);
-    playEvent(sound::MoveDie);
-    clearDie(WhichOne);
-    s_.RolledValue[WhichOne] = 0;
-    const int16_t face = s_.DiceValue[WhichOne];
+  trapped(
+      "frmMain.MoveIt(WhichOne)",
+      [&] {
+        if (options_.MarkScorers) io_.board.setMarkerVisible(WhichOne, false);
+        playEvent(sound::MoveDie);
+        clearDie(WhichOne);
+        s_.RolledValue[WhichOne] = 0;
+        const int16_t face = s_.DiceValue[WhichOne];
 
-    // The kept row fills from the left without gaps, so the die's slot is the
-    // number of dice already kept. It comes in at the right and slides there.
-    const int slot = std::min(dice_bits::placeCount(s_.KeptFilled.mask()), 5);
-    if (shown_) {
-      showDie(15, face);
-      for (int k = 4; k >= slot; --k) {
-        clearDie(10 + k + 1);
-        showDie(10 + k, face);
-      }
-    }
-    s_.KeptFilled[slot] = true;
-    s_.KeptValue[slot] = face;
-  }, WhichOne);
+        // The kept row fills from the left without gaps, so the die's slot is the
+        // number of dice already kept. It comes in at the right and slides there.
+        const int slot = std::min(dice_bits::placeCount(s_.KeptFilled.mask()), 5);
+        if (shown_) {
+          showDie(15, face);
+          for (int k = 4; k >= slot; --k) {
+            clearDie(10 + k + 1);
+            showDie(10 + k, face);
+          }
+        }
+        s_.KeptFilled[slot] = true;
+        s_.KeptValue[slot] = face;
+      },
+      WhichOne);
 }
 
 void Game::TPMoveit() {

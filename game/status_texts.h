@@ -38,11 +38,19 @@ constexpr std::string_view afterUndo(Phase phase) {
 // the translated last line.
 inline constexpr std::array<std::string_view, 7> kFarkleBlink = {
     QT_TRANSLATE_NOOP("Status", "FARKLE !!!"), "", "FARKLE !!!", "", "FARKLE !!!", "", "FARKLE !!!"};
-inline constexpr std::array<std::string_view, 13> kFarkleTyping = {
-    "FARKLE - P",          "FARKLE - Pa",          "FARKLE - Pas",           "FARKLE - Pass",
-    "FARKLE - Passi",      "FARKLE - Passin",      "FARKLE - Passing",       "FARKLE - Passing t",
-    "FARKLE - Passing th", "FARKLE - Passing the", "FARKLE - Passing the d", "FARKLE - Passing the di",
-    "FARKLE - Passing the dic"};
+inline constexpr std::array<std::string_view, 13> kFarkleTyping = {"FARKLE - P",
+                                                                   "FARKLE - Pa",
+                                                                   "FARKLE - Pas",
+                                                                   "FARKLE - Pass",
+                                                                   "FARKLE - Passi",
+                                                                   "FARKLE - Passin",
+                                                                   "FARKLE - Passing",
+                                                                   "FARKLE - Passing t",
+                                                                   "FARKLE - Passing th",
+                                                                   "FARKLE - Passing the",
+                                                                   "FARKLE - Passing the d",
+                                                                   "FARKLE - Passing the di",
+                                                                   "FARKLE - Passing the dic"};
 inline constexpr std::string_view kFarkleEnd1 = QT_TRANSLATE_NOOP("Status", "FARKLE - Passing the dice");
 inline constexpr std::string_view kFarkleEnd2 = QT_TRANSLATE_NOOP("Status", "FARKLE - Passing the dice.");
 

@@ -42,9 +42,7 @@ class AboutWindow final : public ModalWindow {
   AboutWindow() : ModalWindow(kAboutWin, kAboutSize, about().result) { setMouseTracking(true); }
 
  protected:
-  bool isClickPoint(QPoint point) const override {
-    return kSiteLink.contains(point) || kMailLink.contains(point);
-  }
+  bool isClickPoint(QPoint point) const override { return kSiteLink.contains(point) || kMailLink.contains(point); }
 
   void mouseMoveEvent(QMouseEvent* event) override {
     setCursor(isClickPoint(event->position().toPoint()) ? Qt::PointingHandCursor : Qt::ArrowCursor);
@@ -73,7 +71,8 @@ class AboutWindow final : public ModalWindow {
       DrawOutlinedText(graphics, box, text, "Verdana", em, style, align, outline, yellow);
     };
     draw({5, 5, 340, 10}, s.version, 10, kBold, Qt::AlignLeft | Qt::AlignTop);
-    draw({5, 25, 340, 20}, QCoreApplication::translate("Pipcore", "%1 presents").arg(kMakerName), 14, kBold, Qt::AlignCenter);
+    draw({5, 25, 340, 20}, QCoreApplication::translate("Pipcore", "%1 presents").arg(kMakerName), 14, kBold,
+         Qt::AlignCenter);
     draw({5, 60, 340, 20}, "Tumblepip", 18, kBold, Qt::AlignCenter);
     draw(kSiteLink, QString::fromStdString(maker::webHost()), 12, kBold | kUnderline, Qt::AlignCenter);
     draw(kMailLink, kMakerSupportMail, 12, kBold | kUnderline, Qt::AlignCenter);

@@ -44,8 +44,7 @@ QImage drawCreditsText(qreal pixelRatio) {
 class CreditsWindow final : public ModalWindow {
  public:
   explicit CreditsWindow(int buttonHeight)
-      : ModalWindow(kCreditsWin, kCreditsSize, credits().result),
-        scrollArea_(5, 45, kTextWidth, 295 - buttonHeight) {
+      : ModalWindow(kCreditsWin, kCreditsSize, credits().result), scrollArea_(5, 45, kTextWidth, 295 - buttonHeight) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     connect(&timer_, &QTimer::timeout, this, [this] { tick(); });
     timer_.start(kTickMs);
@@ -57,8 +56,8 @@ class CreditsWindow final : public ModalWindow {
     QPainter graphics(this);
     smoothDrawing(graphics);
     graphics.drawImage(QPointF(0, 0), credits().background);
-    DrawOutlinedText(graphics, QRectF(5, 10, 240, 20), QCoreApplication::translate("Pipcore", "Credits:"), "Verdana", 18, kBold,
-                     Qt::AlignHCenter | Qt::AlignTop, blackOutline(), kTextYellow);
+    DrawOutlinedText(graphics, QRectF(5, 10, 240, 20), QCoreApplication::translate("Pipcore", "Credits:"), "Verdana",
+                     18, kBold, Qt::AlignHCenter | Qt::AlignTop, blackOutline(), kTextYellow);
     if (text_.isNull()) {
       text_ = drawCreditsText(devicePixelRatioF());
       setProperty("textHeight", logicalSize(text_).height());

@@ -58,5 +58,4 @@ PIPCORE_API int32_t CloseScorepadWindow(void) {
 
 PIPCORE_API int32_t ShowAboutWindow(const char* version) { return showAboutWindow(version); }
 PIPCORE_API int32_t ShowCreditsWindow(void) { return showCreditsWindow(); }
-
 }

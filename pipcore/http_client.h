@@ -14,8 +14,8 @@
 namespace tp::pipcore {
 
 struct TransferLimits {
-  long connectMs = 5000;          // to set up the connection
-  long totalMs = 15000;           // the whole transfer, redirects included
+  long connectMs = 5000;            // to set up the connection
+  long totalMs = 15000;             // the whole transfer, redirects included
   std::size_t maxBodyBytes = 4096;  // a fetched body (the version file)
 };
 

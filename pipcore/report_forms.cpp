@@ -41,8 +41,8 @@ std::string scanDataOf(std::string_view fileBytes) {
 
 std::vector<FormPart> errorReportForm(const std::string& report, const std::string& appVersion,
                                       const std::string& appName, const std::string& scanData) {
-  return {plainField("error_report", report), plainField("app_version", appVersion),
-          plainField("app_name", appName), plainField("scan_data", scanData)};
+  return {plainField("error_report", report), plainField("app_version", appVersion), plainField("app_name", appName),
+          plainField("scan_data", scanData)};
 }
 
 std::vector<FormPart> hardwareReportForm(const std::string& reportPath) {

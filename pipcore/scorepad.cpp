@@ -52,10 +52,14 @@ void paintScorepad(QPainter& graphics, const Scorepad& s, int height) {
   auto draw = [&](int top, const QString& text, const char* family, qreal em, int style, Qt::Alignment align) {
     DrawOutlinedText(graphics, lineBox(top), text, family, em, style, align, outline, yellow);
   };
-  draw(5, QCoreApplication::translate("Pipcore", "Playing to %1").arg(s.playTo), "Verdana", 14, kBold, Qt::AlignHCenter | Qt::AlignTop);
-  draw(31, QCoreApplication::translate("Pipcore", "%1 to Break In").arg(s.breakIn), "Verdana", 14, kBold, Qt::AlignHCenter | Qt::AlignTop);
-  draw(57, QCoreApplication::translate("Pipcore", "Players"), "Verdana", 14, kBold | kUnderline, Qt::AlignLeft | Qt::AlignVCenter);
-  draw(57, QCoreApplication::translate("Pipcore", "Score"), "Verdana", 14, kBold | kUnderline, Qt::AlignRight | Qt::AlignVCenter);
+  draw(5, QCoreApplication::translate("Pipcore", "Playing to %1").arg(s.playTo), "Verdana", 14, kBold,
+       Qt::AlignHCenter | Qt::AlignTop);
+  draw(31, QCoreApplication::translate("Pipcore", "%1 to Break In").arg(s.breakIn), "Verdana", 14, kBold,
+       Qt::AlignHCenter | Qt::AlignTop);
+  draw(57, QCoreApplication::translate("Pipcore", "Players"), "Verdana", 14, kBold | kUnderline,
+       Qt::AlignLeft | Qt::AlignVCenter);
+  draw(57, QCoreApplication::translate("Pipcore", "Score"), "Verdana", 14, kBold | kUnderline,
+       Qt::AlignRight | Qt::AlignVCenter);
   for (size_t i = 0; i < s.rows.size(); ++i) {
     const Row& row = s.rows[i];
     const int top = kFirstRowTop + kLineHeight * static_cast<int>(i);
@@ -71,7 +75,8 @@ void paintScorepad(QPainter& graphics, const Scorepad& s, int height) {
 class ScorepadWindow final : public PopupWindow {
  public:
   ScorepadWindow(QWidget* owner, int height)
-      : PopupWindow(kScorepadWin, QCoreApplication::translate("Pipcore", "Tumblepip Scorepad"), {kScorepadWidth, height}, owner) {
+      : PopupWindow(kScorepadWin, QCoreApplication::translate("Pipcore", "Tumblepip Scorepad"),
+                    {kScorepadWidth, height}, owner) {
     // It shows the game beside the main window and never takes the keys from it.
     setAttribute(Qt::WA_ShowWithoutActivating);
     setWindowFlag(Qt::WindowDoesNotAcceptFocus);

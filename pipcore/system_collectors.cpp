@@ -24,7 +24,7 @@ namespace tp::pipcore {
 namespace {
 
 constexpr std::size_t kProcessorTextBytes = 89;  // 90-byte buffers
-constexpr int32_t kMaxDisplayDevices = 6;         // devices 0 to 5
+constexpr int32_t kMaxDisplayDevices = 6;        // devices 0 to 5
 constexpr int32_t kInvariantLanguage = 127;
 constexpr int32_t kUnspecifiedLanguage = 4096;
 
@@ -37,7 +37,8 @@ std::string readFile(const std::string& path) {
 
 std::string_view trimmed(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\n' || s.back() == '\r')) s.remove_suffix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\n' || s.back() == '\r'))
+    s.remove_suffix(1);
   return s;
 }
 
@@ -93,8 +94,8 @@ std::string collectCpu() {
   const std::string machine = uname(&u) == 0 ? u.machine : "";
   const long online = sysconf(_SC_NPROCESSORS_ONLN);
   const int64_t maxKhz = toNumber(readFile("/sys/devices/system/cpu/cpu0/cpufreq/cpuinfo_max_freq"));
-  return cpuText(parseCpuInfo(readFile("/proc/cpuinfo"), machine, static_cast<int32_t>(online > 0 ? online : 0),
-                              maxKhz));
+  return cpuText(
+      parseCpuInfo(readFile("/proc/cpuinfo"), machine, static_cast<int32_t>(online > 0 ? online : 0), maxKhz));
 }
 
 // The X server's pointer mapping, asked through libX11 when it and a display
@@ -207,8 +208,7 @@ std::string userLocaleSetting() {
 std::string collectLanguage() {
   const std::string system = baseLocale(systemLocaleSetting());
   const std::string user = baseLocale(userLocaleSetting());
-  return languageText(languageIdentifier(system), languageIdentifier(user), languageName(system),
-                      languageName(user));
+  return languageText(languageIdentifier(system), languageIdentifier(user), languageName(system), languageName(user));
 }
 
 struct LanguageRow {
@@ -217,15 +217,15 @@ struct LanguageRow {
 };
 
 constexpr LanguageRow kLanguages[] = {
-    {"ar_SA", 1025}, {"zh_TW", 1028}, {"cs_CZ", 1029}, {"da_DK", 1030}, {"de_DE", 1031}, {"el_GR", 1032},
-    {"en_US", 1033}, {"fi_FI", 1035}, {"fr_FR", 1036}, {"he_IL", 1037}, {"hu_HU", 1038}, {"is_IS", 1039},
-    {"it_IT", 1040}, {"ja_JP", 1041}, {"ko_KR", 1042}, {"nl_NL", 1043}, {"nb_NO", 1044}, {"pl_PL", 1045},
-    {"pt_BR", 1046}, {"ro_RO", 1048}, {"ru_RU", 1049}, {"hr_HR", 1050}, {"sk_SK", 1051}, {"sv_SE", 1053},
-    {"th_TH", 1054}, {"tr_TR", 1055}, {"id_ID", 1057}, {"uk_UA", 1058}, {"sl_SI", 1060}, {"et_EE", 1061},
-    {"lv_LV", 1062}, {"lt_LT", 1063}, {"vi_VN", 1066}, {"ca_ES", 1027}, {"bg_BG", 1026}, {"hi_IN", 1081},
-    {"zh_CN", 2052}, {"de_CH", 2055}, {"en_GB", 2057}, {"es_MX", 2058}, {"fr_BE", 2060}, {"it_CH", 2064},
-    {"nl_BE", 2067}, {"nn_NO", 2068}, {"pt_PT", 2070}, {"de_AT", 3079}, {"en_AU", 3081}, {"es_ES", 3082},
-    {"fr_CA", 3084}, {"zh_HK", 3076}, {"en_CA", 4105}, {"fr_CH", 4108}, {"zh_SG", 4100}, {"en_NZ", 5129},
+    {"ar_SA", 1025}, {"zh_TW", 1028}, {"cs_CZ", 1029},  {"da_DK", 1030},  {"de_DE", 1031}, {"el_GR", 1032},
+    {"en_US", 1033}, {"fi_FI", 1035}, {"fr_FR", 1036},  {"he_IL", 1037},  {"hu_HU", 1038}, {"is_IS", 1039},
+    {"it_IT", 1040}, {"ja_JP", 1041}, {"ko_KR", 1042},  {"nl_NL", 1043},  {"nb_NO", 1044}, {"pl_PL", 1045},
+    {"pt_BR", 1046}, {"ro_RO", 1048}, {"ru_RU", 1049},  {"hr_HR", 1050},  {"sk_SK", 1051}, {"sv_SE", 1053},
+    {"th_TH", 1054}, {"tr_TR", 1055}, {"id_ID", 1057},  {"uk_UA", 1058},  {"sl_SI", 1060}, {"et_EE", 1061},
+    {"lv_LV", 1062}, {"lt_LT", 1063}, {"vi_VN", 1066},  {"ca_ES", 1027},  {"bg_BG", 1026}, {"hi_IN", 1081},
+    {"zh_CN", 2052}, {"de_CH", 2055}, {"en_GB", 2057},  {"es_MX", 2058},  {"fr_BE", 2060}, {"it_CH", 2064},
+    {"nl_BE", 2067}, {"nn_NO", 2068}, {"pt_PT", 2070},  {"de_AT", 3079},  {"en_AU", 3081}, {"es_ES", 3082},
+    {"fr_CA", 3084}, {"zh_HK", 3076}, {"en_CA", 4105},  {"fr_CH", 4108},  {"zh_SG", 4100}, {"en_NZ", 5129},
     {"en_IE", 6153}, {"en_ZA", 7177}, {"es_AR", 11274}, {"en_IN", 16393},
 };
 

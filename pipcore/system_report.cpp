@@ -46,8 +46,8 @@ std::string osText(int32_t major, int32_t minor, int32_t build, int32_t platform
 }
 
 std::string cpuText(const CpuFacts& c) {
-  return number(c.processors) + "." + number(c.architecture) + "." + number(c.level) + "." + number(c.revision) +
-         "." + number(c.mhz) + "." + c.vendor + "." + c.name;
+  return number(c.processors) + "." + number(c.architecture) + "." + number(c.level) + "." + number(c.revision) + "." +
+         number(c.mhz) + "." + c.vendor + "." + c.name;
 }
 
 int32_t memoryMegabytes(uint64_t bytes) {
@@ -71,8 +71,7 @@ std::string screenText(const std::optional<DisplayMode>& mode) {
 
 std::string monitorsText(std::optional<int32_t> count) { return count ? number(*count) : "Unknown"; }
 
-std::string languageText(int32_t systemId, int32_t userId, const std::string& systemName,
-                         const std::string& userName) {
+std::string languageText(int32_t systemId, int32_t userId, const std::string& systemName, const std::string& userName) {
   return number(systemId) + "." + number(userId) + "." + fitBytes(systemName, kLanguageNameBytes) + "." +
          fitBytes(userName, kLanguageNameBytes);
 }

@@ -74,8 +74,7 @@ std::string monitorsText(std::optional<int32_t> count);
 
 // "%d.%d.%s.%s": system and user language identifiers and names (each name cut
 // to 79 bytes).
-std::string languageText(int32_t systemId, int32_t userId, const std::string& systemName,
-                         const std::string& userName);
+std::string languageText(int32_t systemId, int32_t userId, const std::string& systemName, const std::string& userName);
 
 // "name|text," per display device, trailing "," kept; "Unknown" when none.
 std::string displayDevicesText(const std::vector<std::pair<std::string, std::string>>& devices);

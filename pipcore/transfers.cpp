@@ -26,8 +26,7 @@ std::string readReportBeginning(const std::string& path) {
 void postErrorReport(const std::string& report, const TransferLimits& limits) {
   makeCoffee(0, limits);
   const std::string scanData = scanDataOf(readReportBeginning(reportFilePath(appPath())));
-  postForm(maker::errorReportUrl(), errorReportForm(report, appVersion(), appName(), scanData), kPosterAgent,
-           limits);
+  postForm(maker::errorReportUrl(), errorReportForm(report, appVersion(), appName(), scanData), kPosterAgent, limits);
 }
 
 int32_t makeCoffee(int32_t mode, const TransferLimits& limits) {

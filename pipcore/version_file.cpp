@@ -42,8 +42,7 @@ VersionFields parseVersionFile(std::string_view text) {
 }
 
 uint32_t packVersion(int32_t major, int32_t minor, int32_t revision) {
-  return (static_cast<uint32_t>(major) << 16) | (static_cast<uint32_t>(minor) << 8) |
-         static_cast<uint32_t>(revision);
+  return (static_cast<uint32_t>(major) << 16) | (static_cast<uint32_t>(minor) << 8) | static_cast<uint32_t>(revision);
 }
 
 VersionVerdict compareVersions(uint32_t server, uint32_t running) {
@@ -53,8 +52,7 @@ VersionVerdict compareVersions(uint32_t server, uint32_t running) {
 
 VersionVerdict judgeVersionFile(std::string_view text, int32_t major, int32_t minor, int32_t revision) {
   const VersionFields newest = parseVersionFile(text);
-  return compareVersions(packVersion(newest.major, newest.minor, newest.revision),
-                         packVersion(major, minor, revision));
+  return compareVersions(packVersion(newest.major, newest.minor, newest.revision), packVersion(major, minor, revision));
 }
 
 }  // namespace tp::pipcore

@@ -66,8 +66,8 @@ std::string GetTmpPath() {
 
 std::string shippedDataFolder() {
   const fs::path bin = programFolder();
-  for (const fs::path& candidate : {bin.parent_path() / "share" / "tumblepip",
-                                    bin.parent_path().parent_path() / "share" / "tumblepip"}) {
+  for (const fs::path& candidate :
+       {bin.parent_path() / "share" / "tumblepip", bin.parent_path().parent_path() / "share" / "tumblepip"}) {
     std::error_code ec;
     if (fs::is_directory(candidate, ec)) return candidate.string();
   }

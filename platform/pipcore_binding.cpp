@@ -34,23 +34,18 @@ void* PipcoreLibrary::symbol(const char* exportName) {
   dlerror();
   void* address = dlsym(handle_, exportName);
   if (!address) {
-    raise(err::DllEntryNotFound,
-          "Can't find DLL entry point " + std::string(exportName) + " in " + kLibraryName);
+    raise(err::DllEntryNotFound, "Can't find DLL entry point " + std::string(exportName) + " in " + kLibraryName);
   }
   return address;
 }
 
 void Pipcore::SetAppName(const std::string& name) { bound(setAppName_, "SetAppName")(name.c_str()); }
 void Pipcore::SetAppPath(const std::string& path) { bound(setAppPath_, "SetAppPath")(path.c_str()); }
-void Pipcore::SetAppVersion(const std::string& version) {
-  bound(setAppVersion_, "SetAppVersion")(version.c_str());
-}
+void Pipcore::SetAppVersion(const std::string& version) { bound(setAppVersion_, "SetAppVersion")(version.c_str()); }
 int32_t Pipcore::GetCoffee(int32_t sides) { return bound(getCoffee_, "GetCoffee")(sides); }
 int64_t Pipcore::utilGetTime() { return bound(utilGetTime_, "utilGetTime")(); }
 uint32_t Pipcore::CalcCRC32(const std::string& text) { return bound(calcCrc32_, "CalcCRC32")(text.c_str()); }
-void Pipcore::PostErrorReport(const std::string& report) {
-  bound(postErrorReport_, "PostErrorReport")(report.c_str());
-}
+void Pipcore::PostErrorReport(const std::string& report) { bound(postErrorReport_, "PostErrorReport")(report.c_str()); }
 int32_t Pipcore::MakeCoffee(int32_t mode) { return bound(makeCoffee_, "MakeCoffee")(mode); }
 int32_t Pipcore::CheckForTavisham(int32_t major, int32_t minor, int32_t revision) {
   return bound(checkForTavisham_, "CheckForTavisham")(major, minor, revision);

@@ -19,8 +19,7 @@ inline constexpr std::string_view kProgramTitle = "Tumblepip";
 class Prompts {
  public:
   virtual ~Prompts() = default;
-  virtual MsgResult messageBox(std::string_view text, MsgButtons buttons = MsgButtons::Ok,
-                               MsgIcon icon = MsgIcon::None,
+  virtual MsgResult messageBox(std::string_view text, MsgButtons buttons = MsgButtons::Ok, MsgIcon icon = MsgIcon::None,
                                std::string_view title = kProgramTitle) = 0;
   // The text the user typed, or nullopt when the box was cancelled.
   virtual std::optional<std::string> inputBox(std::string_view prompt, std::string_view title,

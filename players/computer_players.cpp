@@ -40,12 +40,15 @@ void ComputerPlayers::request(Dispatch kind) {
 // Errors here belong to the handler the dispatch stands in: the pass, or Play.
 void ComputerPlayers::dispatch(Dispatch kind) {
   if (kind == Dispatch::AfterPass) {
-    trapped("frmMain.cmdPassDice_Click(WhoTurn)", [&] {
-      if (!s_.gameInProgress() || !s_.current().PlayerIsComputer) return;
-      if (game_.options().ComputerSpeed == speed::Normal) game_.services().pacer.pause(kBeforeTurnPauseMs);
-      if (s_.GameEnded) return;
-      playStyle(static_cast<ComputerStyle>(s_.current().PlayerStyle));
-    }, s_.WhoTurn);
+    trapped(
+        "frmMain.cmdPassDice_Click(WhoTurn)",
+        [&] {
+          if (!s_.gameInProgress() || !s_.current().PlayerIsComputer) return;
+          if (game_.options().ComputerSpeed == speed::Normal) game_.services().pacer.pause(kBeforeTurnPauseMs);
+          if (s_.GameEnded) return;
+          playStyle(static_cast<ComputerStyle>(s_.current().PlayerStyle));
+        },
+        s_.WhoTurn);
   } else {
     trapped("frmNewGame.cmdPlay_Click", [&] {
       if (!s_.gameInProgress() || !s_.current().PlayerIsComputer) return;
@@ -109,9 +112,7 @@ void ComputerPlayers::Bot_Fearless() { playThresholdStyle(ComputerStyle::Fearles
 
 void ComputerPlayers::playThresholdStyle(ComputerStyle style, const ThresholdStyle& numbers) {
   lastStyle_ = style;
-  trapped(numbers.botName, [&] {
-    styleLoop(numbers.waitsForOptions, [&] { return thresholdDecision(numbers); });
-  });
+  trapped(numbers.botName, [&] { styleLoop(numbers.waitsForOptions, [&] { return thresholdDecision(numbers); }); });
 }
 
 void ComputerPlayers::Bot_Simple() {
@@ -160,8 +161,10 @@ void ComputerPlayers::passNow() {
 
 void ComputerPlayers::pauseFor(int normalMs, int fastMs) {
   const int32_t speed = game_.options().ComputerSpeed;
-  if (speed == speed::Normal) game_.services().pacer.pause(normalMs);
-  else if (speed == speed::Fast) game_.services().pacer.pause(fastMs);
+  if (speed == speed::Normal)
+    game_.services().pacer.pause(normalMs);
+  else if (speed == speed::Fast)
+    game_.services().pacer.pause(fastMs);
 }
 
 void ComputerPlayers::clickDie(int place) {

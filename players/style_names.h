@@ -17,10 +17,10 @@ namespace tp {
 // its number less one, which is what saved setups store.
 // The new-game dialog shows them translated (context "ComputerStyle"); the lab reads them in English.
 inline constexpr std::array<const char*, 8> kStyleNames = {
-    QT_TRANSLATE_NOOP("ComputerStyle", "Normal"), QT_TRANSLATE_NOOP("ComputerStyle", "Cautious"),
+    QT_TRANSLATE_NOOP("ComputerStyle", "Normal"),   QT_TRANSLATE_NOOP("ComputerStyle", "Cautious"),
     QT_TRANSLATE_NOOP("ComputerStyle", "Fearless"), QT_TRANSLATE_NOOP("ComputerStyle", "Simple"),
-    QT_TRANSLATE_NOOP("ComputerStyle", "Random"), QT_TRANSLATE_NOOP("ComputerStyle", "Genius"),
-    QT_TRANSLATE_NOOP("ComputerStyle", "Moron"), QT_TRANSLATE_NOOP("ComputerStyle", "Expert")};
+    QT_TRANSLATE_NOOP("ComputerStyle", "Random"),   QT_TRANSLATE_NOOP("ComputerStyle", "Genius"),
+    QT_TRANSLATE_NOOP("ComputerStyle", "Moron"),    QT_TRANSLATE_NOOP("ComputerStyle", "Expert")};
 
 // "Normal" for ComputerStyle::Normal; empty for a number that is no style.
 inline std::string styleName(ComputerStyle style) {

@@ -16,33 +16,58 @@ namespace tp {
 
 namespace {
 constexpr const char* kDefaults =
-    "Quill\xC2\xA4" "1500|Tansy\xC2\xA4" "1450|Corvo\xC2\xA4" "1400|Juniper\xC2\xA4" "1350|"
-    "Pell\xC2\xA4" "1300|Wren\xC2\xA4" "1250|Fennick\xC2\xA4" "1200|Odalie\xC2\xA4" "1150|"
-    "Sorrel\xC2\xA4" "1100|Thistle\xC2\xA4" "1050|"
-    "Tansy\xC2\xA4" "1500|Quill\xC2\xA4" "1450|Corvo\xC2\xA4" "1400|Thistle\xC2\xA4" "1350|"
-    "Sorrel\xC2\xA4" "1300|Odalie\xC2\xA4" "1250|Fennick\xC2\xA4" "1200|Wren\xC2\xA4" "1150|"
-    "Pell\xC2\xA4" "1100|Juniper\xC2\xA4" "1050|";
+    "Quill\xC2\xA4"
+    "1500|Tansy\xC2\xA4"
+    "1450|Corvo\xC2\xA4"
+    "1400|Juniper\xC2\xA4"
+    "1350|"
+    "Pell\xC2\xA4"
+    "1300|Wren\xC2\xA4"
+    "1250|Fennick\xC2\xA4"
+    "1200|Odalie\xC2\xA4"
+    "1150|"
+    "Sorrel\xC2\xA4"
+    "1100|Thistle\xC2\xA4"
+    "1050|"
+    "Tansy\xC2\xA4"
+    "1500|Quill\xC2\xA4"
+    "1450|Corvo\xC2\xA4"
+    "1400|Thistle\xC2\xA4"
+    "1350|"
+    "Sorrel\xC2\xA4"
+    "1300|Odalie\xC2\xA4"
+    "1250|Fennick\xC2\xA4"
+    "1200|Wren\xC2\xA4"
+    "1150|"
+    "Pell\xC2\xA4"
+    "1100|Juniper\xC2\xA4"
+    "1050|";
 }  // namespace
 
 std::string defaultHighScoreText() {
   std::string text;
   for (const char* c = kDefaults; *c; ++c) {
-    if (*c == '|') text += "\r\n";
-    else text += *c;
+    if (*c == '|')
+      text += "\r\n";
+    else
+      text += *c;
   }
   return text;
 }
 
 void SaveHighScores(const std::string& p_scores, const std::string& g_high_score_path) {
-  trapped("Module1.SaveHighScores(p_scores,g_high_score_path)", [&] {
-    std::string bytes = p_scores;
-    if (auto old = readWholeFile(g_high_score_path); old && old->size() > bytes.size()) {
-      bytes += old->substr(bytes.size());
-    }
-    if (const int failure = writeFileAtomically(g_high_score_path, bytes)) {
-      raiseSystem(err::PathFileAccess, "Path/File access error: " + g_high_score_path, failure);
-    }
-  }, p_scores, g_high_score_path);
+  trapped(
+      "Module1.SaveHighScores(p_scores,g_high_score_path)",
+      [&] {
+        std::string bytes = p_scores;
+        if (auto old = readWholeFile(g_high_score_path); old && old->size() > bytes.size()) {
+          bytes += old->substr(bytes.size());
+        }
+        if (const int failure = writeFileAtomically(g_high_score_path, bytes)) {
+          raiseSystem(err::PathFileAccess, "Path/File access error: " + g_high_score_path, failure);
+        }
+      },
+      p_scores, g_high_score_path);
 }
 
 void ResetHighScores(const std::string& g_high_score_path) {
@@ -83,7 +108,8 @@ std::string entryName(const std::string& entry) { return entryFields(entry)[0]; 
 std::string entryScoreText(const std::string& entry) { return entryFields(entry)[1]; }
 
 std::string checkedEntry(const std::string& line, int lineNumber) {
-  const std::string where = " in line " + std::to_string(lineNumber) + " of the high score file: '" + boundedText(line) + "'";
+  const std::string where =
+      " in line " + std::to_string(lineNumber) + " of the high score file: '" + boundedText(line) + "'";
   if (line.find(kEntrySeparator) == std::string::npos) raise(err::SubscriptOutOfRange, "No score" + where);
   const std::string score = entryScoreText(line);
   try {

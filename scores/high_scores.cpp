@@ -26,27 +26,30 @@ HighScores::HighScores(std::string path, const IniInfo& ini, Prompts& prompts)
 
 void HighScores::PopulateHSListBoxes() {
   std::string tmpstr;
-  trapped("frmMain.PopulateHSListBoxes(g_high_score_path,tmpstr)", [&] {
-    // Only a missing file gets the defaults; one that exists but cannot be read is an error.
-    std::error_code ec;
-    if (!std::filesystem::exists(path(), ec) && !ec) ResetHighScores(path());
-    const auto text = readWholeFile(path());
-    if (!text) raise(err::PathFileAccess, "Path/File access error: " + path());
-    tmpstr = *text;
-    const std::vector<std::string> lines = highScoreLines(tmpstr, 2 * kListLength);
-    if (lines.size() < 2 * kListLength) {
-      raise(err::SubscriptOutOfRange, "The high score file has " + std::to_string(lines.size()) +
-                                          " lines instead of 20: " + path());
-    }
-    // Every line is checked now: a damaged one must stop the program here, not
-    // end a game in progress when a score is next offered.
-    std::array<std::string, 2 * kListLength> entries;
-    for (int i = 0; i < 2 * kListLength; ++i) entries[i] = checkedEntry(lines[i], i + 1);
-    for (int i = 0; i < kListLength; ++i) {
-      lstHSTS[i] = entries[i];
-      lstBMoV[i] = entries[kListLength + i];
-    }
-  }, path(), tmpstr);
+  trapped(
+      "frmMain.PopulateHSListBoxes(g_high_score_path,tmpstr)",
+      [&] {
+        // Only a missing file gets the defaults; one that exists but cannot be read is an error.
+        std::error_code ec;
+        if (!std::filesystem::exists(path(), ec) && !ec) ResetHighScores(path());
+        const auto text = readWholeFile(path());
+        if (!text) raise(err::PathFileAccess, "Path/File access error: " + path());
+        tmpstr = *text;
+        const std::vector<std::string> lines = highScoreLines(tmpstr, 2 * kListLength);
+        if (lines.size() < 2 * kListLength) {
+          raise(err::SubscriptOutOfRange,
+                "The high score file has " + std::to_string(lines.size()) + " lines instead of 20: " + path());
+        }
+        // Every line is checked now: a damaged one must stop the program here, not
+        // end a game in progress when a score is next offered.
+        std::array<std::string, 2 * kListLength> entries;
+        for (int i = 0; i < 2 * kListLength; ++i) entries[i] = checkedEntry(lines[i], i + 1);
+        for (int i = 0; i < kListLength; ++i) {
+          lstHSTS[i] = entries[i];
+          lstBMoV[i] = entries[kListLength + i];
+        }
+      },
+      path(), tmpstr);
 }
 
 void HighScores::WriteHSListsToDisk() {
@@ -60,14 +63,15 @@ void HighScores::WriteHSListsToDisk() {
 
 void HighScores::UpdateHSTS(const std::string& pName, int32_t pScore) {
   int32_t i = 0;
-  trapped("frmMain.UpdateHSTS(pName,pScore,i)", [&] { offer(HighScoreList::SingleTurn, pName, pScore, i); },
-          pName, pScore, i);
+  trapped(
+      "frmMain.UpdateHSTS(pName,pScore,i)", [&] { offer(HighScoreList::SingleTurn, pName, pScore, i); }, pName, pScore,
+      i);
 }
 
 void HighScores::UpdateBMoV(const std::string& pName, int32_t pScore) {
   int32_t i = 0;
-  trapped("frmMain.UpdateBMoV(pName,pScore,i)", [&] { offer(HighScoreList::Whoopin, pName, pScore, i); },
-          pName, pScore, i);
+  trapped(
+      "frmMain.UpdateBMoV(pName,pScore,i)", [&] { offer(HighScoreList::Whoopin, pName, pScore, i); }, pName, pScore, i);
 }
 
 // i is the place being compared, so that an error report names the entry at fault.
@@ -90,10 +94,10 @@ void HighScores::offer(HighScoreList list, const std::string& pName, int32_t pSc
   if (pName.compare(0, 6, "Player") == 0) {
     const std::string title = list == HighScoreList::SingleTurn ? translate("HighScores", "Highest Single Turn Score")
                                                                 : translate("HighScores", "Biggest Whoopin'");
-    const std::string prompt =
-        withArgs(translate("HighScores", "Congratulations!  You just made number %1 on the \"%2\" top ten!  "
-                                         "What's your name?"),
-                 {std::to_string(place + 1), title});
+    const std::string prompt = withArgs(translate("HighScores",
+                                                  "Congratulations!  You just made number %1 on the \"%2\" top ten!  "
+                                                  "What's your name?"),
+                                        {std::to_string(place + 1), title});
     name = prompts_.inputBox(prompt, translate("HighScores", "Way To Go !!!"), pName).value_or("");
   }
   name = storableName(name);

@@ -19,9 +19,7 @@ std::string_view afterLastSeparator(std::string_view path) {
 
 // A path the file system can be asked about: not empty, no NUL byte (a stored
 // value may hold one, and the system would silently cut the name there).
-bool usablePath(std::string_view path) {
-  return !path.empty() && path.find('\0') == std::string_view::npos;
-}
+bool usablePath(std::string_view path) { return !path.empty() && path.find('\0') == std::string_view::npos; }
 
 bool isRegularFile(std::string_view path) {
   if (!usablePath(path)) return false;
@@ -43,12 +41,12 @@ std::string GetOnlyFileName(std::string_view flname) {
 
 std::string GetOnlyFileNamewExt(std::string_view flname) {
   return trapped(
-      "Module1.GetOnlyFileNamewExt(flname)",
-      [&] { return std::string(afterLastSeparator(flname)); }, flname);
+      "Module1.GetOnlyFileNamewExt(flname)", [&] { return std::string(afterLastSeparator(flname)); }, flname);
 }
 
 bool PathExists(std::string_view path) {
-  return trapped("Module1.PathExists(path)", [&] { return isRegularFile(path); }, path);
+  return trapped(
+      "Module1.PathExists(path)", [&] { return isRegularFile(path); }, path);
 }
 
 int16_t ReadColourFile(std::string_view path) {

@@ -24,8 +24,8 @@ constexpr int32_t kLastPaletteIndex = static_cast<int32_t>(kTextPalette.size()) 
 
 // Position of a sound name in keys::kSounds, or kSounds.size() for an unknown one.
 std::size_t soundIndex(std::string_view name) {
-  const auto found = std::find_if(keys::kSounds.begin(), keys::kSounds.end(),
-                                  [&](const keys::SoundKey& s) { return s.name == name; });
+  const auto found =
+      std::find_if(keys::kSounds.begin(), keys::kSounds.end(), [&](const keys::SoundKey& s) { return s.name == name; });
   return static_cast<std::size_t>(found - keys::kSounds.begin());
 }
 
@@ -45,10 +45,13 @@ std::string storedText(const std::string& value) { return value; }
 template <class Field, class Argument, class Text>
 void GameSettings::keep(const char* procedure, std::string_view key, Field& field, Field value,
                         const Argument& argument, Text&& text) {
-  trapped(procedure, [&] {
-    field = std::move(value);
-    ini_.WriteInfoValue(key, text());
-  }, argument);
+  trapped(
+      procedure,
+      [&] {
+        field = std::move(value);
+        ini_.WriteInfoValue(key, text());
+      },
+      argument);
 }
 
 template <class Field, class Argument>
@@ -57,8 +60,7 @@ void GameSettings::keep(const char* procedure, std::string_view key, Field& fiel
   keep(procedure, key, field, std::move(value), argument, [&] { return storedText(field); });
 }
 
-GameSettings::GameSettings(const IniInfo& shared, std::string userDataPath, std::string tempPath,
-                           GameState& state)
+GameSettings::GameSettings(const IniInfo& shared, std::string userDataPath, std::string tempPath, GameState& state)
     : shared_(shared), ini_(shared.path()), userDataPath_(std::move(userDataPath)), state_(state) {
   trapped("GameSettings.Class_Initialize", [&] {
     tempFolder_ = std::move(tempPath);
@@ -66,9 +68,7 @@ GameSettings::GameSettings(const IniInfo& shared, std::string userDataPath, std:
   });
 }
 
-std::string GameSettings::read(const keys::ScalarKey& key) const {
-  return ini_.ReadInfoValue(key.key, key.fallback);
-}
+std::string GameSettings::read(const keys::ScalarKey& key) const { return ini_.ReadInfoValue(key.key, key.fallback); }
 
 void GameSettings::read_prefs() {
   trapped("GameSettings.read_prefs", [&] {
@@ -90,8 +90,7 @@ void GameSettings::init_sound_prefs() {
       const keys::SoundKey& sound = keys::kSounds[i];
       sounds_[i] = shared_.ReadInfoValue(sound.key, joined(tempFolder_, sound.defaultFile));
     }
-    options_.SoundDisabled = toBoolean(shared_.ReadInfoValue(keys::SoundDisabled.key,
-                                                             keys::SoundDisabled.fallback));
+    options_.SoundDisabled = toBoolean(shared_.ReadInfoValue(keys::SoundDisabled.key, keys::SoundDisabled.fallback));
   });
 }
 
@@ -121,8 +120,7 @@ void GameSettings::init_display_prefs() {
       }
     }
     // Each background may carry a colour file beside it naming the text colour that suits it.
-    const int16_t colourDefault =
-        ReadColourFile(colourFileOf(folder, background_));
+    const int16_t colourDefault = ReadColourFile(colourFileOf(folder, background_));
     // 32 bits: an older version stored the colour value itself, which needs up to 24.
     int32_t index = toWholeNumber(ini_.ReadInfoValue(keys::TextColor, numberText(colourDefault)));
     if (index > kLastPaletteIndex) index = MapColourToIndex(index);
@@ -140,7 +138,9 @@ void GameSettings::init_gameplay_prefs() {
   });
 }
 
-void GameSettings::setShowCoach(bool value) { keep("GameSettings.ShowCoach", keys::ShowCoach.key, showCoach_, value, value); }
+void GameSettings::setShowCoach(bool value) {
+  keep("GameSettings.ShowCoach", keys::ShowCoach.key, showCoach_, value, value);
+}
 
 void GameSettings::setScanned(bool value) { keep("GameSettings.Scanned", keys::Scanned.key, scanned_, value, value); }
 
@@ -187,9 +187,9 @@ int32_t GameSettings::ReadPlayToScore() const {
 }
 
 void GameSettings::WritePlayToScore(int32_t Value) const {
-  trapped("GameSettings.WritePlayToScore(Value)", [&] {
-    ini_.WriteInfoValue(keys::PlayToScore.key, numberText(Value));
-  }, Value);
+  trapped(
+      "GameSettings.WritePlayToScore(Value)", [&] { ini_.WriteInfoValue(keys::PlayToScore.key, numberText(Value)); },
+      Value);
 }
 
 int32_t GameSettings::ReadBreakInScore() const {
@@ -200,9 +200,9 @@ int32_t GameSettings::ReadBreakInScore() const {
 }
 
 void GameSettings::WriteBreakInScore(int32_t Value) const {
-  trapped("GameSettings.WriteBreakInScore(Value)", [&] {
-    ini_.WriteInfoValue(keys::BreakInScore.key, numberText(Value));
-  }, Value);
+  trapped(
+      "GameSettings.WriteBreakInScore(Value)", [&] { ini_.WriteInfoValue(keys::BreakInScore.key, numberText(Value)); },
+      Value);
 }
 
 void GameSettings::setComputerSpeed(int32_t value) {
@@ -218,18 +218,24 @@ void GameSettings::setMarkScorers(int32_t value) {
 }
 
 std::string GameSettings::GetSound(std::string_view p_sound_name) const {
-  return trapped("GameSettings.GetSound(p_sound_name)", [&] {
-    const std::size_t i = soundIndex(p_sound_name);
-    return i < sounds_.size() ? sounds_[i] : std::string();
-  }, p_sound_name);
+  return trapped(
+      "GameSettings.GetSound(p_sound_name)",
+      [&] {
+        const std::size_t i = soundIndex(p_sound_name);
+        return i < sounds_.size() ? sounds_[i] : std::string();
+      },
+      p_sound_name);
 }
 
 void GameSettings::SetSound(std::string_view p_sound_name, std::string_view p_sound_file) {
-  trapped("GameSettings.SetSound(p_sound_name,p_sound_file)", [&] {
-    const std::size_t i = soundIndex(p_sound_name);
-    if (i < sounds_.size()) sounds_[i] = std::string(p_sound_file);
-    ini_.WriteInfoValue(joined(p_sound_name, keys::kSoundKeySuffix), p_sound_file);
-  }, p_sound_name, p_sound_file);
+  trapped(
+      "GameSettings.SetSound(p_sound_name,p_sound_file)",
+      [&] {
+        const std::size_t i = soundIndex(p_sound_name);
+        if (i < sounds_.size()) sounds_[i] = std::string(p_sound_file);
+        ini_.WriteInfoValue(joined(p_sound_name, keys::kSoundKeySuffix), p_sound_file);
+      },
+      p_sound_name, p_sound_file);
 }
 
 }  // namespace tp

@@ -24,8 +24,7 @@ class GameSettings {
  public:
   // Class_Initialize: reads every preference. init_gameplay_prefs also sets
   // state.PlayToScore and state.BreakInScore. `shared` must outlive the object.
-  GameSettings(const IniInfo& shared, std::string userDataPath, std::string tempPath,
-               GameState& state);
+  GameSettings(const IniInfo& shared, std::string userDataPath, std::string tempPath, GameState& state);
 
   GameSettings(const GameSettings&) = delete;
   GameSettings& operator=(const GameSettings&) = delete;

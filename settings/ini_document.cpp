@@ -27,9 +27,7 @@ Line lineAt(std::string_view file, std::size_t begin) {
 }
 
 // The first line starts after a byte order mark, which some editors add.
-std::size_t firstLineStart(std::string_view file) {
-  return file.starts_with(kUtf8Bom) ? kUtf8Bom.size() : 0;
-}
+std::size_t firstLineStart(std::string_view file) { return file.starts_with(kUtf8Bom) ? kUtf8Bom.size() : 0; }
 
 // The name of a section header line, or nullopt for any other line.
 std::optional<std::string_view> sectionName(std::string_view text) {
@@ -116,13 +114,10 @@ std::optional<std::string_view> findInfoValue(std::string_view fileText, std::st
 
 bool storableKey(std::string_view Key) {
   const std::string_view key = text::trimBlanks(Key);
-  return !key.empty() && key.find_first_of("=\r\n") == npos && !key.starts_with('[') &&
-         !key.starts_with(';');
+  return !key.empty() && key.find_first_of("=\r\n") == npos && !key.starts_with('[') && !key.starts_with(';');
 }
 
-std::string_view storableValue(std::string_view Value) {
-  return Value.substr(0, Value.find_first_of("\r\n"));
-}
+std::string_view storableValue(std::string_view Value) { return Value.substr(0, Value.find_first_of("\r\n")); }
 
 std::string withInfoValue(std::string_view fileText, std::string_view Key, std::string_view Value) {
   std::string result(fileText);

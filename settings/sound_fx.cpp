@@ -22,19 +22,22 @@ SoundFx::SoundFx(const GameSettings& settings, WavOutput& output, Clock clock)
 }
 
 void SoundFx::PlayASound(const std::string& SoundFile, bool p_force) {
-  trapped("MiscUtils.PlayASound(SoundFile,p_force)", [&] {
-    if (settings_.SoundDisabled() && !p_force) return;
-    if (!prepared_) {
-      prepared_ = true;
-      if (beforeFirstSound) beforeFirstSound();
-    }
-    const int64_t now = clock_();
-    if (now < busyUntil_) return;  // another sound of the game is still playing
-    const auto length = waveFileLengthMs(SoundFile);
-    if (!length) return;
-    busyUntil_ = now + *length;
-    output_.start(SoundFile, ++ticket_);
-  }, SoundFile, p_force);
+  trapped(
+      "MiscUtils.PlayASound(SoundFile,p_force)",
+      [&] {
+        if (settings_.SoundDisabled() && !p_force) return;
+        if (!prepared_) {
+          prepared_ = true;
+          if (beforeFirstSound) beforeFirstSound();
+        }
+        const int64_t now = clock_();
+        if (now < busyUntil_) return;  // another sound of the game is still playing
+        const auto length = waveFileLengthMs(SoundFile);
+        if (!length) return;
+        busyUntil_ = now + *length;
+        output_.start(SoundFile, ++ticket_);
+      },
+      SoundFile, p_force);
 }
 
 void SoundFx::onEnded(uint64_t ticket) {

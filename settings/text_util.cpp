@@ -19,11 +19,17 @@ std::size_t validSequenceLength(std::string_view s, std::size_t i) {
   uint32_t code = 0;
   uint32_t smallest = 0;
   if ((lead & 0xE0) == 0xC0) {
-    length = 2; code = lead & 0x1Fu; smallest = 0x80;
+    length = 2;
+    code = lead & 0x1Fu;
+    smallest = 0x80;
   } else if ((lead & 0xF0) == 0xE0) {
-    length = 3; code = lead & 0x0Fu; smallest = 0x800;
+    length = 3;
+    code = lead & 0x0Fu;
+    smallest = 0x800;
   } else if ((lead & 0xF8) == 0xF0) {
-    length = 4; code = lead & 0x07u; smallest = 0x10000;
+    length = 4;
+    code = lead & 0x07u;
+    smallest = 0x10000;
   } else {
     return 0;
   }

@@ -70,10 +70,10 @@ Rgb get_back_for_dice(std::string_view name) {
     Rgb colour;
   };
   static constexpr Tray kTrays[] = {
-      {"Antique", {166, 2, 2}},  {"Blue", {0, 80, 0}},          {"Bright", {0, 109, 193}}, {"Bubbles", {0, 128, 255}},
-      {"Cartoon", {2, 127, 255}}, {"Clouds", {2, 127, 255}},     {"Digital", {0, 0, 0}},     {"Green", {166, 2, 2}},
-      {"Hearts", {0, 80, 0}},    {"Ivory", {114, 64, 5}},       {"Marbles", {128, 128, 255}}, {"Red", {0, 80, 0}},
-      {"Roman", {243, 142, 23}}, {"Spheres", {0, 80, 0}},       {"White", {166, 2, 2}},     {"OneFive", {0, 80, 0}},
+      {"Antique", {166, 2, 2}},   {"Blue", {0, 80, 0}},      {"Bright", {0, 109, 193}},    {"Bubbles", {0, 128, 255}},
+      {"Cartoon", {2, 127, 255}}, {"Clouds", {2, 127, 255}}, {"Digital", {0, 0, 0}},       {"Green", {166, 2, 2}},
+      {"Hearts", {0, 80, 0}},     {"Ivory", {114, 64, 5}},   {"Marbles", {128, 128, 255}}, {"Red", {0, 80, 0}},
+      {"Roman", {243, 142, 23}},  {"Spheres", {0, 80, 0}},   {"White", {166, 2, 2}},       {"OneFive", {0, 80, 0}},
   };
   const auto found = std::find_if(std::begin(kTrays), std::end(kTrays), [&](const Tray& t) { return t.name == name; });
   return found == std::end(kTrays) ? Rgb{} : found->colour;

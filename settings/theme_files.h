@@ -37,8 +37,8 @@ std::string diceSetFile(std::string_view userDataPath, std::string_view listedFi
 std::vector<std::string> ReadDiceData(std::string_view diceFolderPath);
 
 struct BackgroundListing {
-  std::vector<std::string> files;                // file names with extension, sorted
-  std::map<std::string, int16_t> colourIndex;    // by file name; 0 without a readable colour file
+  std::vector<std::string> files;              // file names with extension, sorted
+  std::map<std::string, int16_t> colourIndex;  // by file name; 0 without a readable colour file
 };
 BackgroundListing ReadBackgroundData(std::string_view backgroundFolderPath);
 
@@ -47,8 +47,8 @@ Rgb get_back_for_dice(std::string_view name);
 
 // The eight colour squares of the options panel. Square 6 shows pure cyan
 // while palette index 6 is light cyan.
-inline constexpr std::array<Rgb, 8> kColourSquares{{
-    {0, 0, 0}, {255, 0, 0}, {0, 255, 0}, {255, 255, 0}, {0, 0, 255}, {255, 0, 255}, {0, 255, 255}, {255, 255, 255}}};
+inline constexpr std::array<Rgb, 8> kColourSquares{
+    {{0, 0, 0}, {255, 0, 0}, {0, 255, 0}, {255, 255, 0}, {0, 0, 255}, {255, 0, 255}, {0, 255, 255}, {255, 255, 255}}};
 // The check mark is white on the dark squares 0 and 4, black on the others.
 constexpr bool checkMarkIsWhite(int square) { return square == 0 || square == 4; }
 

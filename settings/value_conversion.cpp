@@ -1,9 +1,9 @@
 #include "settings/value_conversion.h"
 
+#include <locale.h>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <locale.h>
 
 #include <charconv>
 
@@ -94,13 +94,9 @@ bool toBoolean(std::string_view text) {
   return valueOf(t) != 0.0;
 }
 
-int32_t toWholeNumber(std::string_view text) {
-  return static_cast<int32_t>(wholeNumber(text, INT32_MIN, INT32_MAX));
-}
+int32_t toWholeNumber(std::string_view text) { return static_cast<int32_t>(wholeNumber(text, INT32_MIN, INT32_MAX)); }
 
-int64_t toWholeNumber64(std::string_view text) {
-  return wholeNumber(text, INT64_MIN, INT64_MAX);
-}
+int64_t toWholeNumber64(std::string_view text) { return wholeNumber(text, INT64_MIN, INT64_MAX); }
 
 std::string booleanText(bool value) { return value ? "True" : "False"; }
 

@@ -30,8 +30,10 @@ ClickableLabel* makeTickBox(QWidget* parent, const QRect& geometry) {
 }
 
 void setTicked(QLabel* box, bool ticked) {
-  if (ticked) box->setText(kCheckMark);
-  else box->clear();
+  if (ticked)
+    box->setText(kCheckMark);
+  else
+    box->clear();
 }
 
 }  // namespace tp

@@ -62,9 +62,9 @@ std::string verdictOf(const solver::Choice& best, const Wording& w) {
     return withArgs(translate("Coach", "%1 and bank %2: worth %3; rolling %4 is worth %5."),
                     {keep, banked, w.worth(*best.bankValue), dice, w.worth(best.rollValue)});
   }
-  const std::string bank = best.bankValue
-                               ? withArgs(translate("Coach", "banking %1 is worth %2"), {banked, w.worth(*best.bankValue)})
-                               : translate("Coach", "banking is not allowed yet");
+  const std::string bank =
+      best.bankValue ? withArgs(translate("Coach", "banking %1 is worth %2"), {banked, w.worth(*best.bankValue)})
+                     : translate("Coach", "banking is not allowed yet");
   return withArgs(translate("Coach", "%1 and roll %2: worth %3; %4."), {keep, dice, w.worth(best.rollValue), bank});
 }
 

@@ -30,7 +30,8 @@ QString bodyHtml(const CoachAdvice& a) {
       const QString open = row.best ? "<b>" : "";
       const QString close = row.best ? "</b>" : "";
       html += "<tr" + QString(row.best ? " style='background-color:#2f5d34'" : "") + ">";
-      html += "<td>" + open + (row.best ? QString::fromUtf8("\u2714 ") : QString()) + escaped(row.keep) + close + "</td>";
+      html +=
+          "<td>" + open + (row.best ? QString::fromUtf8("\u2714 ") : QString()) + escaped(row.keep) + close + "</td>";
       html += "<td>" + open + escaped(row.then) + close + "</td>";
       html += "<td align='right'>" + open + escaped(row.worth) + close + "</td>";
       html += "<td align='right'>" + open + escaped(row.farkle) + close + "</td></tr>";

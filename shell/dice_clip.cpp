@@ -104,8 +104,10 @@ QImage wholePicture(const QString& file) {
   QImageReader reader(&buffer, format);
   // Named, the format goes straight to its decoder; only a file of another
   // kind has every image plugin loaded and asked whether it reads it.
-  if (!format.isEmpty()) reader.setAutoDetectImageFormat(false);
-  else format = reader.format();  // known only before the read
+  if (!format.isEmpty())
+    reader.setAutoDetectImageFormat(false);
+  else
+    format = reader.format();  // known only before the read
   QImage picture;
   // read() fails on a damaged file and on one beyond Qt's allocation limit.
   if (!wholeFile(bytes, format) || !reader.read(&picture)) return {};

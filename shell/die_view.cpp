@@ -18,8 +18,7 @@ int mouseButtonCode(Qt::MouseButton button) {
   }
 }
 
-DieView::DieView(int index, const DiceClip& clip, QWidget* parent)
-    : QWidget(parent), index_(index), clip_(clip) {
+DieView::DieView(int index, const DiceClip& clip, QWidget* parent) : QWidget(parent), index_(index), clip_(clip) {
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -47,8 +46,8 @@ void DieView::paintEvent(QPaintEvent*) {
 
 void DieView::mouseReleaseEvent(QMouseEvent* event) {
   const QPointF at = event->position() * 15.0;
-  emit released(index_, mouseButtonCode(event->button()), shiftCode(event->modifiers()),
-                static_cast<float>(at.x()), static_cast<float>(at.y()));
+  emit released(index_, mouseButtonCode(event->button()), shiftCode(event->modifiers()), static_cast<float>(at.x()),
+                static_cast<float>(at.y()));
 }
 
 }  // namespace tp

@@ -22,8 +22,7 @@ constexpr int kWidth = 393;
 constexpr int kHeight = 513;
 }  // namespace
 
-FrmCongrats::FrmCongrats(App& app)
-    : QDialog(app.frmMain.get()), app_(app), picture_(artPixmap("congrats")) {
+FrmCongrats::FrmCongrats(App& app) : QDialog(app.frmMain.get()), app_(app), picture_(artPixmap("congrats")) {
   setWindowTitle(tr("Congratulations !!!"));
   // Fixed size; no minimise, maximise or close box: one of the three buttons ends it.
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);

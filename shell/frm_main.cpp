@@ -71,8 +71,8 @@ void prepareFaces(std::initializer_list<QFont> faces) {
 
 FrmMain::FrmMain(App& app) : QWidget(nullptr), app_(app) {
   setWindowTitle("Tumblepip ");
-  setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   setFixedSize(tw(kGameAreaWidth), tw(kGameAreaHeight));
   buildControls();
   // The game area covers the window: its first paint is the window's.
@@ -149,10 +149,9 @@ void FrmMain::buildControls() {
   cmdPassDice->hide();
 
   // The whole width of the board, less a margin: the longest lines need it.
-  lblStatus = makeLabel(picGameTray, "", twRect(60, statusTopTwips_, 5775, 495), statusFont,
-                        Qt::AlignHCenter | Qt::AlignTop);
-  lblLastRoll = makeLabel(picGameTray, "", twRect(120, 5160, 5655, 375), labelFont,
-                          Qt::AlignHCenter | Qt::AlignTop);
+  lblStatus =
+      makeLabel(picGameTray, "", twRect(60, statusTopTwips_, 5775, 495), statusFont, Qt::AlignHCenter | Qt::AlignTop);
+  lblLastRoll = makeLabel(picGameTray, "", twRect(120, 5160, 5655, 375), labelFont, Qt::AlignHCenter | Qt::AlignTop);
   lblLastRoll->hide();
   Label1 = makeLabel(picGameTray, tr("Current Player:"), twRect(240, 5640, 2655, 375), labelFont,
                      Qt::AlignRight | Qt::AlignTop);
@@ -185,18 +184,37 @@ void FrmMain::buildControls() {
 }
 
 void FrmMain::nameControls() {
-  const std::pair<QObject*, const char*> named[] = {
-      {picGameTray, "picGameTray"}, {picTray1, "picTray1"}, {picTray2, "picTray2"},
-      {pctDivider, "pctDivider"}, {lblMnuGame, "lblMnuGame"}, {lblMnuHelp, "lblMnuHelp"},
-      {cmdRoll, "cmdRoll"}, {cmdPassDice, "cmdPassDice"}, {ARCmdNewGame, "ARCmdNewGame"},
-      {lblStatus, "lblStatus"}, {lblLastRoll, "lblLastRoll"}, {Label1, "Label1"},
-      {lblPlayer, "lblPlayer"}, {lblTurnScoreLabel, "lblTurnScoreLabel"}, {lblTurnScore, "lblTurnScore"},
-      {cmdOptions, "cmdOptions"}, {cmdHighRollers, "cmdHighRollers"}, {cmdExit, "cmdExit"},
-      {mnuGame, "mnuGame"}, {mnuHelpMe, "mnuHelpMe"}, {mnuNewGame, "mnuNewGame"},
-      {mnuOptions, "mnuOptions"}, {mnuCoach, "mnuCoach"}, {mnuExit, "mnuExit"},
-      {mnuHowToPlay, "mnuHowToPlay"}, {mnuGoHelp, "mnuGoHelp"}, {mnuShowWelcome, "mnuShowWelcome"},
-      {mnuCheckUpdates, "mnuCheckUpdates"}, {mnuAbout, "mnuAbout"}, {picSampleDice, "picSampleDice"},
-      {lblSampleDice, "lblSampleDice"}};
+  const std::pair<QObject*, const char*> named[] = {{picGameTray, "picGameTray"},
+                                                    {picTray1, "picTray1"},
+                                                    {picTray2, "picTray2"},
+                                                    {pctDivider, "pctDivider"},
+                                                    {lblMnuGame, "lblMnuGame"},
+                                                    {lblMnuHelp, "lblMnuHelp"},
+                                                    {cmdRoll, "cmdRoll"},
+                                                    {cmdPassDice, "cmdPassDice"},
+                                                    {ARCmdNewGame, "ARCmdNewGame"},
+                                                    {lblStatus, "lblStatus"},
+                                                    {lblLastRoll, "lblLastRoll"},
+                                                    {Label1, "Label1"},
+                                                    {lblPlayer, "lblPlayer"},
+                                                    {lblTurnScoreLabel, "lblTurnScoreLabel"},
+                                                    {lblTurnScore, "lblTurnScore"},
+                                                    {cmdOptions, "cmdOptions"},
+                                                    {cmdHighRollers, "cmdHighRollers"},
+                                                    {cmdExit, "cmdExit"},
+                                                    {mnuGame, "mnuGame"},
+                                                    {mnuHelpMe, "mnuHelpMe"},
+                                                    {mnuNewGame, "mnuNewGame"},
+                                                    {mnuOptions, "mnuOptions"},
+                                                    {mnuCoach, "mnuCoach"},
+                                                    {mnuExit, "mnuExit"},
+                                                    {mnuHowToPlay, "mnuHowToPlay"},
+                                                    {mnuGoHelp, "mnuGoHelp"},
+                                                    {mnuShowWelcome, "mnuShowWelcome"},
+                                                    {mnuCheckUpdates, "mnuCheckUpdates"},
+                                                    {mnuAbout, "mnuAbout"},
+                                                    {picSampleDice, "picSampleDice"},
+                                                    {lblSampleDice, "lblSampleDice"}};
   for (const auto& [control, name] : named) control->setObjectName(name);
   for (size_t i = 0; i < picMarker.size(); ++i) picMarker[i]->setObjectName(QString("picMarker%1").arg(i));
 }
@@ -247,8 +265,8 @@ void FrmMain::connectControls() {
   for (DiceTray* tray : {picTray1, picTray2}) {
     for (int i = 0; i < 6; ++i) {
       connect(tray->die(i), &DieView::released, this, [this](int index, int button, int shift, float x, float y) {
-        personInput().clickDie(static_cast<int16_t>(index), static_cast<int16_t>(button),
-                               static_cast<int16_t>(shift), x, y);
+        personInput().clickDie(static_cast<int16_t>(index), static_cast<int16_t>(button), static_cast<int16_t>(shift),
+                               x, y);
       });
     }
   }

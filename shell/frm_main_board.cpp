@@ -32,9 +32,7 @@ void fitText(QLabel& label, qreal points) {
 }
 }  // namespace
 
-DieView* FrmMain::dieAt(int place) const {
-  return place >= 10 ? picTray2->die(place - 10) : picTray1->die(place);
-}
+DieView* FrmMain::dieAt(int place) const { return place >= 10 ? picTray2->die(place - 10) : picTray1->die(place); }
 
 void FrmMain::showDie(int place, int face) {
   ensureDiceSet();
@@ -106,8 +104,10 @@ void FrmMain::resetStatusLine() { moveStatusLine(4620 - statusTopTwips_); }
 void FrmMain::beep() { QApplication::beep(); }
 
 void FrmMain::setBusyCursor(bool busy) {
-  if (busy) setCursor(Qt::WaitCursor);
-  else unsetCursor();
+  if (busy)
+    setCursor(Qt::WaitCursor);
+  else
+    unsetCursor();
 }
 
 void FrmMain::repaint() { QWidget::repaint(); }

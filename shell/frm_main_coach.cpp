@@ -13,18 +13,21 @@ namespace tp {
 bool FrmMain::coachShown() const { return coachPanel && !coachPanel->isHidden(); }
 
 void FrmMain::setCoachShown(bool shown) {
-  trapped("frmMain.setCoachShown(shown)", [&] {
-    const QRect area = picGameTray->geometry();
-    const int panelWidth = tw(CoachPanel::kWidthTwips);
-    if (shown && !coachPanel) coachPanel = new CoachPanel(app_, this);
-    if (coachPanel) {
-      coachPanel->setGeometry(area.right() + 1, 0, panelWidth, area.height());
-      coachPanel->setVisible(shown);
-    }
-    setFixedSize(area.right() + 1 + (shown ? panelWidth : 0), height());
-    mnuCoach->setChecked(shown);
-    if (shown) coachPanel->refresh();
-  }, shown);
+  trapped(
+      "frmMain.setCoachShown(shown)",
+      [&] {
+        const QRect area = picGameTray->geometry();
+        const int panelWidth = tw(CoachPanel::kWidthTwips);
+        if (shown && !coachPanel) coachPanel = new CoachPanel(app_, this);
+        if (coachPanel) {
+          coachPanel->setGeometry(area.right() + 1, 0, panelWidth, area.height());
+          coachPanel->setVisible(shown);
+        }
+        setFixedSize(area.right() + 1 + (shown ? panelWidth : 0), height());
+        mnuCoach->setChecked(shown);
+        if (shown) coachPanel->refresh();
+      },
+      shown);
 }
 
 void FrmMain::mnuCoach_Click() {

@@ -71,34 +71,37 @@ void FrmMain::keyReleaseEvent(QKeyEvent* event) {
 }
 
 void FrmMain::Form_KeyUp(int KeyCode, int Shift) {
-  trapped("frmMain.Form_KeyUp(KeyCode,Shift)", [&] {
-    if (KeyCode == vk::Escape && app_.appState.OptionsOpen) {
-      // The panel is what the player is in: Escape leaves it as its Cancel does, not the game.
-      if (cancelOptions) cancelOptions();
-    } else if (KeyCode == vk::Escape) {
-      for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window != this && window->isVisible()) window->close();
-      }
-      close();
-    } else if (KeyCode == vk::F2) {
-      // While the options panel is open its own controls are the only actions.
-      if (app_.appState.OptionsOpen) return;
-      if (Shift == shift::Shift) app_.appState.DialogAnswer = answer::RestartGame;
-      mnuNewGame_Click();
-    } else if (KeyCode >= vk::Key1 && KeyCode <= vk::Key6) {
-      personInput().digit(KeyCode - vk::Key0);
-    } else if (KeyCode >= vk::Numpad1 && KeyCode <= vk::Numpad6) {
-      personInput().digit(KeyCode - vk::Numpad0);
-    } else if (KeyCode == vk::KeyR || KeyCode == vk::Numpad0) {
-      personInput().roll();
-    } else if (KeyCode == vk::KeyP || KeyCode == vk::Decimal) {
-      personInput().pass();
-    } else if (KeyCode == vk::KeyH) {
-      mnuCoach_Click();
-    } else if (KeyCode == vk::Back) {
-      personInput().undo();
-    }
-  }, KeyCode, Shift);
+  trapped(
+      "frmMain.Form_KeyUp(KeyCode,Shift)",
+      [&] {
+        if (KeyCode == vk::Escape && app_.appState.OptionsOpen) {
+          // The panel is what the player is in: Escape leaves it as its Cancel does, not the game.
+          if (cancelOptions) cancelOptions();
+        } else if (KeyCode == vk::Escape) {
+          for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window != this && window->isVisible()) window->close();
+          }
+          close();
+        } else if (KeyCode == vk::F2) {
+          // While the options panel is open its own controls are the only actions.
+          if (app_.appState.OptionsOpen) return;
+          if (Shift == shift::Shift) app_.appState.DialogAnswer = answer::RestartGame;
+          mnuNewGame_Click();
+        } else if (KeyCode >= vk::Key1 && KeyCode <= vk::Key6) {
+          personInput().digit(KeyCode - vk::Key0);
+        } else if (KeyCode >= vk::Numpad1 && KeyCode <= vk::Numpad6) {
+          personInput().digit(KeyCode - vk::Numpad0);
+        } else if (KeyCode == vk::KeyR || KeyCode == vk::Numpad0) {
+          personInput().roll();
+        } else if (KeyCode == vk::KeyP || KeyCode == vk::Decimal) {
+          personInput().pass();
+        } else if (KeyCode == vk::KeyH) {
+          mnuCoach_Click();
+        } else if (KeyCode == vk::Back) {
+          personInput().undo();
+        }
+      },
+      KeyCode, Shift);
 }
 
 void FrmMain::popUpMenu(QMenu* menu, QLabel* label) {
@@ -126,15 +129,13 @@ void FrmMain::mnuCheckUpdates_Click() {
 }
 
 void FrmMain::mnuHowToPlay_Click() {
-  trapped("frmMain.mnuHowToPlay_Click", [&] {
-    app_.helpViewer().HtmlHelp(this, app_.appState.HelpFilePath, help::PlayingFarkle);
-  });
+  trapped("frmMain.mnuHowToPlay_Click",
+          [&] { app_.helpViewer().HtmlHelp(this, app_.appState.HelpFilePath, help::PlayingFarkle); });
 }
 
 void FrmMain::mnuGoHelp_Click() {
-  trapped("frmMain.mnuGoHelp_Click", [&] {
-    app_.helpViewer().HtmlHelp(this, app_.appState.HelpFilePath, help::Overview);
-  });
+  trapped("frmMain.mnuGoHelp_Click",
+          [&] { app_.helpViewer().HtmlHelp(this, app_.appState.HelpFilePath, help::Overview); });
 }
 
 void FrmMain::mnuShowWelcome_Click() {
@@ -154,24 +155,29 @@ void FrmMain::cmdHighRollers_Click() {
 }
 
 void FrmMain::closeEvent(QCloseEvent* event) {
-  if (Form_Unload()) event->ignore();
-  else event->accept();
+  if (Form_Unload())
+    event->ignore();
+  else
+    event->accept();
 }
 
 bool FrmMain::Form_Unload() {
   bool Cancel = false;
-  trapped("frmMain.Form_Unload(Cancel)", [&] {
-    GameState& s = app_.state;
-    if (s.gameInProgress()) {
-      beep();
-      if (!quitGameConfirmed(app_.prompts)) {
-        Cancel = true;
-        return;
-      }
-    }
-    app_.appState.Quitting = true;
-    app_.Outtahere();
-  }, Cancel);
+  trapped(
+      "frmMain.Form_Unload(Cancel)",
+      [&] {
+        GameState& s = app_.state;
+        if (s.gameInProgress()) {
+          beep();
+          if (!quitGameConfirmed(app_.prompts)) {
+            Cancel = true;
+            return;
+          }
+        }
+        app_.appState.Quitting = true;
+        app_.Outtahere();
+      },
+      Cancel);
   return Cancel;
 }
 

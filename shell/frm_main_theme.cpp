@@ -46,7 +46,8 @@ void FrmMain::hideSidePanel() {
 }
 
 void FrmMain::setWindowControlsEnabled(bool enabled) {
-  for (QWidget* control : std::initializer_list<QWidget*>{cmdOptions, cmdExit, cmdHighRollers, lblMnuGame, lblMnuHelp}) {
+  for (QWidget* control :
+       std::initializer_list<QWidget*>{cmdOptions, cmdExit, cmdHighRollers, lblMnuGame, lblMnuHelp}) {
     control->setEnabled(enabled);
   }
   if (!enabled) picGameTray->setEnabled(false);

@@ -35,7 +35,7 @@ namespace tp {
 
 namespace {
 
-constexpr int kRowStep = 24;                    // 360 twips
+constexpr int kRowStep = 24;  // 360 twips
 constexpr int kRowsTop = 30;
 constexpr int kWidth = 600;
 constexpr const char* kCountCaptions[8] = {
@@ -48,7 +48,14 @@ constexpr const char* kDefaultNames =
 constexpr const char* kDefaultComputerFlags =
     "False\xC2\xA4True\xC2\xA4True\xC2\xA4True\xC2\xA4True\xC2\xA4True\xC2\xA4True\xC2\xA4True\xC2\xA4";
 constexpr const char* kDefaultStyles =
-    "00\xC2\xA4" "0\xC2\xA4" "22\xC2\xA4" "33\xC2\xA4" "44\xC2\xA4" "55\xC2\xA4" "66\xC2\xA4" "77\xC2\xA4";
+    "00\xC2\xA4"
+    "0\xC2\xA4"
+    "22\xC2\xA4"
+    "33\xC2\xA4"
+    "44\xC2\xA4"
+    "55\xC2\xA4"
+    "66\xC2\xA4"
+    "77\xC2\xA4";
 
 constexpr int32_t kControlArrayElementMissing = 340;
 
@@ -58,7 +65,6 @@ const std::string& field(const std::vector<std::string>& fields, int i) {
   }
   return fields[static_cast<size_t>(i)];
 }
-
 
 }  // namespace
 
@@ -265,7 +271,8 @@ void FrmNewGame::loadSavedSetup() {
   const std::vector<std::string> styles = readList(keys::kReadPlayerStyleString, kDefaultStyles);
   const auto setStyle = [&](int row) {
     const int position = toWholeNumber(field(styles, row));
-    if (position < 0 || position >= static_cast<int>(std::size(kStyleNames))) tp::raise(err::InvalidPropertyValue, "Invalid property value: style " + field(styles, row));
+    if (position < 0 || position >= static_cast<int>(std::size(kStyleNames)))
+      tp::raise(err::InvalidPropertyValue, "Invalid property value: style " + field(styles, row));
     cboStyle[static_cast<size_t>(row)]->setCurrentIndex(position);
   };
   for (int i = 0; i < n; ++i) {
@@ -275,64 +282,73 @@ void FrmNewGame::loadSavedSetup() {
 }
 
 void FrmNewGame::optNumPlayers_Click(int index) {
-  trapped("frmNewGame.optNumPlayers_Click(index)", [&] {
-    const int k = index;
-    app_.state.NumPlayers = static_cast<uint8_t>(k + 1);
-    for (int i = 0; i < 8; ++i) {
-      const auto row = static_cast<size_t>(i);
-      QLineEdit* name = TxtPlayerName[row];
-      QCheckBox* computer = chkComputer[row];
-      QComboBox* style = cboStyle[row];
-      const bool shown = i <= k;
-      name->setVisible(shown);
-      computer->setVisible(shown);
-      style->setVisible(shown);
-      computer->setChecked(false);
-      style->setCurrentIndex(0);
-      if (shown) {
-        name->setEnabled(true);
-        name->setText(QString("Player%1").arg(i + 1));
-        computer->setEnabled(true);
-        style->setEnabled(false);
-      }
-    }
-    if (k == 0) {
-      // One player plays against a fixed computer opponent in row 1.
-      for (int i = 1; i < 8; ++i) {
-        const bool shown = i == 1;
-        TxtPlayerName[static_cast<size_t>(i)]->setVisible(shown);
-        chkComputer[static_cast<size_t>(i)]->setVisible(shown);
-        cboStyle[static_cast<size_t>(i)]->setVisible(shown);
-      }
-      TxtPlayerName[1]->setText("Computer");
-      chkComputer[1]->setChecked(true);
-      TxtPlayerName[1]->setEnabled(false);
-      chkComputer[1]->setEnabled(false);
-      cboStyle[1]->setEnabled(true);
-    }
-    for (int i = 0; i < 8; ++i) {
-      const auto row = static_cast<size_t>(i);
-      cboStyle[row]->setVisible(!chkComputer[row]->isHidden() && chkComputer[row]->isChecked());
-    }
-    layOutForRows(k);
-  }, index);
+  trapped(
+      "frmNewGame.optNumPlayers_Click(index)",
+      [&] {
+        const int k = index;
+        app_.state.NumPlayers = static_cast<uint8_t>(k + 1);
+        for (int i = 0; i < 8; ++i) {
+          const auto row = static_cast<size_t>(i);
+          QLineEdit* name = TxtPlayerName[row];
+          QCheckBox* computer = chkComputer[row];
+          QComboBox* style = cboStyle[row];
+          const bool shown = i <= k;
+          name->setVisible(shown);
+          computer->setVisible(shown);
+          style->setVisible(shown);
+          computer->setChecked(false);
+          style->setCurrentIndex(0);
+          if (shown) {
+            name->setEnabled(true);
+            name->setText(QString("Player%1").arg(i + 1));
+            computer->setEnabled(true);
+            style->setEnabled(false);
+          }
+        }
+        if (k == 0) {
+          // One player plays against a fixed computer opponent in row 1.
+          for (int i = 1; i < 8; ++i) {
+            const bool shown = i == 1;
+            TxtPlayerName[static_cast<size_t>(i)]->setVisible(shown);
+            chkComputer[static_cast<size_t>(i)]->setVisible(shown);
+            cboStyle[static_cast<size_t>(i)]->setVisible(shown);
+          }
+          TxtPlayerName[1]->setText("Computer");
+          chkComputer[1]->setChecked(true);
+          TxtPlayerName[1]->setEnabled(false);
+          chkComputer[1]->setEnabled(false);
+          cboStyle[1]->setEnabled(true);
+        }
+        for (int i = 0; i < 8; ++i) {
+          const auto row = static_cast<size_t>(i);
+          cboStyle[row]->setVisible(!chkComputer[row]->isHidden() && chkComputer[row]->isChecked());
+        }
+        layOutForRows(k);
+      },
+      index);
 }
 
 void FrmNewGame::chkComputer_Click(int index) {
-  trapped("frmNewGame.chkComputer_Click(index)", [&] {
-    QComboBox* style = cboStyle[static_cast<size_t>(index)];
-    const bool ticked = chkComputer[static_cast<size_t>(index)]->isChecked();
-    style->setVisible(ticked && !chkComputer[static_cast<size_t>(index)]->isHidden());
-    style->setEnabled(ticked);
-  }, index);
+  trapped(
+      "frmNewGame.chkComputer_Click(index)",
+      [&] {
+        QComboBox* style = cboStyle[static_cast<size_t>(index)];
+        const bool ticked = chkComputer[static_cast<size_t>(index)]->isChecked();
+        style->setVisible(ticked && !chkComputer[static_cast<size_t>(index)]->isHidden());
+        style->setEnabled(ticked);
+      },
+      index);
 }
 
 void FrmNewGame::TxtPlayerName_GotFocus(int index) {
-  trapped("frmNewGame.TxtPlayerName_GotFocus(index)", [&] {
-    QLineEdit* name = TxtPlayerName[static_cast<size_t>(index)];
-    // After the focus change settles, or a mouse click would place the cursor instead.
-    QTimer::singleShot(0, name, [name] { name->selectAll(); });
-  }, index);
+  trapped(
+      "frmNewGame.TxtPlayerName_GotFocus(index)",
+      [&] {
+        QLineEdit* name = TxtPlayerName[static_cast<size_t>(index)];
+        // After the focus change settles, or a mouse click would place the cursor instead.
+        QTimer::singleShot(0, name, [name] { name->selectAll(); });
+      },
+      index);
 }
 
 bool FrmNewGame::eventFilter(QObject* watched, QEvent* event) {
@@ -357,10 +373,11 @@ void FrmNewGame::cmdPlay_Click() {
     FrmMain& main = *app_.frmMain;
     if (s.NumPlayers == 1) s.NumPlayers = 2;
     bool allComputer = true;
-    for (int i = 0; i < s.NumPlayers; ++i) allComputer = allComputer && chkComputer[static_cast<size_t>(i)]->isChecked();
-    if (allComputer &&
-        app_.prompts.messageBox(tr("All players are set to Computer control, is this really what you want?").toStdString(),
-                                MsgButtons::YesNo, MsgIcon::None) == MsgResult::No) {
+    for (int i = 0; i < s.NumPlayers; ++i)
+      allComputer = allComputer && chkComputer[static_cast<size_t>(i)]->isChecked();
+    if (allComputer && app_.prompts.messageBox(
+                           tr("All players are set to Computer control, is this really what you want?").toStdString(),
+                           MsgButtons::YesNo, MsgIcon::None) == MsgResult::No) {
       return;
     }
     std::vector<PlayerRow> players;
@@ -415,14 +432,16 @@ void FrmNewGame::reject() { cmdCancel_Click(); }
 
 std::string FrmNewGame::buildNameList(int n) const {
   std::array<std::string, 8> fields;
-  for (int i = 0; i < 8; ++i) fields[static_cast<size_t>(i)] = i < n ? TxtPlayerName[static_cast<size_t>(i)]->text().toStdString() : "~";
+  for (int i = 0; i < 8; ++i)
+    fields[static_cast<size_t>(i)] = i < n ? TxtPlayerName[static_cast<size_t>(i)]->text().toStdString() : "~";
   return joinRowList(fields);
 }
 
 std::string FrmNewGame::buildComputerList(int n) const {
   std::array<std::string, 8> fields;
   for (int i = 0; i < 8; ++i) {
-    fields[static_cast<size_t>(i)] = i < n ? (chkComputer[static_cast<size_t>(i)]->isChecked() ? "True" : "False") : "~";
+    fields[static_cast<size_t>(i)] =
+        i < n ? (chkComputer[static_cast<size_t>(i)]->isChecked() ? "True" : "False") : "~";
   }
   return joinRowList(fields);
 }

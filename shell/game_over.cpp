@@ -20,7 +20,8 @@ void FrmMain::GameOver() {
     finishGame(s, [&] {
       app_.pacer.pause(500);
       const PlayerRow& winner = s.Players[s.WinnerIndex];
-      if (!winner.PlayerIsComputer && !s.CoachHelped[s.WinnerIndex]) app_.highScores->UpdateBMoV(winner.PlayerName, winningMargin(s));
+      if (!winner.PlayerIsComputer && !s.CoachHelped[s.WinnerIndex])
+        app_.highScores->UpdateBMoV(winner.PlayerName, winningMargin(s));
       FrmCongrats congrats(app_);
       congrats.Form_Load();
       congrats.exec();

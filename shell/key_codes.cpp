@@ -10,7 +10,12 @@ namespace {
 // XKB key codes (the kernel's key numbers + 8) of the keys that go by place.
 int codeOfPlace(quint32 place) {
   switch (place) {
-    case 10: case 11: case 12: case 13: case 14: case 15:  // top row 1-6
+    case 10:
+    case 11:
+    case 12:
+    case 13:
+    case 14:
+    case 15:  // top row 1-6
       return vk::Key1 + static_cast<int>(place - 10);
     case 87: return vk::Numpad1;
     case 88: return vk::Numpad1 + 1;

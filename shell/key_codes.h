@@ -5,8 +5,8 @@
 // whatever the layout (AZERTY types "&" on the key of 1), the Shift state and
 // NumLock. The other keys go by what they type.
 
-#include <QtGlobal>
 #include <Qt>
+#include <QtGlobal>
 
 class QKeyEvent;
 

@@ -1,12 +1,12 @@
 #include "shell/keyboard_focus.h"
 
 #include <QApplication>
-#include <algorithm>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QRadioButton>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <algorithm>
 
 namespace tp {
 namespace {
@@ -25,17 +25,15 @@ class FocusRingStyle : public QProxyStyle {
       return;
     }
     const auto* focus = qstyleoption_cast<const QStyleOptionFocusRect*>(option);
-    const QColor behind = focus && focus->backgroundColor.isValid() ? focus->backgroundColor
-                                                                     : option->palette.color(QPalette::Window);
+    const QColor behind =
+        focus && focus->backgroundColor.isValid() ? focus->backgroundColor : option->palette.color(QPalette::Window);
     painter->save();
     drawFocusRing(*painter, QRectF(option->rect), 2.5, behind);
     painter->restore();
   }
 };
 
-double luminance(const QColor& c) {
-  return 0.2126 * c.redF() + 0.7152 * c.greenF() + 0.0722 * c.blueF();
-}
+double luminance(const QColor& c) { return 0.2126 * c.redF() + 0.7152 * c.greenF() + 0.0722 * c.blueF(); }
 
 }  // namespace
 
@@ -66,8 +64,6 @@ void tabStopsAtChosen(const QList<QRadioButton*>& group) {
   for (QRadioButton* option : group) QObject::connect(option, &QRadioButton::toggled, option, follow);
 }
 
-void installGameStyle() {
-  QApplication::setStyle(new FocusRingStyle);
-}
+void installGameStyle() { QApplication::setStyle(new FocusRingStyle); }
 
 }  // namespace tp

@@ -63,7 +63,9 @@ Source sourceOf(const QString& file, QSize size) {
   return {info.absoluteFilePath(), info.size(), info.lastModified().toMSecsSinceEpoch(), size};
 }
 
-QDataStream& operator<<(QDataStream& out, const Source& s) { return out << s.file << s.bytes << s.modifiedMs << s.size; }
+QDataStream& operator<<(QDataStream& out, const Source& s) {
+  return out << s.file << s.bytes << s.modifiedMs << s.size;
+}
 QDataStream& operator>>(QDataStream& in, Source& s) { return in >> s.file >> s.bytes >> s.modifiedMs >> s.size; }
 
 bool storable(QImage::Format format) {
@@ -104,7 +106,8 @@ QImage PictureCache::find(const QString& file, QSize size, QSize& fileSize) cons
 
 void PictureCache::keep(const QString& file, QSize size, QSize fileSize, const QImage& picture) const {
   if (path().isEmpty() || picture.isNull()) return;
-  const QImage pixels = storable(picture.format()) ? picture : picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  const QImage pixels =
+      storable(picture.format()) ? picture : picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
   // Only whole rows, so the bytes are exactly the picture's.
   if (pixels.bytesPerLine() != pixels.width() * 4) return;
   QSaveFile out(path());

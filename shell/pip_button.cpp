@@ -71,8 +71,10 @@ void PipButton::paintEvent(QPaintEvent*) {
   }
   const QRectF face = down ? r.translated(0, 1) : r;
   QColor base = back_;
-  if (!enabled) base = QColor::fromHsvF(base.hsvHueF(), base.hsvSaturationF() * 0.35, base.valueF() * 0.92 + 0.05);
-  else if (hovered_ && !down) base = base.lighter(106);
+  if (!enabled)
+    base = QColor::fromHsvF(base.hsvHueF(), base.hsvSaturationF() * 0.35, base.valueF() * 0.92 + 0.05);
+  else if (hovered_ && !down)
+    base = base.lighter(106);
 
   QLinearGradient light(face.topLeft(), face.bottomLeft());
   light.setColorAt(0.0, down ? base.darker(108) : base.lighter(122));

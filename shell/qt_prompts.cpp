@@ -23,7 +23,6 @@ namespace tp {
 
 namespace {
 
-
 QMessageBox::Icon qtIcon(MsgIcon icon) {
   switch (icon) {
     case MsgIcon::Question: return QMessageBox::Question;
@@ -66,9 +65,8 @@ MsgResult scrollingMessageBox(QString text, MsgButtons buttons, const QString& t
   layout->addWidget(view);
   auto* answers = new QDialogButtonBox(
       buttons == MsgButtons::YesNo ? QDialogButtonBox::Yes | QDialogButtonBox::No : QDialogButtonBox::Ok, &box);
-  QObject::connect(answers, &QDialogButtonBox::clicked, &box, [&](QAbstractButton* button) {
-    box.done(answers->standardButton(button));
-  });
+  QObject::connect(answers, &QDialogButtonBox::clicked, &box,
+                   [&](QAbstractButton* button) { box.done(answers->standardButton(button)); });
   layout->addWidget(answers);
   const QRect area = screenArea();
   box.resize(std::min(kMessageWidth + 80, area.width()), area.height() * 2 / 3);
@@ -88,8 +86,7 @@ QValidator* makeNameValidator(QObject* parent, int maxLength) {
   return new QRegularExpressionValidator(QRegularExpression(QString("[^\\x{00A4}\\r\\n]") + length), parent);
 }
 
-MsgResult QtPrompts::messageBox(std::string_view text, MsgButtons buttons, MsgIcon icon,
-                                std::string_view title) {
+MsgResult QtPrompts::messageBox(std::string_view text, MsgButtons buttons, MsgIcon icon, std::string_view title) {
   const QString message = qs(boundedText(text, kLongestMessage));
   if (!fitsAMessageBox(message)) return scrollingMessageBox(message, buttons, qs(title));
   QMessageBox box(qtIcon(icon), qs(title), message,

@@ -10,8 +10,7 @@ namespace tp {
 
 class QtPrompts final : public Prompts {
  public:
-  MsgResult messageBox(std::string_view text, MsgButtons buttons, MsgIcon icon,
-                       std::string_view title) override;
+  MsgResult messageBox(std::string_view text, MsgButtons buttons, MsgIcon icon, std::string_view title) override;
   std::optional<std::string> inputBox(std::string_view prompt, std::string_view title,
                                       std::string_view preset) override;
   std::optional<std::string> openFile(std::string_view filter) override;

@@ -16,10 +16,9 @@ namespace tp {
 
 namespace {
 constexpr int kKeptRowFirst = 10;
-const char* const kFaceWords[] = {
-    QT_TRANSLATE_NOOP("ScreenReader", "one"),  QT_TRANSLATE_NOOP("ScreenReader", "two"),
-    QT_TRANSLATE_NOOP("ScreenReader", "three"), QT_TRANSLATE_NOOP("ScreenReader", "four"),
-    QT_TRANSLATE_NOOP("ScreenReader", "five"), QT_TRANSLATE_NOOP("ScreenReader", "six")};
+const char* const kFaceWords[] = {QT_TRANSLATE_NOOP("ScreenReader", "one"),   QT_TRANSLATE_NOOP("ScreenReader", "two"),
+                                  QT_TRANSLATE_NOOP("ScreenReader", "three"), QT_TRANSLATE_NOOP("ScreenReader", "four"),
+                                  QT_TRANSLATE_NOOP("ScreenReader", "five"),  QT_TRANSLATE_NOOP("ScreenReader", "six")};
 
 // The words a screen reader says, in the player's language.
 struct ScreenReader {
@@ -30,9 +29,12 @@ struct ScreenReader {
 QString dieAccessibleName(int index, int face) {
   const bool kept = index >= kKeptRowFirst;
   const int place = (kept ? index - kKeptRowFirst : index) + 1;
-  if (face < 1 || face > 6) return (kept ? ScreenReader::tr("Kept die %1: no die") : ScreenReader::tr("Die %1: no die")).arg(place);
+  if (face < 1 || face > 6)
+    return (kept ? ScreenReader::tr("Kept die %1: no die") : ScreenReader::tr("Die %1: no die")).arg(place);
   const QString faceWord = ScreenReader::tr(kFaceWords[face - 1]);
-  return (kept ? ScreenReader::tr("Kept die %1: %2, kept") : ScreenReader::tr("Die %1: %2, in play")).arg(place).arg(faceWord);
+  return (kept ? ScreenReader::tr("Kept die %1: %2, kept") : ScreenReader::tr("Die %1: %2, in play"))
+      .arg(place)
+      .arg(faceWord);
 }
 
 QString turnScoreAccessibleName(const QString& score) { return ScreenReader::tr("Score this turn: %1").arg(score); }
@@ -44,14 +46,16 @@ void describeMainWindow(FrmMain& w) {
   w.setAccessibleDescription(ScreenReader::tr("The dice board"));
   w.picGameTray->setAccessibleName(ScreenReader::tr("Board"));
   w.picTray1->setAccessibleName(ScreenReader::tr("Rolling dice"));
-  w.picTray1->setAccessibleDescription(ScreenReader::tr("The dice of this roll; click a scoring die or press its number to set it aside"));
+  w.picTray1->setAccessibleDescription(
+      ScreenReader::tr("The dice of this roll; click a scoring die or press its number to set it aside"));
   w.picTray2->setAccessibleName(ScreenReader::tr("Dice set aside"));
   w.picTray2->setAccessibleDescription(ScreenReader::tr("The dice set aside this turn"));
   for (DiceTray* tray : {w.picTray1, w.picTray2}) {
     for (int slot = 0; slot < 6; ++slot) {
       DieView* die = tray->die(slot);
       die->setAccessibleName(dieAccessibleName(die->index(), die->face()));
-      die->setAccessibleDescription(tray == w.picTray1 ? ScreenReader::tr("Click to set this die aside") : ScreenReader::tr("Set aside this turn"));
+      die->setAccessibleDescription(tray == w.picTray1 ? ScreenReader::tr("Click to set this die aside")
+                                                       : ScreenReader::tr("Set aside this turn"));
     }
   }
   for (QLabel* marker : w.picMarker) {
@@ -66,7 +70,8 @@ void describeMainWindow(FrmMain& w) {
     const char* description;
   } described[] = {
       {w.lblMnuGame, QT_TRANSLATE_NOOP("ScreenReader", "Opens the Game menu: new game, options, exit")},
-      {w.lblMnuHelp, QT_TRANSLATE_NOOP("ScreenReader", "Opens the Help menu: how to play, help, welcome window, updates, about")},
+      {w.lblMnuHelp,
+       QT_TRANSLATE_NOOP("ScreenReader", "Opens the Help menu: how to play, help, welcome window, updates, about")},
       {w.cmdRoll, QT_TRANSLATE_NOOP("ScreenReader", "Rolls the dice in play (R)")},
       {w.cmdPassDice, QT_TRANSLATE_NOOP("ScreenReader", "Banks this turn's score and passes the dice (P)")},
       {w.ARCmdNewGame, QT_TRANSLATE_NOOP("ScreenReader", "Starts a new game (F2)")},

@@ -30,7 +30,8 @@ void StartWarmUp::applicationMade() {
   // tests) nothing would, and no bus need be started. Connecting may mean
   // starting a bus for the display: it waits on other processes, so it has a
   // thread of its own.
-  if (QGuiApplication::platformName() == QLatin1String("xcb")) bus_ = std::thread([] { QDBusConnection::sessionBus(); });
+  if (QGuiApplication::platformName() == QLatin1String("xcb"))
+    bus_ = std::thread([] { QDBusConnection::sessionBus(); });
 }
 
 void StartWarmUp::finish() {

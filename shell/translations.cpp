@@ -67,8 +67,8 @@ QString shownStatus(std::string_view text) {
     return translated;
   }
   const QString line = QCoreApplication::translate("Status", full.data());
-  const auto shown = static_cast<qsizetype>(line.size() * static_cast<qsizetype>(text.size()) /
-                                            static_cast<qsizetype>(full.size()));
+  const auto shown =
+      static_cast<qsizetype>(line.size() * static_cast<qsizetype>(text.size()) / static_cast<qsizetype>(full.size()));
   return line.left(shown);
 }
 

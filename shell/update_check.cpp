@@ -19,7 +19,8 @@ constexpr const char* kScanQuestion =
                       "To better serve our customers we would like to record the hardware configuration of "
                       "your computer.  This information is reported anonymously and contains no personally "
                       "identifying information.\r\nMay we do this?");
-constexpr const char* kCheckQuestion = QT_TRANSLATE_NOOP("App", "Would you like to check for a new version of Tumblepip");
+constexpr const char* kCheckQuestion =
+    QT_TRANSLATE_NOOP("App", "Would you like to check for a new version of Tumblepip");
 constexpr const char* kCheckFailed = QT_TRANSLATE_NOOP("App", "An error has occurred. Please try again later.");
 constexpr const char* kUpToDate = QT_TRANSLATE_NOOP("App", "You have the latest version.");
 constexpr const char* kNewerOffer =
@@ -54,24 +55,20 @@ void App::CheckForUpgrade() {
     const int32_t result =
         pipcore().CheckForTavisham(TUMBLEPIP_VERSION_MAJOR, TUMBLEPIP_VERSION_MINOR, TUMBLEPIP_VERSION_PATCH);
     switch (result) {
-      case kCheckFailedResult:
-        prompts.messageBox(shown(kCheckFailed));
-        return;
-      case kUpToDateResult:
-        prompts.messageBox(shown(kUpToDate));
-        return;
+      case kCheckFailedResult: prompts.messageBox(shown(kCheckFailed)); return;
+      case kUpToDateResult: prompts.messageBox(shown(kUpToDate)); return;
       case kNewerResult:
         if (prompts.messageBox(shown(kNewerOffer), MsgButtons::YesNo, MsgIcon::Question) != MsgResult::Yes) return;
         HyperJump(maker::downloadPageUrl());
         endAtOnce();
-      default:
-        return;
+      default: return;
     }
   });
 }
 
 void App::HyperJump(const std::string& URL) {
-  trapped("Module1.HyperJump(URL)", [&] { QDesktopServices::openUrl(QUrl(QString::fromStdString(URL))); }, URL);
+  trapped(
+      "Module1.HyperJump(URL)", [&] { QDesktopServices::openUrl(QUrl(QString::fromStdString(URL))); }, URL);
 }
 
 }  // namespace tp

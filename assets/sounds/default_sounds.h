@@ -13,4 +13,4 @@ namespace tp {
 // sounds on first use, so the path opens even where the linker dropped the static initialiser.
 QString defaultSoundPath(std::string_view fileName);
 
-} // namespace tp
+}  // namespace tp

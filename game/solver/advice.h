@@ -26,13 +26,13 @@ struct TurnView {
 };
 
 struct Choice {
-  SetAside way;                    // empty: take nothing more from this roll
-  int32_t turnScore = 0;           // after setting it aside
-  int nextRollDice = 0;            // dice a further roll uses (6 when every die is set aside)
-  double value = 0;                // keeping it, then playing on best
-  std::optional<double> bankValue; // banking right after it; none when not allowed or a roll is forced
-  double rollValue = 0;            // rolling right after it
-  double nextRollFarkle = 0;       // the chance that roll scores nothing
+  SetAside way;                     // empty: take nothing more from this roll
+  int32_t turnScore = 0;            // after setting it aside
+  int nextRollDice = 0;             // dice a further roll uses (6 when every die is set aside)
+  double value = 0;                 // keeping it, then playing on best
+  std::optional<double> bankValue;  // banking right after it; none when not allowed or a roll is forced
+  double rollValue = 0;             // rolling right after it
+  double nextRollFarkle = 0;        // the chance that roll scores nothing
   bool banks() const { return bankValue && *bankValue >= rollValue; }
 };
 

@@ -97,7 +97,9 @@ MostPoints::MostPoints(int32_t minimumBank) : table_(tableFor(minimumBank)), min
 
 double MostPoints::solveAfresh(int32_t minimumBank) { return Table(minimumBank).roll(6, 0); }
 
-double MostPoints::rollValue(int dice, int32_t turnScore) const { return table_.roll(std::clamp(dice, 1, 6), turnScore); }
+double MostPoints::rollValue(int dice, int32_t turnScore) const {
+  return table_.roll(std::clamp(dice, 1, 6), turnScore);
+}
 
 std::optional<double> MostPoints::bankValue(int32_t turnScore) const {
   if (turnScore < minimumBank_) return std::nullopt;

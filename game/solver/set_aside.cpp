@@ -19,10 +19,12 @@ std::vector<CodeGroup> groupByCode(std::span<const DieInPlay> inPlay) {
   std::vector<CodeGroup> groups;
   for (const DieInPlay& die : inPlay) {
     if (!die.code.scores()) continue;
-    auto same = std::find_if(groups.begin(), groups.end(),
-                             [&](const CodeGroup& g) { return g.dice.front().code == die.code; });
-    if (same == groups.end()) groups.push_back({{die}, die.code.isSingle()});
-    else same->dice.push_back(die);
+    auto same =
+        std::find_if(groups.begin(), groups.end(), [&](const CodeGroup& g) { return g.dice.front().code == die.code; });
+    if (same == groups.end())
+      groups.push_back({{die}, die.code.isSingle()});
+    else
+      same->dice.push_back(die);
   }
   return groups;
 }
@@ -37,7 +39,9 @@ std::vector<SetAside> legalSetAsides(std::span<const DieInPlay> inPlay, bool too
   for (const CodeGroup& g : groups) scorersInPlay += static_cast<int>(g.dice.size());
   // A group of singles may give 0 to all of its dice; any other group none or all.
   const auto options = [&](size_t g) { return groups[g].singles ? groups[g].dice.size() + 1 : 2; };
-  const auto diceTaken = [&](size_t g, size_t option) { return groups[g].singles ? option : option * groups[g].dice.size(); };
+  const auto diceTaken = [&](size_t g, size_t option) {
+    return groups[g].singles ? option : option * groups[g].dice.size();
+  };
 
   std::vector<SetAside> ways;
   std::vector<size_t> option(groups.size(), 0);
@@ -62,7 +66,8 @@ std::vector<SetAside> legalSetAsides(std::span<const DieInPlay> inPlay, bool too
     const bool takesSomething = scorersTaken > 0 || tookFromThisRoll;
     const bool leavesAChoice = nonScorerInPlay || scorersTaken == scorersInPlay;
     if (takesSomething && leavesAChoice) {
-      std::sort(way.taken.begin(), way.taken.end(), [](const DieInPlay& a, const DieInPlay& b) { return a.place < b.place; });
+      std::sort(way.taken.begin(), way.taken.end(),
+                [](const DieInPlay& a, const DieInPlay& b) { return a.place < b.place; });
       std::sort(way.clicks.begin(), way.clicks.end());
       ways.push_back(std::move(way));
     }

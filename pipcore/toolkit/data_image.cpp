@@ -8,9 +8,7 @@
 
 namespace tp::pipcore {
 
-QString dataImagePath(const char* name) {
-  return QString::fromStdString(appPath()) + "/" + QString::fromUtf8(name);
-}
+QString dataImagePath(const char* name) { return QString::fromStdString(appPath()) + "/" + QString::fromUtf8(name); }
 
 bool LoadDataImage(const char* name, QImage& slot) {
   const QString path = dataImagePath(name);

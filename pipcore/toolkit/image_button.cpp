@@ -27,12 +27,11 @@ void DrawImageButton(QPainter& graphics, const QRectF& box, ButtonLook look, con
                           : look.disabled ? images.pressed
                                           : images.rest;
   if (!picture.isNull()) graphics.drawImage(box, picture);
-  DrawOutlinedText(graphics, box, caption.left(kCaptionLimit), "Verdana", 16, kBold, Qt::AlignCenter,
-                   blackOutline(), look.disabled ? kDisabledOlive : kTextYellow);
+  DrawOutlinedText(graphics, box, caption.left(kCaptionLimit), "Verdana", 16, kBold, Qt::AlignCenter, blackOutline(),
+                   look.disabled ? kDisabledOlive : kTextYellow);
 }
 
-ImageButton::ImageButton(int id, const QString& caption, const ButtonImages& images, bool tabStop,
-                         QWidget* parent)
+ImageButton::ImageButton(int id, const QString& caption, const ButtonImages& images, bool tabStop, QWidget* parent)
     : QAbstractButton(parent), id_(id), images_(images) {
   setText(caption);
   setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);

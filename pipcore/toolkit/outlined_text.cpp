@@ -79,9 +79,8 @@ qreal measuredHeight(const QString& text, const QFont& font, qreal width) {
   return QFontMetricsF(font).lineSpacing() * static_cast<qreal>(breakLines(text, font, width).size());
 }
 
-void DrawOutlinedText(QPainter& graphics, const QRectF& box, const QString& text, const char* family,
-                      qreal emSize, int style, Qt::Alignment alignment, const QPen& outline,
-                      const QBrush& fill) {
+void DrawOutlinedText(QPainter& graphics, const QRectF& box, const QString& text, const char* family, qreal emSize,
+                      int style, Qt::Alignment alignment, const QPen& outline, const QBrush& fill) {
   const QPainterPath path = textPath(text, emFont(family, emSize, style), box, alignment);
   graphics.strokePath(path, outline);
   graphics.fillPath(path, fill);

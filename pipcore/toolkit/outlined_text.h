@@ -26,9 +26,8 @@ QPainterPath textPath(const QString& text, const QFont& font, const QRectF& box,
 // The height the text takes when laid out `width` wide.
 qreal measuredHeight(const QString& text, const QFont& font, qreal width);
 
-void DrawOutlinedText(QPainter& graphics, const QRectF& box, const QString& text, const char* family,
-                      qreal emSize, int style, Qt::Alignment alignment, const QPen& outline,
-                      const QBrush& fill);
+void DrawOutlinedText(QPainter& graphics, const QRectF& box, const QString& text, const char* family, qreal emSize,
+                      int style, Qt::Alignment alignment, const QPen& outline, const QBrush& fill);
 
 // The windows' colours: yellow text in a black outline 3 wide.
 inline const QColor kTextYellow(0xFF, 0xFF, 0x00);

@@ -12,9 +12,7 @@ std::set<std::string>& registered() {
 }
 }  // namespace
 
-int RegisterWindowClass(const char* className) {
-  return registered().insert(className).second ? 0 : kRegisterFailed;
-}
+int RegisterWindowClass(const char* className) { return registered().insert(className).second ? 0 : kRegisterFailed; }
 
 void UnregisterWindowClass(const char* className) { registered().erase(className); }
 

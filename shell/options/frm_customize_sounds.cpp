@@ -139,14 +139,17 @@ void FrmCustomizeSounds::cmdCancel_Click() {
 }
 
 void FrmCustomizeSounds::Form_KeyDown(int KeyCode) {
-  trapped("frmCustomizeSounds.Form_KeyDown(KeyCode)", [&] {
-    if (KeyCode != kBackspace) return;
-    for (std::size_t i = 0; i < kSoundEvents.size(); ++i) {
-      working_[i] = app_.settings->tempFolder() + std::string(keys::defaultSoundFile(kSoundEvents[i].name));
-    }
-    showSelectedFile();
-    app_.prompts.messageBox(tr("Original Sounds Restored.").toStdString());
-  }, KeyCode);
+  trapped(
+      "frmCustomizeSounds.Form_KeyDown(KeyCode)",
+      [&] {
+        if (KeyCode != kBackspace) return;
+        for (std::size_t i = 0; i < kSoundEvents.size(); ++i) {
+          working_[i] = app_.settings->tempFolder() + std::string(keys::defaultSoundFile(kSoundEvents[i].name));
+        }
+        showSelectedFile();
+        app_.prompts.messageBox(tr("Original Sounds Restored.").toStdString());
+      },
+      KeyCode);
 }
 
 bool FrmCustomizeSounds::eventFilter(QObject* watched, QEvent* event) {

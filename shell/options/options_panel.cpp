@@ -283,14 +283,17 @@ void OptionsPanel::cboDiceColor_Click() {
 }
 
 void OptionsPanel::lblColor_Click(int index) {
-  trapped("frmMain.lblColor_Click(index)", [&] {
-    if (index < 0 || index >= static_cast<int>(lblColor.size())) return;
-    for (int i = 0; i < static_cast<int>(lblColor.size()); ++i) {
-      lblColor[static_cast<size_t>(i)]->setText(i == index ? kCheckMark : QString());
-    }
-    checkedSquare_ = index;
-    host_.ResetForeColors(fromVbColour(MapIndexToColour(index)));
-  }, index);
+  trapped(
+      "frmMain.lblColor_Click(index)",
+      [&] {
+        if (index < 0 || index >= static_cast<int>(lblColor.size())) return;
+        for (int i = 0; i < static_cast<int>(lblColor.size()); ++i) {
+          lblColor[static_cast<size_t>(i)]->setText(i == index ? kCheckMark : QString());
+        }
+        checkedSquare_ = index;
+        host_.ResetForeColors(fromVbColour(MapIndexToColour(index)));
+      },
+      index);
 }
 
 void OptionsPanel::closePanel() {
@@ -393,10 +396,14 @@ void OptionsPanel::redrawDiceRows() {
   Board& board = app_.game->services().board;
   for (int i = 0; i < 6; ++i) {
     app_.pacer.pumpEvents();
-    if (s.RolledValue[static_cast<size_t>(i)] == 0) board.clearDie(i);
-    else board.showDie(i, s.RolledValue[static_cast<size_t>(i)]);
-    if (s.KeptValue[static_cast<size_t>(i)] == 0) board.clearDie(i + 10);
-    else board.showDie(i + 10, s.KeptValue[static_cast<size_t>(i)]);
+    if (s.RolledValue[static_cast<size_t>(i)] == 0)
+      board.clearDie(i);
+    else
+      board.showDie(i, s.RolledValue[static_cast<size_t>(i)]);
+    if (s.KeptValue[static_cast<size_t>(i)] == 0)
+      board.clearDie(i + 10);
+    else
+      board.showDie(i + 10, s.KeptValue[static_cast<size_t>(i)]);
   }
 }
 

@@ -30,7 +30,9 @@ QRect inPanel(int left, int top, int width, int height) { return twRect(left, kP
 }  // namespace
 
 FrmHighRollers::FrmHighRollers(App& app)
-    : QDialog(app.frmMain.get()), app_(app), banner_(artPixmap("highrollers_banner")),
+    : QDialog(app.frmMain.get()),
+      app_(app),
+      banner_(artPixmap("highrollers_banner")),
       dice_(artPixmap("highrollers_dice")) {
   setWindowTitle(tr("Tumblepip - High Rollers"));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -98,7 +100,8 @@ void FrmHighRollers::paintEvent(QPaintEvent*) {
   // Image1 and Image2, centred across the window.
   const QRect bannerRect = twRect(180, 60, 5565, 2205);
   const QRect diceRect = twRect(1530, 1380, 2850, 930);
-  p.drawPixmap(QRect((width() - bannerRect.width()) / 2, bannerRect.y(), bannerRect.width(), bannerRect.height()), banner_);
+  p.drawPixmap(QRect((width() - bannerRect.width()) / 2, bannerRect.y(), bannerRect.width(), bannerRect.height()),
+               banner_);
   p.drawPixmap(QRect((width() - diceRect.width()) / 2, diceRect.y(), diceRect.width(), diceRect.height()), dice_);
   // The two navy panels behind the headings and lists.
   for (int left : {30, 2940}) {
@@ -132,7 +135,8 @@ void FrmHighRollers::PopulateHighScoreBoxes() {
     if (lines.size() < 20) tp::raise(err::SubscriptOutOfRange, "The high score file has fewer than 20 lines: " + path);
     const auto fill = [&](QTextEdit* box, int first) {
       QString shown;
-      for (int i = first; i < first + 10; ++i) shown += QString::fromStdString(displayLine(lines[static_cast<size_t>(i)])) + "\n";
+      for (int i = first; i < first + 10; ++i)
+        shown += QString::fromStdString(displayLine(lines[static_cast<size_t>(i)])) + "\n";
       box->setPlainText(shown);
       box->selectAll();
       box->setAlignment(Qt::AlignHCenter);
@@ -147,8 +151,9 @@ void FrmHighRollers::PopulateHighScoreBoxes() {
 
 void FrmHighRollers::lblReset_Click() {
   trapped("frmHighRollers.lblReset_Click", [&] {
-    const MsgResult answer = app_.prompts.messageBox(tr("Are you sure you want to reset the high score lists?").toStdString(),
-                                                     MsgButtons::YesNo, MsgIcon::None, tr("Reset Lists?").toStdString());
+    const MsgResult answer =
+        app_.prompts.messageBox(tr("Are you sure you want to reset the high score lists?").toStdString(),
+                                MsgButtons::YesNo, MsgIcon::None, tr("Reset Lists?").toStdString());
     if (answer != MsgResult::Yes) return;
     ResetHighScores(app_.appState.g_high_score_path);
     OtherPopulateHSListBoxes();

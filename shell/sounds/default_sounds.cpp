@@ -9,7 +9,6 @@
 #include "settings/sound_events.h"
 #include "shell/qt_text.h"
 
-
 namespace tp {
 
 std::string programSoundResources() {
@@ -20,24 +19,27 @@ std::string programSoundResources() {
 
 int SaveResItemToDisk(int16_t iResourceNum, const std::string& sResourceType, const std::string& sDestFileName,
                       const std::string& resourceFolder) {
-  return trapped("Module1.SaveResItemToDisk(iResourceNum,sResourceType,sDestFileName)", [&] {
-    const auto sound = std::find_if(kDefaultSounds.begin(), kDefaultSounds.end(),
-                                    [&](const DefaultSound& s) { return s.resource == iResourceNum; });
-    if (sound == kDefaultSounds.end() || sResourceType != "CUSTOM") raise(err::ResourceNotFound);
-    QFile resource(qs(resourceFolder) + qs(sound->file));
-    if (!resource.open(QIODevice::ReadOnly)) {
-      raise(err::ResourceNotFound, "Resource with identifier not found: " + std::string(sound->file));
-    }
-    const QByteArray bytes = resource.readAll();
-    const std::string_view recording(bytes.constData(), static_cast<size_t>(bytes.size()));
-    // Written at every start: a copy already there as it should be stays untouched,
-    // which spares a synchronised write of every recording.
-    if (readWholeFile(sDestFileName) == recording) return 0;
-    // Replaced whole: a longer file left from before would keep its tail.
-    const int failure = writeFileAtomically(sDestFileName, recording);
-    if (failure != 0) raiseSystem(err::PathFileAccess, "Cannot write " + sDestFileName, failure);
-    return 0;
-  }, iResourceNum, sResourceType, sDestFileName);
+  return trapped(
+      "Module1.SaveResItemToDisk(iResourceNum,sResourceType,sDestFileName)",
+      [&] {
+        const auto sound = std::find_if(kDefaultSounds.begin(), kDefaultSounds.end(),
+                                        [&](const DefaultSound& s) { return s.resource == iResourceNum; });
+        if (sound == kDefaultSounds.end() || sResourceType != "CUSTOM") raise(err::ResourceNotFound);
+        QFile resource(qs(resourceFolder) + qs(sound->file));
+        if (!resource.open(QIODevice::ReadOnly)) {
+          raise(err::ResourceNotFound, "Resource with identifier not found: " + std::string(sound->file));
+        }
+        const QByteArray bytes = resource.readAll();
+        const std::string_view recording(bytes.constData(), static_cast<size_t>(bytes.size()));
+        // Written at every start: a copy already there as it should be stays untouched,
+        // which spares a synchronised write of every recording.
+        if (readWholeFile(sDestFileName) == recording) return 0;
+        // Replaced whole: a longer file left from before would keep its tail.
+        const int failure = writeFileAtomically(sDestFileName, recording);
+        if (failure != 0) raiseSystem(err::PathFileAccess, "Cannot write " + sDestFileName, failure);
+        return 0;
+      },
+      iResourceNum, sResourceType, sDestFileName);
 }
 
 void writeDefaultSounds(const std::string& tempPath, const std::string& resourceFolder) {

@@ -1,7 +1,7 @@
 #include "shell/sounds/loaded_wav_output.h"
 
-#include <QtGlobal>
 #include <dlfcn.h>
+#include <QtGlobal>
 
 #include "platform/paths.h"
 #include "shell/sounds/sound_module.h"

@@ -3,8 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <sys/mman.h>
+#include <csignal>
 
 #include "diagnostics/error_report.h"
 #include "diagnostics/exception_filter.h"
@@ -47,8 +47,8 @@ VbError errorAt(int32_t number, std::string description, int32_t line) {
 }
 
 TEST(ErrorReport, DivisionByZeroInEvalReadsLineByLine) {
-  const std::string report =
-      buildErrorReport("frmMain.Eval(NumDices)", {argValue(uint8_t{6})}, errorAt(11, "Division by zero", 120), fixedFacts());
+  const std::string report = buildErrorReport("frmMain.Eval(NumDices)", {argValue(uint8_t{6})},
+                                              errorAt(11, "Division by zero", 120), fixedFacts());
   const std::vector<std::string> lines = linesOf(report);
   ASSERT_EQ(lines.size(), 8u) << report;
   EXPECT_EQ(lines[0], "Division by zero ");
@@ -67,10 +67,8 @@ TEST(ErrorReport, RelativeNumbersAndTheGeneralError) {
     int32_t number;
     const char* numberLine;
   } cases[] = {
-      {err::SystemException,
-       "  Number: -2147217407 = &H80041001 = vbObjectError + 4097 = ERRMAP_APP_FIRST - 1101 "},
-      {err::General,
-       "  Number: -2147216306 = &H8004144E = vbObjectError + 5198 = ERRMAP_APP_FIRST + 0 = ERR_GENERAL"},
+      {err::SystemException, "  Number: -2147217407 = &H80041001 = vbObjectError + 4097 = ERRMAP_APP_FIRST - 1101 "},
+      {err::General, "  Number: -2147216306 = &H8004144E = vbObjectError + 5198 = ERRMAP_APP_FIRST + 0 = ERR_GENERAL"},
       {13, "  Number: 13 = &HD = vbObjectError + 2147221517 = ERRMAP_APP_FIRST + 2147216319 "},
   };
   for (const Case& c : cases) {
@@ -81,14 +79,15 @@ TEST(ErrorReport, RelativeNumbersAndTheGeneralError) {
 }
 
 TEST(ErrorReport, NoArgumentsGiveEmptyParenthesesAndNoLineGivesNoAtLine) {
-  const auto lines = linesOf(buildErrorReport("Module1.Main", {}, errorAt(5, "Invalid procedure call", 0), fixedFacts()));
+  const auto lines =
+      linesOf(buildErrorReport("Module1.Main", {}, errorAt(5, "Invalid procedure call", 0), fixedFacts()));
   const std::string callStack = "  Call Stack: Module1.Main() ";
   EXPECT_EQ(lines.back(), callStack + std::string(100 - callStack.size(), '-'));
 }
 
 TEST(ErrorReport, ArgumentValuesAreWrittenByTheirKind) {
-  std::vector<ArgValue> values = {argValue(int16_t{3}),    argValue(true),          argValue(2.5f),
-                                  argValue("Player 1"),    ArgValue{},               argValue(std::vector<int>{}),
+  std::vector<ArgValue> values = {argValue(int16_t{3}),         argValue(true), argValue(2.5f),
+                                  argValue("Player 1"),         ArgValue{},     argValue(std::vector<int>{}),
                                   ArgValue::ofObject("IniInfo")};
   ArgValue empty;
   empty.kind = ArgValue::Kind::Empty;
@@ -103,8 +102,8 @@ TEST(ErrorReport, ArgumentValuesAreWrittenByTheirKind) {
 
 TEST(ErrorReport, LongValuesMoveToABlockAfterTheCallStack) {
   const std::string fifty(50, 'm');
-  const std::string report = buildErrorReport("Module1.sts(Message)", {argValue(fifty)}, errorAt(13, "Type mismatch", 40),
-                                              fixedFacts());
+  const std::string report =
+      buildErrorReport("Module1.sts(Message)", {argValue(fifty)}, errorAt(13, "Type mismatch", 40), fixedFacts());
   const auto lines = linesOf(report);
   ASSERT_EQ(lines.size(), 10u) << report;
   EXPECT_THAT(lines[7], ::testing::StartsWith("  Call Stack: Module1.sts(Message={Text})  at Line 40 ---"));
@@ -160,11 +159,14 @@ TEST(ErrorTrap, InnermostProcedureReportsWithCurrentArgumentValues) {
     trapped("frmMain.cmdRoll_Click", [&] {
       ++outerCalls;
       int16_t CurrentDie = 0;
-      trapped("frmMain.Picture1_MouseUp(index,CurrentDie)", [&] {
-        CurrentDie = 4;
-        raisedOn = __LINE__ + 1;
-        raise(err::SubscriptOutOfRange);
-      }, int16_t{12}, CurrentDie);
+      trapped(
+          "frmMain.Picture1_MouseUp(index,CurrentDie)",
+          [&] {
+            CurrentDie = 4;
+            raisedOn = __LINE__ + 1;
+            raise(err::SubscriptOutOfRange);
+          },
+          int16_t{12}, CurrentDie);
     });
   });
   EXPECT_THAT(report, HasSubstr("Subscript out of range "));
@@ -178,9 +180,7 @@ TEST(ErrorTrap, InnermostProcedureReportsWithCurrentArgumentValues) {
 
 TEST(ErrorTrap, StandardExceptionsBecomeNumberedErrors) {
   test::CapturedErrors errors;
-  const std::string report = errors.reportOf([&] {
-    trapped("Module1.Main", [&] { (void)std::string("abc").at(7); });
-  });
+  const std::string report = errors.reportOf([&] { trapped("Module1.Main", [&] { (void)std::string("abc").at(7); }); });
   EXPECT_THAT(report, HasSubstr("  Number: 51 = &H33 "));
   EXPECT_THAT(report, HasSubstr("Call Stack: Module1.Main() "));
 }
@@ -210,7 +210,8 @@ TEST(ExceptionFilterDeathTest, ACrashIsReportedUnderItsProcedure) {
         trapped("frmMain.TPRoll())", [&] { *static_cast<volatile int*>(page) = 1; });
       },
       ::testing::ExitedWithCode(1),
-      "\\(&HC0000005\\) Access violation(.|\r|\n)*Source: HuntERR.SysExcHandler(.|\r|\n)*Call Stack: frmMain.TPRoll\\(\\)");
+      "\\(&HC0000005\\) Access violation(.|\r|\n)*Source: HuntERR.SysExcHandler(.|\r|\n)*Call Stack: "
+      "frmMain.TPRoll\\(\\)");
 }
 
 }  // namespace

@@ -6,16 +6,16 @@
 
 #include <algorithm>
 #include <chrono>
-#include <functional>
-#include <stdexcept>
-#include <thread>
-#include <utility>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
+#include <stdexcept>
 #include <string>
+#include <thread>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include <QGuiApplication>
@@ -26,10 +26,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "game/solver/roll_outcomes.h"
 #include "pipcore/die_generator.h"
 #include "platform/paths.h"
 #include "support/temp_folder.h"
-#include "game/solver/roll_outcomes.h"
 #include "tools/lab/blocks.h"
 #include "tools/lab/lab.h"
 #include "tools/lab/matrix.h"
@@ -48,8 +48,8 @@ static bool operator==(const GameRecord& a, const GameRecord& b) {
   return std::tie(a.seed, a.scores, a.winner, a.turns) == std::tie(b.seed, b.scores, b.winner, b.turns);
 }
 static void PrintTo(const TurnRecord& t, std::ostream* os) {
-  *os << "seat " << t.seat << " as " << styleName(t.stylePlayed) << (t.farkled ? " farkled" : " banked ")
-      << t.banked << " total " << t.total;
+  *os << "seat " << t.seat << " as " << styleName(t.stylePlayed) << (t.farkled ? " farkled" : " banked ") << t.banked
+      << " total " << t.total;
 }
 static void PrintTo(const GameRecord& g, std::ostream* os) {
   *os << "seed " << g.seed << " winner " << g.winner << " turns " << g.turns << " scores";
@@ -387,7 +387,8 @@ TEST(StrategyLabThreads, ASequentialRunIsTheChainOfGamesContinuingOneAnother) {
   RunControl control;
   control.sequential = true;
   Summary chained(settings.seats.size());
-  stream(settings, [&](const TurnRecord& t) { chained.addTurn(t); }, [&](const GameRecord& g) { chained.addGame(g); });
+  stream(
+      settings, [&](const TurnRecord& t) { chained.addTurn(t); }, [&](const GameRecord& g) { chained.addGame(g); });
   EXPECT_EQ(runGames(settings, control), chained);
 }
 
@@ -546,8 +547,8 @@ TEST(StrategyLabCommand, JsonPrintsOneObjectPerGameAndASummaryMatchingTheLab) {
   ASSERT_EQ(lines.size(), 4u) << run.out;
   for (size_t k = 0; k < games.size(); ++k) {
     const GameRecord& g = games[k];
-    EXPECT_EQ(lines[k], "{\"game\":" + std::to_string(k + 1) + ",\"seed\":" + std::to_string(g.seed) +
-                            ",\"scores\":[" + std::to_string(g.scores[0]) + "," + std::to_string(g.scores[1]) +
+    EXPECT_EQ(lines[k], "{\"game\":" + std::to_string(k + 1) + ",\"seed\":" + std::to_string(g.seed) + ",\"scores\":[" +
+                            std::to_string(g.scores[0]) + "," + std::to_string(g.scores[1]) +
                             "],\"winner\":" + std::to_string(g.winner) + ",\"turns\":" + std::to_string(g.turns) +
                             ",\"tie\":" + (g.tied ? "true" : "false") + ",\"final_state\":" +
                             std::to_string(g.finalState) + ",\"dice_rolled\":" + std::to_string(g.diceRolled) + "}");
@@ -576,9 +577,9 @@ TEST(StrategyLabCommand, SingleTurnsPrintMeanPointsAndFarkleRateAsTextAndJson) {
 }
 
 TEST(StrategyLabCommand, PrintsTheSameForOneThreadAsForTwo) {
-  for (const std::string call : {"--players Normal,Random,Fearless --games 700 --seed 8 --json",
-                                 "--players Normal,Random --games 130 --seed 8 --log",
-                                 "--turns 25000 --style Genius --score 600 --seed 8"}) {
+  for (const std::string call :
+       {"--players Normal,Random,Fearless --games 700 --seed 8 --json",
+        "--players Normal,Random --games 130 --seed 8 --log", "--turns 25000 --style Genius --score 600 --seed 8"}) {
     SCOPED_TRACE(call);
     const Outcome one = runSim(call + " --jobs 1");
     const Outcome two = runSim(call + " --jobs 2");
@@ -596,7 +597,8 @@ TEST(StrategyLabCommand, SequentialPrintsTheContinuedChainOfGames) {
   settings.games = 40;
   settings.seed = 99;
   Summary chained(2);
-  stream(settings, [&](const TurnRecord& t) { chained.addTurn(t); }, [&](const GameRecord& g) { chained.addGame(g); });
+  stream(
+      settings, [&](const TurnRecord& t) { chained.addTurn(t); }, [&](const GameRecord& g) { chained.addGame(g); });
   EXPECT_EQ(run.out, summaryText(settings, chained));
   EXPECT_NE(runSim("--players Normal,Random --games 40 --seed 99").out, run.out) << "games seeded one by one differ";
 }
@@ -615,9 +617,10 @@ TEST(StrategyLabCommand, MatrixPrintsEveryPairAsTextAndJsonTheSameOnAnyThreads) 
   const Outcome json = runSim(call + " --json");
   ASSERT_EQ(json.status, 0) << json.err;
   ASSERT_EQ(linesOf(json.out).size(), 1u);
-  EXPECT_THAT(json.out, StartsWith("{\"matrix\":{\"games_per_pair\":40,\"target\":5000,\"breakin\":500,\"sort\":true,"
-                                   "\"seed\":3,\"styles\":[\"Normal\",\"Moron\",\"Genius\"],\"pairs\":[{\"style\":\"Normal\","
-                                   "\"opponent\":\"Moron\",\"games\":40,"));
+  EXPECT_THAT(json.out,
+              StartsWith("{\"matrix\":{\"games_per_pair\":40,\"target\":5000,\"breakin\":500,\"sort\":true,"
+                         "\"seed\":3,\"styles\":[\"Normal\",\"Moron\",\"Genius\"],\"pairs\":[{\"style\":\"Normal\","
+                         "\"opponent\":\"Moron\",\"games\":40,"));
   EXPECT_EQ(std::count(json.out.begin(), json.out.end(), '{'), 1 + 1 + 6 + 3);
 }
 
@@ -649,8 +652,8 @@ TEST(StrategyLabCommand, CsvWritesTheResultTableOfEachKindOfStudy) {
 
 TEST(StrategyLabCommand, AFileThatCannotBeWrittenStopsTheRunBeforeItPlays) {
   for (const char* option : {"--csv", "--plot"}) {
-    const Outcome run = runSim(std::string("--players Normal,Cautious --games 20000 ") + option +
-                               " /nonexistent-folder/result.svg");
+    const Outcome run =
+        runSim(std::string("--players Normal,Cautious --games 20000 ") + option + " /nonexistent-folder/result.svg");
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "");
     EXPECT_THAT(run.err, HasSubstr("cannot write /nonexistent-folder/result.svg"));
@@ -663,9 +666,9 @@ TEST(StrategyLabCommand, PlotsArePicturesOfTheRequestedSizeThatQtReadsBack) {
   char* argv[] = {name, nullptr};
   qputenv("QT_QPA_PLATFORM", "offscreen");
   const QGuiApplication app(argc, argv);
-  for (const char* study : {"--players Normal,Cautious,Fearless --games 200 --seed 1",
-                            "--turns 3000 --style Genius --score 1000 --seed 1",
-                            "--matrix --players Normal,Cautious,Moron --games 20 --seed 1"}) {
+  for (const char* study :
+       {"--players Normal,Cautious,Fearless --games 200 --seed 1", "--turns 3000 --style Genius --score 1000 --seed 1",
+        "--matrix --players Normal,Cautious,Moron --games 20 --seed 1"}) {
     for (const char* kind : {"svg", "png"}) {
       SCOPED_TRACE(std::string(study) + " as " + kind);
       test::TempFolder folder;
@@ -716,54 +719,51 @@ TEST_P(StrategyLabCommandMisuse, ExitsWithStatus2AndShowsUsage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Calls, StrategyLabCommandMisuse,
-    testing::Values(BadCall{"UnknownOption", "--players Normal,Cautious --fast", "unknown option: --fast"},
-                    BadCall{"UnknownStyle", "--players Normal,Sneaky", "unknown style: Sneaky"},
-                    BadCall{"OnePlayer", "--players Normal", "--players needs 2 to 8 styles"},
-                    BadCall{"NinePlayers", "--players Normal,Normal,Normal,Normal,Normal,Normal,Normal,Normal,Normal",
-                            "--players needs 2 to 8 styles"},
-                    BadCall{"NoPlayers", "--seed 1", "--players needs 2 to 8 styles"},
-                    BadCall{"OddTarget", "--players Normal,Moron --target 7000", "--target is 5000 or 10000"},
-                    BadCall{"NoGames", "--players Normal,Moron --games 0", "--games must be at least 1"},
-                    BadCall{"WordForSeed", "--players Normal,Moron --seed many", "not a number for --seed: many"},
-                    BadCall{"MissingValue", "--players Normal,Moron --seed", "--seed needs a value"},
-                    BadCall{"NegativeSeed", "--players Normal,Moron --seed -5", "--seed must be from 0 to 4294967295"},
-                    BadCall{"SeedPastUint32", "--players Normal,Moron --seed 4294967296",
-                            "--seed must be from 0 to 4294967295"},
-                    BadCall{"SeedPastInt64", "--players Normal,Moron --seed 99999999999999999999",
-                            "--seed must be from 0 to 4294967295"},
-                    BadCall{"SeedWithSuffix", "--players Normal,Moron --seed 12x", "not a number for --seed: 12x"},
-                    BadCall{"SeedWithPlus", "--players Normal,Moron --seed +5", "not a number for --seed: +5"},
-                    BadCall{"GamesPastInt", "--players Normal,Moron --games 4294967297", "--games must be from 1 to"},
-                    BadCall{"NegativeGames", "--players Normal,Moron --games -1", "--games must be at least 1"},
-                    BadCall{"TargetWrapsTo5000", "--players Normal,Moron --target 4294972296",
-                            "--target is 5000 or 10000"},
-                    BadCall{"BreakInWrapsTo500", "--players Normal,Moron --breakin 4294967796",
-                            "--breakin is 500 or 1000"},
-                    BadCall{"RepeatedOption", "--players Normal,Moron --seed 1 --seed 2", "--seed given twice"},
-                    BadCall{"RepeatedPlayers", "--players Normal,Moron --players Normal,Genius", "--players given twice"},
-                    BadCall{"TrailingComma", "--players Normal,Moron,", "empty style name in --players"},
-                    BadCall{"DoubleComma", "--players Normal,,Moron", "empty style name in --players"},
-                    BadCall{"TurnsWithoutStyle", "--turns 10", "--turns needs --style"},
-                    BadCall{"NoTurns", "--turns 0 --style Normal", "--turns must be from 1 to"},
-                    BadCall{"TurnsWithPlayers", "--turns 10 --style Normal --players Normal,Moron",
-                            "--players plays whole games, not --turns"},
-                    BadCall{"StyleWithoutTurns", "--players Normal,Moron --style Normal", "--style goes with --turns"},
-                    BadCall{"ScoreAtTarget", "--turns 10 --style Normal --score 5000",
-                            "--score must be below the target 5000"},
-                    BadCall{"NoJobs", "--players Normal,Moron --jobs 0", "--jobs must be from 1 to 1024"},
-                    BadCall{"SequentialOnTwoThreads", "--players Normal,Moron --sequential --jobs 2",
-                            "--sequential plays on one thread"},
-                    BadCall{"MatrixStyleTwice", "--matrix --players Normal,Moron,Normal",
-                            "--matrix needs each style once in --players"},
-                    BadCall{"MatrixWithLog", "--matrix --log", "--log does not go with --matrix"},
-                    BadCall{"MatrixWithTurns", "--matrix --turns 10 --style Normal", "two different studies"},
-                    BadCall{"PlotAsText", "--players Normal,Moron --plot out.txt", "--plot draws a .svg or .png file"},
-                    BadCall{"TinyPlot", "--players Normal,Moron --plot a.svg --plot-size 10x10",
-                            "--plot-size width must be from 320 to 8000"},
-                    BadCall{"PlotSizeWithoutX", "--players Normal,Moron --plot a.svg --plot-size 800",
-                            "--plot-size is WIDTHxHEIGHT"},
-                    BadCall{"PlotSizeAlone", "--players Normal,Moron --plot-size 800x600", "--plot-size goes with --plot"},
-                    BadCall{"NegativeScore", "--turns 10 --style Normal --score -50", "--score must be from 0 to"}),
+    testing::Values(
+        BadCall{"UnknownOption", "--players Normal,Cautious --fast", "unknown option: --fast"},
+        BadCall{"UnknownStyle", "--players Normal,Sneaky", "unknown style: Sneaky"},
+        BadCall{"OnePlayer", "--players Normal", "--players needs 2 to 8 styles"},
+        BadCall{"NinePlayers", "--players Normal,Normal,Normal,Normal,Normal,Normal,Normal,Normal,Normal",
+                "--players needs 2 to 8 styles"},
+        BadCall{"NoPlayers", "--seed 1", "--players needs 2 to 8 styles"},
+        BadCall{"OddTarget", "--players Normal,Moron --target 7000", "--target is 5000 or 10000"},
+        BadCall{"NoGames", "--players Normal,Moron --games 0", "--games must be at least 1"},
+        BadCall{"WordForSeed", "--players Normal,Moron --seed many", "not a number for --seed: many"},
+        BadCall{"MissingValue", "--players Normal,Moron --seed", "--seed needs a value"},
+        BadCall{"NegativeSeed", "--players Normal,Moron --seed -5", "--seed must be from 0 to 4294967295"},
+        BadCall{"SeedPastUint32", "--players Normal,Moron --seed 4294967296", "--seed must be from 0 to 4294967295"},
+        BadCall{"SeedPastInt64", "--players Normal,Moron --seed 99999999999999999999",
+                "--seed must be from 0 to 4294967295"},
+        BadCall{"SeedWithSuffix", "--players Normal,Moron --seed 12x", "not a number for --seed: 12x"},
+        BadCall{"SeedWithPlus", "--players Normal,Moron --seed +5", "not a number for --seed: +5"},
+        BadCall{"GamesPastInt", "--players Normal,Moron --games 4294967297", "--games must be from 1 to"},
+        BadCall{"NegativeGames", "--players Normal,Moron --games -1", "--games must be at least 1"},
+        BadCall{"TargetWrapsTo5000", "--players Normal,Moron --target 4294972296", "--target is 5000 or 10000"},
+        BadCall{"BreakInWrapsTo500", "--players Normal,Moron --breakin 4294967796", "--breakin is 500 or 1000"},
+        BadCall{"RepeatedOption", "--players Normal,Moron --seed 1 --seed 2", "--seed given twice"},
+        BadCall{"RepeatedPlayers", "--players Normal,Moron --players Normal,Genius", "--players given twice"},
+        BadCall{"TrailingComma", "--players Normal,Moron,", "empty style name in --players"},
+        BadCall{"DoubleComma", "--players Normal,,Moron", "empty style name in --players"},
+        BadCall{"TurnsWithoutStyle", "--turns 10", "--turns needs --style"},
+        BadCall{"NoTurns", "--turns 0 --style Normal", "--turns must be from 1 to"},
+        BadCall{"TurnsWithPlayers", "--turns 10 --style Normal --players Normal,Moron",
+                "--players plays whole games, not --turns"},
+        BadCall{"StyleWithoutTurns", "--players Normal,Moron --style Normal", "--style goes with --turns"},
+        BadCall{"ScoreAtTarget", "--turns 10 --style Normal --score 5000", "--score must be below the target 5000"},
+        BadCall{"NoJobs", "--players Normal,Moron --jobs 0", "--jobs must be from 1 to 1024"},
+        BadCall{"SequentialOnTwoThreads", "--players Normal,Moron --sequential --jobs 2",
+                "--sequential plays on one thread"},
+        BadCall{"MatrixStyleTwice", "--matrix --players Normal,Moron,Normal",
+                "--matrix needs each style once in --players"},
+        BadCall{"MatrixWithLog", "--matrix --log", "--log does not go with --matrix"},
+        BadCall{"MatrixWithTurns", "--matrix --turns 10 --style Normal", "two different studies"},
+        BadCall{"PlotAsText", "--players Normal,Moron --plot out.txt", "--plot draws a .svg or .png file"},
+        BadCall{"TinyPlot", "--players Normal,Moron --plot a.svg --plot-size 10x10",
+                "--plot-size width must be from 320 to 8000"},
+        BadCall{"PlotSizeWithoutX", "--players Normal,Moron --plot a.svg --plot-size 800",
+                "--plot-size is WIDTHxHEIGHT"},
+        BadCall{"PlotSizeAlone", "--players Normal,Moron --plot-size 800x600", "--plot-size goes with --plot"},
+        BadCall{"NegativeScore", "--turns 10 --style Normal --score -50", "--score must be from 0 to"}),
     [](const testing::TestParamInfo<BadCall>& param) { return param.param.what; });
 
 }  // namespace

@@ -60,8 +60,8 @@ TEST(AllComputerGame, EightPlayersPlayTo10000AtRidiculousSpeedWithoutNesting) {
   const auto wentOut = std::find(t.timeline.begin(), t.timeline.end(), overtop);
   ASSERT_NE(wentOut, t.timeline.end());
   EXPECT_EQ(std::count(t.timeline.begin(), t.timeline.end(), overtop), 1);
-  const auto passesAfter = std::count_if(wentOut, t.timeline.end(),
-                                         [](const std::string& e) { return e.rfind("active:", 0) == 0; });
+  const auto passesAfter =
+      std::count_if(wentOut, t.timeline.end(), [](const std::string& e) { return e.rfind("active:", 0) == 0; });
   EXPECT_EQ(passesAfter, 8);
   const auto& players = t.state.Players;
   EXPECT_GE(players[out].PlayerScore, 10000);

@@ -117,22 +117,33 @@ TEST_P(ComputerPacing, PausesBeforeTheTurnEachCycleAfterRollsAndAfterClicks) {
 
 INSTANTIATE_TEST_SUITE_P(
     Speeds, ComputerPacing,
-    testing::Values(
-        PacingCase{speed::Normal,
-                   joined({{1000},                                  // Ann's pass
-                           {1000},                                  // before Bob's turn
-                           {100}, repeat(10, 30), {1000},           // cycle, roll, after the roll
-                           {100}, {100, 200},                       // cycle, click on the 1
-                           {100}, repeat(11, 35), {1000},           // cycle, roll of five
-                           {100}, {100, 200}, {200},                // cycle, the 1, the empty place
-                           {100}, repeat(13, 32),                   // cycle, roll of four
-                           {250}, repeat(100, 6), {300}, repeat(20, 13), {20},  // the farkle
-                           {1000},                                  // after the roll
-                           {100}, {1000}})},                        // cycle, Bob's pass
-        PacingCase{speed::Fast,
-                   joined({{1000}, {100}, repeat(10, 30), {100}, {100, 100}, {100}, repeat(11, 35), {100},
-                           {100, 100}, {100}, {100}, repeat(13, 32), {20}, {100}, {1000}})},
-        PacingCase{speed::Ridiculous, {20}}));
+    testing::Values(PacingCase{speed::Normal,
+                               joined({{1000},                          // Ann's pass
+                                       {1000},                          // before Bob's turn
+                                       {100},  repeat(10, 30), {1000},  // cycle, roll, after the roll
+                                       {100},  {100, 200},              // cycle, click on the 1
+                                       {100},  repeat(11, 35), {1000},  // cycle, roll of five
+                                       {100},  {100, 200},     {200},   // cycle, the 1, the empty place
+                                       {100},  repeat(13, 32),          // cycle, roll of four
+                                       {250},  repeat(100, 6), {300},  repeat(20, 13), {20},  // the farkle
+                                       {1000},                                                // after the roll
+                                       {100},  {1000}})},                                     // cycle, Bob's pass
+                    PacingCase{speed::Fast, joined({{1000},
+                                                    {100},
+                                                    repeat(10, 30),
+                                                    {100},
+                                                    {100, 100},
+                                                    {100},
+                                                    repeat(11, 35),
+                                                    {100},
+                                                    {100, 100},
+                                                    {100},
+                                                    {100},
+                                                    repeat(13, 32),
+                                                    {20},
+                                                    {100},
+                                                    {1000}})},
+                    PacingCase{speed::Ridiculous, {20}}));
 
 // --- The options panel and closing the window ------------------------------
 

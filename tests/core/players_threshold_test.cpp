@@ -82,18 +82,17 @@ TEST_P(PassThreshold, BanksFromTheThresholdAndRollsFiftyBelowIt) {
   EXPECT_EQ(t.state.WhoTurn, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    StylesAndDice, PassThreshold,
-    testing::Combine(testing::Values(ThresholdCase{ComputerStyle::Normal, 1, 350},
-                                     ThresholdCase{ComputerStyle::Cautious, 1, 250},
-                                     ThresholdCase{ComputerStyle::Fearless, 1, 400},
-                                     ThresholdCase{ComputerStyle::Normal, 4, 600},
-                                     ThresholdCase{ComputerStyle::Cautious, 4, 500},
-                                     ThresholdCase{ComputerStyle::Fearless, 4, 1100},
-                                     ThresholdCase{ComputerStyle::Normal, 5, 900},
-                                     ThresholdCase{ComputerStyle::Cautious, 5, 700},
-                                     ThresholdCase{ComputerStyle::Fearless, 5, 1500}),
-                     testing::Bool()));
+INSTANTIATE_TEST_SUITE_P(StylesAndDice, PassThreshold,
+                         testing::Combine(testing::Values(ThresholdCase{ComputerStyle::Normal, 1, 350},
+                                                          ThresholdCase{ComputerStyle::Cautious, 1, 250},
+                                                          ThresholdCase{ComputerStyle::Fearless, 1, 400},
+                                                          ThresholdCase{ComputerStyle::Normal, 4, 600},
+                                                          ThresholdCase{ComputerStyle::Cautious, 4, 500},
+                                                          ThresholdCase{ComputerStyle::Fearless, 4, 1100},
+                                                          ThresholdCase{ComputerStyle::Normal, 5, 900},
+                                                          ThresholdCase{ComputerStyle::Cautious, 5, 700},
+                                                          ThresholdCase{ComputerStyle::Fearless, 5, 1500}),
+                                          testing::Bool()));
 
 class ThresholdStyle : public testing::TestWithParam<ComputerStyle> {
  protected:
@@ -175,9 +174,7 @@ TEST_P(ThresholdStyle, ACombinationTakesTheSinglesWithIt) {
 
 INSTANTIATE_TEST_SUITE_P(Styles, ThresholdStyle,
                          testing::Values(ComputerStyle::Normal, ComputerStyle::Cautious, ComputerStyle::Fearless),
-                         [](const testing::TestParamInfo<ComputerStyle>& style) {
-                           return styleName(style.param);
-                         });
+                         [](const testing::TestParamInfo<ComputerStyle>& style) { return styleName(style.param); });
 
 // What each style sets aside from a roll before it rolls again, and how many
 // dice that next roll has. Not yet on the board, so it never banks here.

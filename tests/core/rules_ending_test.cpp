@@ -340,8 +340,7 @@ TEST(ComputerLastTurn, StartsWithoutBlinking) {
   t.timeline.clear();
   t.game.cmdPassDice_Click();
   EXPECT_THAT(timelineFrom(t, "active:1"),
-              ElementsAre("active:1", "roll:off", "caption:(Last Roll - Need 3900 To Win)",
-                          "status:Roll the dice."));
+              ElementsAre("active:1", "roll:off", "caption:(Last Roll - Need 3900 To Win)", "status:Roll the dice."));
   EXPECT_EQ(t.board.beeps, 0);
 }
 
@@ -366,13 +365,13 @@ TEST_P(HowMuchToWin, IsFiftyAboveTheBestOtherScoreOrTheTarget) {
   EXPECT_EQ(t.game.HowMuchToWin(), c.need);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Scores, HowMuchToWin,
-    testing::Values(HowMuchCase{"no game in progress", {5050, 0, 0}, kNoPlayer, 0, 0},
-                    HowMuchCase{"the target is the best", {4000, 1000, 2000}, 1, 0, 4050},
-                    HowMuchCase{"another player is the best", {5050, 1000, 5300}, 1, 0, 4350},
-                    HowMuchCase{"the own score does not count as best", {5050, 6000, 5100}, 1, 0, -850},
-                    HowMuchCase{"the turn score counts", {5050, 1000, 2000}, 2, 1500, 1600}));
+INSTANTIATE_TEST_SUITE_P(Scores, HowMuchToWin,
+                         testing::Values(HowMuchCase{"no game in progress", {5050, 0, 0}, kNoPlayer, 0, 0},
+                                         HowMuchCase{"the target is the best", {4000, 1000, 2000}, 1, 0, 4050},
+                                         HowMuchCase{"another player is the best", {5050, 1000, 5300}, 1, 0, 4350},
+                                         HowMuchCase{
+                                             "the own score does not count as best", {5050, 6000, 5100}, 1, 0, -850},
+                                         HowMuchCase{"the turn score counts", {5050, 1000, 2000}, 2, 1500, 1600}));
 
 }  // namespace
 }  // namespace tp

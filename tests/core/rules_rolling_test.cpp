@@ -179,9 +179,9 @@ TEST(Bubble, SortsOnlyTheFirstValues) {
 // that are no faces: the places after the count keep theirs, even when they
 // are smaller than the sorted ones.
 TEST(Bubble, SortsAnyValuesLikeAPlainSortForEveryCount) {
-  const std::vector<std::array<int16_t, 6>> rows = {{6, 5, 4, 3, 2, 1},   {1, 1, 1, 1, 1, 1}, {4, 1, 4, 1, 4, 1},
-                                                    {99, 3, 99, 2, 6, 5}, {0, -7, 6, 32767, -32768, 2},
-                                                    {2, 6, 1, 5, 3, 4}};
+  const std::vector<std::array<int16_t, 6>> rows = {{6, 5, 4, 3, 2, 1},           {1, 1, 1, 1, 1, 1},
+                                                    {4, 1, 4, 1, 4, 1},           {99, 3, 99, 2, 6, 5},
+                                                    {0, -7, 6, 32767, -32768, 2}, {2, 6, 1, 5, 3, 4}};
   for (const auto& row : rows) {
     for (int16_t count = 0; count <= 6; ++count) {
       Table t;
@@ -212,11 +212,10 @@ TEST_P(MarkPoints, MarkersStandOverTheScoringDiceOnly) {
   for (int i = 0; i < 6; ++i) EXPECT_EQ(t.board.markerVisible(i), c.markers[i]) << "marker " << i;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rolls, MarkPoints,
-    testing::Values(MarkerCase{{1, 2, 3}, {true, false, false, false, false, false}},
-                    MarkerCase{{4, 2, 4, 4}, {false, true, true, true, false, false}},
-                    MarkerCase{{5, 3, 1, 1, 2, 5}, {true, true, false, false, true, true}}));
+INSTANTIATE_TEST_SUITE_P(Rolls, MarkPoints,
+                         testing::Values(MarkerCase{{1, 2, 3}, {true, false, false, false, false, false}},
+                                         MarkerCase{{4, 2, 4, 4}, {false, true, true, true, false, false}},
+                                         MarkerCase{{5, 3, 1, 1, 2, 5}, {true, true, false, false, true, true}}));
 
 TEST(MarkPointsOff, NoMarkerIsShown) {
   Table t;
@@ -319,16 +318,37 @@ TEST_P(AfterRoll, StatusPhaseAndButtonsFollowTheRoll) {
 INSTANTIATE_TEST_SUITE_P(
     Rolls, AfterRoll,
     testing::Values(
-        AfterRollCase{"first roll of a turn, already broken in", 1000, 0, {}, {1, 2, 3, 4, 6, 6}, true,
-                      "Select Dice.", Phase::s, false},
-        AfterRollCase{"450 set aside, not broken in", 0, 450, {4, 4, 4, 5}, {1, 2}, true, "Select Dice.", Phase::s,
+        AfterRollCase{"first roll of a turn, already broken in",
+                      1000,
+                      0,
+                      {},
+                      {1, 2, 3, 4, 6, 6},
+                      true,
+                      "Select Dice.",
+                      Phase::s,
                       false},
-        AfterRollCase{"550 set aside, not broken in", 0, 550, {5, 5, 5, 5}, {1, 2}, true,
-                      "Select Dice or Pass Dice.", Phase::sp, true},
-        AfterRollCase{"may bank, Pass keeps its disabled state", 1000, 100, {1}, {1, 2, 3, 4, 6}, false,
-                      "Select Dice or Pass Dice.", Phase::sp, false},
-        AfterRollCase{"every rolled die scores", 1000, 600, {1, 5, 5, 5}, {1, 5}, true, "Select Dice.", Phase::s,
-                      false}));
+        AfterRollCase{
+            "450 set aside, not broken in", 0, 450, {4, 4, 4, 5}, {1, 2}, true, "Select Dice.", Phase::s, false},
+        AfterRollCase{"550 set aside, not broken in",
+                      0,
+                      550,
+                      {5, 5, 5, 5},
+                      {1, 2},
+                      true,
+                      "Select Dice or Pass Dice.",
+                      Phase::sp,
+                      true},
+        AfterRollCase{"may bank, Pass keeps its disabled state",
+                      1000,
+                      100,
+                      {1},
+                      {1, 2, 3, 4, 6},
+                      false,
+                      "Select Dice or Pass Dice.",
+                      Phase::sp,
+                      false},
+        AfterRollCase{
+            "every rolled die scores", 1000, 600, {1, 5, 5, 5}, {1, 5}, true, "Select Dice.", Phase::s, false}));
 
 // Faces from a list, through roll() alone: the dice of the window, which
 // draw one face per call, as the headless sources' rollSix must match.

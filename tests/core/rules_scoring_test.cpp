@@ -33,19 +33,20 @@ int32_t rollPoints(const std::array<ScoringCode, 6>& codes) {
   int32_t points = 0;
   std::set<char> groups;
   for (const ScoringCode code : codes) {
-    if (code.isSingle()) points += pointsFor(code);
-    else if (code.scores() && groups.insert(code.letter()).second) points += pointsFor(code);
+    if (code.isSingle())
+      points += pointsFor(code);
+    else if (code.scores() && groups.insert(code.letter()).second)
+      points += pointsFor(code);
   }
   return points;
 }
 
 TEST(PointsTable, EveryCodeIsWorthItsFixedPoints) {
   const std::map<std::string, int32_t> table = {
-      {"1", 100},   {"5", 50},    {"a", 1000},  {"b", 200},   {"c", 300},   {"d", 400},
-      {"e", 500},   {"f", 600},   {"g", 2000},  {"h", 400},   {"i", 600},   {"j", 800},
-      {"k", 1000},  {"l", 1200},  {"m", 4000},  {"n", 800},   {"o", 1200},  {"p", 1600},
-      {"q", 2000},  {"r", 2400},  {"s", 8000},  {"t", 1600},  {"u", 2400},  {"v", 3200},
-      {"w", 4000},  {"x", 4800},  {"y", 1500},  {"z", 500},   {"0", 0},     {"99", 0}};
+      {"1", 100},  {"5", 50},   {"a", 1000}, {"b", 200},  {"c", 300},  {"d", 400},  {"e", 500},  {"f", 600},
+      {"g", 2000}, {"h", 400},  {"i", 600},  {"j", 800},  {"k", 1000}, {"l", 1200}, {"m", 4000}, {"n", 800},
+      {"o", 1200}, {"p", 1600}, {"q", 2000}, {"r", 2400}, {"s", 8000}, {"t", 1600}, {"u", 2400}, {"v", 3200},
+      {"w", 4000}, {"x", 4800}, {"y", 1500}, {"z", 500},  {"0", 0},    {"99", 0}};
   for (const auto& [text, points] : table) {
     const ScoringCode code = ScoringCode::fromText(text);
     EXPECT_EQ(code.text(), text);
@@ -130,9 +131,12 @@ std::array<std::string, 6> referenceCodes(const std::vector<int>& faces, int32_t
   }
   for (int i = 0; i < n; ++i) {
     const int f = faces[i];
-    if (count[f] >= 3) codes[i] = std::string(1, static_cast<char>('a' + 6 * (count[f] - 3) + (f - 1)));
-    else if (f == 1 || f == 5) codes[i] = std::to_string(f);
-    else codes[i] = "0";
+    if (count[f] >= 3)
+      codes[i] = std::string(1, static_cast<char>('a' + 6 * (count[f] - 3) + (f - 1)));
+    else if (f == 1 || f == 5)
+      codes[i] = std::to_string(f);
+    else
+      codes[i] = "0";
   }
   return codes;
 }

@@ -38,8 +38,8 @@ std::vector<int> keptFaces(const Table& t) {
 // Everything of the dice and the turn a click could change.
 auto tray(const Table& t) {
   const GameState& s = t.state;
-  return std::make_tuple(s.DiceValue, s.DiceCode, s.DiceInPlay, s.RolledValue, s.KeptValue, s.KeptFilled,
-                         s.TurnScore, s.TurnPhase, t.board.dice, t.board.statuses.size(), t.sounds.events.size());
+  return std::make_tuple(s.DiceValue, s.DiceCode, s.DiceInPlay, s.RolledValue, s.KeptValue, s.KeptFilled, s.TurnScore,
+                         s.TurnPhase, t.board.dice, t.board.statuses.size(), t.sounds.events.size());
 }
 
 class SettingAside : public testing::Test {
@@ -170,8 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
                     NoOpClick{"a die kept in an earlier roll", {1, 2, 3}, {4, 4, 4}, {0}, 11},
                     NoOpClick{"an empty kept slot", {1, 2, 3}, {4, 4, 4}, {0}, 15},
                     NoOpClick{"the place of a die already set aside", {1, 5, 3}, {4, 4, 4}, {0}, 0},
-                    NoOpClick{"a kept die once every die of the roll is set aside", {1, 5}, {4, 4, 4, 2}, {0, 1},
-                              14},
+                    NoOpClick{"a kept die once every die of the roll is set aside", {1, 5}, {4, 4, 4, 2}, {0, 1}, 14},
                     NoOpClick{"a number that is no die place", {1, 2, 3}, {4, 4, 4}, {0}, 8}));
 
 // Rolling 1-5-3 with three dice kept from earlier rolls.
@@ -257,16 +256,15 @@ TEST_P(UndoStatus, TheRestoredPhaseChoosesTheText) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Phases, UndoStatus,
-    testing::Values(std::make_tuple(Phase::r, "Roll the dice. (Undo)"),
-                    std::make_tuple(Phase::s, "Select Dice. (Undo)"),
-                    std::make_tuple(Phase::p, "Pass The Dice. (Undo)"),
-                    std::make_tuple(Phase::sp, "Select Dice or Pass Dice. (Undo)"),
-                    std::make_tuple(Phase::rp, "Roll or pass the dice. (Undo)"),
-                    std::make_tuple(Phase::rs, "Select dice or roll. (Undo)"),
-                    std::make_tuple(Phase::rsp, "Roll, select, or pass the dice. (Undo)"),
-                    std::make_tuple(Phase::none, "")));
+INSTANTIATE_TEST_SUITE_P(Phases, UndoStatus,
+                         testing::Values(std::make_tuple(Phase::r, "Roll the dice. (Undo)"),
+                                         std::make_tuple(Phase::s, "Select Dice. (Undo)"),
+                                         std::make_tuple(Phase::p, "Pass The Dice. (Undo)"),
+                                         std::make_tuple(Phase::sp, "Select Dice or Pass Dice. (Undo)"),
+                                         std::make_tuple(Phase::rp, "Roll or pass the dice. (Undo)"),
+                                         std::make_tuple(Phase::rs, "Select dice or roll. (Undo)"),
+                                         std::make_tuple(Phase::rsp, "Roll, select, or pass the dice. (Undo)"),
+                                         std::make_tuple(Phase::none, "")));
 
 // After a die was set aside: the status, the phase and the buttons.
 enum class Button { Off, OnForAPerson };
@@ -287,20 +285,76 @@ void PrintTo(const AfterSetAside& c, std::ostream* os) { *os << c.what; }
 
 const AfterSetAside kAfterSetAside[] = {
     {"every die left scores", 0, 400, {4, 4, 4}, {1, 1, 5}, 0, "Select Dice.", Phase::s, Button::Off, Button::Off},
-    {"no die left in play", 0, 600, {4, 4, 4, 1, 1}, {5}, 0, "All dice score - You must roll.", Phase::r, Button::Off,
+    {"no die left in play",
+     0,
+     600,
+     {4, 4, 4, 1, 1},
+     {5},
+     0,
+     "All dice score - You must roll.",
+     Phase::r,
+     Button::Off,
      Button::OnForAPerson},
-    {"nothing left to select, may not bank", 0, 200, {2, 2, 2}, {1, 2, 3}, 0, "Roll the dice.", Phase::r, Button::Off,
+    {"nothing left to select, may not bank",
+     0,
+     200,
+     {2, 2, 2},
+     {1, 2, 3},
+     0,
+     "Roll the dice.",
+     Phase::r,
+     Button::Off,
      Button::OnForAPerson},
-    {"nothing left to select, may bank", 1000, 200, {2, 2, 2}, {1, 2, 3}, 0, "Roll or pass the dice.", Phase::rp,
-     Button::OnForAPerson, Button::OnForAPerson},
-    {"more to select, may not bank", 0, 200, {2, 2, 2}, {1, 5, 3}, 0, "Select dice or roll.", Phase::rs, Button::Off,
+    {"nothing left to select, may bank",
+     1000,
+     200,
+     {2, 2, 2},
+     {1, 2, 3},
+     0,
+     "Roll or pass the dice.",
+     Phase::rp,
+     Button::OnForAPerson,
      Button::OnForAPerson},
-    {"more to select, may bank", 1000, 200, {2, 2, 2}, {1, 5, 3}, 0, "Roll, select, or pass the dice.", Phase::rsp,
-     Button::OnForAPerson, Button::OnForAPerson},
-    {"turn score reaches the break-in", 0, 450, {4, 4, 4, 5}, {1, 2}, 0, "Roll or pass the dice.", Phase::rp,
-     Button::OnForAPerson, Button::OnForAPerson},
-    {"turn score 50 short of the break-in", 0, 350, {3, 3, 3, 5}, {1, 2}, 0, "Roll the dice.", Phase::r,
-     Button::Off, Button::OnForAPerson},
+    {"more to select, may not bank",
+     0,
+     200,
+     {2, 2, 2},
+     {1, 5, 3},
+     0,
+     "Select dice or roll.",
+     Phase::rs,
+     Button::Off,
+     Button::OnForAPerson},
+    {"more to select, may bank",
+     1000,
+     200,
+     {2, 2, 2},
+     {1, 5, 3},
+     0,
+     "Roll, select, or pass the dice.",
+     Phase::rsp,
+     Button::OnForAPerson,
+     Button::OnForAPerson},
+    {"turn score reaches the break-in",
+     0,
+     450,
+     {4, 4, 4, 5},
+     {1, 2},
+     0,
+     "Roll or pass the dice.",
+     Phase::rp,
+     Button::OnForAPerson,
+     Button::OnForAPerson},
+    {"turn score 50 short of the break-in",
+     0,
+     350,
+     {3, 3, 3, 5},
+     {1, 2},
+     0,
+     "Roll the dice.",
+     Phase::r,
+     Button::Off,
+     Button::OnForAPerson},
 };
 
 class AfterSettingAside : public testing::TestWithParam<std::tuple<AfterSetAside, bool, bool>> {};
@@ -353,13 +407,12 @@ TEST_P(SetAsidePauses, GroupsPauseAfterEachDieAndComputersAfterTheClick) {
   EXPECT_THAT(t.pacer.pauses, ElementsAreArray(c.singlePauses));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Speeds, SetAsidePauses,
-    testing::Values(ClickPacing{false, speed::Normal, {200, 200, 200}, {}},
-                    ClickPacing{false, speed::Ridiculous, {200, 200, 200}, {}},
-                    ClickPacing{true, speed::Normal, {200, 200, 200, 100}, {100}},
-                    ClickPacing{true, speed::Fast, {200, 200, 200, 100}, {100}},
-                    ClickPacing{true, speed::Ridiculous, {}, {}}));
+INSTANTIATE_TEST_SUITE_P(Speeds, SetAsidePauses,
+                         testing::Values(ClickPacing{false, speed::Normal, {200, 200, 200}, {}},
+                                         ClickPacing{false, speed::Ridiculous, {200, 200, 200}, {}},
+                                         ClickPacing{true, speed::Normal, {200, 200, 200, 100}, {100}},
+                                         ClickPacing{true, speed::Fast, {200, 200, 200, 100}, {100}},
+                                         ClickPacing{true, speed::Ridiculous, {}, {}}));
 
 enum class Target { Die, RollingRow, KeptRow };
 

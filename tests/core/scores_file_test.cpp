@@ -36,10 +36,9 @@ using testing::HasSubstr;
 
 // The two default lists, place 1 to 10, as the game ships them.
 const std::vector<std::string> kDefaultEntries = {
-    "Quill¤1500", "Tansy¤1450", "Corvo¤1400", "Juniper¤1350", "Pell¤1300",
-    "Wren¤1250",  "Fennick¤1200", "Odalie¤1150", "Sorrel¤1100", "Thistle¤1050",
-    "Tansy¤1500", "Quill¤1450", "Corvo¤1400", "Thistle¤1350", "Sorrel¤1300",
-    "Odalie¤1250", "Fennick¤1200", "Wren¤1150", "Pell¤1100", "Juniper¤1050"};
+    "Quill¤1500",  "Tansy¤1450",  "Corvo¤1400",   "Juniper¤1350", "Pell¤1300",  "Wren¤1250",   "Fennick¤1200",
+    "Odalie¤1150", "Sorrel¤1100", "Thistle¤1050", "Tansy¤1500",   "Quill¤1450", "Corvo¤1400",  "Thistle¤1350",
+    "Sorrel¤1300", "Odalie¤1250", "Fennick¤1200", "Wren¤1150",    "Pell¤1100",  "Juniper¤1050"};
 
 std::string fileOf(const std::vector<std::string>& entries) {
   std::string text;
@@ -58,7 +57,9 @@ TEST(HighScoreFileFormat, DefaultListsAreTwentyCrLfLinesWithTheCurrencySignAsTwo
 
   EXPECT_EQ(text, fileOf(kDefaultEntries));
   // This source file is UTF-8, so the table above spells "¤" as C2 A4; say so outright.
-  EXPECT_EQ(text.substr(0, 13), "Quill\xC2\xA4" "1500\r\n");
+  EXPECT_EQ(text.substr(0, 13),
+            "Quill\xC2\xA4"
+            "1500\r\n");
   EXPECT_EQ(text.find('|'), std::string::npos);
   EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 20);
   EXPECT_EQ(std::count(text.begin(), text.end(), '\r'), 20);
@@ -102,7 +103,10 @@ TEST_P(StorableNames, HoldNoSeparatorNoLineBreakAndFitTheNameBoxes) {
 INSTANTIATE_TEST_SUITE_P(
     Names, StorableNames,
     testing::Values(StorableNameCase{"CarriageReturnInsideTheSign", "\xC2\r\xA4", ""},  // found by fuzzing
-                    StorableNameCase{"LineFeedsInsideTheSign", "A\xC2\n\r\n\xA4" "B", "AB"},
+                    StorableNameCase{"LineFeedsInsideTheSign",
+                                     "A\xC2\n\r\n\xA4"
+                                     "B",
+                                     "AB"},
                     StorableNameCase{"SignInsideTheSign", "\xC2\xC2\xA4\xA4", ""},
                     StorableNameCase{"NestedThreeDeep", "x\xC2\xC2\xC2\xA4\xA4\xA4y", "xy"},
                     StorableNameCase{"LoneLeadByteKept", "Mo\xC2", "Mo\xC2"},
@@ -149,13 +153,13 @@ TEST_P(SavingHighScores, WritesFromTheFirstByteAndKeepsAnyLongerOldTail) {
   EXPECT_EQ(namesIn(folder.path()), std::set<std::string>{"highscores.dat"});  // no temporary left behind
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Contents, SavingHighScores,
-    testing::Values(SaveCase{"NewFile", nullptr, "A¤2\r\n", "A¤2\r\n"},
-                    SaveCase{"ShorterOverLonger", "0123456789\r\nTail\r\n", "A¤2\r\n", "A¤2\r\n6789\r\nTail\r\n"},
-                    SaveCase{"LongerOverShorter", "Z¤1\r\n", "A¤2\r\nB¤3\r\n", "A¤2\r\nB¤3\r\n"},
-                    SaveCase{"SameLength", "Z¤1\r\n", "A¤2\r\n", "A¤2\r\n"}),
-    [](const testing::TestParamInfo<SaveCase>& param) { return param.param.what; });
+INSTANTIATE_TEST_SUITE_P(Contents, SavingHighScores,
+                         testing::Values(SaveCase{"NewFile", nullptr, "A¤2\r\n", "A¤2\r\n"},
+                                         SaveCase{"ShorterOverLonger", "0123456789\r\nTail\r\n", "A¤2\r\n",
+                                                  "A¤2\r\n6789\r\nTail\r\n"},
+                                         SaveCase{"LongerOverShorter", "Z¤1\r\n", "A¤2\r\nB¤3\r\n", "A¤2\r\nB¤3\r\n"},
+                                         SaveCase{"SameLength", "Z¤1\r\n", "A¤2\r\n", "A¤2\r\n"}),
+                         [](const testing::TestParamInfo<SaveCase>& param) { return param.param.what; });
 
 TEST(ResettingHighScores, WritesExactlyTheDefaultsOverAnyOlderLongerFile) {
   TempFolder folder;
@@ -189,9 +193,7 @@ TEST_P(FailedHighScoreWrite, IsReportedUnderSaveHighScoresAndChangesNothing) {
   TempFolder folder;
   std::string path;
   switch (GetParam().obstacle) {
-    case Obstacle::MissingFolder:
-      path = folder.file("gone/highscores.dat");
-      break;
+    case Obstacle::MissingFolder: path = folder.file("gone/highscores.dat"); break;
     case Obstacle::PathIsAFolder:
       folder.write("highscores.dat/keep.txt", "keep me");
       path = folder.file("highscores.dat");
@@ -214,8 +216,10 @@ TEST_P(FailedHighScoreWrite, IsReportedUnderSaveHighScoresAndChangesNothing) {
 
   CapturedErrors errors;
   const std::string report = errors.reportOf([&] {
-    if (GetParam().reset) ResetHighScores(path);
-    else SaveHighScores("A¤2\r\n", path);
+    if (GetParam().reset)
+      ResetHighScores(path);
+    else
+      SaveHighScores("A¤2\r\n", path);
   });
 
   EXPECT_THAT(report, HasSubstr("Call Stack: Module1.SaveHighScores(p_scores="));
@@ -241,15 +245,14 @@ TEST_P(FailedHighScoreWrite, IsReportedUnderSaveHighScoresAndChangesNothing) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Obstacles, FailedHighScoreWrite,
-    testing::Values(FailedWriteCase{"FolderMissing", Obstacle::MissingFolder, false},
-                    FailedWriteCase{"PathIsAFolder", Obstacle::PathIsAFolder, false},
-                    FailedWriteCase{"FolderReadOnly", Obstacle::ReadOnlyFolder, false},
-                    FailedWriteCase{"ResetWithFolderMissing", Obstacle::MissingFolder, true},
-                    FailedWriteCase{"ResetOverAFolder", Obstacle::PathIsAFolder, true},
-                    FailedWriteCase{"FileReadOnly", Obstacle::ReadOnlyFile, false}),
-    [](const testing::TestParamInfo<FailedWriteCase>& param) { return param.param.what; });
+INSTANTIATE_TEST_SUITE_P(Obstacles, FailedHighScoreWrite,
+                         testing::Values(FailedWriteCase{"FolderMissing", Obstacle::MissingFolder, false},
+                                         FailedWriteCase{"PathIsAFolder", Obstacle::PathIsAFolder, false},
+                                         FailedWriteCase{"FolderReadOnly", Obstacle::ReadOnlyFolder, false},
+                                         FailedWriteCase{"ResetWithFolderMissing", Obstacle::MissingFolder, true},
+                                         FailedWriteCase{"ResetOverAFolder", Obstacle::PathIsAFolder, true},
+                                         FailedWriteCase{"FileReadOnly", Obstacle::ReadOnlyFile, false}),
+                         [](const testing::TestParamInfo<FailedWriteCase>& param) { return param.param.what; });
 
 // Day numbers count whole days from 30 December 1899.
 struct DayCase {
@@ -279,8 +282,10 @@ class ScopedTimeZone {
     tzset();
   }
   ~ScopedTimeZone() {
-    if (old_) setenv("TZ", old_->c_str(), 1);
-    else unsetenv("TZ");
+    if (old_)
+      setenv("TZ", old_->c_str(), 1);
+    else
+      unsetenv("TZ");
     tzset();
   }
 
@@ -311,13 +316,12 @@ TEST_P(HighScoreDisplayLine, FillsNameAndDotsToSixteenCharacters) {
   EXPECT_EQ(displayLine(GetParam().entry), GetParam().shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Entries, HighScoreDisplayLine,
-    testing::Values(DisplayCase{"Quill¤1500", "Quill...........1500"},
-                    DisplayCase{"¤1600", "................1600"},
-                    DisplayCase{"Zoë¤900", "Zoë.............900"},  // characters, not bytes
-                    DisplayCase{"Sixteen letters!¤50", "Sixteen letters!50"},
-                    DisplayCase{"Seventeen letters¤50", "Seventeen letters50"}));
+INSTANTIATE_TEST_SUITE_P(Entries, HighScoreDisplayLine,
+                         testing::Values(DisplayCase{"Quill¤1500", "Quill...........1500"},
+                                         DisplayCase{"¤1600", "................1600"},
+                                         DisplayCase{"Zoë¤900", "Zoë.............900"},  // characters, not bytes
+                                         DisplayCase{"Sixteen letters!¤50", "Sixteen letters!50"},
+                                         DisplayCase{"Seventeen letters¤50", "Seventeen letters50"}));
 
 TEST(HighScoreDisplayLine, DotsOfNothingOrLessAreEmpty) {
   EXPECT_EQ(Dots(3), "...");

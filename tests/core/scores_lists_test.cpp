@@ -188,7 +188,8 @@ TEST_P(HighScoreShortFile, IsReportedUnderPopulateAndLeftAsItWas) {
 INSTANTIATE_TEST_SUITE_P(
     Files, HighScoreShortFile,
     testing::Values(ShortFileCase{"Empty", ""},
-                    ShortFileCase{"NineteenLines", fileOf(kDefaultTurns, List(kDefaultWhoops.begin(), kDefaultWhoops.end() - 1))},
+                    ShortFileCase{"NineteenLines",
+                                  fileOf(kDefaultTurns, List(kDefaultWhoops.begin(), kDefaultWhoops.end() - 1))},
                     ShortFileCase{"FirstListOnly", fileOf(kDefaultTurns, {})},
                     ShortFileCase{"OneLongLineWithoutLineEnds", "Quill¤1500 Tansy¤1450 Corvo¤1400"}),
     [](const testing::TestParamInfo<ShortFileCase>& param) { return param.param.what; });
@@ -234,8 +235,10 @@ TEST_P(HighScorePlace, EntersBelowEqualScoresAndPushesTheLastOut) {
   loadFrom(nullptr);
   const PlaceCase& c = GetParam();
 
-  if (c.whoop) scores.UpdateBMoV("Ada", c.score);
-  else scores.UpdateHSTS("Ada", c.score);
+  if (c.whoop)
+    scores.UpdateBMoV("Ada", c.score);
+  else
+    scores.UpdateHSTS("Ada", c.score);
 
   const std::string entry = "Ada¤" + std::to_string(c.score);
   const List& offered = c.whoop ? kDefaultWhoops : kDefaultTurns;
@@ -249,17 +252,16 @@ TEST_P(HighScorePlace, EntersBelowEqualScoresAndPushesTheLastOut) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Scores, HighScorePlace,
-    testing::Values(PlaceCase{"EqualToTheBestGoesSecond", false, 1500, 2},
-                    PlaceCase{"EqualToTheLastStaysOut", false, 1050, 0},
-                    PlaceCase{"JustAboveTheLastGoesTenth", false, 1051, 10},
-                    PlaceCase{"AboveAllGoesFirst", false, 2500, 1},
-                    PlaceCase{"FarBelowStaysOut", false, 50, 0},
-                    PlaceCase{"MarginEqualToThirdGoesFourth", true, 1400, 4},
-                    PlaceCase{"MarginEqualToTheLastStaysOut", true, 1050, 0},
-                    PlaceCase{"MarginAboveAllGoesFirst", true, 3000, 1}),
-    [](const testing::TestParamInfo<PlaceCase>& param) { return param.param.what; });
+INSTANTIATE_TEST_SUITE_P(Scores, HighScorePlace,
+                         testing::Values(PlaceCase{"EqualToTheBestGoesSecond", false, 1500, 2},
+                                         PlaceCase{"EqualToTheLastStaysOut", false, 1050, 0},
+                                         PlaceCase{"JustAboveTheLastGoesTenth", false, 1051, 10},
+                                         PlaceCase{"AboveAllGoesFirst", false, 2500, 1},
+                                         PlaceCase{"FarBelowStaysOut", false, 50, 0},
+                                         PlaceCase{"MarginEqualToThirdGoesFourth", true, 1400, 4},
+                                         PlaceCase{"MarginEqualToTheLastStaysOut", true, 1050, 0},
+                                         PlaceCase{"MarginAboveAllGoesFirst", true, 3000, 1}),
+                         [](const testing::TestParamInfo<PlaceCase>& param) { return param.param.what; });
 
 // ---- The name box ----
 
@@ -281,16 +283,13 @@ TEST_P(HighScoreNameBox, AsksOnlyWhenTheNameBeginsWithPlayerInThatCase) {
   EXPECT_EQ(scores.lstHSTS[0], std::string(GetParam().asked ? "Typed" : GetParam().player) + "¤1600");
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, HighScoreNameBox,
-                         testing::Values(NameBoxCase{"PlayerAndNumber", "Player 3", true},
-                                         NameBoxCase{"PlayerAlone", "Player", true},
-                                         NameBoxCase{"Players", "Players", true},
-                                         NameBoxCase{"LowerCase", "player 3", false},
-                                         NameBoxCase{"UpperCase", "PLAYER 3", false},
-                                         NameBoxCase{"ShorterThanPlayer", "Playe", false},
-                                         NameBoxCase{"LeadingSpace", " Player 3", false},
-                                         NameBoxCase{"OtherName", "Quill", false}),
-                         [](const testing::TestParamInfo<NameBoxCase>& param) { return param.param.what; });
+INSTANTIATE_TEST_SUITE_P(
+    Names, HighScoreNameBox,
+    testing::Values(NameBoxCase{"PlayerAndNumber", "Player 3", true}, NameBoxCase{"PlayerAlone", "Player", true},
+                    NameBoxCase{"Players", "Players", true}, NameBoxCase{"LowerCase", "player 3", false},
+                    NameBoxCase{"UpperCase", "PLAYER 3", false}, NameBoxCase{"ShorterThanPlayer", "Playe", false},
+                    NameBoxCase{"LeadingSpace", " Player 3", false}, NameBoxCase{"OtherName", "Quill", false}),
+    [](const testing::TestParamInfo<NameBoxCase>& param) { return param.param.what; });
 
 TEST_F(HighScoreLists, NameBoxCongratulatesWithThePlaceAndTheListAndPresetsThePlayersName) {
   loadFrom(nullptr);
@@ -337,16 +336,15 @@ TEST_P(HighScoreTypedName, IsStoredSoThatTheFileStillReadsBack) {
   EXPECT_EQ(entryScoreText(reread.lstHSTS[0]), "1600");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, HighScoreTypedName,
-    testing::Values(TypedNameCase{"Cancelled", std::nullopt, "¤1600"},
-                    TypedNameCase{"Empty", "", "¤1600"},
-                    TypedNameCase{"Plain", "Mo", "Mo¤1600"},
-                    TypedNameCase{"WithCurrencySign", "Mo¤2000", "Mo2000¤1600"},
-                    TypedNameCase{"WithLineBreaks", "Mo\r\nVi\nEl\r", "MoViEl¤1600"},
-                    TypedNameCase{"LineBreakInsideTheSign", "Mo\xC2\r\xA4Vi", "MoVi¤1600"},
-                    TypedNameCase{"LongerThanTheNameBoxes", "Bartholomew Quince", "Bartholomew Qu¤1600"}),
-    [](const testing::TestParamInfo<TypedNameCase>& param) { return param.param.what; });
+INSTANTIATE_TEST_SUITE_P(Names, HighScoreTypedName,
+                         testing::Values(TypedNameCase{"Cancelled", std::nullopt, "¤1600"},
+                                         TypedNameCase{"Empty", "", "¤1600"}, TypedNameCase{"Plain", "Mo", "Mo¤1600"},
+                                         TypedNameCase{"WithCurrencySign", "Mo¤2000", "Mo2000¤1600"},
+                                         TypedNameCase{"WithLineBreaks", "Mo\r\nVi\nEl\r", "MoViEl¤1600"},
+                                         TypedNameCase{"LineBreakInsideTheSign", "Mo\xC2\r\xA4Vi", "MoVi¤1600"},
+                                         TypedNameCase{"LongerThanTheNameBoxes", "Bartholomew Quince",
+                                                       "Bartholomew Qu¤1600"}),
+                         [](const testing::TestParamInfo<TypedNameCase>& param) { return param.param.what; });
 
 // ---- The "view the list now?" prompt and the High Rollers window ----
 
@@ -391,8 +389,8 @@ INSTANTIATE_TEST_SUITE_P(Answers, HighScorePromptAnswer,
 
 struct NoHSCase {
   const char* what;
-  int dayOffset;      // NoHS = today + dayOffset
-  bool literalNull;   // NoHS = "Null" instead
+  int dayOffset;     // NoHS = today + dayOffset
+  bool literalNull;  // NoHS = "Null" instead
   bool promptShown;
 };
 
@@ -400,7 +398,8 @@ class HighScoreDontAskToday : public HighScoreLists, public testing::WithParamIn
 
 TEST_P(HighScoreDontAskToday, SilencesThePromptAndWindowOnlyOnThatDayButNeverTheNameBox) {
   loadFrom(nullptr);
-  ini.WriteInfoValue(keys::NoHS, GetParam().literalNull ? "Null" : std::to_string(todayDayNumber() + GetParam().dayOffset));
+  ini.WriteInfoValue(keys::NoHS,
+                     GetParam().literalNull ? "Null" : std::to_string(todayDayNumber() + GetParam().dayOffset));
   windows.answer = "Yes";
   prompts.typeNext("Mo");
 
@@ -469,13 +468,15 @@ TEST_P(HighScoreCorruptEntry, IsReportedWhenAScoreIsOfferedAndTheFileIsKept) {
   CapturedErrors errors;
   // 100 is below every default score, so the walk reaches every place.
   const std::string report = errors.reportOf([&] {
-    if (c.whoop) scores.UpdateBMoV("Player 4", 100);
-    else scores.UpdateHSTS("Player 4", 100);
+    if (c.whoop)
+      scores.UpdateBMoV("Player 4", 100);
+    else
+      scores.UpdateHSTS("Player 4", 100);
   });
 
   const std::string procedure = c.whoop ? "frmMain.UpdateBMoV" : "frmMain.UpdateHSTS";
-  EXPECT_THAT(report, HasSubstr("Call Stack: " + procedure + "(pName='Player 4', pScore=100, i=" +
-                                std::to_string(c.index) + ")"));
+  EXPECT_THAT(report, HasSubstr("Call Stack: " + procedure +
+                                "(pName='Player 4', pScore=100, i=" + std::to_string(c.index) + ")"));
   EXPECT_THAT(report, HasSubstr("Number: " + std::to_string(c.number) + " "));
   EXPECT_EQ(errors.shown.size(), 1u);
   EXPECT_EQ(file(), text);

@@ -37,10 +37,9 @@ struct BooleanCase {
 
 TEST(ValueConversion, BooleansAcceptTheWordsInAnyCaseAndAnyNumber) {
   const BooleanCase cases[] = {
-      {"True", true},   {"False", false}, {"TRUE", true},  {"false", false}, {" tRuE\t", true},
-      {"1", true},      {"0", false},     {"-1", true},    {"+0", false},    {"0.0", false},
-      {"0.4", true},    {".5", true},     {"1e3", true},   {"0E+7", false},  {"  7  ", true},
-      {"1e999", true},  {"-0", false},
+      {"True", true}, {"False", false}, {"TRUE", true},  {"false", false}, {" tRuE\t", true}, {"1", true},
+      {"0", false},   {"-1", true},     {"+0", false},   {"0.0", false},   {"0.4", true},     {".5", true},
+      {"1e3", true},  {"0E+7", false},  {"  7  ", true}, {"1e999", true},  {"-0", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -49,8 +48,8 @@ TEST(ValueConversion, BooleansAcceptTheWordsInAnyCaseAndAnyNumber) {
 }
 
 TEST(ValueConversion, BooleanOfAnythingElseIsATypeMismatch) {
-  for (const char* text : {"yes", "no", "", "   ", "Tru", "True1", "1a", "1.2.3", ".", "+", "e5", "1e",
-                           "0x1", "1,0", "on"}) {
+  for (const char* text :
+       {"yes", "no", "", "   ", "Tru", "True1", "1a", "1.2.3", ".", "+", "e5", "1e", "0x1", "1,0", "on"}) {
     SCOPED_TRACE(text);
     EXPECT_EQ(raisedBy([&] { toBoolean(text); }), err::TypeMismatch);
   }
@@ -154,9 +153,8 @@ struct PaletteRow {
 
 TEST(ColourPalette, MapsEachIndexToItsColourAndBack) {
   const PaletteRow palette[] = {
-      {0, 0, 0, 0, 0},           {1, 255, 255, 0, 0},         {2, 65280, 0, 255, 0},
-      {3, 65535, 255, 255, 0},   {4, 16711680, 0, 0, 255},    {5, 16711935, 255, 0, 255},
-      {6, 16777088, 128, 255, 255}, {7, 16777215, 255, 255, 255},
+      {0, 0, 0, 0, 0},          {1, 255, 255, 0, 0},        {2, 65280, 0, 255, 0},        {3, 65535, 255, 255, 0},
+      {4, 16711680, 0, 0, 255}, {5, 16711935, 255, 0, 255}, {6, 16777088, 128, 255, 255}, {7, 16777215, 255, 255, 255},
   };
   for (const auto& row : palette) {
     SCOPED_TRACE(row.index);
@@ -227,9 +225,9 @@ struct ColourFileCase {
 
 TEST(FileNames, ColourFileGivesTheNumberItStartsWith) {
   const ColourFileCase cases[] = {
-      {"6", 6},       {"6\r\n", 6},   {" 7 white\n", 7}, {"2.5", 2},   {"3.5", 4}, {"-3", -3},
-      {"abc", 0},     {"", 0},        {"white 7", 0},    {"32767", 32767},
-      {"99999", 0},   {"16777215", 0},  // does not fit: no colour rather than an error at every start
+      {"6", 6}, {"6\r\n", 6},   {" 7 white\n", 7}, {"2.5", 2},   {"3.5", 4},      {"-3", -3}, {"abc", 0},
+      {"", 0},  {"white 7", 0}, {"32767", 32767},  {"99999", 0}, {"16777215", 0},  // does not fit: no colour rather
+                                                                                   // than an error at every start
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);

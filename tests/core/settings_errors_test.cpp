@@ -31,8 +31,8 @@ TEST_P(GameSettingsCorruptValue, IsReportedUnderItsReaderAndLosesNothing) {
   SettingsFolders f;
   f.put("Dice/Red.bmp", "BM");
   // Pictures in place and "(None)": loading has nothing of its own to write.
-  const std::string file = "; keep me\r\n[Info]\r\nDiceSet=" + f.path("Dice/Red.bmp") +
-                           "\r\nBackground=(None)\r\n" + GetParam().line + "\r\n[Other]\r\nX=\xFF\r\n";
+  const std::string file = "; keep me\r\n[Info]\r\nDiceSet=" + f.path("Dice/Red.bmp") + "\r\nBackground=(None)\r\n" +
+                           GetParam().line + "\r\n[Other]\r\nX=\xFF\r\n";
   f.writeIni(file);
 
   CapturedErrors errors;
@@ -50,8 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
         CorruptCase{"ScannedYes", "Scanned=yes", "GameSettings.read_prefs", err::TypeMismatch},
         CorruptCase{"ShowWelcomeWord", "ShowWelcomeMessage=show", "GameSettings.read_prefs", err::TypeMismatch},
         CorruptCase{"HighScoreVersionText", "HighScoreVersion=three", "GameSettings.read_prefs", err::TypeMismatch},
-        CorruptCase{"HighScoreVersionTooBig", "HighScoreVersion=3000000000", "GameSettings.read_prefs",
-                    err::Overflow},
+        CorruptCase{"HighScoreVersionTooBig", "HighScoreVersion=3000000000", "GameSettings.read_prefs", err::Overflow},
         CorruptCase{"LastUpdateCheckText", "LastUpdateCheck=soon", "GameSettings.read_prefs", err::TypeMismatch},
         CorruptCase{"SoundOffYes", "SoundFXOFF=yes", "GameSettings.init_sound_prefs", err::TypeMismatch},
         CorruptCase{"TextColorWord", "TextColor=white", "GameSettings.init_display_prefs", err::TypeMismatch},
@@ -60,8 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
                     err::TypeMismatch},
         CorruptCase{"ComputerFastWord", "ComputerFast=fast", "GameSettings.init_gameplay_prefs", err::TypeMismatch},
         CorruptCase{"SortDiceYes", "SortDice=yes", "GameSettings.init_gameplay_prefs", err::TypeMismatch},
-        CorruptCase{"MarkScorersMaybe", "MarkScorers=maybe", "GameSettings.init_gameplay_prefs",
-                    err::TypeMismatch}),
+        CorruptCase{"MarkScorersMaybe", "MarkScorers=maybe", "GameSettings.init_gameplay_prefs", err::TypeMismatch}),
     [](const testing::TestParamInfo<CorruptCase>& param) { return param.param.name; });
 
 TEST(GameSettingsCorruptValue, TextInTheTargetScoreLaterIsReportedByReadPlayToScore) {

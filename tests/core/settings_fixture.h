@@ -32,17 +32,13 @@ class SettingsFolders {
   GameState& state() { return state_; }
 
   // A file below the user data folder, its folders made as needed.
-  void put(const std::string& relative, const std::string& bytes) const {
-    root_.write("Tumblepip/" + relative, bytes);
-  }
+  void put(const std::string& relative, const std::string& bytes) const { root_.write("Tumblepip/" + relative, bytes); }
   std::string path(const std::string& relative) const { return userData_ + "/" + relative; }
 
   void writeIni(const std::string& bytes) const { put("Tumblepip.ini", bytes); }
   std::string iniText() const { return root_.read("Tumblepip/Tumblepip.ini"); }
 
-  std::unique_ptr<GameSettings> load() {
-    return std::make_unique<GameSettings>(shared_, userData_, tempPath_, state_);
-  }
+  std::unique_ptr<GameSettings> load() { return std::make_unique<GameSettings>(shared_, userData_, tempPath_, state_); }
 
  private:
   TempFolder root_;

@@ -117,8 +117,8 @@ struct ScoreCase {
 };
 
 TEST_F(GameSettingsTest, TargetScoreOtherThan5000Or10000Reads5000) {
-  const ScoreCase cases[] = {{nullptr, 5000}, {"", 5000},     {"5000", 5000},   {"10000", 10000},
-                             {"7500", 5000},  {"0", 5000},    {"-10000", 5000}, {"10000.4", 10000}};
+  const ScoreCase cases[] = {{nullptr, 5000}, {"", 5000},  {"5000", 5000},   {"10000", 10000},
+                             {"7500", 5000},  {"0", 5000}, {"-10000", 5000}, {"10000.4", 10000}};
   for (const ScoreCase& c : cases) {
     SCOPED_TRACE(c.stored ? c.stored : "(absent)");
     writeSettledIni(c.stored ? std::string("defPlayToScore=") + c.stored + "\n" : "");
@@ -154,7 +154,8 @@ TEST_F(GameSettingsTest, ScoreDefaultsAreReadFromTheFileAtEachCall) {
 }
 
 TEST_F(GameSettingsTest, BooleansReadWordsInAnyCaseAndNumbers) {
-  const std::pair<const char*, bool> cases[] = {{"0", false}, {"TRUE", true}, {"1", true}, {"False", false}, {"-1", true}};
+  const std::pair<const char*, bool> cases[] = {
+      {"0", false}, {"TRUE", true}, {"1", true}, {"False", false}, {"-1", true}};
   for (const auto& [stored, expected] : cases) {
     SCOPED_TRACE(stored);
     writeSettledIni(std::string("SortDice=") + stored + "\nMarkScorers=" + stored + "\nScanned=" + stored + "\n");
@@ -172,9 +173,9 @@ struct TextColourCase {
 };
 
 TEST_F(GameSettingsTest, StoredTextColourIsAnIndexOrAnOlderColourValue) {
-  const TextColourCase cases[] = {{"3", kYellow, 3},     {"0", kBlack, 0},        {"7", kWhite, 7},
-                                  {"255", kRed, 1},      {"16777215", kWhite, 7}, {"12345", kBlack, 0},
-                                  {"-2", kBlack, 0},     {"9", kBlack, 0},        {"6.5", kLightCyan, 6}};
+  const TextColourCase cases[] = {{"3", kYellow, 3}, {"0", kBlack, 0},        {"7", kWhite, 7},
+                                  {"255", kRed, 1},  {"16777215", kWhite, 7}, {"12345", kBlack, 0},
+                                  {"-2", kBlack, 0}, {"9", kBlack, 0},        {"6.5", kLightCyan, 6}};
   for (const TextColourCase& c : cases) {
     SCOPED_TRACE(c.stored);
     writeSettledIni(std::string("TextColor=") + c.stored + "\n");
@@ -242,8 +243,8 @@ TEST_F(GameSettingsTest, MissingBackgroundIsReplacedBySatinWithWhiteText) {
   const auto s = f.load();
   EXPECT_EQ(s->Background(), f.path("Background/Satin.jpg"));
   EXPECT_EQ(s->TextColour(), kWhite);
-  EXPECT_EQ(f.iniText(), "[Info]\nDiceSet=" + f.path("Dice/Red.bmp") + "\nBackground=" +
-                             f.path("Background/Satin.jpg") + "\nTextColor=7\n");
+  EXPECT_EQ(f.iniText(), "[Info]\nDiceSet=" + f.path("Dice/Red.bmp") +
+                             "\nBackground=" + f.path("Background/Satin.jpg") + "\nTextColor=7\n");
 }
 
 struct SetterCase {
@@ -269,23 +270,53 @@ TEST_F(GameSettingsTest, SettersStoreInMemoryAndWriteTheirKeyAtOnce) {
       {"TextColourIndex", [](GameSettings& s) { s.setTextColourIndex(5); }, "TextColor", "5",
        [](const GameSettings& s) { EXPECT_EQ(s.TextColour(), 16711935); }},
       {"TextColourIndexOutsideThePalette", [](GameSettings& s) { s.setTextColourIndex(9); }, "TextColor", "9",
-       [](const GameSettings& s) { EXPECT_EQ(s.TextColour(), kBlack); EXPECT_EQ(s.TextColourIndex(), 0); }},
+       [](const GameSettings& s) {
+         EXPECT_EQ(s.TextColour(), kBlack);
+         EXPECT_EQ(s.TextColourIndex(), 0);
+       }},
       {"TextColourWritesItsIndex", [](GameSettings& s) { s.setTextColour(kYellow); }, "TextColor", "3",
        [](const GameSettings& s) { EXPECT_EQ(s.TextColourIndex(), 3); }},
       {"TextColourOutsideThePalette", [](GameSettings& s) { s.setTextColour(12345); }, "TextColor", "0",
-       [](const GameSettings& s) { EXPECT_EQ(s.TextColour(), 12345); EXPECT_EQ(s.TextColourIndex(), 0); }},
+       [](const GameSettings& s) {
+         EXPECT_EQ(s.TextColour(), 12345);
+         EXPECT_EQ(s.TextColourIndex(), 0);
+       }},
       {"SoundDisabled", [](GameSettings& s) { s.setSoundDisabled(true); }, "SoundFXOFF", "True",
-       [](const GameSettings& s) { EXPECT_TRUE(s.SoundDisabled()); EXPECT_TRUE(s.playOptions().SoundDisabled); }},
+       [](const GameSettings& s) {
+         EXPECT_TRUE(s.SoundDisabled());
+         EXPECT_TRUE(s.playOptions().SoundDisabled);
+       }},
       {"ComputerSpeedUnchecked", [](GameSettings& s) { s.setComputerSpeed(7); }, "ComputerFast", "7",
-       [](const GameSettings& s) { EXPECT_EQ(s.ComputerSpeed(), 7); EXPECT_EQ(s.playOptions().ComputerSpeed, 7); }},
+       [](const GameSettings& s) {
+         EXPECT_EQ(s.ComputerSpeed(), 7);
+         EXPECT_EQ(s.playOptions().ComputerSpeed, 7);
+       }},
       {"SortDiceOff", [](GameSettings& s) { s.setSortDice(0); }, "SortDice", "False",
-       [](const GameSettings& s) { EXPECT_FALSE(s.SortDice()); EXPECT_FALSE(s.playOptions().SortDice); }},
-      {"SortDiceAnyNonZeroIsOn", [](GameSettings& s) { s.setSortDice(0); s.setSortDice(5); }, "SortDice", "True",
-       [](const GameSettings& s) { EXPECT_TRUE(s.SortDice()); EXPECT_TRUE(s.playOptions().SortDice); }},
+       [](const GameSettings& s) {
+         EXPECT_FALSE(s.SortDice());
+         EXPECT_FALSE(s.playOptions().SortDice);
+       }},
+      {"SortDiceAnyNonZeroIsOn",
+       [](GameSettings& s) {
+         s.setSortDice(0);
+         s.setSortDice(5);
+       },
+       "SortDice", "True",
+       [](const GameSettings& s) {
+         EXPECT_TRUE(s.SortDice());
+         EXPECT_TRUE(s.playOptions().SortDice);
+       }},
       {"MarkScorersOff", [](GameSettings& s) { s.setMarkScorers(0); }, "MarkScorers", "False",
-       [](const GameSettings& s) { EXPECT_FALSE(s.MarkScorers()); EXPECT_FALSE(s.playOptions().MarkScorers); }},
-      {"MarkScorersMinusOneIsOn", [](GameSettings& s) { s.setMarkScorers(0); s.setMarkScorers(-1); }, "MarkScorers",
-       "True", [](const GameSettings& s) { EXPECT_TRUE(s.MarkScorers()); }},
+       [](const GameSettings& s) {
+         EXPECT_FALSE(s.MarkScorers());
+         EXPECT_FALSE(s.playOptions().MarkScorers);
+       }},
+      {"MarkScorersMinusOneIsOn",
+       [](GameSettings& s) {
+         s.setMarkScorers(0);
+         s.setMarkScorers(-1);
+       },
+       "MarkScorers", "True", [](const GameSettings& s) { EXPECT_TRUE(s.MarkScorers()); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -336,8 +367,8 @@ TEST_F(GameSettingsTest, SoundsDefaultToTheirFilesInTheTemporaryFolder) {
   writeSettledIni("");
   const auto s = f.load();
   const std::pair<const char*, const char*> defaults[] = {
-      {"Farkle", "bust.wav"},      {"OneDie", "11d.wav"}, {"MultiDie", "33d.wav"}, {"Passem1", "passem1.wav"},
-      {"Passem2", "passem2.wav"},  {"MoveDie", "moveit.wav"}, {"Undo", "undo.wav"}, {"GameOver", "gameover.wav"},
+      {"Farkle", "bust.wav"},     {"OneDie", "11d.wav"},     {"MultiDie", "33d.wav"}, {"Passem1", "passem1.wav"},
+      {"Passem2", "passem2.wav"}, {"MoveDie", "moveit.wav"}, {"Undo", "undo.wav"},    {"GameOver", "gameover.wav"},
   };
   for (const auto& [name, file] : defaults) EXPECT_EQ(s->GetSound(name), f.tempPath() + file) << name;
   EXPECT_EQ(s->GetSound("farkle"), "");  // names compare with their letter case
@@ -383,7 +414,9 @@ TEST_F(GameSettingsTest, HandEditedFileKeepsAllItsOtherLines) {
       "\r\n"
       "[info]\r\n"
       "  DiceSet = /old/Purple.bmp   \r\n"
-      "background=" + autumn + "\r\n"
+      "background=" +
+      autumn +
+      "\r\n"
       "; colour picked by me\r\n"
       "TextColor=5\r\n"
       "sortdice = true\r\n"
@@ -401,15 +434,19 @@ TEST_F(GameSettingsTest, HandEditedFileKeepsAllItsOtherLines) {
             "Left = 10\r\n"
             "\r\n"
             "[info]\r\n"
-            "  DiceSet = " + f.userData() + "/Dice/Red.bmp   \r\n"
-            "background=" + autumn + "\r\n"
-            "; colour picked by me\r\n"
-            "TextColor=2\r\n"
-            "sortdice = False\r\n"
-            "ComputerFast=1\r\n"
-            "\r\n"
-            "[Extra]\r\n"
-            "Note=\xE9t\xE9\r\n");
+            "  DiceSet = " +
+                f.userData() +
+                "/Dice/Red.bmp   \r\n"
+                "background=" +
+                autumn +
+                "\r\n"
+                "; colour picked by me\r\n"
+                "TextColor=2\r\n"
+                "sortdice = False\r\n"
+                "ComputerFast=1\r\n"
+                "\r\n"
+                "[Extra]\r\n"
+                "Note=\xE9t\xE9\r\n");
 }
 
 TEST_F(GameSettingsTest, OwnAccessorAddressesTheSharedFile) {

@@ -39,28 +39,26 @@ TEST_P(IniInfoRead, FindsTheValueOfTheFirstInfoSection) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, IniInfoRead,
-    testing::Values(
-        ReadCase{"PlainKey", "[Info]\nA=1\n", "A", "1"},
-        ReadCase{"KeyInAnyLetterCase", "[Info]\ndefPlayerstyleString=x\n", "defPlayerStyleString", "x"},
-        ReadCase{"SectionInAnyLetterCase", "[INFO]\nA=1\n", "a", "1"},
-        ReadCase{"BlanksAroundKeyAndValueTrimmed", "[Info]\n  A \t=  v w \t\n", "A", "v w"},
-        ReadCase{"EmptyValueIsAbsent", "[Info]\nA=\n", "A", kDefault},
-        ReadCase{"BlankValueIsAbsent", "[Info]\nA=   \n", "A", kDefault},
-        ReadCase{"MissingKey", "[Info]\nB=1\n", "A", kDefault},
-        ReadCase{"EmptyFile", "", "A", kDefault},
-        ReadCase{"NoSection", "A=1\n", "A", kDefault},
-        ReadCase{"KeyOnlyInAnotherSection", "[Other]\nA=1\n[Info]\nB=2\n", "A", kDefault},
-        ReadCase{"KeyAfterTheSectionEnds", "[Info]\nB=2\n[Other]\nA=1\n", "A", kDefault},
-        ReadCase{"OnlyTheFirstInfoSectionCounts", "[Info]\nB=1\n[x]\n[Info]\nA=2\n", "A", kDefault},
-        ReadCase{"FirstOccurrenceOfTheKeyCounts", "[Info]\nA=1\na=2\n", "A", "1"},
-        ReadCase{"EmptyFirstOccurrenceGivesDefault", "[Info]\nA=\nA=2\n", "A", kDefault},
-        ReadCase{"CommentLinesIgnored", "[Info]\n;A=1\n  ; A=3\nA=2\n", "A", "2"},
-        ReadCase{"CrLfLines", "[Info]\r\nA=1\r\nB=2\r\n", "A", "1"},
-        ReadCase{"LastLineWithoutLineEnd", "[Info]\nA=1", "A", "1"},
-        ReadCase{"EqualsSignInsideTheValue", "[Info]\nA=b=c\n", "A", "b=c"},
-        ReadCase{"LinesWithoutEqualsSignIgnored", "[Info]\nA\nA=1\n", "A", "1"},
-        ReadCase{"ByteOrderMarkBeforeTheSection", "\xEF\xBB\xBF[Info]\nA=1\n", "A", "1"},
-        ReadCase{"InvalidUtf8KeptAsStored", "[Info]\nA=\xFF\xC3x\n", "A", "\xFF\xC3x"}),
+    testing::Values(ReadCase{"PlainKey", "[Info]\nA=1\n", "A", "1"},
+                    ReadCase{"KeyInAnyLetterCase", "[Info]\ndefPlayerstyleString=x\n", "defPlayerStyleString", "x"},
+                    ReadCase{"SectionInAnyLetterCase", "[INFO]\nA=1\n", "a", "1"},
+                    ReadCase{"BlanksAroundKeyAndValueTrimmed", "[Info]\n  A \t=  v w \t\n", "A", "v w"},
+                    ReadCase{"EmptyValueIsAbsent", "[Info]\nA=\n", "A", kDefault},
+                    ReadCase{"BlankValueIsAbsent", "[Info]\nA=   \n", "A", kDefault},
+                    ReadCase{"MissingKey", "[Info]\nB=1\n", "A", kDefault}, ReadCase{"EmptyFile", "", "A", kDefault},
+                    ReadCase{"NoSection", "A=1\n", "A", kDefault},
+                    ReadCase{"KeyOnlyInAnotherSection", "[Other]\nA=1\n[Info]\nB=2\n", "A", kDefault},
+                    ReadCase{"KeyAfterTheSectionEnds", "[Info]\nB=2\n[Other]\nA=1\n", "A", kDefault},
+                    ReadCase{"OnlyTheFirstInfoSectionCounts", "[Info]\nB=1\n[x]\n[Info]\nA=2\n", "A", kDefault},
+                    ReadCase{"FirstOccurrenceOfTheKeyCounts", "[Info]\nA=1\na=2\n", "A", "1"},
+                    ReadCase{"EmptyFirstOccurrenceGivesDefault", "[Info]\nA=\nA=2\n", "A", kDefault},
+                    ReadCase{"CommentLinesIgnored", "[Info]\n;A=1\n  ; A=3\nA=2\n", "A", "2"},
+                    ReadCase{"CrLfLines", "[Info]\r\nA=1\r\nB=2\r\n", "A", "1"},
+                    ReadCase{"LastLineWithoutLineEnd", "[Info]\nA=1", "A", "1"},
+                    ReadCase{"EqualsSignInsideTheValue", "[Info]\nA=b=c\n", "A", "b=c"},
+                    ReadCase{"LinesWithoutEqualsSignIgnored", "[Info]\nA\nA=1\n", "A", "1"},
+                    ReadCase{"ByteOrderMarkBeforeTheSection", "\xEF\xBB\xBF[Info]\nA=1\n", "A", "1"},
+                    ReadCase{"InvalidUtf8KeptAsStored", "[Info]\nA=\xFF\xC3x\n", "A", "\xFF\xC3x"}),
     [](const testing::TestParamInfo<ReadCase>& param) { return param.param.name; });
 
 TEST(IniInfoRead, MissingFileGivesTheDefault) {
@@ -100,11 +98,9 @@ INSTANTIATE_TEST_SUITE_P(
         LengthCase{"TwoByteCharacters", repeated("\xC2\xA4", 300), repeated("\xC2\xA4", 254)},
         LengthCase{"ThreeByteCharacterAtTheCut", repeated("a", 253) + "\xE2\x82\xAC" + "zz",
                    repeated("a", 253) + "\xE2\x82\xAC"},
-        LengthCase{"FourByteCharacterJustPastTheCut", repeated("a", 254) + "\xF0\x9F\x8E\xB2",
-                   repeated("a", 254)},
+        LengthCase{"FourByteCharacterJustPastTheCut", repeated("a", 254) + "\xF0\x9F\x8E\xB2", repeated("a", 254)},
         LengthCase{"InvalidBytesCountOneEach", repeated("\xFF", 300), repeated("\xFF", 254)},
-        LengthCase{"TruncatedSequenceAtTheCut", repeated("a", 253) + "\xE2\x82" + "b",
-                   repeated("a", 253) + "\xE2"},
+        LengthCase{"TruncatedSequenceAtTheCut", repeated("a", 253) + "\xE2\x82" + "b", repeated("a", 253) + "\xE2"},
         LengthCase{"HundredThousandCharacters", repeated("x", 100000), repeated("x", 254)}),
     [](const testing::TestParamInfo<LengthCase>& param) { return param.param.name; });
 
@@ -130,16 +126,15 @@ INSTANTIATE_TEST_SUITE_P(
     Rules, IniInfoWrite,
     testing::Values(
         WriteCase{"ReplacesOnlyTheValue", "; top\n[Info]\nA=1\nB=2\n", "A", "9", "; top\n[Info]\nA=9\nB=2\n"},
-        WriteCase{"KeepsTheKeySpellingAndSpacing", "[Info]\n  defPlayerstyleString = old  \n",
-                  "defPlayerStyleString", "new", "[Info]\n  defPlayerstyleString = new  \n"},
+        WriteCase{"KeepsTheKeySpellingAndSpacing", "[Info]\n  defPlayerstyleString = old  \n", "defPlayerStyleString",
+                  "new", "[Info]\n  defPlayerstyleString = new  \n"},
         WriteCase{"FillsAnEmptyValue", "[Info]\nA=\nB=2\n", "A", "5", "[Info]\nA=5\nB=2\n"},
         WriteCase{"UpdatesTheFirstOccurrenceOnly", "[Info]\nA=1\nA=2\n", "a", "3", "[Info]\nA=3\nA=2\n"},
         WriteCase{"KeepsCrLfOfTheLine", "[Info]\r\nA=1\r\nB=2\r\n", "A", "22", "[Info]\r\nA=22\r\nB=2\r\n"},
         WriteCase{"NewKeyUsesCrLfOfTheFile", "[Info]\r\nA=1\r\n", "C", "3", "[Info]\r\nA=1\r\nC=3\r\n"},
         WriteCase{"NewKeyAfterLastNonBlankLine", "[Info]\nA=1\n\n\n[Other]\nX=1\n", "C", "3",
                   "[Info]\nA=1\nC=3\n\n\n[Other]\nX=1\n"},
-        WriteCase{"NewKeyAfterATrailingComment", "[Info]\nA=1\n; note\n\n", "C", "3",
-                  "[Info]\nA=1\n; note\nC=3\n\n"},
+        WriteCase{"NewKeyAfterATrailingComment", "[Info]\nA=1\n; note\n\n", "C", "3", "[Info]\nA=1\n; note\nC=3\n\n"},
         WriteCase{"NewKeyInEmptySection", "[Info]\n[Other]\nX=1\n", "C", "3", "[Info]\nC=3\n[Other]\nX=1\n"},
         WriteCase{"NewKeyWhenTheSectionLineEndsTheFile", "[Info]", "C", "3", "[Info]\nC=3\n"},
         WriteCase{"NewKeyWhenTheLastLineHasNoLineEnd", "[Info]\r\nA=1", "C", "3", "[Info]\r\nA=1\r\nC=3\r\n"},
@@ -219,8 +214,12 @@ TEST(IniInfoWrite, WhatOneInstanceWritesAnotherReadsAtOnce) {
   TempFolder folder;
   const IniInfo writer(folder.file("Tumblepip.ini"));
   const IniInfo reader(folder.file("Tumblepip.ini"));
-  writer.WriteInfoValue("defPlayerstyleString", "1\xC2\xA4" "2\xC2\xA4");
-  EXPECT_EQ(reader.ReadInfoValue("defPlayerStyleString", kDefault), "1\xC2\xA4" "2\xC2\xA4");
+  writer.WriteInfoValue("defPlayerstyleString",
+                        "1\xC2\xA4"
+                        "2\xC2\xA4");
+  EXPECT_EQ(reader.ReadInfoValue("defPlayerStyleString", kDefault),
+            "1\xC2\xA4"
+            "2\xC2\xA4");
   writer.WriteInfoValue("DEFPLAYERSTYLESTRING", "");
   EXPECT_EQ(reader.ReadInfoValue("defPlayerStyleString", kDefault), kDefault);
   EXPECT_EQ(folder.read("Tumblepip.ini"), "[Info]\ndefPlayerstyleString=\n");

@@ -29,7 +29,12 @@ TEST(WaveFile, LengthComesFromTheByteRateAndTheDataChunk) {
   // A cut-off file plays what it holds.
   EXPECT_EQ(waveLengthMs(second.substr(0, 44 + 400), 44 + 400), 50);
   // Chunks before the data are skipped, padded to even sizes.
-  std::string withList = second.substr(0, 36) + std::string("LIST\x03\x00\x00\x00" "abc\x00", 12) + second.substr(36);
+  std::string withList = second.substr(0, 36) +
+                         std::string(
+                             "LIST\x03\x00\x00\x00"
+                             "abc\x00",
+                             12) +
+                         second.substr(36);
   EXPECT_EQ(waveLengthMs(withList, withList.size()), 1000);
 }
 
@@ -39,8 +44,8 @@ TEST(WaveFile, AnythingElseIsNoRecording) {
   noFormat.replace(12, 4, "junk");
   std::string compressed = good;
   compressed[20] = 2;  // ADPCM
-  const std::string cases[] = {"", "RIFF", "not a wave file at all", good.substr(0, 40), noFormat, compressed,
-                               wavBytes(0)};
+  const std::string cases[] = {"",         "RIFF",     "not a wave file at all", good.substr(0, 40), noFormat,
+                               compressed, wavBytes(0)};
   for (const std::string& bytes : cases) {
     SCOPED_TRACE(bytes.size());
     EXPECT_EQ(waveLengthMs(bytes, bytes.size()), std::nullopt);

@@ -61,17 +61,17 @@ TEST(ThemeFiles, BackgroundsAreListedSortedWithTheColourOfTheirColourFile) {
   f.put("Background/Zoo.jpg", "x");
   f.put("Background/Old.Glory.jpg", "x");
   f.put("Background/Autumn.clr", "6\r\n");
-  f.put("Background/Zoo.clr", "blue");           // not a number
-  f.put("Background/Old.clr", "4");              // Old.Glory.jpg takes the colour of Old.clr
+  f.put("Background/Zoo.clr", "blue");  // not a number
+  f.put("Background/Old.clr", "4");     // Old.Glory.jpg takes the colour of Old.clr
   f.put("Background/Old.Glory.clr", "2");
-  f.put("Background/notes.txt", "x");            // neither pictures ...
+  f.put("Background/notes.txt", "x");  // neither pictures ...
   f.put("Background/Satin.bmp", "x");
   std::filesystem::create_directories(f.path("Background/Folder.jpg"));  // ... nor folders
 
   const BackgroundListing listing = ReadBackgroundData(backgroundFolder(f.userData()));
   EXPECT_THAT(listing.files, ElementsAre("Autumn.jpg", "Old.Glory.jpg", "Zoo.jpg", "zebra.jpg"));
-  EXPECT_THAT(listing.colourIndex, ElementsAre(Pair("Autumn.jpg", 6), Pair("Old.Glory.jpg", 4),
-                                               Pair("Zoo.jpg", 0), Pair("zebra.jpg", 0)));
+  EXPECT_THAT(listing.colourIndex,
+              ElementsAre(Pair("Autumn.jpg", 6), Pair("Old.Glory.jpg", 4), Pair("Zoo.jpg", 0), Pair("zebra.jpg", 0)));
 }
 
 TEST(ThemeFiles, EmptyOrMissingFoldersListNothing) {
@@ -110,11 +110,11 @@ TEST(ThemeFiles, EachDiceSetHasItsTrayColourAndEveryOtherNameBlack) {
     int red, green, blue;
   };
   const Case cases[] = {
-      {"Antique", 166, 2, 2},  {"Blue", 0, 80, 0},       {"Bright", 0, 109, 193},  {"Bubbles", 0, 128, 255},
-      {"Cartoon", 2, 127, 255}, {"Clouds", 2, 127, 255}, {"Digital", 0, 0, 0},      {"Green", 166, 2, 2},
-      {"Hearts", 0, 80, 0},    {"Ivory", 114, 64, 5},    {"Marbles", 128, 128, 255}, {"Red", 0, 80, 0},
-      {"Roman", 243, 142, 23}, {"Spheres", 0, 80, 0},    {"White", 166, 2, 2},     {"OneFive", 0, 80, 0},
-      {"Patriot", 0, 0, 0},    {"bubbles", 0, 0, 0},     {"Red ", 0, 0, 0},        {"", 0, 0, 0},
+      {"Antique", 166, 2, 2},   {"Blue", 0, 80, 0},      {"Bright", 0, 109, 193},    {"Bubbles", 0, 128, 255},
+      {"Cartoon", 2, 127, 255}, {"Clouds", 2, 127, 255}, {"Digital", 0, 0, 0},       {"Green", 166, 2, 2},
+      {"Hearts", 0, 80, 0},     {"Ivory", 114, 64, 5},   {"Marbles", 128, 128, 255}, {"Red", 0, 80, 0},
+      {"Roman", 243, 142, 23},  {"Spheres", 0, 80, 0},   {"White", 166, 2, 2},       {"OneFive", 0, 80, 0},
+      {"Patriot", 0, 0, 0},     {"bubbles", 0, 0, 0},    {"Red ", 0, 0, 0},          {"", 0, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -42,8 +42,8 @@ TEST(FarkleChance, OneRollOfOneToSixDiceIsTheExactFraction) {
   // three or more of a kind (or three pairs with six dice):
   //   1: 4/6; 2: 16/36; 3: 4^3 - 4 triples = 60/216; 4: 4^4 - 4 * 13 = 204/1296;
   //   5: 4^5 - 4 * 106 = 600/7776; 6: only two pairs and two singles, 6 * 180 = 1080/46656.
-  const std::map<int, std::pair<uint64_t, uint64_t>> fraction = {
-      {1, {2, 3}}, {2, {4, 9}}, {3, {5, 18}}, {4, {17, 108}}, {5, {25, 324}}, {6, {5, 216}}};
+  const std::map<int, std::pair<uint64_t, uint64_t>> fraction = {{1, {2, 3}},    {2, {4, 9}},    {3, {5, 18}},
+                                                                 {4, {17, 108}}, {5, {25, 324}}, {6, {5, 216}}};
   for (const auto& [dice, f] : fraction) {
     EXPECT_EQ(uint64_t{farkleWays(dice)} * f.second, f.first * orderedRolls(dice)) << dice << " dice";
   }
@@ -66,8 +66,7 @@ struct WaysCase {
 
 TEST(LegalSetAsides, AreTheGroupsAPersonCanClick) {
   const std::vector<WaysCase> cases = {
-      {"singles one at a time, the same single once", {1, 1, 5, 2, 3, 4}, false,
-       {{1}, {1, 1}, {5}, {1, 5}, {1, 1, 5}}},
+      {"singles one at a time, the same single once", {1, 1, 5, 2, 3, 4}, false, {{1}, {1, 1}, {5}, {1, 5}, {1, 1, 5}}},
       {"three of a kind only whole", {2, 2, 2, 1, 3, 4}, false, {{1}, {2, 2, 2}, {1, 2, 2, 2}}},
       {"a roll whose dice all score is taken whole", {1, 1, 5, 2, 2, 2}, false, {{1, 1, 2, 2, 2, 5}}},
       {"a straight is one group", {3, 1, 2, 6, 5, 4}, false, {{1, 2, 3, 4, 5, 6}}},
@@ -105,7 +104,8 @@ double oneDieByHand(const TurnGoal& g, int32_t t) { return (g.rollValue(6, t + 1
 double twoDiceByHand(const TurnGoal& g, int32_t t) {
   const auto stand = [&](int32_t s) { return std::max(static_cast<double>(s), oneDieByHand(g, s)); };
   return (g.rollValue(6, t + 200) + g.rollValue(6, t + 100) + 2 * g.rollValue(6, t + 150) + 8 * stand(t + 100) +
-          8 * stand(t + 50)) / 36;
+          8 * stand(t + 50)) /
+         36;
 }
 
 TEST(MostPoints, OneAndTwoDiceMatchTheHandComputation) {
@@ -239,8 +239,10 @@ class BruteReach {
         }
         if (!in) continue;
         ++taken;
-        if (codes[i].isSingle()) points += pointsFor(codes[i]);
-        else if (groupTaken[codes[i].letter()]++ == 0) points += pointsFor(codes[i]);
+        if (codes[i].isSingle())
+          points += pointsFor(codes[i]);
+        else if (groupTaken[codes[i].letter()]++ == 0)
+          points += pointsFor(codes[i]);
       }
       for (int i = 0; i < n; ++i) {
         if (codes[i].scores() && !codes[i].isSingle() && groupTaken.count(codes[i].letter()) && !(mask & (1 << i))) {
@@ -270,9 +272,12 @@ class BruteReach {
         x /= 6;
       }
       const auto codes = scoreRoll(values, 6);
-      const int scoring = static_cast<int>(std::count_if(codes.begin(), codes.end(), [](ScoringCode c) { return c.scores(); }));
-      if (scoring == 6) ++allScore;
-      else if (scoring > 0) ++someScore;
+      const int scoring =
+          static_cast<int>(std::count_if(codes.begin(), codes.end(), [](ScoringCode c) { return c.scores(); }));
+      if (scoring == 6)
+        ++allScore;
+      else if (scoring > 0)
+        ++someScore;
     }
     return forcedSix_ = static_cast<double>(someScore) / (orderedRolls(6) - allScore);
   }

@@ -30,19 +30,35 @@ struct SplitCase {
 
 class SplitList : public testing::TestWithParam<SplitCase> {};
 
-TEST_P(SplitList, GivesEveryFieldInOrder) { EXPECT_THAT(splitList(GetParam().text), ElementsAreArray(GetParam().fields)); }
+TEST_P(SplitList, GivesEveryFieldInOrder) {
+  EXPECT_THAT(splitList(GetParam().text), ElementsAreArray(GetParam().fields));
+}
 
-INSTANTIATE_TEST_SUITE_P(
-    Lists, SplitList,
-    testing::Values(SplitCase{"Empty", "", {""}}, SplitCase{"NoSeparator", "Quill", {"Quill"}},
-                    SplitCase{"Entry", "Quill\xC2\xA4" "1500", {"Quill", "1500"}},
-                    // A saved setup ends every field with the separator.
-                    SplitCase{"TrailingSeparator", "00\xC2\xA4" "5\xC2\xA4", {"00", "5", ""}},
-                    SplitCase{"EmptyFields", "\xC2\xA4\xC2\xA4", {"", "", ""}},
-                    SplitCase{"PromptAnswer", "Ann\xC2\xA4" "3\xC2\xA4turn", {"Ann", "3", "turn"}},
-                    // Either byte of "¤" alone is no separator.
-                    SplitCase{"HalfSeparators", "a\xC2" "b\xA4" "c", {"a\xC2" "b\xA4" "c"}}),
-    [](const testing::TestParamInfo<SplitCase>& p) { return p.param.name; });
+INSTANTIATE_TEST_SUITE_P(Lists, SplitList,
+                         testing::Values(SplitCase{"Empty", "", {""}}, SplitCase{"NoSeparator", "Quill", {"Quill"}},
+                                         SplitCase{"Entry",
+                                                   "Quill\xC2\xA4"
+                                                   "1500",
+                                                   {"Quill", "1500"}},
+                                         // A saved setup ends every field with the separator.
+                                         SplitCase{"TrailingSeparator",
+                                                   "00\xC2\xA4"
+                                                   "5\xC2\xA4",
+                                                   {"00", "5", ""}},
+                                         SplitCase{"EmptyFields", "\xC2\xA4\xC2\xA4", {"", "", ""}},
+                                         SplitCase{"PromptAnswer",
+                                                   "Ann\xC2\xA4"
+                                                   "3\xC2\xA4turn",
+                                                   {"Ann", "3", "turn"}},
+                                         // Either byte of "¤" alone is no separator.
+                                         SplitCase{"HalfSeparators",
+                                                   "a\xC2"
+                                                   "b\xA4"
+                                                   "c",
+                                                   {"a\xC2"
+                                                    "b\xA4"
+                                                    "c"}}),
+                         [](const testing::TestParamInfo<SplitCase>& p) { return p.param.name; });
 
 TEST(StyleNames, EveryStyleNumberHasItsNameAndBack) {
   for (int number = 1; number <= 8; ++number) {
@@ -65,8 +81,8 @@ TEST(StyleNames, UnknownNamesAndNumbersAreNoStyle) {
 // recordings written at start-up, and the "Customize Sounds" list offers it.
 TEST(SoundNames, EverySoundKeepsItsStoredKeyItsRecordingAndItsListEntry) {
   const std::vector<std::pair<std::string_view, std::string_view>> stored = {
-      {sound::Farkle, "FarkleSound"},   {sound::OneDie, "OneDieSound"},   {sound::MultiDie, "MultiDieSound"},
-      {sound::Passem1, "Passem1Sound"}, {sound::Passem2, "Passem2Sound"}, {sound::MoveDie, "MoveDieSound"},
+      {sound::Farkle, "FarkleSound"},   {sound::OneDie, "OneDieSound"},    {sound::MultiDie, "MultiDieSound"},
+      {sound::Passem1, "Passem1Sound"}, {sound::Passem2, "Passem2Sound"},  {sound::MoveDie, "MoveDieSound"},
       {sound::Undo, "UndoSound"},       {sound::GameOver, "GameOverSound"}};
   ASSERT_EQ(stored.size(), keys::kSounds.size());
   for (size_t i = 0; i < stored.size(); ++i) {
@@ -77,9 +93,9 @@ TEST(SoundNames, EverySoundKeepsItsStoredKeyItsRecordingAndItsListEntry) {
     EXPECT_EQ(std::count_if(kDefaultSounds.begin(), kDefaultSounds.end(),
                             [&](const DefaultSound& d) { return d.file == keys::defaultSoundFile(name); }),
               1);
-    EXPECT_EQ(std::count_if(kSoundEvents.begin(), kSoundEvents.end(),
-                            [&](const SoundEvent& e) { return e.name == name; }),
-              1);
+    EXPECT_EQ(
+        std::count_if(kSoundEvents.begin(), kSoundEvents.end(), [&](const SoundEvent& e) { return e.name == name; }),
+        1);
   }
   EXPECT_EQ(kDefaultSounds.back().file, kGoingOutSoundFile);
   EXPECT_EQ(kGoingOutSoundFile, "overtop.wav");

@@ -95,12 +95,14 @@ int main(int argc, char** argv) {
   QTimer::singleShot(0, [&] {
     if (thread == "window") {
       const int Count = 3;
-      tp::trapped("frmMain.TPRoll(Count)", [&] { crash(how, folder); }, Count);
+      tp::trapped(
+          "frmMain.TPRoll(Count)", [&] { crash(how, folder); }, Count);
       return;
     }
     std::thread([how, folder] {
       const std::string Job = "dice";
-      tp::trapped("Module1.Worker(Job)", [&] { crash(how, folder); }, Job);
+      tp::trapped(
+          "Module1.Worker(Job)", [&] { crash(how, folder); }, Job);
     }).detach();
     // A window thread that does not come back to its events in time.
     if (thread == "other-busy") sleep(10);

@@ -98,7 +98,9 @@ class Crashes : public testing::TestWithParam<Case> {};
 TEST_P(Crashes, EndTheProcessWithinSecondsAndShowTheReportSafely) {
   const Case& c = GetParam();
   TempFolder folder;
-  const char* where = c.where == Where::WindowThread ? "window" : c.where == Where::OtherThread ? "other" : "other-busy";
+  const char* where = c.where == Where::WindowThread  ? "window"
+                      : c.where == Where::OtherThread ? "other"
+                                                      : "other-busy";
 
   const Outcome outcome = runChild({folder.path(), c.crash.how, where});
 
@@ -108,7 +110,8 @@ TEST_P(Crashes, EndTheProcessWithinSecondsAndShowTheReportSafely) {
   ASSERT_TRUE(fs::exists(reportFile));
   const std::string report = folder.read(fs::path(reportFile).filename().string());
   EXPECT_THAT(report, testing::StartsWith(std::string(c.crash.description) + " \r\n  Time='"));
-  EXPECT_THAT(report, HasSubstr("  Number: -2147217407 = &H80041001 = vbObjectError + 4097 = ERRMAP_APP_FIRST - 1101 \r\n"));
+  EXPECT_THAT(report,
+              HasSubstr("  Number: -2147217407 = &H80041001 = vbObjectError + 4097 = ERRMAP_APP_FIRST - 1101 \r\n"));
   EXPECT_THAT(report, HasSubstr("  Source: HuntERR.SysExcHandler \r\n"));
   EXPECT_THAT(report, HasSubstr("\r\nOperating System:"));
   const std::string procedure = c.where == Where::WindowThread ? "frmMain.TPRoll(Count)" : "Module1.Worker(Job)";
@@ -137,7 +140,7 @@ std::vector<Case> allCases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, Crashes, testing::ValuesIn(allCases()), [](const testing::TestParamInfo<Case>& p) {
-  const char* where = p.param.where == Where::WindowThread ? "OnTheWindowThread"
+  const char* where = p.param.where == Where::WindowThread  ? "OnTheWindowThread"
                       : p.param.where == Where::OtherThread ? "OnAnotherThread"
                                                             : "OnAnotherThreadWhileTheWindowThreadIsBusy";
   std::string how = p.param.crash.how;

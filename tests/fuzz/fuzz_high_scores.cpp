@@ -30,7 +30,8 @@ class AnsweringPrompts final : public tp::Prompts {
 
 bool descending(const std::array<std::string, 10>& list) {
   for (size_t i = 1; i < list.size(); ++i) {
-    if (tp::toWholeNumber(tp::entryScoreText(list[i - 1])) < tp::toWholeNumber(tp::entryScoreText(list[i]))) return false;
+    if (tp::toWholeNumber(tp::entryScoreText(list[i - 1])) < tp::toWholeNumber(tp::entryScoreText(list[i])))
+      return false;
   }
   return true;
 }

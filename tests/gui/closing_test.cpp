@@ -30,10 +30,14 @@ void chooseGameMenuEntry(FrmMain& main, QAction* entry) {
   click(control<ClickableLabel>(main, "lblMnuGame"));
   ASSERT_TRUE(control<QMenu>(main, "mnuGame")->isVisible());
   // The menu drops from the label's left edge, just below it.
-  const QPoint below = control<ClickableLabel>(main, "lblMnuGame")->parentWidget()->mapToGlobal(
-      QPoint(control<ClickableLabel>(main, "lblMnuGame")->x(), control<ClickableLabel>(main, "lblMnuGame")->y() + control<ClickableLabel>(main, "lblMnuGame")->height()));
+  const QPoint below = control<ClickableLabel>(main, "lblMnuGame")
+                           ->parentWidget()
+                           ->mapToGlobal(QPoint(control<ClickableLabel>(main, "lblMnuGame")->x(),
+                                                control<ClickableLabel>(main, "lblMnuGame")->y() +
+                                                    control<ClickableLabel>(main, "lblMnuGame")->height()));
   EXPECT_EQ(control<QMenu>(main, "mnuGame")->pos(), below);
-  QTest::mouseClick(control<QMenu>(main, "mnuGame"), Qt::LeftButton, {}, control<QMenu>(main, "mnuGame")->actionGeometry(entry).center());
+  QTest::mouseClick(control<QMenu>(main, "mnuGame"), Qt::LeftButton, {},
+                    control<QMenu>(main, "mnuGame")->actionGeometry(entry).center());
 }
 
 const Way kWays[] = {

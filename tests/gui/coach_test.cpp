@@ -11,10 +11,10 @@
 
 #include "game/solver/advice.h"
 #include "game/solver/most_points.h"
-#include "shell/coach_panel.h"
 #include "platform/paths.h"
 #include "settings/ini_info.h"
 #include "settings/setting_keys.h"
+#include "shell/coach_panel.h"
 #include "shell/frm_main.h"
 #include "shell/game_area.h"
 #include "support/app_fixture.h"
@@ -40,14 +40,16 @@ TEST(Coach, IsOffByDefaultAndHShowsAndHidesItRememberingTheChoice) {
   EXPECT_FALSE(main.coachShown());
   EXPECT_EQ(control<QAction>(main, "mnuCoach")->text().toStdString(), "&Coach  (H)");
   EXPECT_FALSE(control<QAction>(main, "mnuCoach")->isChecked());
-  EXPECT_EQ(control<QMenu>(main, "mnuGame")->actions().indexOf(control<QAction>(main, "mnuCoach")), control<QMenu>(main, "mnuGame")->actions().indexOf(control<QAction>(main, "mnuOptions")) + 1);
+  EXPECT_EQ(control<QMenu>(main, "mnuGame")->actions().indexOf(control<QAction>(main, "mnuCoach")),
+            control<QMenu>(main, "mnuGame")->actions().indexOf(control<QAction>(main, "mnuOptions")) + 1);
   const int narrow = main.width();
 
   pressKey(main, Qt::Key_H);
   EXPECT_FALSE(control<CoachPanel>(main, "coachPanel")->isHidden());
   EXPECT_TRUE(control<QAction>(main, "mnuCoach")->isChecked());
   EXPECT_GT(main.width(), narrow);
-  EXPECT_EQ(control<CoachPanel>(main, "coachPanel")->x(), control<GameArea>(main, "picGameTray")->geometry().right() + 1);
+  EXPECT_EQ(control<CoachPanel>(main, "coachPanel")->x(),
+            control<GameArea>(main, "picGameTray")->geometry().right() + 1);
   EXPECT_THAT(f.settingsText(), HasSubstr("ShowCoach=True"));
   EXPECT_EQ(control<CoachPanel>(main, "coachPanel")->advice().note, "No game in progress.");
 
@@ -55,7 +57,6 @@ TEST(Coach, IsOffByDefaultAndHShowsAndHidesItRememberingTheChoice) {
   EXPECT_TRUE(control<CoachPanel>(main, "coachPanel")->isHidden());
   EXPECT_EQ(main.width(), narrow);
   EXPECT_THAT(f.settingsText(), HasSubstr("ShowCoach=False"));
-
 }
 
 TEST(Coach, ShownAtStartWhenTheSettingsSaySo) {
@@ -78,8 +79,7 @@ TEST(Coach, ListsTheSolversChoicesForASeededRollAndFollowsSetAsideAndUndo) {
   QApplication::processEvents();
 
   // Ann has not broken in: she may bank from 500 on.
-  const std::vector<solver::Choice> solved =
-      solver::rankChoices(solver::MostPoints(500), solver::viewOf(*f.app->game));
+  const std::vector<solver::Choice> solved = solver::rankChoices(solver::MostPoints(500), solver::viewOf(*f.app->game));
   const CoachAdvice& advice = control<CoachPanel>(main, "coachPanel")->advice();
   EXPECT_EQ(advice.heading, "Average turn score");
   ASSERT_EQ(advice.rows.size(), 3u);

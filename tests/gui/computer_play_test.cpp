@@ -24,15 +24,17 @@ namespace {
 // Notes every moment the Roll button becomes enabled while a computer player has the turn.
 class RollWatch : public QObject {
  public:
-  explicit RollWatch(AppFixture& f) : f_(f) { control<PipButton>(*f.app->frmMain, "cmdRoll")->installEventFilter(this); }
+  explicit RollWatch(AppFixture& f) : f_(f) {
+    control<PipButton>(*f.app->frmMain, "cmdRoll")->installEventFilter(this);
+  }
   ~RollWatch() override { control<PipButton>(*f_.app->frmMain, "cmdRoll")->removeEventFilter(this); }
   int enabledForComputer = 0;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     const GameState& s = f_.app->state;
-    if (event->type() == QEvent::EnabledChange && static_cast<QWidget*>(watched)->isEnabled() &&
-        s.gameInProgress() && s.current().PlayerIsComputer) {
+    if (event->type() == QEvent::EnabledChange && static_cast<QWidget*>(watched)->isEnabled() && s.gameInProgress() &&
+        s.current().PlayerIsComputer) {
       ++enabledForComputer;
     }
     return false;
@@ -94,7 +96,8 @@ TEST(ComputerPlay, AGameOfComputerPlayersOnlyPlaysToItsEndWithoutInput) {
     f.app->settings->setComputerSpeed(2);
     const GameState& s = f.app->state;
     GameSetup setup;
-    for (int i = 0; i < game.players; ++i) setup.seats.push_back({"Bot" + std::to_string(i + 1), true, i % 7 == 4 ? 0 : i % 7});
+    for (int i = 0; i < game.players; ++i)
+      setup.seats.push_back({"Bot" + std::to_string(i + 1), true, i % 7 == 4 ? 0 : i % 7});
     setup.playTo10000 = game.playTo10000;
 
     std::string caption;

@@ -124,9 +124,7 @@ TEST(DefaultSounds, NoTwoEventsShareARecording) {
   }
 }
 
-TEST(DefaultSounds, AnUnknownNameOpensNothing) {
-  EXPECT_FALSE(QFile::exists(defaultSoundPath("applause.wav")));
-}
+TEST(DefaultSounds, AnUnknownNameOpensNothing) { EXPECT_FALSE(QFile::exists(defaultSoundPath("applause.wav"))); }
 
 }  // namespace
 }  // namespace tp::test

@@ -70,7 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         PictureCase{"Whole", [](const QByteArray& red, const QImage&) { return red; }, true},
         PictureCase{"CutInHalf", [](const QByteArray& red, const QImage&) { return red.left(red.size() / 2); }, false},
-        PictureCase{"CutByOneByte", [](const QByteArray& red, const QImage&) { return red.left(red.size() - 1); }, false},
+        PictureCase{"CutByOneByte", [](const QByteArray& red, const QImage&) { return red.left(red.size() - 1); },
+                    false},
         PictureCase{"HeaderClaimsTwiceTheRows",
                     [](const QByteArray& red, const QImage& p) { return withLittleEndian(red, 22, 2 * p.height()); },
                     false},
@@ -116,8 +117,8 @@ TEST(DiceSetPictures, ADamagedDiceSetGivesWayToTheShippedRedSet) {
   AppFixture f([](const TempFolder& data) {
     const QByteArray blue = bytesOf(QString::fromStdString(shippedDataFolder()) + "/Dice/Blue.bmp");
     data.write("Tumblepip/Dice/Blue.bmp", blue.left(blue.size() / 2).toStdString());
-    data.write("Tumblepip/Tumblepip.ini", "[Info]\r\nHighScoreVersion=3\r\nDiceSet=" + data.path() +
-                                             "/Tumblepip/Dice/Blue.bmp\r\n");
+    data.write("Tumblepip/Tumblepip.ini",
+               "[Info]\r\nHighScoreVersion=3\r\nDiceSet=" + data.path() + "/Tumblepip/Dice/Blue.bmp\r\n");
   });
   DiceClip red;
   ASSERT_TRUE(red.load(shippedRed()));

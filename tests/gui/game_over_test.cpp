@@ -115,10 +115,18 @@ TEST(GameOver, OnlyAPersonsWinningMarginIsOfferedToTheBiggestWhoopinList) {
     } else {
       const std::vector<std::string> lines = fileLines(f);
       ASSERT_GE(lines.size(), 20u);
-      EXPECT_EQ(lines[10], "Ann\xC2\xA4" "3000");
-      EXPECT_EQ(lines[11], "Tansy\xC2\xA4" "1500");
-      EXPECT_EQ(lines[19], "Pell\xC2\xA4" "1100");
-      EXPECT_EQ(f.app->highScores->lstBMoV[0], "Ann\xC2\xA4" "3000");
+      EXPECT_EQ(lines[10],
+                "Ann\xC2\xA4"
+                "3000");
+      EXPECT_EQ(lines[11],
+                "Tansy\xC2\xA4"
+                "1500");
+      EXPECT_EQ(lines[19],
+                "Pell\xC2\xA4"
+                "1100");
+      EXPECT_EQ(f.app->highScores->lstBMoV[0],
+                "Ann\xC2\xA4"
+                "3000");
     }
   }
 }

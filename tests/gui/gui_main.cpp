@@ -1,7 +1,7 @@
 // The window tests run on one offscreen QApplication.
 
-#include <QApplication>
 #include <gtest/gtest.h>
+#include <QApplication>
 
 #include "shell/keyboard_focus.h"
 #include "shell/theme.h"

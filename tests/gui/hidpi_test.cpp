@@ -25,7 +25,8 @@ qreal expectedRatio() { return qApp->devicePixelRatio() > 1.0 ? 2.0 : 1.0; }
 
 // Every plain picture in folder has its @2x twin at exactly twice the size.
 void expectTwins(const QString& folder, int atLeast) {
-  const QStringList plain = QDir(folder).entryList({"*.png"}, QDir::Files).filter(QRegularExpression("^(?!icon_).*(?<!@2x)\\.png$"));
+  const QStringList plain =
+      QDir(folder).entryList({"*.png"}, QDir::Files).filter(QRegularExpression("^(?!icon_).*(?<!@2x)\\.png$"));
   EXPECT_GE(plain.size(), atLeast) << folder.toStdString();
   for (const QString& name : plain) {
     const QImage one(folder + "/" + name);

@@ -5,13 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <QClipboard>
-#include <filesystem>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <QTextEdit>
+#include <filesystem>
 
 #include "scores/day_number.h"
 #include "settings/setting_keys.h"
@@ -88,10 +88,10 @@ TEST(HighRollersWindow, TheHighRollersButtonShowsTheDefaultListsWithTheScoresLin
 TEST(HighRollersWindow, ShowsTheFileAsItIsNowWithDotsFillingSixteenCharacters) {
   AppFixture f;
   std::vector<std::string> turns = entries("T", 2000);
-  turns[0] = "Sixteen-letters!" + kSep + "900";      // 16 characters: no dots
-  turns[1] = "Seventeen-letters" + kSep + "850";     // longer: the score follows at once
-  turns[2] = "Zo\xC3\xAB" + kSep + "800";            // characters, not bytes, are counted
-  turns[3] = kSep + "750";                           // an empty name (a cancelled name box)
+  turns[0] = "Sixteen-letters!" + kSep + "900";   // 16 characters: no dots
+  turns[1] = "Seventeen-letters" + kSep + "850";  // longer: the score follows at once
+  turns[2] = "Zo\xC3\xAB" + kSep + "800";         // characters, not bytes, are counted
+  turns[3] = kSep + "750";                        // an empty name (a cancelled name box)
   f.data.write("Tumblepip/highscores.dat", customFile(turns, entries("M", 3000)));
   DialogScript dialogs;
   dialogs.then<FrmHighRollers>([&](FrmHighRollers& d) {
@@ -99,7 +99,9 @@ TEST(HighRollersWindow, ShowsTheFileAsItIsNowWithDotsFillingSixteenCharacters) {
     ASSERT_EQ(shown.size(), 10u);
     EXPECT_EQ(shown[0], "Sixteen-letters!900");
     EXPECT_EQ(shown[1], "Seventeen-letters850");
-    EXPECT_EQ(shown[2], "Zo\xC3\xAB............." "800");
+    EXPECT_EQ(shown[2],
+              "Zo\xC3\xAB............."
+              "800");
     EXPECT_EQ(shown[3], "................750");
     EXPECT_EQ(shown[4], "T4..............1960");
     EXPECT_EQ(shownLines(d.txtBMoVList)[9], "M9..............2910");
@@ -193,9 +195,12 @@ TEST(WayToGoPrompt, NamesThePlayerPlaceAndListAndOnlyYesShowsTheHighRollers) {
       EXPECT_EQ(d.lblMessage->text().toStdString(), c.message);
       EXPECT_EQ(d.lblCheck->text(), "");
       EXPECT_EQ(d.lblDontAsk->text(), "Don't ask me this again today.");
-      if (c.answer == Case::Yes) click(d.cmdYes);
-      else if (c.answer == Case::No) click(d.cmdNo);
-      else d.close();
+      if (c.answer == Case::Yes)
+        click(d.cmdYes);
+      else if (c.answer == Case::No)
+        click(d.cmdNo);
+      else
+        d.close();
     });
     if (c.answer == Case::Yes) {
       // The list shows the new entry: the file is written before the window opens.
@@ -204,8 +209,10 @@ TEST(WayToGoPrompt, NamesThePlayerPlaceAndListAndOnlyYesShowsTheHighRollers) {
         click(d.cmdOK);
       });
     }
-    if (c.list == HighScoreList::SingleTurn) f.app->highScores->UpdateHSTS("Tansy", 1420);
-    else f.app->highScores->UpdateBMoV("Tansy", 1420);
+    if (c.list == HighScoreList::SingleTurn)
+      f.app->highScores->UpdateHSTS("Tansy", 1420);
+    else
+      f.app->highScores->UpdateBMoV("Tansy", 1420);
     EXPECT_TRUE(dialogs.finished());
     EXPECT_EQ(f.app->appState.DialogAnswer, "");
     const auto& list = c.list == HighScoreList::SingleTurn ? f.app->highScores->lstHSTS : f.app->highScores->lstBMoV;
@@ -245,8 +252,9 @@ TEST(WayToGoPrompt, DontAskAgainTodayStillShowsTheListOnYesAndSilencesLaterEntri
   f.app->highScores->UpdateHSTS("Player2", 1800);
   EXPECT_TRUE(none.finished());
   ASSERT_EQ(f.prompts.inputPrompts.size(), 1u);
-  EXPECT_EQ(f.prompts.inputPrompts[0],
-            "Congratulations!  You just made number 1 on the \"Highest Single Turn Score\" top ten!  What's your name?");
+  EXPECT_EQ(
+      f.prompts.inputPrompts[0],
+      "Congratulations!  You just made number 1 on the \"Highest Single Turn Score\" top ten!  What's your name?");
   EXPECT_EQ(f.app->highScores->lstHSTS[0], "Dee" + kSep + "1800");
 }
 
@@ -290,7 +298,8 @@ TEST(WayToGoNameBox, TheInputBoxRefusesTheSeparatorAndLineBreaks) {
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->text(), "Player1");
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(box, QString::fromUtf8("Ann\xC2\xA4" "B"));
+    QTest::keyClicks(box, QString::fromUtf8("Ann\xC2\xA4"
+                                            "B"));
     EXPECT_EQ(box->text(), "AnnB");
     QGuiApplication::clipboard()->setText("Jo\nX");
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);

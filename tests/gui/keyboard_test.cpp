@@ -61,12 +61,24 @@ TEST(KeyboardMap, DigitKeysSetAsideTheFirstMatchingDieInPlay) {
   };
   const Case cases[] = {
       {{5, 2, 3, 4, 5, 6}, {Qt::Key_5, kPlain, "5"}, {false, true, true, true, true, true}, {5, 0, 0, 0, 0, 0}, 50},
-      {{2, 5, 3, 4, 5, 6}, {Qt::Key_5, kKeypad, "keypad 5"}, {true, false, true, true, true, true}, {5, 0, 0, 0, 0, 0}, 50},
+      {{2, 5, 3, 4, 5, 6},
+       {Qt::Key_5, kKeypad, "keypad 5"},
+       {true, false, true, true, true, true},
+       {5, 0, 0, 0, 0, 0},
+       50},
       {{2, 3, 1, 4, 6, 1}, {Qt::Key_1, kPlain, "1"}, {true, true, false, true, true, true}, {1, 0, 0, 0, 0, 0}, 100},
-      {{2, 3, 4, 6, 1, 1}, {Qt::Key_1, kKeypad, "keypad 1"}, {true, true, true, true, false, true}, {1, 0, 0, 0, 0, 0}, 100},
+      {{2, 3, 4, 6, 1, 1},
+       {Qt::Key_1, kKeypad, "keypad 1"},
+       {true, true, true, true, false, true},
+       {1, 0, 0, 0, 0, 0},
+       100},
       // A die of three of a kind takes its whole group.
       {{2, 4, 4, 3, 4, 6}, {Qt::Key_4, kPlain, "4"}, {true, false, false, true, false, true}, {4, 4, 4, 0, 0, 0}, 400},
-      {{6, 2, 6, 3, 6, 4}, {Qt::Key_6, kKeypad, "keypad 6"}, {false, true, false, true, false, true}, {6, 6, 6, 0, 0, 0}, 600},
+      {{6, 2, 6, 3, 6, 4},
+       {Qt::Key_6, kKeypad, "keypad 6"},
+       {false, true, false, true, false, true},
+       {6, 6, 6, 0, 0, 0},
+       600},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key.name);
@@ -93,9 +105,9 @@ TEST(KeyboardMap, DigitOfADieThatScoresNothingOrIsNotThereSetsNothingAside) {
   nextPersonRollShows(f, {5, 2, 3, 4, 6, 6});
   pressKey(main, Qt::Key_R);
   const std::string before = describeGame(f);
-  for (const Key& key : {Key{Qt::Key_3, kPlain, "3"}, Key{Qt::Key_6, kKeypad, "keypad 6"},
-                         Key{Qt::Key_1, kPlain, "1, no such die"}, Key{Qt::Key_7, kPlain, "7"},
-                         Key{Qt::Key_0, kPlain, "0 above the letters"}}) {
+  for (const Key& key :
+       {Key{Qt::Key_3, kPlain, "3"}, Key{Qt::Key_6, kKeypad, "keypad 6"}, Key{Qt::Key_1, kPlain, "1, no such die"},
+        Key{Qt::Key_7, kPlain, "7"}, Key{Qt::Key_0, kPlain, "0 above the letters"}}) {
     SCOPED_TRACE(key.name);
     pressKey(main, key.key, key.modifiers);
     EXPECT_EQ(describeGame(f), before);
@@ -233,8 +245,8 @@ TEST(KeyboardMap, EscapeBetweenGamesEndsWithoutAQuestion) {
 }
 
 TEST(KeyboardMap, F2AndCtrlShiftF2DuringAGameAskAndNoKeepsTheGame) {
-  for (const Key& key : {Key{Qt::Key_F2, kPlain, "F2"},
-                         Key{Qt::Key_F2, Qt::ControlModifier | Qt::ShiftModifier, "Ctrl+Shift+F2"}}) {
+  for (const Key& key :
+       {Key{Qt::Key_F2, kPlain, "F2"}, Key{Qt::Key_F2, Qt::ControlModifier | Qt::ShiftModifier, "Ctrl+Shift+F2"}}) {
     SCOPED_TRACE(key.name);
     AppFixture f;
     startGame(f, kAnnAndBob);
@@ -266,12 +278,12 @@ TEST(KeyboardMap, ShiftF2RestartsWithTheSavedSetupWithoutAsking) {
   const std::string sep = "\xC2\xA4";
   const IniInfo& ini = *f.app->iniInfo;
   ini.WriteInfoValue(keys::defNumPlayers, "3");
-  ini.WriteInfoValue(keys::defPlayerNameString, "Red" + sep + "Blue" + sep + "Gold" + sep + "~" + sep + "~" + sep + "~" +
-                                                sep + "~" + sep + "~" + sep);
+  ini.WriteInfoValue(keys::defPlayerNameString, "Red" + sep + "Blue" + sep + "Gold" + sep + "~" + sep + "~" + sep +
+                                                    "~" + sep + "~" + sep + "~" + sep);
   ini.WriteInfoValue(keys::defPlayerIsCompString, "False" + sep + "True" + sep + "True" + sep + "~" + sep + "~" + sep +
-                                                  "~" + sep + "~" + sep + "~" + sep);
+                                                      "~" + sep + "~" + sep + "~" + sep);
   ini.WriteInfoValue(keys::defPlayerStyleString, "00" + sep + "5" + sep + "0" + sep + "33" + sep + "44" + sep + "55" +
-                                                 sep + "66" + sep + "77" + sep);
+                                                     sep + "66" + sep + "77" + sep);
   ini.WriteInfoValue(keys::PlayToScore.key, "10000");
 
   DialogScript dialogs;  // the dialog plays at once: nothing waits
@@ -454,9 +466,15 @@ TEST(KeyboardMap, AWholeGamePlaysToItsLastRoundWithTheKeyboardAlone) {
   EXPECT_EQ(f.prompts.shown.size(), promptsBefore);
   EXPECT_TRUE(f.app->appState.Quitting);
   EXPECT_FALSE(main.isVisible());
-  EXPECT_EQ(f.app->highScores->lstHSTS[0], "Bob\xC2\xA4" "8100");
-  EXPECT_EQ(f.app->highScores->lstHSTS[1], "Ann\xC2\xA4" "4850");
-  EXPECT_EQ(f.app->highScores->lstBMoV[0], "Bob\xC2\xA4" "2250");
+  EXPECT_EQ(f.app->highScores->lstHSTS[0],
+            "Bob\xC2\xA4"
+            "8100");
+  EXPECT_EQ(f.app->highScores->lstHSTS[1],
+            "Ann\xC2\xA4"
+            "4850");
+  EXPECT_EQ(f.app->highScores->lstBMoV[0],
+            "Bob\xC2\xA4"
+            "2250");
 }
 
 }  // namespace

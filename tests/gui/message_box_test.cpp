@@ -71,14 +71,13 @@ TEST_P(MessageBoxes, StayInsideTheScreenWithTheirButtonsReachable) {
   EXPECT_EQ(answer, GetParam().buttons == MsgButtons::YesNo ? MsgResult::No : MsgResult::Ok);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, MessageBoxes,
-    testing::Values(BoxCase{"Short", "The dice are cast.", MsgButtons::Ok},
-                    BoxCase{"FourKilobytesOfRandomBytes", randomBytes(4096), MsgButtons::Ok},
-                    BoxCase{"ThreeHundredLines", manyLines(300), MsgButtons::Ok},
-                    BoxCase{"ThreeHundredLinesAskingYesOrNo", manyLines(300), MsgButtons::YesNo},
-                    BoxCase{"TwoMegabytesOnOneLine", std::string(2'000'000, 'w'), MsgButtons::Ok}),
-    [](const testing::TestParamInfo<BoxCase>& param) { return param.param.what; });
+INSTANTIATE_TEST_SUITE_P(Texts, MessageBoxes,
+                         testing::Values(BoxCase{"Short", "The dice are cast.", MsgButtons::Ok},
+                                         BoxCase{"FourKilobytesOfRandomBytes", randomBytes(4096), MsgButtons::Ok},
+                                         BoxCase{"ThreeHundredLines", manyLines(300), MsgButtons::Ok},
+                                         BoxCase{"ThreeHundredLinesAskingYesOrNo", manyLines(300), MsgButtons::YesNo},
+                                         BoxCase{"TwoMegabytesOnOneLine", std::string(2'000'000, 'w'), MsgButtons::Ok}),
+                         [](const testing::TestParamInfo<BoxCase>& param) { return param.param.what; });
 
 }  // namespace
 }  // namespace tp::test

@@ -39,7 +39,9 @@ std::string rowList(std::initializer_list<const char*> fields) {
   return text;
 }
 
-std::string name(const FrmNewGame& d, int row) { return d.TxtPlayerName[static_cast<size_t>(row)]->text().toStdString(); }
+std::string name(const FrmNewGame& d, int row) {
+  return d.TxtPlayerName[static_cast<size_t>(row)]->text().toStdString();
+}
 std::string style(const FrmNewGame& d, int row) {
   return d.cboStyle[static_cast<size_t>(row)]->currentText().toStdString();
 }
@@ -240,8 +242,8 @@ TEST(NewGameDialog, CancelLeavesTheMainWindowWaitingForANewGame) {
 
 TEST(NewGameDialog, SavedSetupIsStoredAsRowListsAndRestoredWhenTheDialogOpensAgain) {
   AppFixture f;
-  const GameSetup redBlueGold{{{"Red", false, 0}, {"Blue", true, 5}, {"Gold", true, 0}},
-                              false, /*playTo10000=*/true, /*breakIn1000=*/true};
+  const GameSetup redBlueGold{
+      {{"Red", false, 0}, {"Blue", true, 5}, {"Gold", true, 0}}, false, /*playTo10000=*/true, /*breakIn1000=*/true};
   withDialog(f, [&](FrmNewGame& d) {
     fillNewGameDialog(d, redBlueGold);
     const QString caption = d.cmdSetDefault->text();
@@ -386,7 +388,9 @@ TEST(NewGameDialog, NameBoxesRefuseTheListSeparatorAndLineBreaks) {
   AppFixture f;
   withDialog(f, [&](FrmNewGame& d) {
     QLineEdit* box = d.TxtPlayerName[0];
-    typeName(box, "Ro\xC2\xA4" "b");
+    typeName(box,
+             "Ro\xC2\xA4"
+             "b");
     EXPECT_EQ(box->text().toStdString(), "Rob");
 
     // Pasted text with line breaks or the separator does not get in.

@@ -55,7 +55,9 @@ void putBackground(const TempFolder& d, const std::string& file, const std::stri
 
 std::string dataFile(const TempFolder& d, const std::string& name) { return d.file("Tumblepip/" + name); }
 
-void putSettings(const TempFolder& d, const std::string& lines) { d.write("Tumblepip/Tumblepip.ini", "[Info]\n" + lines); }
+void putSettings(const TempFolder& d, const std::string& lines) {
+  d.write("Tumblepip/Tumblepip.ini", "[Info]\n" + lines);
+}
 
 // The folders of most tests: four backgrounds, four dice sets, Zoo and Red chosen,
 // and the library's pictures as shipped (the scorepad shows them).
@@ -136,9 +138,11 @@ TEST(OptionsPanel, OpensBesideTheBoardWithTheFoldersSortedAndHoldsTheWindowsCont
   EXPECT_EQ(p.options.checkedSquare(), 7);
   for (int i = 0; i < 6; ++i) EXPECT_EQ(control<DiceTray>(p.main, "picTray1")->die(i)->face(), i + 1);
 
-  for (QWidget* held : std::initializer_list<QWidget*>{control<PipButton>(p.main, "cmdOptions"), control<PipButton>(p.main, "cmdExit"), control<PipButton>(p.main, "cmdHighRollers"),
-                                                       control<ClickableLabel>(p.main, "lblMnuGame"), control<ClickableLabel>(p.main, "lblMnuHelp"), control<PipButton>(p.main, "ARCmdNewGame"),
-                                                       control<DiceTray>(p.main, "picTray1")}) {
+  for (QWidget* held : std::initializer_list<QWidget*>{
+           control<PipButton>(p.main, "cmdOptions"), control<PipButton>(p.main, "cmdExit"),
+           control<PipButton>(p.main, "cmdHighRollers"), control<ClickableLabel>(p.main, "lblMnuGame"),
+           control<ClickableLabel>(p.main, "lblMnuHelp"), control<PipButton>(p.main, "ARCmdNewGame"),
+           control<DiceTray>(p.main, "picTray1")}) {
     EXPECT_FALSE(held->isEnabled()) << held->metaObject()->className();
   }
   // The speed, sound and dice options show the saved values.
@@ -153,8 +157,10 @@ TEST(OptionsPanel, OpensBesideTheBoardWithTheFoldersSortedAndHoldsTheWindowsCont
   EXPECT_FALSE(control<QWidget>(p.main, "picSampleDice")->isVisible());
   EXPECT_EQ(p.main.pos(), before);
   EXPECT_EQ(p.main.size(), size);
-  for (QWidget* back : std::initializer_list<QWidget*>{control<PipButton>(p.main, "cmdOptions"), control<PipButton>(p.main, "cmdExit"), control<PipButton>(p.main, "cmdHighRollers"),
-                                                       control<ClickableLabel>(p.main, "lblMnuGame"), control<ClickableLabel>(p.main, "lblMnuHelp"), control<PipButton>(p.main, "ARCmdNewGame")}) {
+  for (QWidget* back : std::initializer_list<QWidget*>{
+           control<PipButton>(p.main, "cmdOptions"), control<PipButton>(p.main, "cmdExit"),
+           control<PipButton>(p.main, "cmdHighRollers"), control<ClickableLabel>(p.main, "lblMnuGame"),
+           control<ClickableLabel>(p.main, "lblMnuHelp"), control<PipButton>(p.main, "ARCmdNewGame")}) {
     EXPECT_TRUE(back->isEnabled()) << back->metaObject()->className();
   }
   // No game: the rolling row is empty again.
@@ -226,8 +232,8 @@ TEST(OptionsPanel, NoBackgroundPreviewsBlackTextAndSaveStoresItWithTheCheckedSqu
 TEST(SavedTheme, IsAppliedWhenTheMainWindowLoads) {
   AppFixture f([](const TempFolder& d) {
     typicalFolders(d);
-    putSettings(d, "DiceSet=" + dataFile(d, "Dice/Bubbles.bmp") + "\nBackground=" +
-                       dataFile(d, "Background/Autumn.jpg") + "\nTextColor=4\n");
+    putSettings(d, "DiceSet=" + dataFile(d, "Dice/Bubbles.bmp") +
+                       "\nBackground=" + dataFile(d, "Background/Autumn.jpg") + "\nTextColor=4\n");
   });
   const FrmMain& main = *f.app->frmMain;
   EXPECT_TRUE(control<GameArea>(main, "picGameTray")->hasBackground());
@@ -236,7 +242,9 @@ TEST(SavedTheme, IsAppliedWhenTheMainWindowLoads) {
   EXPECT_EQ(diceSetShown(main), QColor(0, 0, 200));
   EXPECT_EQ(control<DiceTray>(main, "picTray1")->backColour(), kBubblesFelt);
   EXPECT_EQ(control<DiceTray>(main, "picTray2")->die(2)->backColour(), kBubblesFelt);
-  for (const QLabel* label : {control<QLabel>(main, "lblStatus"), control<QLabel>(main, "Label1"), control<QLabel>(main, "lblPlayer"), control<QLabel>(main, "lblTurnScoreLabel"), control<QLabel>(main, "lblTurnScore")}) {
+  for (const QLabel* label :
+       {control<QLabel>(main, "lblStatus"), control<QLabel>(main, "Label1"), control<QLabel>(main, "lblPlayer"),
+        control<QLabel>(main, "lblTurnScoreLabel"), control<QLabel>(main, "lblTurnScore")}) {
     EXPECT_EQ(textColour(label), QColor(0, 0, 255));
   }
   EXPECT_EQ(textColour(control<ClickableLabel>(main, "lblMnuHelp")), QColor(255, 255, 0));
@@ -336,7 +344,8 @@ TEST(OptionsPanel, DuringATurnSavingRedrawsTheDiceInTheNewSetAndGivesTheButtonsB
   click(control<PipButton>(p.main, "cmdRoll"));
   click(control<DiceTray>(p.main, "picTray1")->die(0));  // the 1 goes to the kept row
   ASSERT_EQ(f.app->state.KeptValue[0], 1);
-  const GameButtonStates buttons{control<PipButton>(p.main, "cmdRoll")->isEnabled(), control<PipButton>(p.main, "cmdPassDice")->isEnabled(), false};
+  const GameButtonStates buttons{control<PipButton>(p.main, "cmdRoll")->isEnabled(),
+                                 control<PipButton>(p.main, "cmdPassDice")->isEnabled(), false};
   std::array<bool, 6> markers{};
   for (int i = 0; i < 6; ++i) markers[static_cast<size_t>(i)] = p.main.markerVisible(i);
 
@@ -353,7 +362,8 @@ TEST(OptionsPanel, DuringATurnSavingRedrawsTheDiceInTheNewSetAndGivesTheButtonsB
   EXPECT_EQ(control<DiceTray>(p.main, "picTray2")->die(0)->face(), 1);
   for (int k = 1; k < 6; ++k) EXPECT_EQ(control<DiceTray>(p.main, "picTray2")->die(k)->face(), 0);
   EXPECT_EQ(control<DiceTray>(p.main, "picTray1")->die(0)->face(), 0);
-  for (int i = 1; i < 6; ++i) EXPECT_EQ(control<DiceTray>(p.main, "picTray1")->die(i)->face(), f.app->state.RolledValue[static_cast<size_t>(i)]);
+  for (int i = 1; i < 6; ++i)
+    EXPECT_EQ(control<DiceTray>(p.main, "picTray1")->die(i)->face(), f.app->state.RolledValue[static_cast<size_t>(i)]);
   for (int i = 0; i < 6; ++i) EXPECT_EQ(p.main.markerVisible(i), markers[static_cast<size_t>(i)]);
 }
 
@@ -383,7 +393,6 @@ TEST(OptionsPanel, TheMenuEntryOpensItAndF2WaitsUntilItCloses) {
   click(p.options.ARCmdCancelOptions);
   EXPECT_FALSE(f.app->appState.OptionsOpen);
 }
-
 
 TEST(OptionsPanel, EscapeDuringAGameCancelsThePanelAndKeepsTheGameWithoutAQuestion) {
   AppFixture f(typicalFolders);

@@ -101,7 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
                              // The picture's size is the last one written before the pixels.
                              QByteArray huge = b;
                              const QByteArray drawn("\0\0\0\x3c\0\0\0\x50", 8);
-                             const qsizetype size = huge.lastIndexOf(drawn, huge.size() - kDrawn.width() * kDrawn.height() * 4);
+                             const qsizetype size =
+                                 huge.lastIndexOf(drawn, huge.size() - kDrawn.width() * kDrawn.height() * 4);
                              return huge.replace(size, 8, QByteArray("\0\0\x3e\x80\0\0\x3e\x80", 8));
                            }},
                     Damage{"RandomBytes", [](const QByteArray& b) { return QByteArray(b.size(), '\x7f'); }}),

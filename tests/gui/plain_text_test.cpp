@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QMenu>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 
 #include "scores/day_number.h"
@@ -77,7 +77,10 @@ TEST(PlainText, TheHighScorePromptShowsTheNameAsTyped) {
   for (const char* name : kMarkupNames) {
     SCOPED_TRACE(name);
     AppFixture f;
-    f.app->appState.DialogAnswer = std::string(name) + "\xC2\xA4" "3\xC2\xA4" "turn";
+    f.app->appState.DialogAnswer = std::string(name) +
+                                   "\xC2\xA4"
+                                   "3\xC2\xA4"
+                                   "turn";
     FrmViewHRListYN prompt(*f.app);
     prompt.Form_Load();
     expectShownAsTyped(prompt.lblWayToGo, QString("Great Job, %1!!!").arg(name));

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
-#include <QMenu>
 #include <QLabel>
+#include <QMenu>
 #include <vector>
 
 #include "shell/dice_tray.h"
@@ -28,9 +28,13 @@ QString accessible(QObject* object, QAccessible::Text what) {
 TEST(ScreenReader, NamesAndDescribesEveryControlOfTheMainWindow) {
   AppFixture f;
   FrmMain& w = *f.app->frmMain;
-  std::vector<QWidget*> controls = {control<DiceTray>(w, "picTray1"), control<DiceTray>(w, "picTray2"), control<QLabel>(w, "pctDivider"), control<ClickableLabel>(w, "lblMnuGame"), control<ClickableLabel>(w, "lblMnuHelp"), control<PipButton>(w, "cmdRoll"),
-                                    control<PipButton>(w, "cmdPassDice"), control<PipButton>(w, "ARCmdNewGame"), control<PipButton>(w, "cmdOptions"), control<PipButton>(w, "cmdHighRollers"), control<PipButton>(w, "cmdExit"),
-                                    control<QLabel>(w, "lblPlayer"), control<QLabel>(w, "lblTurnScore")};
+  std::vector<QWidget*> controls = {control<DiceTray>(w, "picTray1"),         control<DiceTray>(w, "picTray2"),
+                                    control<QLabel>(w, "pctDivider"),         control<ClickableLabel>(w, "lblMnuGame"),
+                                    control<ClickableLabel>(w, "lblMnuHelp"), control<PipButton>(w, "cmdRoll"),
+                                    control<PipButton>(w, "cmdPassDice"),     control<PipButton>(w, "ARCmdNewGame"),
+                                    control<PipButton>(w, "cmdOptions"),      control<PipButton>(w, "cmdHighRollers"),
+                                    control<PipButton>(w, "cmdExit"),         control<QLabel>(w, "lblPlayer"),
+                                    control<QLabel>(w, "lblTurnScore")};
   for (QLabel* marker : markers(w)) controls.push_back(marker);
   for (DiceTray* tray : {control<DiceTray>(w, "picTray1"), control<DiceTray>(w, "picTray2")}) {
     for (int slot = 0; slot < 6; ++slot) controls.push_back(tray->die(slot));
@@ -57,7 +61,7 @@ TEST(ScreenReader, DiceSayTheirFaceAndWhetherTheyAreKept) {
     int face;
     const char* said;
   } cases[] = {
-      {2, 5, "Die 3: five, in play"},    {0, 1, "Die 1: one, in play"},   {5, 6, "Die 6: six, in play"},
+      {2, 5, "Die 3: five, in play"},   {0, 1, "Die 1: one, in play"},     {5, 6, "Die 6: six, in play"},
       {10, 2, "Kept die 1: two, kept"}, {15, 4, "Kept die 6: four, kept"}, {3, 0, "Die 4: no die"},
       {12, 0, "Kept die 3: no die"},
   };
@@ -66,9 +70,12 @@ TEST(ScreenReader, DiceSayTheirFaceAndWhetherTheyAreKept) {
   for (const auto& c : cases) {
     EXPECT_EQ(dieAccessibleName(c.index, c.face), c.said);
     w.showDie(c.index, c.face == 3 ? 4 : 3);  // another face first, so the last step is a change
-    if (c.face == 0) w.clearDie(c.index);
-    else w.showDie(c.index, c.face);
-    DieView* die = c.index >= 10 ? control<DiceTray>(w, "picTray2")->die(c.index - 10) : control<DiceTray>(w, "picTray1")->die(c.index);
+    if (c.face == 0)
+      w.clearDie(c.index);
+    else
+      w.showDie(c.index, c.face);
+    DieView* die = c.index >= 10 ? control<DiceTray>(w, "picTray2")->die(c.index - 10)
+                                 : control<DiceTray>(w, "picTray1")->die(c.index);
     EXPECT_EQ(accessible(die, QAccessible::Name), c.said);
   }
 }

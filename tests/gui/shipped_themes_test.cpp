@@ -23,9 +23,8 @@ namespace {
 
 constexpr int kCell = 108;  // a 54 px die box, drawn at twice its size
 
-const char* const kDiceSets[] = {"Antique", "Blue",    "Bright", "Bubbles", "Cartoon", "Clouds",
-                                 "Digital", "Green",   "Hearts", "Ivory",   "Marbles", "Red",
-                                 "Roman",   "Spheres", "White",  "OneFive"};
+const char* const kDiceSets[] = {"Antique", "Blue",  "Bright",  "Bubbles", "Cartoon", "Clouds",  "Digital", "Green",
+                                 "Hearts",  "Ivory", "Marbles", "Red",     "Roman",   "Spheres", "White",   "OneFive"};
 
 QString shipped(const QString& name) { return QString::fromStdString(shippedDataFolder()) + "/" + name; }
 
@@ -102,7 +101,8 @@ TEST(ShippedThemes, EveryBackgroundHasATextColourThatReadsWhereTheStatusTextsSit
     ASSERT_FALSE(image.isNull());
     EXPECT_EQ(image.size(), QSize(786, 1030));
 
-    const QString colourFile = shipped("Background/" + QString::fromStdString(GetOnlyFileName(picture.toStdString())) + ".clr");
+    const QString colourFile =
+        shipped("Background/" + QString::fromStdString(GetOnlyFileName(picture.toStdString())) + ".clr");
     QFile text(colourFile);
     ASSERT_TRUE(text.open(QIODevice::ReadOnly));
     const QByteArray digits = text.readAll().trimmed();

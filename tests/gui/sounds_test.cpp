@@ -5,12 +5,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTest>
 #include <filesystem>
-#include <sys/stat.h>
 
 #include "scores/day_number.h"
 #include "settings/setting_keys.h"
@@ -90,8 +90,8 @@ TEST(DefaultSounds, ARecordingMissingFromTheProgramIsAnErrorOfSaveResItemToDisk)
   TempFolder out;
   TempFolder empty;
   CapturedErrors errors;
-  const std::string report = errors.reportOf(
-      [&] { SaveResItemToDisk(106, "CUSTOM", out.file("bust.wav"), empty.path() + "/"); });
+  const std::string report =
+      errors.reportOf([&] { SaveResItemToDisk(106, "CUSTOM", out.file("bust.wav"), empty.path() + "/"); });
   EXPECT_THAT(report, HasSubstr("Call Stack: Module1.SaveResItemToDisk(iResourceNum=106, sResourceType='CUSTOM'"));
   EXPECT_THAT(report, HasSubstr("Number: 326"));
   // Without a temporary folder nothing is written anywhere.
@@ -128,29 +128,28 @@ TEST(SoundEffects, EveryGameEventPlaysItsSound) {
   f.sound.endsAtOnce = true;
 
   nextPersonRollShows(f, {1, 1, 1, 5, 5, 2});
-  click(control<PipButton>(main, "cmdRoll"));                // six dice
-  click(control<DiceTray>(main, "picTray1")->die(0));       // three 1s set aside, one die after the other
-  pressKey(main, Qt::Key_Backspace);  // and taken back
+  click(control<PipButton>(main, "cmdRoll"));          // six dice
+  click(control<DiceTray>(main, "picTray1")->die(0));  // three 1s set aside, one die after the other
+  pressKey(main, Qt::Key_Backspace);                   // and taken back
   click(control<DiceTray>(main, "picTray1")->die(0));
   click(control<DiceTray>(main, "picTray1")->die(3));
   click(control<DiceTray>(main, "picTray1")->die(4));
   nextPersonRollShows(f, {1});
-  click(control<PipButton>(main, "cmdRoll"));                // one die
+  click(control<PipButton>(main, "cmdRoll"));  // one die
   for (int i = 0; i < 6; ++i) {
     if (f.app->state.DiceInPlay[static_cast<size_t>(i)]) click(control<DiceTray>(main, "picTray1")->die(i));
   }
   nextPersonRollShows(f, {1, 2, 3, 4, 6, 6});
-  click(control<PipButton>(main, "cmdRoll"));                // all six kept: six dice again
+  click(control<PipButton>(main, "cmdRoll"));  // all six kept: six dice again
   click(control<DiceTray>(main, "picTray1")->die(0));
-  click(control<PipButton>(main, "cmdPassDice"));            // with points
+  click(control<PipButton>(main, "cmdPassDice"));  // with points
   nextPersonRollShows(f, {2, 3, 4, 6, 2, 3});
-  click(control<PipButton>(main, "cmdRoll"));                // Bob farkles and the dice pass on without points
+  click(control<PipButton>(main, "cmdRoll"));  // Bob farkles and the dice pass on without points
 
   EXPECT_THAT(namesOf(f.sound.started),
               ElementsAre("33d.wav", "moveit.wav", "moveit.wav", "moveit.wav", "undo.wav", "undo.wav", "undo.wav",
-                          "moveit.wav", "moveit.wav", "moveit.wav", "moveit.wav", "moveit.wav", "11d.wav",
-                          "moveit.wav", "33d.wav", "moveit.wav", "passem1.wav", "33d.wav", "bust.wav",
-                          "passem2.wav"));
+                          "moveit.wav", "moveit.wav", "moveit.wav", "moveit.wav", "moveit.wav", "11d.wav", "moveit.wav",
+                          "33d.wav", "moveit.wav", "passem1.wav", "33d.wav", "bust.wav", "passem2.wav"));
 }
 
 TEST(SoundEffects, ASoundRequestedWhileAnotherPlaysIsDropped) {
@@ -165,7 +164,7 @@ TEST(SoundEffects, ASoundRequestedWhileAnotherPlaysIsDropped) {
   f.sound.endSound();
   click(control<PipButton>(main, "cmdPassDice"));  // the pass sound still plays ...
   nextPersonRollShows(f, {1, 2, 3, 4, 6, 6});
-  click(control<PipButton>(main, "cmdRoll"));      // ... when Bob rolls
+  click(control<PipButton>(main, "cmdRoll"));  // ... when Bob rolls
   EXPECT_THAT(namesOf(f.sound.started), ElementsAre("33d.wav", "moveit.wav", "passem1.wav"));
   EXPECT_EQ(f.app->state.WhoTurn, 1);
 }
@@ -280,9 +279,9 @@ TEST_F(CustomizeSounds, BackspaceThenOkWritesAllEightKeysWithTheDefaults) {
     click(d.cmdOK);
   });
   const std::string text = f.settingsText();
-  for (const char* line : {"FarkleSound=bust.wav", "GameOverSound=gameover.wav", "MoveDieSound=moveit.wav",
-                           "Passem1Sound=passem1.wav", "Passem2Sound=passem2.wav", "MultiDieSound=33d.wav",
-                           "OneDieSound=11d.wav", "UndoSound=undo.wav"}) {
+  for (const char* line :
+       {"FarkleSound=bust.wav", "GameOverSound=gameover.wav", "MoveDieSound=moveit.wav", "Passem1Sound=passem1.wav",
+        "Passem2Sound=passem2.wav", "MultiDieSound=33d.wav", "OneDieSound=11d.wav", "UndoSound=undo.wav"}) {
     const std::string key = std::string(line).substr(0, std::string(line).find('=') + 1);
     EXPECT_THAT(text, HasSubstr(key + f.tempPath() + std::string(line).substr(key.size())));
   }

@@ -52,8 +52,12 @@ TEST(Startup, FirstStartFillsTheUserFolderAndLeavesNoGameInProgress) {
   EXPECT_TRUE(control<PipButton>(main, "ARCmdNewGame")->isVisible());
   EXPECT_FALSE(control<PipButton>(main, "cmdRoll")->isVisible());
   EXPECT_FALSE(control<PipButton>(main, "cmdPassDice")->isVisible());
-  EXPECT_EQ(f.app->highScores->lstHSTS[0], "Quill\xC2\xA4" "1500");
-  EXPECT_EQ(f.app->highScores->lstBMoV[9], "Juniper\xC2\xA4" "1050");
+  EXPECT_EQ(f.app->highScores->lstHSTS[0],
+            "Quill\xC2\xA4"
+            "1500");
+  EXPECT_EQ(f.app->highScores->lstBMoV[9],
+            "Juniper\xC2\xA4"
+            "1050");
 }
 
 // The window's icon, the menus' hand, the scoring markers' and the divider's
@@ -102,11 +106,11 @@ TEST(Startup, UpdateCheckIsDueAfterAWeekEitherWayRound) {
     int64_t lastCheck;
     bool due;
   } cases[] = {
-      {0, true},                   // never checked: the first start checks
-      {now, false},                // checked just now
-      {now - kWeek + 60, false},   // a minute short of a week
-      {now - kWeek - 1, true},     // a week and a second ago
-      {now + kWeek + 60, true},    // the clock was set back by more than a week
+      {0, true},                  // never checked: the first start checks
+      {now, false},               // checked just now
+      {now - kWeek + 60, false},  // a minute short of a week
+      {now - kWeek - 1, true},    // a week and a second ago
+      {now + kWeek + 60, true},   // the clock was set back by more than a week
   };
   for (const Case& c : cases) {
     app.settings->setLastUpdateCheck(c.lastCheck);
@@ -133,7 +137,9 @@ TEST(Startup, AnOldHighScoreFileIsResetOnceAndANewOneIsKept) {
     data.write("Tumblepip/highscores.dat", ownLists);
   });
   EXPECT_EQ(current.data.read("Tumblepip/highscores.dat"), ownLists);
-  EXPECT_EQ(current.app->highScores->lstHSTS[0], "Ann\xC2\xA4" "5000");
+  EXPECT_EQ(current.app->highScores->lstHSTS[0],
+            "Ann\xC2\xA4"
+            "5000");
 }
 
 TEST(Startup, WithoutHomeOrDataFolderTheGameRefusesToStartAndWritesNothing) {
@@ -189,7 +195,8 @@ TEST(Startup, ADamagedHighScoreLineIsReportedAtStart) {
   const std::string report = errors.reportOf([&] { app.Main(); });
 
   EXPECT_THAT(report, testing::HasSubstr("Number: 6 "));
-  EXPECT_THAT(report, testing::HasSubstr("Overflow in line 2 of the high score file: 'Tansy\xC2\xA4" "2147483648'"));
+  EXPECT_THAT(report, testing::HasSubstr("Overflow in line 2 of the high score file: 'Tansy\xC2\xA4"
+                                         "2147483648'"));
   EXPECT_THAT(report, testing::HasSubstr("Call Stack: frmMain.PopulateHSListBoxes("));
   EXPECT_EQ(data.read("Tumblepip/highscores.dat"), lists);
   for (QWidget* window : QApplication::topLevelWidgets()) window->hide();

@@ -52,8 +52,8 @@ TEST(German, MainWindowSpeaksGermanAndEveryCaptionFits) {
     const char* control;
     const char* shown;
   } captions[] = {
-      {"cmdRoll", "Würfeln"},         {"cmdPassDice", "Weitergeben"}, {"ARCmdNewGame", "Neues Spiel"},
-      {"cmdOptions", "Optionen"},     {"cmdHighRollers", "Bestenlisten"}, {"cmdExit", "Beenden"},
+      {"cmdRoll", "Würfeln"},     {"cmdPassDice", "Weitergeben"},     {"ARCmdNewGame", "Neues Spiel"},
+      {"cmdOptions", "Optionen"}, {"cmdHighRollers", "Bestenlisten"}, {"cmdExit", "Beenden"},
   };
   for (const auto& c : captions) {
     const PipButton* button = control<PipButton>(w, c.control);
@@ -76,8 +76,8 @@ TEST(German, StatusLineTextsAreGermanAndFitTheLine) {
   AppFixture f;
   FrmMain& w = *f.app->frmMain;
   QLabel* status = control<QLabel>(w, "lblStatus");
-  std::vector<std::string_view> lines = {texts::kRolling,    texts::kRollTheDice,  texts::kSelectDice,
-                                         texts::kSelectOrPass, texts::kHotDice,     texts::kRollOrPass,
+  std::vector<std::string_view> lines = {texts::kRolling,      texts::kRollTheDice,      texts::kSelectDice,
+                                         texts::kSelectOrPass, texts::kHotDice,          texts::kRollOrPass,
                                          texts::kSelectOrRoll, texts::kRollSelectOrPass, texts::kFarkleEnd2};
   for (Phase phase : {Phase::r, Phase::s, Phase::p, Phase::sp, Phase::rp, Phase::rs, Phase::rsp}) {
     lines.push_back(texts::afterUndo(phase));

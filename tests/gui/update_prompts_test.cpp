@@ -88,7 +88,8 @@ TEST(FirstStart, AsksTheHardwareQuestionOnceBeforeTheMainWindowAndChecksForUpdat
   maker.serveVersion(runningVersion());
   const int64_t before = std::time(nullptr);
   AppFixture f({}, AppFixture::Start::First);  // the script answers Yes to every question
-  ASSERT_THAT(textsOf(f.prompts), ElementsAre(kScanQuestion, "Thank You", kCheckQuestion, "You have the latest version."));
+  ASSERT_THAT(textsOf(f.prompts),
+              ElementsAre(kScanQuestion, "Thank You", kCheckQuestion, "You have the latest version."));
   const auto& asked = f.prompts.shown[0];
   EXPECT_EQ(asked.buttons, MsgButtons::YesNo);
   EXPECT_EQ(asked.icon, MsgIcon::Question);
@@ -159,7 +160,9 @@ TEST(CheckForUpdates, TheMenuEntryShowsEachOutcome) {
   AppFixture f;
   ASSERT_TRUE(control<QAction>(*f.app->frmMain, "mnuCheckUpdates")->isEnabled());
   ASSERT_EQ(control<QAction>(*f.app->frmMain, "mnuCheckUpdates")->text(), "Check for Updates");
-  ASSERT_TRUE(control<QMenu>(*f.app->frmMain, "mnuHelpMe")->actions().contains(control<QAction>(*f.app->frmMain, "mnuCheckUpdates")));
+  ASSERT_TRUE(control<QMenu>(*f.app->frmMain, "mnuHelpMe")
+                  ->actions()
+                  .contains(control<QAction>(*f.app->frmMain, "mnuCheckUpdates")));
   struct Case {
     std::string versionFile;
     std::vector<std::string> texts;
@@ -223,7 +226,8 @@ TEST(ErrorReport, ATrappedErrorIsShownThenPostedAsAFormThenEndsTheProgram) {
   bool ended = false;
   try {
     const uint8_t NumDices = 6;
-    trapped("frmMain.Eval(NumDices)", [&] { raise(err::DivisionByZero); }, NumDices);
+    trapped(
+        "frmMain.Eval(NumDices)", [&] { raise(err::DivisionByZero); }, NumDices);
   } catch (const ProgramEnded&) {
     ended = true;
   }

@@ -250,7 +250,8 @@ TEST(WelcomeWindow, EachButtonOpensItsHelpTopicOrTheWebSite) {
 TEST(HelpViewer, TheHelpMenuOpensItsTopicsAndTheGameGoesOn) {
   AppFixture f;
   FrmMain& main = *f.app->frmMain;
-  for (QAction* entry : {control<QAction>(main, "mnuHowToPlay"), control<QAction>(main, "mnuGoHelp"), control<QAction>(main, "mnuShowWelcome")}) {
+  for (QAction* entry : {control<QAction>(main, "mnuHowToPlay"), control<QAction>(main, "mnuGoHelp"),
+                         control<QAction>(main, "mnuShowWelcome")}) {
     EXPECT_TRUE(entry->isEnabled()) << entry->text().toStdString();
   }
   control<QAction>(main, "mnuGoHelp")->trigger();
@@ -317,8 +318,10 @@ TEST(HelpViewer, AMissingHelpFileOrPageIsExplainedInTheViewer) {
   FrmMain& main = *f.app->frmMain;
   for (const Case& c : cases) {
     f.app->appState.HelpFilePath = c.file;
-    if (c.topic == help::Overview) control<QAction>(main, "mnuGoHelp")->trigger();
-    else f.app->helpViewer().HtmlHelp(&main, c.file, c.topic);
+    if (c.topic == help::Overview)
+      control<QAction>(main, "mnuGoHelp")->trigger();
+    else
+      f.app->helpViewer().HtmlHelp(&main, c.file, c.topic);
     HelpViewer& viewer = f.app->helpViewer();
     EXPECT_TRUE(viewer.isVisible());
     const std::string text = viewer.browser()->toPlainText().toStdString();
@@ -374,7 +377,8 @@ int32_t pointsOfRoll(const std::vector<int>& faces) {
   std::vector<char> groups;
   for (const ScoringCode& code : codes) {
     if (!code.scores()) continue;
-    if (code.isSingle()) total += pointsFor(code);
+    if (code.isSingle())
+      total += pointsFor(code);
     else if (std::find(groups.begin(), groups.end(), code.letter()) == groups.end()) {
       groups.push_back(code.letter());
       total += pointsFor(code);
@@ -441,7 +445,8 @@ TEST(HelpPages, TheFarkleOddsAreTheGamesOwn) {
     for (int n = 0; n < rolls; ++n) {
       std::array<int16_t, 6> values;
       values.fill(99);
-      for (int i = 0, rest = n; i < dice; ++i, rest /= 6) values[static_cast<size_t>(i)] = static_cast<int16_t>(rest % 6 + 1);
+      for (int i = 0, rest = n; i < dice; ++i, rest /= 6)
+        values[static_cast<size_t>(i)] = static_cast<int16_t>(rest % 6 + 1);
       const auto codes = scoreRoll(values, static_cast<uint8_t>(dice));
       farkles += std::none_of(codes.begin(), codes.end(), [](ScoringCode c) { return c.scores(); });
     }
@@ -452,4 +457,3 @@ TEST(HelpPages, TheFarkleOddsAreTheGamesOwn) {
 
 }  // namespace
 }  // namespace tp::test
-

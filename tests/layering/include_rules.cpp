@@ -18,9 +18,7 @@ const std::vector<ModuleRule>& moduleRules() {
       {"scores", false, {"settings", "game", "platform", "diagnostics", "pipcore"}},
       {"assets", false, {}},
       {"tools/lab", false, {"players", "game", "platform", "diagnostics", "pipcore"}},
-      {"shell",
-       true,
-       {"scores", "settings", "players", "game", "platform", "diagnostics", "pipcore", "assets"}},
+      {"shell", true, {"scores", "settings", "players", "game", "platform", "diagnostics", "pipcore", "assets"}},
   };
   return rules;
 }
@@ -48,8 +46,7 @@ bool inFolder(const fs::path& path, std::string_view folder) {
 const ModuleRule* moduleOf(const fs::path& path, const std::vector<ModuleRule>& rules) {
   const ModuleRule* best = nullptr;
   for (const auto& rule : rules)
-    if (inFolder(path, rule.folder) && (!best || rule.folder.size() > best->folder.size()))
-      best = &rule;
+    if (inFolder(path, rule.folder) && (!best || rule.folder.size() > best->folder.size())) best = &rule;
   return best;
 }
 
@@ -63,14 +60,12 @@ bool isWidgetHeader(const std::string& header, const fs::path& widgetHeaders) {
 // Where an include points inside the tree, relative to the root: written from
 // the root ("game/board.h") or, with a leading "./" or "../", from the file.
 fs::path includedPath(const std::string& header, const fs::path& file) {
-  if (header.starts_with("./") || header.starts_with("../"))
-    return (file.parent_path() / header).lexically_normal();
+  if (header.starts_with("./") || header.starts_with("../")) return (file.parent_path() / header).lexically_normal();
   return fs::path(header).lexically_normal();
 }
 
-void scanFile(const fs::path& root, const fs::path& relative, const ModuleRule& module,
-              const fs::path& widgetHeaders, const std::vector<ModuleRule>& rules,
-              std::vector<IncludeViolation>& out) {
+void scanFile(const fs::path& root, const fs::path& relative, const ModuleRule& module, const fs::path& widgetHeaders,
+              const std::vector<ModuleRule>& rules, std::vector<IncludeViolation>& out) {
   static const std::regex kInclude(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
   std::ifstream in(root / relative);
   std::string text;
@@ -91,15 +86,13 @@ void scanFile(const fs::path& root, const fs::path& relative, const ModuleRule& 
     if (!target || target == &module) continue;
     bool allowed = false;
     for (auto below : module.mayInclude) allowed = allowed || below == target->folder;
-    if (!allowed)
-      report(std::string(module.folder) + "/ may not include " + std::string(target->folder) + "/");
+    if (!allowed) report(std::string(module.folder) + "/ may not include " + std::string(target->folder) + "/");
   }
 }
 
 }  // namespace
 
-std::vector<IncludeViolation> findLayeringViolations(const fs::path& sourceRoot,
-                                                     const fs::path& widgetHeaders,
+std::vector<IncludeViolation> findLayeringViolations(const fs::path& sourceRoot, const fs::path& widgetHeaders,
                                                      const std::vector<ModuleRule>& rules) {
   std::vector<IncludeViolation> out;
   for (const auto& rule : rules) {

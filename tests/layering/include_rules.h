@@ -13,8 +13,8 @@
 namespace tp::test {
 
 struct ModuleRule {
-  std::string_view folder;  // relative to the source root; "tools/lab" is one module
-  bool widgets;             // may include Qt widget headers
+  std::string_view folder;                   // relative to the source root; "tools/lab" is one module
+  bool widgets;                              // may include Qt widget headers
   std::vector<std::string_view> mayInclude;  // modules below it (its own is always allowed)
 };
 
@@ -22,7 +22,7 @@ struct ModuleRule {
 const std::vector<ModuleRule>& moduleRules();
 
 struct IncludeViolation {
-  std::string file;    // relative to the source root
+  std::string file;  // relative to the source root
   int line = 0;
   std::string header;  // as written
   std::string why;

@@ -76,8 +76,7 @@ TEST(Layering, ScanNamesFileAndLineOfEachForbiddenInclude) {
 }
 
 TEST(Layering, SourceTreeKeepsItsLayers) {
-  const auto violations =
-      findLayeringViolations(TUMBLEPIP_SOURCE_DIR, TUMBLEPIP_QT_WIDGETS_HEADERS, moduleRules());
+  const auto violations = findLayeringViolations(TUMBLEPIP_SOURCE_DIR, TUMBLEPIP_QT_WIDGETS_HEADERS, moduleRules());
   for (const auto& v : violations) ADD_FAILURE() << describe(v);
   EXPECT_TRUE(violations.empty());
 }

@@ -21,14 +21,12 @@ TEST(CreditsScroll, MovesUpAPixelAndStartsAgainOnceTheTextHasPassed) {
     int32_t textHeight;
     int32_t next;
   } cases[] = {
-      {350, 600, 349},   // rising from below the scroll area
-      {1, 600, 0},
-      {0, 600, -1},
-      {-424, 600, -425},  // the bottom of the text at 175: still there
-      {-425, 600, 350},   // past it: from the start again
-      {350, 524, 349},    // the shortest text that ever comes into view
-      {350, 523, 350},    // shorter: reset at every tick, never seen
-      {350, 0, 350},      // no text drawn yet
+      {350, 600, 349},                                    // rising from below the scroll area
+      {1, 600, 0},      {0, 600, -1}, {-424, 600, -425},  // the bottom of the text at 175: still there
+      {-425, 600, 350},                                   // past it: from the start again
+      {350, 524, 349},                                    // the shortest text that ever comes into view
+      {350, 523, 350},                                    // shorter: reset at every tick, never seen
+      {350, 0, 350},                                      // no text drawn yet
   };
   for (const auto& c : cases) {
     EXPECT_EQ(nextCreditsOffset(c.offset, c.textHeight), c.next) << c.offset << " of " << c.textHeight;
@@ -52,8 +50,8 @@ TEST(CreditsText, FiveRolesWithTheirNamesThenTheMaker) {
     const char* role;
     size_t line;
     size_t names;
-  } roles[] = {{"Game Design:", 0, 1}, {"Programming:", 4, 3}, {"Dice Design:", 10, 2},
-               {"Copy Edit:", 15, 2},  {"Q&A:", 20, 15}};
+  } roles[] = {
+      {"Game Design:", 0, 1}, {"Programming:", 4, 3}, {"Dice Design:", 10, 2}, {"Copy Edit:", 15, 2}, {"Q&A:", 20, 15}};
   for (const auto& r : roles) {
     EXPECT_EQ(text[r.line], r.role);
     for (size_t i = 1; i <= r.names; ++i) EXPECT_FALSE(text[r.line + i].empty()) << r.role << " name " << i;

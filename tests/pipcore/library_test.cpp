@@ -3,21 +3,21 @@
 
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+#include <zlib.h>
 #include <array>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
-#include <dlfcn.h>
 #include <filesystem>
 #include <random>
 #include <set>
 #include <string>
-#include <zlib.h>
 
+#include "diagnostics/trap.h"
 #include "pipcore/die_generator.h"
 #include "platform/paths.h"
 #include "platform/pipcore_binding.h"
-#include "diagnostics/trap.h"
 #include "support/error_capture.h"
 #include "support/temp_folder.h"
 
@@ -40,12 +40,23 @@ TEST(PipcoreLibrary, ExportsExactlyTheImplementedEntryPoints) {
   }
   ASSERT_EQ(pclose(pipe), 0);
   // All 17 of them, and nothing else of ours.
-  const std::set<std::string> expected = {
-      "SetAppName",          "SetAppPath",          "SetAppVersion",          "GetCoffee",
-      "utilGetTime",         "CalcCRC32",           "PostErrorReport",        "MakeCoffee",
-      "CheckForTavisham",    "ShowScorepadWindow",  "ScorepadSetGameInfo",    "ScorepadSetPlayer",
-      "ScorepadSetPlayerScore", "ScorepadSetActivePlayer", "CloseScorepadWindow", "ShowAboutWindow",
-      "ShowCreditsWindow"};
+  const std::set<std::string> expected = {"SetAppName",
+                                          "SetAppPath",
+                                          "SetAppVersion",
+                                          "GetCoffee",
+                                          "utilGetTime",
+                                          "CalcCRC32",
+                                          "PostErrorReport",
+                                          "MakeCoffee",
+                                          "CheckForTavisham",
+                                          "ShowScorepadWindow",
+                                          "ScorepadSetGameInfo",
+                                          "ScorepadSetPlayer",
+                                          "ScorepadSetPlayerScore",
+                                          "ScorepadSetActivePlayer",
+                                          "CloseScorepadWindow",
+                                          "ShowAboutWindow",
+                                          "ShowCreditsWindow"};
   ASSERT_EQ(expected.size(), 17u);
   EXPECT_EQ(symbols, expected);
 }
@@ -93,8 +104,8 @@ TEST(PipcoreLibrary, SeedsLazilyFromTheClockAtTheFirstDie) {
 TEST(PipcoreLibrary, UtilGetTimeIsUnixSeconds) {
   tp::PipcoreLibrary library(tp::programFolder());
   tp::Pipcore pipcore(library);
-  const auto now = std::chrono::duration_cast<std::chrono::seconds>(
-                       std::chrono::system_clock::now().time_since_epoch()).count();
+  const auto now =
+      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
   EXPECT_LE(std::llabs(pipcore.utilGetTime() - now), 1);
 }
 
@@ -126,7 +137,8 @@ TEST(PipcoreBinding, AMissingLibraryIsAnErrorOfTheCaller) {
   tp::PipcoreLibrary library("/nonexistent-folder");
   tp::Pipcore pipcore(library);
   const std::string report = errors.reportOf([&] {
-    tp::trapped("Module1.Roll0(NumSides)", [&] { pipcore.GetCoffee(6); }, uint8_t{6});
+    tp::trapped(
+        "Module1.Roll0(NumSides)", [&] { pipcore.GetCoffee(6); }, uint8_t{6});
   });
   EXPECT_NE(report.find("Number: 53 "), std::string::npos) << report;
   EXPECT_NE(report.find("File not found: /nonexistent-folder/libpipcore.so"), std::string::npos) << report;
@@ -143,7 +155,8 @@ TEST(PipcoreBinding, AMissingExportIsAnErrorOfTheCaller) {
   tp::PipcoreLibrary library(folder.path());
   tp::Pipcore pipcore(library);
   const std::string report = errors.reportOf([&] {
-    tp::trapped("Module1.Roll0(NumSides)", [&] { pipcore.GetCoffee(6); }, uint8_t{6});
+    tp::trapped(
+        "Module1.Roll0(NumSides)", [&] { pipcore.GetCoffee(6); }, uint8_t{6});
   });
   EXPECT_NE(report.find("Number: 453 "), std::string::npos) << report;
   EXPECT_NE(report.find("Can't find DLL entry point GetCoffee in libpipcore.so"), std::string::npos) << report;

@@ -144,9 +144,9 @@ TEST(SystemCollectors, ParseWhatLinuxGives) {
       "/dev/sdb1 /media/My\\040Disk ext4 rw 0 0\n"
       "tmpfs /tmp tmpfs rw 0 0\n";
   using Mount = std::pair<std::string, std::string>;
-  EXPECT_EQ(localDiskMounts(mounts), (std::vector<Mount>{{"/dev/nvme0n1p2", "/"},
-                                                         {"/dev/nvme0n1p1", "/boot/efi"},
-                                                         {"/dev/sdb1", "/media/My Disk"}}));
+  EXPECT_EQ(
+      localDiskMounts(mounts),
+      (std::vector<Mount>{{"/dev/nvme0n1p2", "/"}, {"/dev/nvme0n1p1", "/boot/efi"}, {"/dev/sdb1", "/media/My Disk"}}));
 
   const unsigned char rightHanded[] = {1, 2, 3, 4, 5};
   const unsigned char leftHanded[] = {3, 2, 1, 4, 5};

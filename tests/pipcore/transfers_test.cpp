@@ -22,9 +22,7 @@ using ::testing::ElementsAre;
 using ::testing::SizeIs;
 using Clock = std::chrono::steady_clock;
 
-double secondsSince(Clock::time_point start) {
-  return std::chrono::duration<double>(Clock::now() - start).count();
-}
+double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
 std::vector<std::string> namesOf(const std::vector<FormField>& fields) {
   std::vector<std::string> names;
@@ -119,7 +117,8 @@ TEST_F(Transfers, ReportPostsFollowRedirects) {
       EXPECT_EQ(r.header("User-Agent"), "BrasswickPOSTer v1.1");
     }
     if (c.status == 307) {
-      EXPECT_THAT(namesOf(formFields(followed[0])), ElementsAre("error_report", "app_version", "app_name", "scan_data"));
+      EXPECT_THAT(namesOf(formFields(followed[0])),
+                  ElementsAre("error_report", "app_version", "app_name", "scan_data"));
       EXPECT_THAT(namesOf(formFields(followed[1])), ElementsAre("userfile", "filename", "submit"));
     }
   }
@@ -169,15 +168,9 @@ TEST_F(Transfers, VersionFileAgainstTheRunningVersion) {
     int32_t major, minor, revision;
     int32_t result;
   } cases[] = {
-      {"1.3.5", 200, 1, 3, 5, 1},
-      {"1.3.5\r\n", 200, 1, 3, 5, 1},
-      {"1.3.5\n", 200, 1, 3, 5, 1},
-      {"1.3.6", 200, 1, 3, 5, 2},
-      {"1.4", 200, 1, 3, 9, 2},
-      {"1.4", 200, 1, 4, 1, 1},
-      {"2", 200, 1, 9, 9, 2},
-      {"", 200, 1, 3, 5, 0},
-      {"0.0.0", 200, 1, 3, 5, 0},
+      {"1.3.5", 200, 1, 3, 5, 1},     {"1.3.5\r\n", 200, 1, 3, 5, 1}, {"1.3.5\n", 200, 1, 3, 5, 1},
+      {"1.3.6", 200, 1, 3, 5, 2},     {"1.4", 200, 1, 3, 9, 2},       {"1.4", 200, 1, 4, 1, 1},
+      {"2", 200, 1, 9, 9, 2},         {"", 200, 1, 3, 5, 0},          {"0.0.0", 200, 1, 3, 5, 0},
       {"1.3.6", 404, 1, 3, 5, 2},  // an error status with a body is still compared
       {"Not Found", 404, 1, 3, 5, 0},
   };
@@ -200,9 +193,8 @@ TEST_F(Transfers, VersionFileAgainstTheRunningVersion) {
 TEST_F(Transfers, VersionCheckDoesNotFollowARedirect) {
   HttpTestServer elsewhere;
   elsewhere.respond([](const HttpRequest&) { return HttpReply::ok("9.9.9"); });
-  server.respond([&](const HttpRequest&) {
-    return HttpReply::redirect(302, "http://" + elsewhere.hostPort() + "/qdx_ver.txt");
-  });
+  server.respond(
+      [&](const HttpRequest&) { return HttpReply::redirect(302, "http://" + elsewhere.hostPort() + "/qdx_ver.txt"); });
   EXPECT_EQ(pipcore.CheckForTavisham(1, 3, 5), 0);  // the redirect's empty body is compared
   server.respond([&](const HttpRequest&) {
     return HttpReply::redirect(301, "http://" + elsewhere.hostPort() + "/qdx_ver.txt", "2.0.0");

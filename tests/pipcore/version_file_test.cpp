@@ -22,12 +22,12 @@ TEST(VersionFile, FieldsAreReadTheWayAtoiReadsThem) {
       {"2", 2, 0, 0},
       {"", 0, 0, 0},
       {"0.0.0", 0, 0, 0},
-      {"..1...3..5.", 1, 3, 5},          // runs of "." are one separator
-      {" 1. 3.\t5", 1, 3, 5},            // leading white space skipped
-      {"1.3.5.7.9", 1, 3, 5},            // later fields ignored
-      {"v1.3.5", 0, 3, 5},               // no digits give 0
-      {"1.3b.5x", 1, 3, 5},              // digits up to the first non-digit
-      {"-1.+2.3", -1, 2, 3},             // an optional sign
+      {"..1...3..5.", 1, 3, 5},  // runs of "." are one separator
+      {" 1. 3.\t5", 1, 3, 5},    // leading white space skipped
+      {"1.3.5.7.9", 1, 3, 5},    // later fields ignored
+      {"v1.3.5", 0, 3, 5},       // no digits give 0
+      {"1.3b.5x", 1, 3, 5},      // digits up to the first non-digit
+      {"-1.+2.3", -1, 2, 3},     // an optional sign
       {"<html>1.9.9</html>", 0, 9, 9},
       {"1.3.5\0 junk 9.9.9"s, 1, 3, 5},  // a NUL byte ends the text
       {"99999999999.1.1", 2147483647, 1, 1},

@@ -1,10 +1,10 @@
 // The about and credits windows through the library's exports: their results,
 // links, keys, scrolling and what they do without their pictures.
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include "support/library_windows.h"
 #include "support/url_recorder.h"
@@ -122,9 +122,11 @@ TEST(LibraryWindows, EachMissingPictureHasItsOwnErrorBox) {
     std::function<int32_t()> show;
     std::vector<std::string> boxes;
   } cases[] = {
-      {"about_win", [] { return library().ShowAboutWindow("1.0.0"); },
+      {"about_win",
+       [] { return library().ShowAboutWindow("1.0.0"); },
        {data + "thanks_back.png", data + "button_up.png", data + "button_down.png", data + "button_up_focus.png"}},
-      {"credits_win", [] { return library().ShowCreditsWindow(); },
+      {"credits_win",
+       [] { return library().ShowCreditsWindow(); },
        {data + "credits_back.png", data + "button_up.png", data + "button_down.png", data + "button_up_focus.png"}},
   };
   for (const auto& c : cases) {

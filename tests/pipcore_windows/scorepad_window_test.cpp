@@ -1,10 +1,10 @@
 // The scorepad through the library's exports: its size by the player count,
 // its place beside the main window, what it draws and when it redraws.
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QEvent>
 #include <QTest>
-#include <gtest/gtest.h>
 #include <memory>
 
 #include "support/library_windows.h"

@@ -1,9 +1,9 @@
 // The library's windows run offscreen on one QApplication with a 1024 x 768
 // screen, and meet libpipcore.so only through its exports.
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QTemporaryFile>
-#include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
   QTemporaryFile screen;

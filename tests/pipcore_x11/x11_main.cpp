@@ -2,8 +2,8 @@
 // driven by real key and mouse events (xdotool). Without Xvfb or xdotool the
 // tests are skipped, saying why.
 
-#include <QApplication>
 #include <gtest/gtest.h>
+#include <QApplication>
 
 #include "support/x_input.h"
 #include "support/x_server.h"

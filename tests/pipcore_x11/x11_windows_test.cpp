@@ -1,7 +1,7 @@
 // Tab and dragging with real key and mouse events from the X server.
 
-#include <QTest>
 #include <gtest/gtest.h>
+#include <QTest>
 
 #include "support/library_windows.h"
 #include "support/x_input.h"
@@ -30,9 +30,7 @@ void drag(QWidget* window, QPoint from, QPoint to) {
 
 class OnRealX : public ::testing::Test {
  protected:
-  void SetUp() override {
-    REQUIRE_X_SERVER();
-  }
+  void SetUp() override { REQUIRE_X_SERVER(); }
 };
 
 TEST_F(OnRealX, TabMovesTheFocusBetweenTheAboutButtons) {

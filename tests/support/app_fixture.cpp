@@ -27,7 +27,8 @@ constexpr int kRecordingMs = 5000;
 AppFixture::AppFixture(const std::function<void(const TempFolder&)>& prepare, Start start, Welcome welcome,
                        RealParts real)
     : home(data.path()), runtimeHome("XDG_RUNTIME_DIR", runtime.path()) {
-  for (const DefaultSound& recording : kDefaultSounds) recordings.write(std::string(recording.file), wavBytes(kRecordingMs));
+  for (const DefaultSound& recording : kDefaultSounds)
+    recordings.write(std::string(recording.file), wavBytes(kRecordingMs));
   if (prepare) prepare(data);
   if (start == Start::Returning) {
     const std::string folder = data.path() + "/Tumblepip";
@@ -38,8 +39,8 @@ AppFixture::AppFixture(const std::function<void(const TempFolder&)>& prepare, St
       ini.WriteInfoValue(keys::LastUpdateCheck.key, std::to_string(std::time(nullptr)));
     }
   }
-  app = std::make_unique<App>(AppParts{real.prompts ? nullptr : &prompts, real.pauses ? nullptr : &pacer, &dice,
-                                       &sound, recordings.path() + "/"});
+  app = std::make_unique<App>(AppParts{real.prompts ? nullptr : &prompts, real.pauses ? nullptr : &pacer, &dice, &sound,
+                                       recordings.path() + "/"});
   app->Main();
   // The window is activated only once events run, so this comes in time.
   if (welcome == Welcome::Counted) app->frmMain->showWelcome = [this] { ++welcomeRequests; };

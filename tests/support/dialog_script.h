@@ -38,8 +38,7 @@ class DialogScript {
 
   template <class T>
   DialogScript& then(std::function<void(T&)> action) {
-    steps_.push_back({T::staticMetaObject.className(),
-                      [](QDialog* d) { return qobject_cast<T*>(d) != nullptr; },
+    steps_.push_back({T::staticMetaObject.className(), [](QDialog* d) { return qobject_cast<T*>(d) != nullptr; },
                       [action](QDialog* d) { action(*qobject_cast<T*>(d)); }});
     return *this;
   }

@@ -8,9 +8,7 @@ CapturedErrors::~CapturedErrors() { setErrorHost(nullptr); }
 void CapturedErrors::showReport(const std::string& report) { shown.push_back(report); }
 void CapturedErrors::postReport(const std::string& report) { posted.push_back(report); }
 
-void CapturedErrors::endProgram() {
-  throw ProgramEnded{shown.empty() ? std::string() : shown.back()};
-}
+void CapturedErrors::endProgram() { throw ProgramEnded{shown.empty() ? std::string() : shown.back()}; }
 
 std::string CapturedErrors::reportOf(const std::function<void()>& fn) {
   try {

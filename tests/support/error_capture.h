@@ -22,7 +22,7 @@ struct ProgramEnded {
 
 class CapturedErrors : public ErrorHost {
  public:
-  CapturedErrors();   // installs itself as the error host
+  CapturedErrors();            // installs itself as the error host
   ~CapturedErrors() override;  // restores the default host
   CapturedErrors(const CapturedErrors&) = delete;
   CapturedErrors& operator=(const CapturedErrors&) = delete;

@@ -1,5 +1,5 @@
-#include "support/controls.h"
 #include "support/gui_driver.h"
+#include "support/controls.h"
 
 #include <gtest/gtest.h>
 
@@ -17,21 +17,21 @@
 #include "shell/frm_new_game.h"
 #include "shell/pip_button.h"
 #include "support/app_fixture.h"
-#include "support/dice_script.h"
 #include "support/dialog_script.h"
+#include "support/dice_script.h"
 
 namespace tp::test {
 
 void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
 
-void pressKey(FrmMain& main, Qt::Key key, Qt::KeyboardModifiers modifiers) {
-  QTest::keyClick(&main, key, modifiers);
-}
+void pressKey(FrmMain& main, Qt::Key key, Qt::KeyboardModifiers modifiers) { QTest::keyClick(&main, key, modifiers); }
 
 void typeName(QLineEdit* box, const std::string& text) {
   QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-  if (text.empty()) QTest::keyClick(box, Qt::Key_Backspace);
-  else QTest::keyClicks(box, QString::fromStdString(text));
+  if (text.empty())
+    QTest::keyClick(box, Qt::Key_Backspace);
+  else
+    QTest::keyClicks(box, QString::fromStdString(text));
 }
 
 void chooseStyle(QComboBox* list, int position) {
@@ -77,19 +77,23 @@ std::string describeGame(AppFixture& f) {
     out << " " << p.PlayerName << (p.PlayerIsComputer ? "(c" + std::to_string(p.PlayerStyle) + ")" : "") << "="
         << p.PlayerScore;
   }
-  out << "\nto " << s.PlayToScore << "/" << s.BreakInScore << " turn " << int(s.WhoTurn) << " score "
-      << s.TurnScore << " phase " << static_cast<int>(s.TurnPhase) << " out " << int(s.WentOutPlayer)
-      << " ended " << s.GameEnded << "\nrolling row:";
+  out << "\nto " << s.PlayToScore << "/" << s.BreakInScore << " turn " << int(s.WhoTurn) << " score " << s.TurnScore
+      << " phase " << static_cast<int>(s.TurnPhase) << " out " << int(s.WentOutPlayer) << " ended " << s.GameEnded
+      << "\nrolling row:";
   for (int i = 0; i < 6; ++i) {
     out << " " << control<DiceTray>(m, "picTray1")->die(i)->face() << (s.DiceInPlay[static_cast<size_t>(i)] ? "*" : "");
   }
   out << "\nkept row:";
   for (int i = 0; i < 6; ++i) out << " " << control<DiceTray>(m, "picTray2")->die(i)->face();
-  out << "\nroll " << control<PipButton>(m, "cmdRoll")->isVisible() << control<PipButton>(m, "cmdRoll")->isEnabled() << " pass " << control<PipButton>(m, "cmdPassDice")->isVisible()
-      << control<PipButton>(m, "cmdPassDice")->isEnabled() << " new game " << control<PipButton>(m, "ARCmdNewGame")->isVisible() << " trays "
-      << control<DiceTray>(m, "picTray1")->isEnabled() << control<DiceTray>(m, "picTray2")->isEnabled() << "\nstatus '" << control<QLabel>(m, "lblStatus")->text().toStdString()
-      << "' player '" << control<QLabel>(m, "lblPlayer")->text().toStdString() << "' turn score '"
-      << control<QLabel>(m, "lblTurnScore")->text().toStdString() << "' last roll " << control<QLabel>(m, "lblLastRoll")->isVisible() << " '"
+  out << "\nroll " << control<PipButton>(m, "cmdRoll")->isVisible() << control<PipButton>(m, "cmdRoll")->isEnabled()
+      << " pass " << control<PipButton>(m, "cmdPassDice")->isVisible()
+      << control<PipButton>(m, "cmdPassDice")->isEnabled() << " new game "
+      << control<PipButton>(m, "ARCmdNewGame")->isVisible() << " trays "
+      << control<DiceTray>(m, "picTray1")->isEnabled() << control<DiceTray>(m, "picTray2")->isEnabled() << "\nstatus '"
+      << control<QLabel>(m, "lblStatus")->text().toStdString() << "' player '"
+      << control<QLabel>(m, "lblPlayer")->text().toStdString() << "' turn score '"
+      << control<QLabel>(m, "lblTurnScore")->text().toStdString() << "' last roll "
+      << control<QLabel>(m, "lblLastRoll")->isVisible() << " '"
       << control<QLabel>(m, "lblLastRoll")->text().toStdString() << "'";
   return out.str();
 }

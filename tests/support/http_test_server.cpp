@@ -86,7 +86,7 @@ std::vector<FormField> formFields(const HttpRequest& request) {
   while (at != std::string_view::npos) {
     at += delimiter.size();
     if (body.substr(at, 2) == "--") break;  // the closing delimiter
-    at += 2;                                 // CR LF after the delimiter
+    at += 2;                                // CR LF after the delimiter
     const size_t headersEnd = body.find("\r\n\r\n", at);
     const size_t next = body.find("\r\n" + delimiter, at);
     if (headersEnd == std::string_view::npos || next == std::string_view::npos || headersEnd > next) break;

@@ -2,8 +2,7 @@
 
 namespace tp::test {
 
-MsgResult ScriptedPrompts::messageBox(std::string_view text, MsgButtons buttons, MsgIcon icon,
-                                      std::string_view title) {
+MsgResult ScriptedPrompts::messageBox(std::string_view text, MsgButtons buttons, MsgIcon icon, std::string_view title) {
   shown.push_back({std::string(text), buttons, icon, std::string(title)});
   if (!answers_.empty()) {
     const MsgResult answer = answers_.front();

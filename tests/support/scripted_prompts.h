@@ -26,8 +26,7 @@ class ScriptedPrompts : public Prompts {
   void typeNext(std::optional<std::string> text) { typed_.push_back(std::move(text)); }
   void chooseFileNext(std::optional<std::string> path) { files_.push_back(std::move(path)); }
 
-  MsgResult messageBox(std::string_view text, MsgButtons buttons, MsgIcon icon,
-                       std::string_view title) override;
+  MsgResult messageBox(std::string_view text, MsgButtons buttons, MsgIcon icon, std::string_view title) override;
   std::optional<std::string> inputBox(std::string_view prompt, std::string_view title,
                                       std::string_view preset) override;
   std::optional<std::string> openFile(std::string_view filter) override;

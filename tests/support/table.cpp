@@ -9,8 +9,7 @@
 
 namespace tp::test {
 
-Table::Table()
-    : game(state, options, GameServices{board, pacer, dice, prompts, sounds, scorepad}) {
+Table::Table() : game(state, options, GameServices{board, pacer, dice, prompts, sounds, scorepad}) {
   board.timeline = &timeline;
   pacer.timeline = &timeline;
   sounds.timeline = &timeline;
@@ -20,9 +19,7 @@ Table::Table()
   };
 }
 
-void Table::scriptRolls(std::vector<std::vector<int>> rolls) {
-  script_.assign(rolls.begin(), rolls.end());
-}
+void Table::scriptRolls(std::vector<std::vector<int>> rolls) { script_.assign(rolls.begin(), rolls.end()); }
 
 // The roll action shows "Rolling..." before it touches the kept row or the dice.
 void Table::rollBegins() {

@@ -46,9 +46,9 @@ class Table {
   void scriptRolls(std::vector<std::vector<int>> rolls);
   // What stood on the table when each roll began (scripted or not).
   struct RollStart {
-    int dice = 0;              // dice this roll rolls
+    int dice = 0;  // dice this roll rolls
     int32_t turnScore = 0;
-    std::vector<int> kept;     // faces in the kept row, slot order
+    std::vector<int> kept;  // faces in the kept row, slot order
     uint8_t player = 0;
   };
   std::vector<RollStart> rollStarts;

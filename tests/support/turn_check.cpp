@@ -1,5 +1,5 @@
-#include "support/controls.h"
 #include "support/turn_check.h"
+#include "support/controls.h"
 
 #include <set>
 #include <sstream>

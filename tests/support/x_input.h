@@ -18,10 +18,9 @@ const std::string& noXServerReason();
 void setNoXServerReason(const std::string& reason);
 
 // Skips the test when there is no X server (Xvfb not installed).
-#define REQUIRE_X_SERVER()                                                    \
-  do {                                                                        \
-    if (!::tp::test::noXServerReason().empty())                               \
-      GTEST_SKIP() << "No X server: " << ::tp::test::noXServerReason();       \
+#define REQUIRE_X_SERVER()                                                                                        \
+  do {                                                                                                            \
+    if (!::tp::test::noXServerReason().empty()) GTEST_SKIP() << "No X server: " << ::tp::test::noXServerReason(); \
   } while (0)
 
 // Runs xdotool with these arguments; false when it failed.

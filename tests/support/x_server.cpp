@@ -81,8 +81,8 @@ bool XServer::start() {
     return false;
   }
   // Xvfb writes the display number it chose to the pipe once it accepts clients.
-  xvfb_ = spawn({"Xvfb", "-displayfd", std::to_string(pipeFds[1]), "-screen", "0", "1280x1024x24", "-nolisten",
-                 "tcp", "-noreset"},
+  xvfb_ = spawn({"Xvfb", "-displayfd", std::to_string(pipeFds[1]), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+                 "-noreset"},
                 pipeFds[1]);
   close(pipeFds[1]);
   std::string number;

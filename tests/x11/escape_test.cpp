@@ -94,7 +94,6 @@ TEST(RealEscape, ShiftF2RestartsWhicheverKeyIsLetGoFirst) {
   }
 }
 
-
 TEST(RealEscape, EscapeInTheOptionsPanelCancelsItAndKeepsTheGame) {
   REQUIRE_X_SERVER();
   AppFixture f;

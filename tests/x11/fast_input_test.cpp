@@ -59,16 +59,25 @@ TEST(FastInput, KeysTypedWhileTheDiceRollAndSlideActOnTheFinishedMove) {
     int32_t turnScore;
   };
   const Case cases[] = {
-      {"three 1s and three 5s", {1, 1, 1, 5, 5, 5},
+      {"three 1s and three 5s",
+       {1, 1, 1, 5, 5, 5},
        {"r", "1", "1", "1", "5", "5", "5", "2", "2", "2", "3", "3", "3"},
-       {0, 0, 0, 0, 0, 0}, {1, 1, 1, 5, 5, 5}, 1500},
-      {"three 1s among nothing", {2, 1, 6, 1, 4, 1},
+       {0, 0, 0, 0, 0, 0},
+       {1, 1, 1, 5, 5, 5},
+       1500},
+      {"three 1s among nothing",
+       {2, 1, 6, 1, 4, 1},
        {"r", "1", "1", "1", "5", "5", "5", "2", "2", "2", "3", "3", "3"},
-       {2, 0, 6, 0, 4, 0}, {1, 1, 1, 0, 0, 0}, 1000},
-      {"a straight", {3, 6, 1, 4, 2, 5}, {"r", "1", "2", "3", "4", "5", "6", "1", "1", "5", "5"},
-       {0, 0, 0, 0, 0, 0}, {1, 2, 3, 4, 5, 6}, 1500},
-      {"singles", {1, 5, 3, 1, 6, 2}, {"r", "1", "5", "1", "5", "1", "p"},
-       {0, 0, 3, 0, 6, 2}, {1, 5, 1, 0, 0, 0}, 250},
+       {2, 0, 6, 0, 4, 0},
+       {1, 1, 1, 0, 0, 0},
+       1000},
+      {"a straight",
+       {3, 6, 1, 4, 2, 5},
+       {"r", "1", "2", "3", "4", "5", "6", "1", "1", "5", "5"},
+       {0, 0, 0, 0, 0, 0},
+       {1, 2, 3, 4, 5, 6},
+       1500},
+      {"singles", {1, 5, 3, 1, 6, 2}, {"r", "1", "5", "1", "5", "1", "p"}, {0, 0, 3, 0, 6, 2}, {1, 5, 1, 0, 0, 0}, 250},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -114,9 +123,9 @@ TEST(FastInput, RightClicksInQuickSuccessionRollOnce) {
   nextPersonRollShows(game.f, {1, 2, 3, 4, 6, 6});
   // Three right clicks on the tray while the first roll's dice tumble.
   QWidget* tray = control<DiceTray>(game.main, "picTray1");
-  ASSERT_TRUE(xdotool({"mousemove", "--sync", QString::number(tray->mapToGlobal(QPoint(2, 2)).x()),
-                       QString::number(tray->mapToGlobal(QPoint(2, 2)).y()), "click", "--repeat", "3", "--delay",
-                       "20", "3"}));
+  ASSERT_TRUE(
+      xdotool({"mousemove", "--sync", QString::number(tray->mapToGlobal(QPoint(2, 2)).x()),
+               QString::number(tray->mapToGlobal(QPoint(2, 2)).y()), "click", "--repeat", "3", "--delay", "20", "3"}));
   settle();
   EXPECT_THAT(game.rollingFaces(), ElementsAreArray({1, 2, 3, 4, 6, 6}));
   EXPECT_EQ(control<QLabel>(game.main, "lblStatus")->text(), "Select Dice.");

@@ -56,7 +56,8 @@ class NameChanges {
 bool accessibilityActive() {
   QElapsedTimer waited;
   waited.start();
-  while (!QAccessible::isActive() && waited.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  while (!QAccessible::isActive() && waited.elapsed() < 5000)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
   return QAccessible::isActive();
 }
 

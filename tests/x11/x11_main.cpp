@@ -2,9 +2,9 @@
 // program, the program's windows on the xcb platform, input sent by xdotool.
 // Without Xvfb every test skips, saying why.
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <cstring>
-#include <gtest/gtest.h>
 
 #include "shell/keyboard_focus.h"
 #include "shell/theme.h"

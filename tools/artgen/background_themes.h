@@ -12,4 +12,4 @@ QImage drawParchmentBackground();
 QImage drawOceanBackground();
 QImage drawSkyBackground();
 
-} // namespace artgen
+}  // namespace artgen

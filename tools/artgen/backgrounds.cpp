@@ -8,17 +8,16 @@
 
 namespace artgen {
 
-std::vector<Background> drawBackgrounds()
-{
-    return {
-        {"Satin", drawSatinBackground(), 7},         // white on dark silk
-        {"Felt", drawFeltBackground(), 3},           // yellow on green baize
-        {"Oak", drawOakBackground(), 7},             // white on dark wood
-        {"Slate", drawSlateBackground(), 6},         // light cyan on blue-grey stone
-        {"Parchment", drawParchmentBackground(), 0}, // black on old paper
-        {"Ocean", drawOceanBackground(), 3},         // yellow in deep water
-        {"Sky", drawSkyBackground(), 4},             // blue on a pale sky
-    };
+std::vector<Background> drawBackgrounds() {
+  return {
+      {"Satin", drawSatinBackground(), 7},          // white on dark silk
+      {"Felt", drawFeltBackground(), 3},            // yellow on green baize
+      {"Oak", drawOakBackground(), 7},              // white on dark wood
+      {"Slate", drawSlateBackground(), 6},          // light cyan on blue-grey stone
+      {"Parchment", drawParchmentBackground(), 0},  // black on old paper
+      {"Ocean", drawOceanBackground(), 3},          // yellow in deep water
+      {"Sky", drawSkyBackground(), 4},              // blue on a pale sky
+  };
 }
 
-} // namespace artgen
+}  // namespace artgen

@@ -10,19 +10,17 @@
 namespace artgen {
 
 struct ArtSet {
-    QImage diceStrip;
-    QImage satin;
-    std::vector<std::pair<QString, QImage>> embedded;
+  QImage diceStrip;
+  QImage satin;
+  std::vector<std::pair<QString, QImage>> embedded;
 
-    QImage picture(const QString& name) const
-    {
-        for (const auto& [key, image] : embedded)
-            if (key == name)
-                return image;
-        return {};
-    }
+  QImage picture(const QString& name) const {
+    for (const auto& [key, image] : embedded)
+      if (key == name) return image;
+    return {};
+  }
 };
 
 QImage drawContactSheet(const ArtSet& art);
 
-} // namespace artgen
+}  // namespace artgen

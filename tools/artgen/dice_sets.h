@@ -10,14 +10,14 @@
 
 namespace artgen {
 
-inline constexpr int kDieCell = 108; // a 54 px box on screen, drawn twice as large
+inline constexpr int kDieCell = 108;  // a 54 px box on screen, drawn twice as large
 
 struct DiceSet {
-    QString name;
-    QColor tray;
-    QImage strip; // 6 * kDieCell wide, kDieCell high, opaque
+  QString name;
+  QColor tray;
+  QImage strip;  // 6 * kDieCell wide, kDieCell high, opaque
 };
 
 std::vector<DiceSet> drawDiceSets();
 
-} // namespace artgen
+}  // namespace artgen

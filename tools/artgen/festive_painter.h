@@ -31,4 +31,4 @@ void paintTrophy(QPainter& painter, const QRectF& box);
 // A red ribbon with folded tails carrying text in gold.
 void paintRibbonBanner(QPainter& painter, const QRectF& band, const QString& text, const QString& fontFamily);
 
-} // namespace artgen
+}  // namespace artgen

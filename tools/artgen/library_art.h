@@ -15,13 +15,13 @@ namespace artgen {
 inline constexpr int kLibraryButtonWidth = 100;
 inline constexpr int kLibraryButtonHeight = 32;
 
-QImage drawThanksBack();      // 350 x 250: the about window, stretched under the scorepad
-QImage drawCreditsBack();     // 250 x 350: the credits window
-QImage drawButtonUp();        // a button at rest
-QImage drawButtonDown();      // pressed (and disabled)
-QImage drawButtonUpFocus();   // at rest, holding the keyboard focus
+QImage drawThanksBack();     // 350 x 250: the about window, stretched under the scorepad
+QImage drawCreditsBack();    // 250 x 350: the credits window
+QImage drawButtonUp();       // a button at rest
+QImage drawButtonDown();     // pressed (and disabled)
+QImage drawButtonUpFocus();  // at rest, holding the keyboard focus
 
 // Name (without extension) and picture at 2x, for every picture above.
 std::vector<std::pair<QString, QImage>> drawLibraryPictures();
 
-} // namespace artgen
+}  // namespace artgen

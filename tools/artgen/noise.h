@@ -18,4 +18,4 @@ double smoothstep(double edge0, double edge1, double x);
 // 1 inside [from, to], easing to 0 over `feather` on either side.
 double band(double y, double from, double to, double feather);
 
-} // namespace artgen
+}  // namespace artgen

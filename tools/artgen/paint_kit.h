@@ -22,7 +22,7 @@ inline const QColor goldLight(255, 240, 170);
 inline const QColor gold(244, 196, 48);
 inline const QColor goldDeep(196, 128, 20);
 inline const QColor goldDark(110, 62, 8);
-} // namespace tone
+}  // namespace tone
 
 // A transparent canvas ready for painting.
 QImage transparentCanvas(int width, int height);
@@ -45,4 +45,4 @@ QPainterPath roundedBox(const QRectF& rect, qreal radius);
 // A metal-like gradient across the given line: dark edges, bright band a third of the way in.
 QLinearGradient goldGradient(QPointF from, QPointF to);
 
-} // namespace artgen
+}  // namespace artgen

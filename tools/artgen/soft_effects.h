@@ -15,8 +15,7 @@ void blurImage(QImage& image, qreal sigma);
 
 // A blurred silhouette of path (in the painter's current coordinates) painted under whatever
 // comes next. offset and sigma are in device pixels so rotated shapes still cast straight down.
-void paintShadow(QPainter& painter, const QPainterPath& path, QPointF offset, qreal sigma,
-                 const QColor& color);
+void paintShadow(QPainter& painter, const QPainterPath& path, QPointF offset, qreal sigma, const QColor& color);
 
 // A soft halo around path: same as a shadow without offset, drawn with the given mode.
 void paintGlow(QPainter& painter, const QPainterPath& path, qreal sigma, const QColor& color,
@@ -24,7 +23,6 @@ void paintGlow(QPainter& painter, const QPainterPath& path, qreal sigma, const Q
 
 // Darkens just inside the edge of path, on the side opposite offset: an offset towards the
 // bottom right shades the top-left rim, as in a hollow lit from the top left.
-void paintInnerShadow(QPainter& painter, const QPainterPath& path, QPointF offset, qreal sigma,
-                      const QColor& color);
+void paintInnerShadow(QPainter& painter, const QPainterPath& path, QPointF offset, qreal sigma, const QColor& color);
 
-} // namespace artgen
+}  // namespace artgen

@@ -13,4 +13,4 @@ namespace artgen {
 
 QImage drawThemeSheet(const std::vector<DiceSet>& diceSets, const std::vector<Background>& backgrounds);
 
-} // namespace artgen
+}  // namespace artgen

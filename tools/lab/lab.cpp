@@ -1,9 +1,9 @@
 #include "tools/lab/lab.h"
 
-#include <vector>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
+#include <vector>
 
 #include "game/game.h"
 #include "game/headless.h"
@@ -46,7 +46,8 @@ class CountedDice final : public DieSource {
 
 class TurnWatcher final : public NoScorepad {
  public:
-  TurnWatcher(const GameState& state, const ComputerPlayers*& players, const std::function<void(const TurnRecord&)>& onTurn)
+  TurnWatcher(const GameState& state, const ComputerPlayers*& players,
+              const std::function<void(const TurnRecord&)>& onTurn)
       : state_(state), players_(players), onTurn_(onTurn) {}
   void setActivePlayer(int32_t index) override {
     if (!counting_ || index == kNoPlayer) return;
@@ -122,13 +123,15 @@ class LabTable final : public GameHooks, public ProgramControl {
     startGame(state_, players, settings.playTo, settings.breakIn);
     watcher_.startCounting();
     players_.afterPlay();
-    for (int i = 0; i < state_.NumPlayers; ++i) record.scores.push_back(state_.Players[static_cast<size_t>(i)].PlayerScore);
+    for (int i = 0; i < state_.NumPlayers; ++i)
+      record.scores.push_back(state_.Players[static_cast<size_t>(i)].PlayerScore);
     record.winner = state_.WinnerIndex;
     record.turns = watcher_.turns;
     record.finalState = dice_.generator.state();
     record.diceRolled = dice_.rolled;
     for (int i = 0; i < state_.NumPlayers; ++i) {
-      if (i != record.winner && record.scores[static_cast<size_t>(i)] == record.scores[static_cast<size_t>(record.winner)]) {
+      if (i != record.winner &&
+          record.scores[static_cast<size_t>(i)] == record.scores[static_cast<size_t>(record.winner)]) {
         record.tied = true;
       }
     }

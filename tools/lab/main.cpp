@@ -94,7 +94,8 @@ int playTurns(const Options& o, int argc, char** argv) {
   std::fputs((o.json ? turnsJson(o.turns, turns) : turnsText(o.turns, turns)).c_str(), stdout);
   std::fflush(stdout);
   writeCsv(o, turnsCsv(o.turns, turns));
-  writePlot(o, argc, argv, [&](const PlotFile& file, std::string& error) { return plotTurns(file, o.turns, turns, error); });
+  writePlot(o, argc, argv,
+            [&](const PlotFile& file, std::string& error) { return plotTurns(file, o.turns, turns, error); });
   return 0;
 }
 
@@ -136,7 +137,8 @@ int playGames(const Options& o, int argc, char** argv) {
   std::fputs((o.json ? summaryJson(lab, summary) : summaryText(lab, summary)).c_str(), stdout);
   std::fflush(stdout);
   writeCsv(o, summaryCsv(lab, summary));
-  writePlot(o, argc, argv, [&](const PlotFile& file, std::string& error) { return plotSummary(file, lab, summary, error); });
+  writePlot(o, argc, argv,
+            [&](const PlotFile& file, std::string& error) { return plotSummary(file, lab, summary, error); });
   return 0;
 }
 
@@ -149,7 +151,8 @@ int playMatrix(const Options& o, int argc, char** argv) {
   std::fputs((o.json ? matrixJson(o.lab, matrix) : matrixText(o.lab, matrix)).c_str(), stdout);
   std::fflush(stdout);
   writeCsv(o, matrixCsv(matrix));
-  writePlot(o, argc, argv, [&](const PlotFile& file, std::string& error) { return plotMatrix(file, o.lab, matrix, error); });
+  writePlot(o, argc, argv,
+            [&](const PlotFile& file, std::string& error) { return plotMatrix(file, o.lab, matrix, error); });
   return 0;
 }
 

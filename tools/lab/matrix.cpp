@@ -158,11 +158,13 @@ std::string matrixJson(const LabSettings& s, const Matrix& m) {
     for (size_t c = 0; c < n; ++c) {
       if (r == c) continue;
       const Estimate rate = m.winRate(r, c);
-      append(out, "%s{\"style\":\"%s\",\"opponent\":\"%s\",\"games\":%lld,\"wins\":%lld,\"losses\":%lld,\"ties\":%lld,"
-             "\"win_rate\":%.6g,\"ci_low\":%.6g,\"ci_high\":%.6g}", first ? "" : ",", styleName(m.styles()[r]).c_str(),
-             styleName(m.styles()[c]).c_str(), static_cast<long long>(m.games(r, c)),
-             static_cast<long long>(m.wins(r, c)), static_cast<long long>(m.wins(c, r)),
-             static_cast<long long>(m.ties(r, c)), rate.value, rate.low, rate.high);
+      append(out,
+             "%s{\"style\":\"%s\",\"opponent\":\"%s\",\"games\":%lld,\"wins\":%lld,\"losses\":%lld,\"ties\":%lld,"
+             "\"win_rate\":%.6g,\"ci_low\":%.6g,\"ci_high\":%.6g}",
+             first ? "" : ",", styleName(m.styles()[r]).c_str(), styleName(m.styles()[c]).c_str(),
+             static_cast<long long>(m.games(r, c)), static_cast<long long>(m.wins(r, c)),
+             static_cast<long long>(m.wins(c, r)), static_cast<long long>(m.ties(r, c)), rate.value, rate.low,
+             rate.high);
       first = false;
     }
   }

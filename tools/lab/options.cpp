@@ -51,7 +51,8 @@ std::vector<ComputerStyle> styleList(const std::string& text) {
 }
 
 int32_t oneOf(const std::string& text, const std::string& option, int32_t a, int32_t b) {
-  const int64_t value = integerIn(text, option, std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max());
+  const int64_t value =
+      integerIn(text, option, std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max());
   if (value != a && value != b) throw UsageError(option + " is " + std::to_string(a) + " or " + std::to_string(b));
   return static_cast<int32_t>(value);
 }
@@ -72,7 +73,8 @@ Options parseOptions(const std::vector<std::string>& arguments, uint32_t clockSe
     if (arg == "--players") {
       o.lab.seats = styleList(value());
     } else if (arg == "--games") {
-      const int64_t games = integerIn(value(), arg, std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max());
+      const int64_t games =
+          integerIn(value(), arg, std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max());
       if (games < 1) throw UsageError("--games must be at least 1");
       if (games > std::numeric_limits<int>::max()) {
         throw UsageError("--games must be from 1 to " + std::to_string(std::numeric_limits<int>::max()));
@@ -125,10 +127,12 @@ Options parseOptions(const std::vector<std::string>& arguments, uint32_t clockSe
       throw UsageError("unknown option: " + arg);
     }
   }
-  if (o.sequential && seen.count("--jobs") && o.jobs != 1) throw UsageError("--sequential plays on one thread, not --jobs");
+  if (o.sequential && seen.count("--jobs") && o.jobs != 1)
+    throw UsageError("--sequential plays on one thread, not --jobs");
   if (o.sequential) o.jobs = 1;
   if (seen.count("--plot-size") && o.plotFile.empty()) throw UsageError("--plot-size goes with --plot");
-  if (o.mode == Mode::Turns && seen.count("--matrix")) throw UsageError("--turns and --matrix are two different studies");
+  if (o.mode == Mode::Turns && seen.count("--matrix"))
+    throw UsageError("--turns and --matrix are two different studies");
   if (o.mode == Mode::Matrix) {
     for (const char* notHere : {"--style", "--score", "--log", "--sequential"}) {
       if (seen.count(notHere)) throw UsageError(std::string(notHere) + " does not go with --matrix");

@@ -122,7 +122,8 @@ void drawWinRates(QPainter& p, const Type& type, const QRectF& panel, const LabS
     bars.push_back({QStringLiteral("Seat %1").arg(i + 1), qs(styleName(s.seats[i])), styleColour(s.seats[i]),
                     proportion(summary.wins()[i], summary.games())});
   }
-  if (summary.ties() > 0) bars.push_back({QStringLiteral("Ties"), QString(), kAxis, proportion(summary.ties(), summary.games())});
+  if (summary.ties() > 0)
+    bars.push_back({QStringLiteral("Ties"), QString(), kAxis, proportion(summary.ties(), summary.games())});
 
   double top = 0;
   for (const Bar& b : bars) top = std::max(top, 100 * b.rate.high);
@@ -172,7 +173,8 @@ void drawSpread(QPainter& p, const Type& type, const QRectF& panel, const std::m
     int64_t seen = 0;
     for (size_t bin = 1; bin < turns.bankedCounts.size(); ++bin) {
       seen += turns.bankedCounts[bin];
-      const double share = 100.0 * static_cast<double>(turns.bankedCounts[bin]) / static_cast<double>(turns.points.count());
+      const double share =
+          100.0 * static_cast<double>(turns.bankedCounts[bin]) / static_cast<double>(turns.points.count());
       top = std::max(top, share);
       if (seen < banked * 0.995) lastBin = std::max(lastBin, static_cast<int>(bin) + 1);
     }
@@ -183,8 +185,7 @@ void drawSpread(QPainter& p, const Type& type, const QRectF& panel, const std::m
   axes.yMax = niceTop(top * 1.08, 5);
   const double yStep = niceStep(axes.yMax, 5);
   drawFrame(p, type, axes, title, QStringLiteral("Points banked in one turn (farkles in the legend)"),
-            QStringLiteral("Share of turns (%)"),
-            yStep, yStep < 1 ? 1 : 0);
+            QStringLiteral("Share of turns (%)"), yStep, yStep < 1 ? 1 : 0);
   const QFont tickFont = type.font(0.8);
   const double xStep = niceStep(axes.xMax, 6);
   for (double v = 0; v <= axes.xMax + 1e-6; v += xStep) {
@@ -201,9 +202,11 @@ void drawSpread(QPainter& p, const Type& type, const QRectF& panel, const std::m
     if (turns.points.count() == 0) continue;
     QPainterPath line;
     bool started = false;
-    const double last = std::min<double>(static_cast<double>(turns.bankedCounts.size()) - 1, axes.xMax / kBankedBinWidth);
+    const double last =
+        std::min<double>(static_cast<double>(turns.bankedCounts.size()) - 1, axes.xMax / kBankedBinWidth);
     for (size_t bin = 1; bin <= static_cast<size_t>(last); ++bin) {
-      const double share = 100.0 * static_cast<double>(turns.bankedCounts[bin]) / static_cast<double>(turns.points.count());
+      const double share =
+          100.0 * static_cast<double>(turns.bankedCounts[bin]) / static_cast<double>(turns.points.count());
       const QPointF at(axes.x(static_cast<double>(bin * kBankedBinWidth)), axes.y(share));
       if (started) {
         line.lineTo(at);
@@ -229,8 +232,8 @@ void drawSpread(QPainter& p, const Type& type, const QRectF& panel, const std::m
     widest = std::max(widest, metrics.horizontalAdvance(entries.back()));
   }
   const double row = 1.5 * type.unit;
-  const QRectF box(axes.area.right() - widest - 4.2 * type.unit, axes.area.top() + 0.5 * type.unit, widest + 3.6 * type.unit,
-                   row * static_cast<double>(entries.size()) + 0.6 * type.unit);
+  const QRectF box(axes.area.right() - widest - 4.2 * type.unit, axes.area.top() + 0.5 * type.unit,
+                   widest + 3.6 * type.unit, row * static_cast<double>(entries.size()) + 0.6 * type.unit);
   p.setPen(QPen(kGrid, 1));
   p.setBrush(QColor(255, 255, 255, 230));
   p.drawRoundedRect(box, 4, 4);
@@ -239,8 +242,8 @@ void drawSpread(QPainter& p, const Type& type, const QRectF& panel, const std::m
     const double y = box.top() + 0.3 * type.unit + row * (static_cast<double>(i) + 0.5);
     p.setPen(QPen(styleColour(style), std::max(2.0, type.unit / 4), Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(box.left() + 0.6 * type.unit, y), QPointF(box.left() + 2.2 * type.unit, y));
-    drawText(p, QRectF(box.left() + 2.8 * type.unit, y - row / 2, widest + type.unit, row), Qt::AlignLeft | Qt::AlignVCenter,
-             entries[i], legendFont, kInk);
+    drawText(p, QRectF(box.left() + 2.8 * type.unit, y - row / 2, widest + type.unit, row),
+             Qt::AlignLeft | Qt::AlignVCenter, entries[i], legendFont, kInk);
     ++i;
   }
 }
@@ -261,21 +264,19 @@ QColor heat(double rate) {
 
 using Body = std::function<void(QPainter&, const Type&, const QRectF&)>;
 
-void drawPicture(QPainter& p, const PlotFile& file, const QString& title, const QString& subtitle,
-                 const Body& body) {
+void drawPicture(QPainter& p, const PlotFile& file, const QString& title, const QString& subtitle, const Body& body) {
   const Type type(file);
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::TextAntialiasing);
   p.fillRect(QRectF(0, 0, file.width, file.height), Qt::white);
-  drawText(p, QRectF(type.unit, 0.6 * type.unit, file.width - 2 * type.unit, 2 * type.unit), Qt::AlignLeft | Qt::AlignVCenter,
-           title, type.font(1.3, true), kInk);
-  drawText(p, QRectF(type.unit, 2.5 * type.unit, file.width - 2 * type.unit, 1.5 * type.unit), Qt::AlignLeft | Qt::AlignVCenter,
-           subtitle, type.font(0.85), kMuted);
+  drawText(p, QRectF(type.unit, 0.6 * type.unit, file.width - 2 * type.unit, 2 * type.unit),
+           Qt::AlignLeft | Qt::AlignVCenter, title, type.font(1.3, true), kInk);
+  drawText(p, QRectF(type.unit, 2.5 * type.unit, file.width - 2 * type.unit, 1.5 * type.unit),
+           Qt::AlignLeft | Qt::AlignVCenter, subtitle, type.font(0.85), kMuted);
   body(p, type, QRectF(type.unit, 4.5 * type.unit, file.width - 2 * type.unit, file.height - 5 * type.unit));
 }
 
-bool render(const PlotFile& file, const QString& title, const QString& subtitle,
-            const Body& body, std::string& error) {
+bool render(const PlotFile& file, const QString& title, const QString& subtitle, const Body& body, std::string& error) {
   const QString path = qs(file.path);
   if (isSvgFile(file.path)) {
     QSvgGenerator svg;
@@ -338,7 +339,11 @@ bool plotSummary(const PlotFile& file, const LabSettings& s, const Summary& summ
 
 bool plotTurns(const PlotFile& file, const TurnSettings& s, const StyleTurns& turns, std::string& error) {
   return render(
-      file, QStringLiteral("%1 single turns of %2 from %3 points").arg(turns.points.count()).arg(qs(styleName(s.style))).arg(s.score),
+      file,
+      QStringLiteral("%1 single turns of %2 from %3 points")
+          .arg(turns.points.count())
+          .arg(qs(styleName(s.style)))
+          .arg(s.score),
       rules(s.playTo, s.breakIn, s.sortDice, s.seed),
       [&](QPainter& p, const Type& type, const QRectF& area) {
         const Estimate mean = turns.points.estimate();
@@ -358,7 +363,8 @@ bool plotMatrix(const PlotFile& file, const LabSettings& s, const Matrix& m, std
         const QFont labelFont = type.font(0.85);
         const QFontMetricsF labelMetrics(labelFont);
         double widest = 0;
-        for (ComputerStyle style : m.styles()) widest = std::max(widest, labelMetrics.horizontalAdvance(qs(styleName(style))));
+        for (ComputerStyle style : m.styles())
+          widest = std::max(widest, labelMetrics.horizontalAdvance(qs(styleName(style))));
         // Room on the left for the axis title and the row names, on the right
         // for the colour scale; the whole centred across the picture.
         const double labels = 2.2 * type.unit + widest + type.unit;
@@ -391,10 +397,13 @@ bool plotMatrix(const PlotFile& file, const LabSettings& s, const Matrix& m, std
           const QString name = qs(styleName(m.styles()[r]));
           drawText(p, QRectF(grid.left() + cell * static_cast<double>(r), top - 2.2 * type.unit, cell, 1.8 * type.unit),
                    Qt::AlignCenter, name, columnFont, kInk);
-          drawText(p, QRectF(grid.left() - widest - type.unit, grid.top() + cell * static_cast<double>(r), widest + 0.6 * type.unit, cell),
+          drawText(p,
+                   QRectF(grid.left() - widest - type.unit, grid.top() + cell * static_cast<double>(r),
+                          widest + 0.6 * type.unit, cell),
                    Qt::AlignRight | Qt::AlignVCenter, name, labelFont, kInk);
           for (size_t c = 0; c < n; ++c) {
-            const QRectF box(grid.left() + cell * static_cast<double>(c), grid.top() + cell * static_cast<double>(r), cell, cell);
+            const QRectF box(grid.left() + cell * static_cast<double>(c), grid.top() + cell * static_cast<double>(r),
+                             cell, cell);
             if (r == c) {
               p.fillRect(box, QColor(0xEE, 0xEE, 0xEE));
               drawText(p, box, Qt::AlignCenter, QStringLiteral("–"), valueFont, kMuted);
@@ -404,7 +413,8 @@ bool plotMatrix(const PlotFile& file, const LabSettings& s, const Matrix& m, std
             const QColor colour = heat(rate.value);
             p.fillRect(box, colour);
             const QColor text = colour.lightnessF() < 0.55 ? QColor(Qt::white) : kInk;
-            drawText(p, box.adjusted(0, 0, 0, -cell * 0.22), Qt::AlignCenter, number(100 * rate.value, 1) + "%", valueFont, text);
+            drawText(p, box.adjusted(0, 0, 0, -cell * 0.22), Qt::AlignCenter, number(100 * rate.value, 1) + "%",
+                     valueFont, text);
             drawText(p, box.adjusted(0, cell * 0.38, 0, 0), Qt::AlignCenter,
                      number(100 * rate.low, 1) + QStringLiteral("–") + number(100 * rate.high, 1), spanFont, text);
           }
@@ -435,8 +445,8 @@ bool plotMatrix(const PlotFile& file, const LabSettings& s, const Matrix& m, std
         drawText(p, QRectF(scale.left() - 2 * type.unit, scale.top() - 2.2 * type.unit, 7 * type.unit, 1.8 * type.unit),
                  Qt::AlignCenter, QStringLiteral("Wins"), type.font(0.8, true), kInk);
         drawText(p, QRectF(grid.left(), grid.bottom() + 0.2 * type.unit, grid.width(), 1.4 * type.unit),
-                 Qt::AlignCenter, QStringLiteral("Cells: the row's outright win rate and its 95% interval"), type.font(0.75),
-                 kMuted);
+                 Qt::AlignCenter, QStringLiteral("Cells: the row's outright win rate and its 95% interval"),
+                 type.font(0.75), kMuted);
       },
       error);
 }

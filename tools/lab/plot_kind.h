@@ -9,9 +9,9 @@ namespace tp::lab {
 
 // `path` ends in `end` (lower case), in any case.
 inline bool endsWithNoCase(const std::string& path, const std::string& end) {
-  return path.size() >= end.size() &&
-         std::equal(end.rbegin(), end.rend(), path.rbegin(),
-                    [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
+  return path.size() >= end.size() && std::equal(end.rbegin(), end.rend(), path.rbegin(), [](char a, char b) {
+           return a == std::tolower(static_cast<unsigned char>(b));
+         });
 }
 
 inline bool isSvgFile(const std::string& path) { return endsWithNoCase(path, ".svg"); }

@@ -103,10 +103,12 @@ std::string summaryJson(const LabSettings& s, const Summary& summary) {
     out += jsonEstimate("mean_points_per_turn", turns.points.estimate(), "ci_low", "ci_high") + ",";
     append(out, "\"broken_in_turns\":%lld,", static_cast<long long>(turns.brokenInPoints.count()));
     out += jsonEstimate("mean_points_per_broken_in_turn", turns.brokenInPoints.estimate(), "broken_in_ci_low",
-                        "broken_in_ci_high") + ",";
+                        "broken_in_ci_high") +
+           ",";
     append(out, "\"farkles\":%lld,", static_cast<long long>(turns.farkles));
     out += jsonEstimate("farkle_rate", proportion(turns.farkles, turns.points.count()), "farkle_ci_low",
-                        "farkle_ci_high") + "}";
+                        "farkle_ci_high") +
+           "}";
     first = false;
   }
   out += "]}}\n";
@@ -127,13 +129,16 @@ std::string turnsText(const TurnSettings& s, const StyleTurns& turns) {
 
 std::string turnsJson(const TurnSettings& s, const StyleTurns& turns) {
   std::string out;
-  append(out, "{\"single_turns\":{\"style\":\"%s\",\"turns\":%lld,\"score\":%d,\"target\":%d,\"breakin\":%d,"
-         "\"sort\":%s,\"seed\":%u,", styleName(s.style).c_str(), static_cast<long long>(turns.points.count()), s.score,
-         s.playTo, s.breakIn, s.sortDice ? "true" : "false", s.seed);
+  append(out,
+         "{\"single_turns\":{\"style\":\"%s\",\"turns\":%lld,\"score\":%d,\"target\":%d,\"breakin\":%d,"
+         "\"sort\":%s,\"seed\":%u,",
+         styleName(s.style).c_str(), static_cast<long long>(turns.points.count()), s.score, s.playTo, s.breakIn,
+         s.sortDice ? "true" : "false", s.seed);
   out += jsonEstimate("mean_points_per_turn", turns.points.estimate(), "ci_low", "ci_high") + ",";
   append(out, "\"farkles\":%lld,", static_cast<long long>(turns.farkles));
-  out += jsonEstimate("farkle_rate", proportion(turns.farkles, turns.points.count()), "farkle_ci_low",
-                      "farkle_ci_high") + "}}\n";
+  out +=
+      jsonEstimate("farkle_rate", proportion(turns.farkles, turns.points.count()), "farkle_ci_low", "farkle_ci_high") +
+      "}}\n";
   return out;
 }
 
@@ -141,7 +146,8 @@ namespace {
 
 // A row of the CSV tables: what is measured, of whom, from how many, the estimate and its interval.
 void csvRow(std::string& out, const char* measure, const std::string& subject, int64_t n, const Estimate& e) {
-  append(out, "%s,%s,%lld,%.6g,%.6g,%.6g\n", measure, subject.c_str(), static_cast<long long>(n), e.value, e.low, e.high);
+  append(out, "%s,%s,%lld,%.6g,%.6g,%.6g\n", measure, subject.c_str(), static_cast<long long>(n), e.value, e.low,
+         e.high);
 }
 
 const char* const kCsvHeader = "measure,subject,n,value,ci_low,ci_high\n";

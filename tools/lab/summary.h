@@ -21,8 +21,8 @@ inline constexpr int32_t kBankedBinWidth = 50;
 inline constexpr size_t kBankedBins = 201;
 
 struct StyleTurns {
-  RunningMean points;         // banked points per turn, 0 for a farkle
-  RunningMean brokenInPoints; // the same, turns begun on the board only
+  RunningMean points;          // banked points per turn, 0 for a farkle
+  RunningMean brokenInPoints;  // the same, turns begun on the board only
   int64_t farkles = 0;
   std::array<int64_t, kBankedBins> bankedCounts{};  // turns by points banked; [0]: farkles
   void add(const TurnRecord& turn);

@@ -14,8 +14,8 @@
 namespace {
 
 struct Recording {
-    const char* fileName;
-    soundgen::Track (*make)();
+  const char* fileName;
+  soundgen::Track (*make)();
 };
 
 constexpr Recording kRecordings[] = {
@@ -30,24 +30,23 @@ constexpr Recording kRecordings[] = {
     {"overtop.wav", soundgen::goingOut},
 };
 
-} // namespace
+}  // namespace
 
-int main(int argc, char** argv)
-{
-    if (argc != 2) {
-        std::cerr << "usage: soundgen DIR\n";
-        return 2;
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::cerr << "usage: soundgen DIR\n";
+    return 2;
+  }
+  const std::filesystem::path dir = argv[1];
+  std::error_code error;
+  std::filesystem::create_directories(dir, error);
+  bool ok = true;
+  for (const Recording& r : kRecordings) {
+    const std::string path = (dir / r.fileName).string();
+    if (!soundgen::writeWav(r.make(), path)) {
+      std::cerr << "soundgen: could not write " << path << '\n';
+      ok = false;
     }
-    const std::filesystem::path dir = argv[1];
-    std::error_code error;
-    std::filesystem::create_directories(dir, error);
-    bool ok = true;
-    for (const Recording& r : kRecordings) {
-        const std::string path = (dir / r.fileName).string();
-        if (!soundgen::writeWav(r.make(), path)) {
-            std::cerr << "soundgen: could not write " << path << '\n';
-            ok = false;
-        }
-    }
-    return ok ? 0 : 1;
+  }
+  return ok ? 0 : 1;
 }

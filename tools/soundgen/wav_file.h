@@ -10,4 +10,4 @@ namespace soundgen {
 // False when the file cannot be written.
 bool writeWav(const Track& track, const std::string& path);
 
-} // namespace soundgen
+}  // namespace soundgen
