@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
   # toolchain
   cmake ninja-build g++ make pkg-config
+  # the one code style of the tree, checked by the tests
+  clang-format
   # windows, painting, sound, resources
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev libgl-dev
   # fontconfig, prepared on a thread of its own as the game starts
