@@ -18,6 +18,7 @@
 
 #include "game/board.h"
 #include "game/game_state.h"
+#include "game/play_events.h"
 #include "game/play_options.h"
 #include "game/services.h"
 #include "platform/pacer.h"
@@ -44,6 +45,9 @@ class Game {
   GameServices& services() { return io_; }
   // Later parts of the program: high scores, game over, computer players.
   void setHooks(GameHooks* hooks) { hooks_ = hooks; }
+  // Told of every action as it happens (the game journal); none when null.
+  void setObserver(PlayObserver* observer) { observer_ = observer; }
+  PlayObserver* observer() const { return observer_; }
 
   // Scoring.
   void Eval(uint8_t NumDices);
@@ -103,7 +107,23 @@ class Game {
   bool bankAllowedNow() const;
   void undoCurrentRoll(uint8_t slot);
   void setAsideGroup(uint8_t position);
+  void tellSetAside(uint8_t place, ScoringCode code, int32_t points, unsigned keptBefore);
   void callAttentionToLastRound();
+  // Tells the observer, if there is one, of an action by the current player.
+  void tell(PlayEvent::Kind kind, int32_t points = 0, std::span<const int16_t> faces = {}, int8_t place = -1,
+            ScoringCode code = {}) {
+    if (!observer_) return;
+    PlayEvent event;
+    event.kind = kind;
+    event.seat = s_.WhoTurn;
+    event.faces = faces;
+    event.place = place;
+    event.code = code;
+    event.points = points;
+    event.turnScore = s_.TurnScore;
+    event.total = s_.current().PlayerScore + (kind == PlayEvent::Kind::Bank ? points : 0);
+    observer_->played(event);
+  }
 
   // Marks an action as running for as long as it lives.
   class Move {
@@ -122,6 +142,7 @@ class Game {
   GameServices io_;
   const bool shown_;
   GameHooks* hooks_ = nullptr;
+  PlayObserver* observer_ = nullptr;
   std::array<bool, 6> savedMarkers_{};
   std::string caption_;
   int moves_ = 0;

@@ -29,6 +29,7 @@ void Game::cmdPassDice_Click() {
         if (options_.MarkScorers) hideAllMarkers();
 
         if (!s_.Farkled) {
+          tell(PlayEvent::Kind::Bank, s_.TurnScore);
           board.setPassEnabled(false);
           playEvent(sound::Passem1);
           if (options_.ComputerSpeed < speed::Ridiculous) io_.pacer.pause(kPassPauseMs);
@@ -40,6 +41,7 @@ void Game::cmdPassDice_Click() {
           if (s_.WentOutPlayer == kNoPlayer && player.PlayerScore >= s_.PlayToScore) {
             io_.sounds.playGoingOut();
             s_.WentOutPlayer = s_.WhoTurn;
+            tell(PlayEvent::Kind::WentOut);
             bool anyPerson = false;
             for (int i = 0; i < s_.NumPlayers; ++i) anyPerson = anyPerson || !s_.Players[i].PlayerIsComputer;
             if (anyPerson) {
@@ -53,6 +55,7 @@ void Game::cmdPassDice_Click() {
             board.repaint();
           }
         } else {
+          tell(PlayEvent::Kind::Pass);
           board.setPassEnabled(false);
           playEvent(sound::Passem2);
           if (options_.ComputerSpeed < speed::Ridiculous) io_.pacer.pause(kPassPauseMs);

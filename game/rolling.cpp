@@ -98,6 +98,7 @@ void Game::cmdRoll_Click() {
         if (!s_.DiceCode[i].isNothing()) io_.board.setMarkerVisible(i, true);
       }
     }
+    tell(PlayEvent::Kind::Roll, 0, std::span<const int16_t>(s_.DiceValue.data(), dice));
     TPRoll();
     s_.UndoPhase = s_.TurnPhase;
     s_.UndoTurnScore = s_.TurnScore;
@@ -236,6 +237,7 @@ void Game::TPRoll() {
       // A person's farkle passes the dice from inside; by the time it returns
       // the next player's turn has begun, and "p" is no longer theirs to take.
       const bool computerFarkled = currentIsComputer();
+      tell(PlayEvent::Kind::Farkle, s_.TurnScore);
       Farkle();
       if (computerFarkled && s_.WhoTurn != kNoPlayer) s_.TurnPhase = Phase::p;
     } else if (s_.BankAllowed && anyKept) {

@@ -40,13 +40,16 @@ void Game::Picture1_MouseUp(int16_t index, int16_t Button, int16_t Shift, float 
             return;
           }
           if (code.isNothing() || !s_.DiceInPlay[p]) return;
+          const unsigned keptBefore = s_.KeptFilled.mask();
           setAsideGroup(p);
-          s_.TurnScore += pointsFor(code);
+          const int32_t points = pointsFor(code);
+          s_.TurnScore += points;
           setTurnScoreLabel();
           if (currentIsComputer() && options_.ComputerSpeed != speed::Ridiculous) {
             io_.pacer.pause(kComputerClickPauseMs);
           }
           TPMoveit();
+          if (observer_) tellSetAside(p, code, points, keptBefore);
         } else if (index >= 10 && index <= 15) {
           CurrentIndex = static_cast<int16_t>(index - 10);
           undoCurrentRoll(static_cast<uint8_t>(CurrentIndex));
@@ -82,6 +85,14 @@ void Game::setAsideGroup(uint8_t p) {
   }
 }
 
+// The dice the group moved fill the kept slots after those filled before it.
+void Game::tellSetAside(uint8_t place, ScoringCode code, int32_t points, unsigned keptBefore) {
+  const auto before = static_cast<size_t>(dice_bits::placeCount(keptBefore));
+  const auto after = static_cast<size_t>(dice_bits::placeCount(s_.KeptFilled.mask()));
+  tell(PlayEvent::Kind::SetAside, points, std::span<const int16_t>(s_.KeptValue.data() + before, after - before),
+       static_cast<int8_t>(place), code);
+}
+
 // Every die kept since the last roll goes back to the rolling row at once,
 // with the turn score and phase the roll left.
 void Game::undoCurrentRoll(uint8_t k) {
@@ -89,6 +100,7 @@ void Game::undoCurrentRoll(uint8_t k) {
   if (s_.DiceInPlay.mask() == 0) return;
   if (k < s_.KeptBeforeRoll || !s_.KeptFilled[k]) return;
 
+  bool returned = false;
   for (int slot = s_.KeptBeforeRoll; slot < 6; ++slot) {
     if (!s_.KeptFilled[slot]) continue;
     const int16_t face = s_.KeptValue[slot];
@@ -110,7 +122,9 @@ void Game::undoCurrentRoll(uint8_t k) {
     if (!status.empty()) sts(status);
     playEvent(sound::Undo);
     io_.board.setRollEnabled(false);
+    returned = true;
   }
+  if (returned) tell(PlayEvent::Kind::Undo, 0, {}, static_cast<int8_t>(k));
 }
 
 void Game::picTray1_MouseUp(int16_t Button, int16_t Shift, float X, float y) {

@@ -78,6 +78,8 @@ bool isTempSuffix(std::string_view suffix) {
 
 }  // namespace
 
+int syncFolderOf(const std::string& file) { return syncFolder(folderOf(file)); }
+
 void removeStaleTemporaries(const std::string& path) {
   namespace fs = std::filesystem;
   const std::string target = resolveTarget(path);

@@ -18,6 +18,10 @@ std::optional<std::string> readWholeFile(const std::string& path);
 // else 0.
 int writeFileAtomically(const std::string& path, std::string_view bytes);
 
+// Syncs the folder that holds `file`, so that a rename or a new name in it reaches the disk.
+// Returns the errno, else 0 (also where the file system cannot sync a folder at all).
+int syncFolderOf(const std::string& file);
+
 // Removes the temporaries that writeFileAtomically left beside the file when the
 // program died during a write. Only ours, and only those older than a minute, so
 // that a write of another running copy of the game is not disturbed.

@@ -16,6 +16,8 @@ packages=(
   qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools qt6-translations-l10n
   # network transfers of pipcore
   libcurl4-openssl-dev
+  # the game journal
+  libsqlite3-dev
   # tests and benchmarks
   googletest libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
   # the fuzz targets: libFuzzer and the sanitizers' runtime come with clang

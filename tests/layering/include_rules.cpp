@@ -16,9 +16,12 @@ const std::vector<ModuleRule>& moduleRules() {
       {"players", false, {"game", "platform", "diagnostics", "pipcore"}},
       {"settings", false, {"game", "platform", "diagnostics", "pipcore"}},
       {"scores", false, {"settings", "game", "platform", "diagnostics", "pipcore"}},
+      {"journal", false, {"game", "platform", "diagnostics", "pipcore"}},
       {"assets", false, {}},
-      {"tools/lab", false, {"players", "game", "platform", "diagnostics", "pipcore"}},
-      {"shell", true, {"scores", "settings", "players", "game", "platform", "diagnostics", "pipcore", "assets"}},
+      {"tools/lab", false, {"journal", "players", "game", "platform", "diagnostics", "pipcore"}},
+      {"shell",
+       true,
+       {"journal", "scores", "settings", "players", "game", "platform", "diagnostics", "pipcore", "assets"}},
   };
   return rules;
 }
