@@ -3,6 +3,9 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <fstream>
+#include <string_view>
+
 #include "journal/schema.h"
 
 namespace tp::journal {
@@ -41,7 +44,22 @@ std::string integrityProblem(Database& db) {
   Statement check = db.prepare("PRAGMA integrity_check(1)");
   const std::string first = check.step() ? check.text(0) : std::string("no answer from the integrity check");
   check.reset();
-  return first == "ok" ? std::string() : first;
+  if (first == "ok") return {};
+  // The report begins with the name of the database when it is not the only one; its first problem follows.
+  std::string problem = first;
+  if (problem.starts_with("*** ")) problem.erase(0, problem.find('\n') + 1);
+  return problem.substr(0, problem.find('\n'));
+}
+
+// SQLite's files begin so; an empty file is a new database. Anything else is
+// refused before SQLite opens it, so that it touches nothing beside it.
+bool looksLikeADatabase(const std::string& file) {
+  constexpr std::string_view kHeader("SQLite format 3\0", 16);
+  std::ifstream in(file, std::ios::binary);
+  char start[16];
+  in.read(start, sizeof start);
+  const auto got = static_cast<size_t>(in.gcount());
+  return got == 0 || std::string_view(start, got) == kHeader;
 }
 
 }  // namespace
@@ -52,8 +70,12 @@ OpenedFile openJournalFile(const std::string& file, Durability durability) {
   if (existed && (stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode))) {
     return trouble(Trouble::Damaged, "it is not a file");
   }
+  if (existed && !looksLikeADatabase(file)) return trouble(Trouble::Damaged, "file is not a database");
   try {
     auto db = std::make_unique<Database>(file);
+    // A file found wanting is closed without folding its write-ahead log
+    // into it: both are set aside as they were.
+    sqlite3_db_config(db->handle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     // Before the first read: the locks, once taken, stay with this
     // connection, and WAL then keeps its index in memory (no -shm file).
     db->execute("PRAGMA locking_mode = EXCLUSIVE");
@@ -63,7 +85,7 @@ OpenedFile openJournalFile(const std::string& file, Durability durability) {
     if (!fresh && applicationId != kApplicationId) return trouble(Trouble::Damaged, "it is not a game journal");
     if (version > schemaVersion()) {
       return trouble(Trouble::Damaged,
-                     "it was written by a newer version of the game (schema version " + std::to_string(version) + ")");
+                     "it was written by a newer version of the game, schema version " + std::to_string(version));
     }
     db->textOf("PRAGMA journal_mode = WAL");
     db->execute(durability == Durability::Full ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL");
@@ -76,6 +98,7 @@ OpenedFile openJournalFile(const std::string& file, Durability durability) {
     // Takes the write lock now, so that a second copy of the game finds the journal in use.
     db->execute("BEGIN EXCLUSIVE; COMMIT");
     migrate(*db);
+    sqlite3_db_config(db->handle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     return {std::move(db), Trouble::None, {}};
   } catch (const SqliteError& e) {
     return trouble(troubleOf(e, existed), e.what());

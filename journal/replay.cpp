@@ -210,6 +210,12 @@ class Replayer {
         break;
       case ActionKind::SetAside: {
         if (a.place < 0 || a.place > 5) return what + " names no place of the rolling row";
+        const auto place = static_cast<size_t>(a.place);
+        if (!state_.DiceInPlay[place]) return what + " takes a die that is not in play";
+        if (!state_.DiceCode[place].scores()) {
+          return what + " takes a " + std::to_string(state_.DiceValue[place]) +
+                 ", which scores nothing there by the rules";
+        }
         const unsigned inPlay = state_.DiceInPlay.mask();
         game_->Picture1_MouseUp(a.place, 1, 0, 100, 100);
         // The dice a computer player takes are the ones it marked.
