@@ -65,9 +65,11 @@ install: build
 bench: build
 	$(BUILD)/bin/tumblepip_bench
 
-# A million lab games and two thousand window games; memory must stay flat.
+# A million lab games and two thousand window games (memory must stay flat); a game
+# killed 200 times at random and resumed from its journal.
 soak: build
 	$(BUILD)/bin/tumblepip_soak
+	$(BUILD)/bin/tumblepip_journal_soak
 
 sim: build
 	$(BUILD)/bin/tumblepip-sim $(ARGS)

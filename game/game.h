@@ -122,6 +122,7 @@ class Game {
     event.points = points;
     event.turnScore = s_.TurnScore;
     event.total = s_.current().PlayerScore + (kind == PlayEvent::Kind::Bank ? points : 0);
+    event.marks = static_cast<uint8_t>(s_.ComputerKeep.mask());
     observer_->played(event);
   }
 
@@ -146,6 +147,7 @@ class Game {
   std::array<bool, 6> savedMarkers_{};
   std::string caption_;
   int moves_ = 0;
+  uint32_t passes_ = 0;  // passes so far: a roll can tell whether it passed the dice
 };
 
 }  // namespace tp

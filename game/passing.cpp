@@ -20,6 +20,7 @@ constexpr int kAttentionPauseMs = 200;
 
 void Game::cmdPassDice_Click() {
   const Move moving(*this);
+  ++passes_;
   trapped(
       "frmMain.cmdPassDice_Click(WhoTurn)",
       [&] {

@@ -31,6 +31,9 @@ struct PlayEvent {
   int32_t points = 0;
   int32_t turnScore = 0;  // TurnScore as the action leaves it, before the dice pass on
   int32_t total = 0;      // the player's banked score as the action leaves it
+  // ComputerKeep as the action found it: the places a computer player has
+  // clicked since its last roll (its own marks, which it reads to decide).
+  uint8_t marks = 0;
 };
 
 class PlayObserver {

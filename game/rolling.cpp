@@ -99,7 +99,12 @@ void Game::cmdRoll_Click() {
       }
     }
     tell(PlayEvent::Kind::Roll, 0, std::span<const int16_t>(s_.DiceValue.data(), dice));
+    const uint32_t passesBefore = passes_;
     TPRoll();
+    // A person's farkle passes the dice from inside TPRoll, and the computer
+    // turns that follow run there too: the roll then has no undo point to
+    // keep, and none is written over the turns played since.
+    if (passes_ != passesBefore) return;
     s_.UndoPhase = s_.TurnPhase;
     s_.UndoTurnScore = s_.TurnScore;
   });

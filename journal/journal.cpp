@@ -19,8 +19,8 @@ class Statements {
         insertSeat(db.prepare("INSERT INTO seats (game_id, seat, name, computer, style, starting_score, coached) "
                               "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)")),
         insertAction(db.prepare(
-            "INSERT INTO actions (game_id, number, seat, kind, faces, place, code, points, turn_score, total, at) "
-            "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11)")),
+            "INSERT INTO actions (game_id, number, seat, kind, faces, place, code, points, turn_score, total, marks, "
+            "at) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12)")),
         abandonPlaying(db.prepare("UPDATE games SET status = 'abandoned', ended_at = ?1 WHERE status = 'playing'")),
         abandonGame(
             db.prepare("UPDATE games SET status = 'abandoned', ended_at = ?2 WHERE id = ?1 AND status = 'playing'")),
@@ -34,7 +34,7 @@ class Statements {
                         "went_out_seat, winner_seat FROM games WHERE id = ?1")),
         seats(db.prepare("SELECT seat, name, computer, style, starting_score, final_score, coached FROM seats "
                          "WHERE game_id = ?1 ORDER BY seat")),
-        actions(db.prepare("SELECT number, seat, kind, faces, place, code, points, turn_score, total, at "
+        actions(db.prepare("SELECT number, seat, kind, faces, place, code, points, turn_score, total, marks, at "
                            "FROM actions WHERE game_id = ?1 ORDER BY number")) {}
 
   Statement insertGame, insertSeat, insertAction, abandonPlaying, abandonGame, finishGame, finalScore, coached;
@@ -154,7 +154,8 @@ void Journal::insertAction(int64_t game, const RecordedAction& a) {
       .bind(8, a.points)
       .bind(9, a.turnScore)
       .bind(10, a.total)
-      .bind(11, a.at)
+      .bind(11, a.marks)
+      .bind(12, a.at)
       .run();
 }
 
@@ -238,8 +239,6 @@ Resumption Journal::resume(int64_t game, const PlayOptions& options) {
     problem = replayed.problem;
   } catch (const JournalError& e) {
     problem = e.what();
-  } catch (const SqliteError& e) {
-    problem = e.what();
   }
   abandon(game);
   out.problem = withArgs(translate("Journal", "The game in progress cannot be resumed: %1."), {problem});
@@ -248,13 +247,25 @@ Resumption Journal::resume(int64_t game, const PlayOptions& options) {
 
 std::vector<int64_t> Journal::finishedGames() {
   std::vector<int64_t> games;
-  Statement& q = sql_->finished;
-  while (q.step()) games.push_back(q.integer(0));
-  q.reset();
+  try {
+    Statement& q = sql_->finished;
+    while (q.step()) games.push_back(q.integer(0));
+    q.reset();
+  } catch (const SqliteError& e) {
+    throw JournalError(file_ + " cannot be read (" + e.what() + ")");
+  }
   return games;
 }
 
 RecordedGame Journal::load(int64_t id) {
+  try {
+    return loadGame(id);
+  } catch (const SqliteError& e) {
+    throw JournalError("game " + std::to_string(id) + " of " + file_ + " cannot be read (" + e.what() + ")");
+  }
+}
+
+RecordedGame Journal::loadGame(int64_t id) {
   RecordedGame game;
   game.id = id;
   const std::string where = "game " + std::to_string(id) + " of the journal";
@@ -318,7 +329,8 @@ RecordedGame Journal::load(int64_t id) {
       a.points = static_cast<int32_t>(q.integer(6));
       a.turnScore = static_cast<int32_t>(q.integer(7));
       a.total = static_cast<int32_t>(q.integer(8));
-      a.at = q.integer(9);
+      a.marks = static_cast<uint8_t>(q.integer(9) & PlaceFlags::kAll);
+      a.at = q.integer(10);
       game.actions.push_back(std::move(a));
     }
     q.reset();

@@ -104,9 +104,10 @@ class Journal {
   // abandoned, and `problem` is the message to show.
   Resumption resume(int64_t game, const PlayOptions& options);
 
-  // Every finished game, oldest first.
+  // Every finished game, oldest first. JournalError when the journal cannot be read.
   std::vector<int64_t> finishedGames();
-  // A game with its setup, actions and end. JournalError when there is no such game.
+  // A game with its setup, actions and end. JournalError when there is no
+  // such game or it cannot be read.
   RecordedGame load(int64_t game);
   // A whole game at once, in one transaction (the lab keeps its games so).
   int64_t store(const RecordedGame& game);
@@ -115,6 +116,7 @@ class Journal {
   friend class GameRecorder;
   Journal(std::string file, std::unique_ptr<Database> db, Prompts* prompts);
 
+  RecordedGame loadGame(int64_t game);
   int64_t insertGame(const GameSetup& setup, GameStatus status, int64_t startedAt);
   void insertAction(int64_t game, const RecordedAction& action);
   void finishGame(int64_t game, const GameEnd& end, int64_t endedAt);

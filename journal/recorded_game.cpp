@@ -38,6 +38,7 @@ RecordedAction actionOf(const PlayEvent& event, int32_t number, int64_t at) {
   action.points = event.points;
   action.turnScore = event.turnScore;
   action.total = event.total;
+  action.marks = event.marks;
   action.at = at;
   return action;
 }

@@ -41,9 +41,11 @@ struct RecordedAction {
   int32_t points = 0;
   int32_t turnScore = 0;
   int32_t total = 0;
-  int64_t at = 0;  // milliseconds since 1970 (UTC)
+  uint8_t marks = 0;  // the computer player's marks (see PlayEvent)
+  int64_t at = 0;     // milliseconds since 1970 (UTC)
 
-  // Equal as the rules played it (the time aside).
+  // Equal as the rules played it (the time and the marks aside: the marks
+  // are the computer player's, which a replay takes as recorded).
   bool samePlay(const RecordedAction& other) const;
 };
 

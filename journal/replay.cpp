@@ -114,7 +114,7 @@ std::string difference(const RecordedGame& game, const RecordedAction& recorded,
 // tell must be the next recorded action; past the last one, events are the tail.
 class Lockstep final : public PlayObserver {
  public:
-  explicit Lockstep(const RecordedGame& game) : game_(game) {}
+  Lockstep(const RecordedGame& game, GameState& state) : game_(game), state_(state) {}
 
   void played(const PlayEvent& event) override {
     if (!problem.empty()) return;
@@ -130,6 +130,8 @@ class Lockstep final : public PlayObserver {
       problem = difference(game_, recorded, action);
       return;
     }
+    // The computer player's marks as they stood then: the rules never read them, the player does.
+    state_.ComputerKeep = PlaceFlags::fromMask(recorded.marks);
     ++next;
   }
 
@@ -139,13 +141,15 @@ class Lockstep final : public PlayObserver {
 
  private:
   const RecordedGame& game_;
+  GameState& state_;
 };
 
 bool has(Phase phase, char letter) { return phaseText(phase).find(letter) != std::string_view::npos; }
 
 class Replayer {
  public:
-  Replayer(const RecordedGame& game, const PlayOptions& options) : recorded_(game), options_(options), lockstep_(game) {
+  Replayer(const RecordedGame& game, const PlayOptions& options)
+      : recorded_(game), options_(options), lockstep_(game, state_) {
     options_.SortDice = false;  // the faces lie as they were recorded, sorted or not
     startGame(state_, game.setup.players, game.setup.playTo, game.setup.breakIn);
     state_.CoachHelped = game.coached;
@@ -203,8 +207,6 @@ class Replayer {
       case ActionKind::Roll:
         if (!validFaces(a.faces)) return what + " shows faces that no die has";
         if (!offered('r', board.rollEnabled())) return notOffered(what);
-        // A computer player's marks are cleared before each of its rolls.
-        if (computer) state_.ComputerKeep.fill(false);
         dice_.lay(a.faces);
         game_->cmdRoll_Click();
         break;
@@ -216,11 +218,7 @@ class Replayer {
           return what + " takes a " + std::to_string(state_.DiceValue[place]) +
                  ", which scores nothing there by the rules";
         }
-        const unsigned inPlay = state_.DiceInPlay.mask();
         game_->Picture1_MouseUp(a.place, 1, 0, 100, 100);
-        // The dice a computer player takes are the ones it marked.
-        if (computer)
-          state_.ComputerKeep = PlaceFlags::fromMask(state_.ComputerKeep.mask() | (inPlay & ~state_.DiceInPlay.mask()));
         break;
       }
       case ActionKind::Undo:

@@ -11,7 +11,9 @@ namespace {
 // Version 1. Times are milliseconds since 1970-01-01 UTC. Seats count from 0
 // in the order of play. An action's faces are digits 1 to 6: for a roll the
 // dice as they lay after it (sorted when the game sorts), for a set-aside
-// the dice it moved into the kept row.
+// the dice it moved into the kept row. Marks are the places a computer
+// player had clicked since its last roll (bit 0 the first place), which it
+// reads to decide; a replay takes them as recorded.
 constexpr std::string_view kVersion1 = R"sql(
 CREATE TABLE games (
   id INTEGER PRIMARY KEY,
@@ -50,6 +52,7 @@ CREATE TABLE actions (
   points INTEGER,
   turn_score INTEGER NOT NULL,
   total INTEGER NOT NULL,
+  marks INTEGER NOT NULL CHECK (marks BETWEEN 0 AND 63),
   at INTEGER NOT NULL,
   PRIMARY KEY (game_id, number),
   FOREIGN KEY (game_id, seat) REFERENCES seats (game_id, seat) ON DELETE CASCADE

@@ -189,7 +189,9 @@ TEST_P(Resume, TheResumedPositionIsTheOneLeftAndTheGamePlaysOnToItsEnd) {
     journal::Resumption resumption = j->resume(game, MixedTable::ridiculous());
     ASSERT_TRUE(resumption.resumed) << resumption.problem;
     journal::Resumed& resumed = *resumption.resumed;
-    EXPECT_EQ(test::positionDifference(left, resumed.state), "");
+    GameState position = resumed.state;
+    if (resumed.gameOverDue) finishGame(position);
+    EXPECT_EQ(test::positionDifference(left, position), "");
     // A computer turn cut short leaves its rolling row disabled; the resumed turn disables it again.
     if (c.duringComputerTurn) leftBoard.rollingRowEnabled = true;
     EXPECT_EQ(leftBoard, resumed.board);

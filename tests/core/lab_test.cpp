@@ -1,7 +1,6 @@
 // The strategy lab: seeded all-computer games that replay exactly, whose
 // turns add up to the final scores, and its command-line front tumblepip-sim.
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -28,7 +27,7 @@
 
 #include "game/solver/roll_outcomes.h"
 #include "pipcore/die_generator.h"
-#include "platform/paths.h"
+#include "support/sim_run.h"
 #include "support/temp_folder.h"
 #include "tools/lab/blocks.h"
 #include "tools/lab/lab.h"
@@ -483,43 +482,9 @@ TEST(StrategyLabProgress, ALineOnlyOnceTheRunIsLongAndWipedAtItsEnd) {
 
 // ---- tumblepip-sim ----
 
-struct Outcome {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-Outcome runSim(const std::string& arguments) {
-  const std::string program = programFolder() + "/tumblepip-sim";
-  if (!std::filesystem::exists(program)) ADD_FAILURE() << "not built: " << program;
-  test::TempFolder folder;
-  const std::string command = "'" + program + "' " + arguments + " 2>'" + folder.file("stderr") + "'";
-  Outcome outcome;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) {
-    ADD_FAILURE() << "cannot run " << command;
-    return outcome;
-  }
-  char buffer[4096];
-  size_t n = 0;
-  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) outcome.out.append(buffer, n);
-  const int wait = pclose(pipe);
-  outcome.status = WIFEXITED(wait) ? WEXITSTATUS(wait) : -1;
-  outcome.err = folder.read("stderr");
-  return outcome;
-}
-
-std::vector<std::string> linesOf(const std::string& text) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  while (start < text.size()) {
-    const size_t end = text.find('\n', start);
-    lines.push_back(text.substr(start, end - start));
-    if (end == std::string::npos) break;
-    start = end + 1;
-  }
-  return lines;
-}
+using test::linesOf;
+using test::Outcome;
+using test::runSim;
 
 TEST(StrategyLabCommand, SameSeedPrintsTheSameLogTwice) {
   const Outcome first = runSim("--players Normal,Cautious --seed 12345 --log --sequential");

@@ -34,12 +34,6 @@ bool differ(std::string& out, const char* name, const T& expected, const T& actu
   return true;
 }
 
-// Styles whose turns read the marks: the threshold styles (Random and Genius play as one) and Expert.
-bool readsMarks(const PlayerRow& player) {
-  const auto style = static_cast<ComputerStyle>(player.PlayerStyle);
-  return player.PlayerIsComputer && style != ComputerStyle::Simple && style != ComputerStyle::Moron;
-}
-
 }  // namespace
 
 std::string positionDifference(const GameState& e, const GameState& a) {
@@ -71,17 +65,7 @@ std::string positionDifference(const GameState& e, const GameState& a) {
       differ(out, "CoachHelped", e.CoachHelped, a.CoachHelped)) {
     return out;
   }
-  // Before a roll ("r") the marks are stale: the roll clears them first.
-  if (e.gameInProgress() && readsMarks(e.current()) && e.TurnPhase != Phase::r) {
-    unsigned rolled = 0;
-    for (int p = 0; p < 6; ++p) {
-      if (!e.DiceCode[p].isNoDie()) rolled |= 1u << p;
-    }
-    if (differ(out, "ComputerKeep", PlaceFlags::fromMask(e.ComputerKeep.mask() & rolled),
-               PlaceFlags::fromMask(a.ComputerKeep.mask() & rolled))) {
-      return out;
-    }
-  }
+  if (differ(out, "ComputerKeep", e.ComputerKeep, a.ComputerKeep)) return out;
   return {};
 }
 

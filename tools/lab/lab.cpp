@@ -8,6 +8,7 @@
 #include "game/game.h"
 #include "game/headless.h"
 #include "game/new_game.h"
+#include "journal/action_buffer.h"
 #include "players/computer_players.h"
 
 namespace tp::lab {
@@ -114,6 +115,8 @@ class LabTable final : public GameHooks, public ProgramControl {
 
   GameRecord playGame(const LabSettings& settings) {
     GameRecord record{dice_.generator.state(), {}, 0, 0};
+    journal::ActionBuffer actions;
+    game_.setObserver(settings.journaled ? &actions : nullptr);
     dice_.rolled = 0;
     // The Random style's choices start from the game's seed too, so that a
     // game replays alone from the seed in its record.
@@ -121,8 +124,11 @@ class LabTable final : public GameHooks, public ProgramControl {
     std::vector<PlayerRow> players;
     for (size_t i = 0; i < settings.seats.size(); ++i) players.push_back(seat(i, settings.seats[i], 0));
     startGame(state_, players, settings.playTo, settings.breakIn);
+    const int64_t startedAt = settings.journaled ? journal::millisecondsNow() : 0;
     watcher_.startCounting();
     players_.afterPlay();
+    game_.setObserver(nullptr);
+    if (settings.journaled) record.journaled = journaledGame(players, settings, startedAt, std::move(actions.actions));
     for (int i = 0; i < state_.NumPlayers; ++i)
       record.scores.push_back(state_.Players[static_cast<size_t>(i)].PlayerScore);
     record.winner = state_.WinnerIndex;
@@ -136,6 +142,20 @@ class LabTable final : public GameHooks, public ProgramControl {
       }
     }
     return record;
+  }
+
+  // The game just ended, as a journal keeps it.
+  std::shared_ptr<const journal::RecordedGame> journaledGame(const std::vector<PlayerRow>& players,
+                                                             const LabSettings& settings, int64_t startedAt,
+                                                             std::vector<journal::RecordedAction> actions) const {
+    auto game = std::make_shared<journal::RecordedGame>();
+    game->setup = {players, settings.playTo, settings.breakIn, settings.sortDice, TUMBLEPIP_LAB_VERSION};
+    game->status = journal::GameStatus::Finished;
+    game->startedAt = startedAt;
+    game->endedAt = journal::millisecondsNow();
+    game->actions = std::move(actions);
+    game->end = journal::endOf(state_);
+    return game;
   }
 
   void UpdateHSTS(const std::string&, int32_t) override {}

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/game_state.h"
+#include "journal/recorded_game.h"
 #include "players/style_names.h"  // styleName and styleNamed, for the lab's options and reports
 
 namespace tp::lab {
@@ -21,7 +22,8 @@ struct LabSettings {
   int32_t playTo = 5000;
   int32_t breakIn = 500;
   bool sortDice = true;
-  uint32_t seed = 0;  // the generator's state before the first die
+  uint32_t seed = 0;       // the generator's state before the first die
+  bool journaled = false;  // each game's record carries the game as a journal keeps it
 };
 
 struct TurnRecord {
@@ -42,6 +44,8 @@ struct GameRecord {
   uint32_t finalState = 0;  // the generator's state when the game ended
   int64_t diceRolled = 0;   // faces drawn from the generator in this game
   bool tied = false;        // the winner's score is shared: a tie, not a win
+  // With LabSettings::journaled: the game's setup, every action and its end.
+  std::shared_ptr<const journal::RecordedGame> journaled = nullptr;
 };
 
 using TurnSink = std::function<void(const TurnRecord&)>;

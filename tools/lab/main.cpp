@@ -10,6 +10,7 @@
 #include <ctime>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -17,6 +18,7 @@
 #include <QGuiApplication>
 
 #include "tools/lab/format.h"
+#include "tools/lab/journaling.h"
 #include "tools/lab/matrix.h"
 #include "tools/lab/options.h"
 #include "tools/lab/plot.h"
@@ -77,6 +79,22 @@ void writePlot(const Options& o, int argc, char** argv,
   if (!draw(PlotFile{o.plotFile, o.plotWidth, o.plotHeight}, error)) fail(error);
 }
 
+std::unique_ptr<RunJournal> openRunJournal(const std::string& file) {
+  try {
+    return std::make_unique<RunJournal>(file);
+  } catch (const tp::journal::JournalError& e) {
+    fail(e.what());
+  }
+}
+
+void recordGame(RunJournal& journal, const tp::journal::RecordedGame& game) {
+  try {
+    journal.write(game);
+  } catch (const tp::journal::JournalError& e) {
+    fail(e.what());
+  }
+}
+
 RunControl control(const Options& o, ProgressLine& progress) {
   RunControl c;
   c.jobs = o.jobs > 0 ? o.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
@@ -101,6 +119,8 @@ int playTurns(const Options& o, int argc, char** argv) {
 
 int playGames(const Options& o, int argc, char** argv) {
   const LabSettings& lab = o.lab;
+  std::unique_ptr<RunJournal> journal;
+  if (lab.journaled) journal = openRunJournal(o.journalFile);
   FILE* logOut = o.json ? stderr : stdout;
   GameText text;
   if (o.log) {
@@ -132,7 +152,9 @@ int playGames(const Options& o, int argc, char** argv) {
   Summary summary;
   {
     ProgressLine progress("games", ProgressLine::terminal());
-    summary = runGames(lab, control(o, progress), text);
+    RunControl run = control(o, progress);
+    if (journal) run.journaled = [&](const tp::journal::RecordedGame& game) { recordGame(*journal, game); };
+    summary = runGames(lab, run, text);
   }
   std::fputs((o.json ? summaryJson(lab, summary) : summaryText(lab, summary)).c_str(), stdout);
   std::fflush(stdout);
@@ -164,6 +186,7 @@ int main(int argc, char** argv) {
   switch (o.mode) {
     case Mode::Turns: return playTurns(o, argc, argv);
     case Mode::Matrix: return playMatrix(o, argc, argv);
+    case Mode::ReplayJournal: return replayJournal(o.replayFile, stdout);
     case Mode::Games: break;
   }
   return playGames(o, argc, argv);

@@ -18,6 +18,8 @@ const char* const kUsage =
     "       tumblepip-sim --matrix [--players S,S[,...]] [--games N per pair] [--target 5000|10000]\n"
     "                     [--breakin 500|1000] [--sort on|off] [--seed S] [--json] [--jobs N] [--csv FILE]\n"
     "                     [--plot FILE.svg|.png [--plot-size WxH]]\n"
+    "       tumblepip-sim --replay-journal FILE\n"
+    "a run of --players records every game it plays with --journal FILE\n"
     "styles: Normal, Cautious, Fearless, Simple, Random, Genius, Moron, Expert\n";
 
 int64_t integerIn(const std::string& text, const std::string& option, int64_t low, int64_t high) {
@@ -119,6 +121,13 @@ Options parseOptions(const std::vector<std::string>& arguments, uint32_t clockSe
       o.jobs = static_cast<int>(integerIn(value(), arg, 1, 1024));
     } else if (arg == "--sequential") {
       o.sequential = true;
+    } else if (arg == "--journal") {
+      o.journalFile = value();
+      if (o.journalFile.empty()) throw UsageError("--journal needs a file name");
+    } else if (arg == "--replay-journal") {
+      o.mode = Mode::ReplayJournal;
+      o.replayFile = value();
+      if (o.replayFile.empty()) throw UsageError("--replay-journal needs a file name");
     } else if (arg == "--log") {
       o.log = true;
     } else if (arg == "--json") {
@@ -127,6 +136,14 @@ Options parseOptions(const std::vector<std::string>& arguments, uint32_t clockSe
       throw UsageError("unknown option: " + arg);
     }
   }
+  if (o.mode == Mode::ReplayJournal) {
+    if (seen.size() > 1) throw UsageError("--replay-journal takes no other option");
+    return o;
+  }
+  if (!o.journalFile.empty() && (o.mode != Mode::Games || seen.count("--matrix"))) {
+    throw UsageError("--journal records the games of a --players run");
+  }
+  o.lab.journaled = !o.journalFile.empty();
   if (o.sequential && seen.count("--jobs") && o.jobs != 1)
     throw UsageError("--sequential plays on one thread, not --jobs");
   if (o.sequential) o.jobs = 1;

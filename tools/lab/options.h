@@ -11,7 +11,7 @@
 
 namespace tp::lab {
 
-enum class Mode { Games, Turns, Matrix };
+enum class Mode { Games, Turns, Matrix, ReplayJournal };
 
 struct Options {
   Mode mode = Mode::Games;
@@ -26,6 +26,8 @@ struct Options {
   int plotHeight = 640;
   int jobs = 0;             // threads; 0: one per core
   bool sequential = false;  // each game continues the dice of the one before, on one thread
+  std::string journalFile;  // with --journal: every game played is recorded there
+  std::string replayFile;   // with --replay-journal: the journal whose finished games are checked
 };
 
 // A command line the lab cannot run; the text says what is wrong.

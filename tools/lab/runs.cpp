@@ -12,6 +12,7 @@ struct GamesDone {
   std::string log;
   std::string json;
   int64_t games = 0;
+  std::vector<std::shared_ptr<const journal::RecordedGame>> journaled = {};
 };
 
 // The turn and game sinks that add into `done` and write its text.
@@ -27,6 +28,7 @@ struct Recorder {
   void gameOver(int64_t number, const GameRecord& g) {
     done_.summary.addGame(g);
     ++done_.games;
+    if (g.journaled) done_.journaled.push_back(g.journaled);
     turnInGame_ = 0;
     if (text_.game) text_.game(done_.log, done_.json, number, g);
   }
@@ -43,6 +45,13 @@ void print(const GameText& text, GamesDone& done) {
   done.json.clear();
 }
 
+void keepJournaled(const RunControl& control, GamesDone& done) {
+  if (control.journaled) {
+    for (const auto& game : done.journaled) control.journaled(*game);
+  }
+  done.journaled.clear();
+}
+
 }  // namespace
 
 Summary runGames(const LabSettings& settings, const RunControl& control, const GameText& text) {
@@ -53,6 +62,7 @@ Summary runGames(const LabSettings& settings, const RunControl& control, const G
     stream(settings, recorder.onTurn(), [&](const GameRecord& g) {
       recorder.gameOver(done.games + 1, g);
       print(text, done);
+      keepJournaled(control, done);
       if (control.progress) control.progress(done.games, total);
     });
     return done.summary;
@@ -70,6 +80,7 @@ Summary runGames(const LabSettings& settings, const RunControl& control, const G
   const std::function<void(GamesDone&)> take = [&](GamesDone& done) {
     summary.merge(done.summary);
     print(text, done);
+    keepJournaled(control, done);
     played += done.games;
     if (control.progress) control.progress(played, total);
   };

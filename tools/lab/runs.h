@@ -18,6 +18,9 @@ struct RunControl {
   bool sequential = false;
   // On the calling thread as the work gets done: how much of how much.
   std::function<void(int64_t done, int64_t total)> progress;
+  // On the calling thread, in game order: each game as a journal keeps it
+  // (with LabSettings::journaled).
+  std::function<void(const journal::RecordedGame& game)> journaled;
 };
 
 // What a run prints of each game, a log and JSON lines: made on the
