@@ -144,6 +144,42 @@ INSTANTIATE_TEST_SUITE_P(
                  false}),
     [](const auto& param) { return std::string(param.param.name); });
 
+TEST_F(JournalFile, ANewGameAbandonsTheOneLeftPlayingAndAQuitGameIsKeptAsAbandoned) {
+  auto j = openJournal();
+  MixedTable table(31);
+  table.start({kPerson, computer(ComputerStyle::Normal)});
+  const journal::GameSetup setup = journal::setupOf(table.state, table.options, "1.0.0");
+  auto first = j->begin(setup);
+  auto second = j->begin(setup);
+  EXPECT_EQ(j->load(first->game()).status, journal::GameStatus::Abandoned);
+  EXPECT_EQ(j->unfinishedGame(), second->game());
+  second->abandon();
+  EXPECT_EQ(j->unfinishedGame(), std::nullopt);
+  const journal::RecordedGame quit = j->load(second->game());
+  EXPECT_EQ(quit.status, journal::GameStatus::Abandoned);
+  EXPECT_TRUE(quit.endedAt);
+}
+
+TEST_F(JournalFile, TheSeatsTheCoachAdvisedStayOutOfTheListsInTheResumedGame) {
+  int64_t game = 0;
+  {
+    auto j = openJournal();
+    MixedTable table(32);
+    table.start({kPerson, kPerson});
+    auto recorder = j->begin(journal::setupOf(table.state, table.options, "1.0.0"));
+    table.recordTo(recorder.get());
+    int events = 0;
+    table.play([&](const PlayEvent&, const GameState&) { return ++events == 5; });
+    recorder->coached(1);
+    game = recorder->game();
+  }
+  auto j = openJournal();
+  journal::Resumption resumption = j->resume(game, MixedTable::ridiculous());
+  ASSERT_TRUE(resumption.resumed) << resumption.problem;
+  EXPECT_FALSE(resumption.resumed->state.CoachHelped[0]);
+  EXPECT_TRUE(resumption.resumed->state.CoachHelped[1]);
+}
+
 // Where a game stops: after the first event that the rule accepts.
 struct StopCase {
   const char* name;
