@@ -5,7 +5,6 @@
 #include "journal/opening.h"
 #include "journal/replay.h"
 #include "journal/sqlite.h"
-#include "platform/damaged_files.h"
 #include "platform/shown_text.h"
 
 namespace tp::journal {
@@ -78,12 +77,13 @@ std::unique_ptr<Journal> Journal::open(const std::string& file, Prompts& prompts
   OpenedFile opened = openJournalFile(file, durability);
   if (opened.trouble == OpenedFile::Trouble::Damaged) {
     const std::string why = opened.reason;
-    const SetAside aside = moveAsideDamaged(file, kCompanions);
-    if (!aside.done()) {
+    int error = 0;
+    const std::optional<std::string> copy = setAsideDamaged(file, error);
+    if (!copy) {
       prompts.messageBox(withArgs(translate("Journal",
                                             "The game journal %1 cannot be read (%2), nor set aside (%3). The games "
                                             "are played without it."),
-                                  {file, why, std::strerror(aside.error)}),
+                                  {file, why, std::strerror(error)}),
                          MsgButtons::Ok, MsgIcon::Exclamation);
       return nullptr;
     }
@@ -93,14 +93,14 @@ std::unique_ptr<Journal> Journal::open(const std::string& file, Prompts& prompts
           withArgs(translate("Journal",
                              "The game journal %1 could not be read (%2) and was kept as %3. A new journal cannot be "
                              "started (%4): the games are played without it."),
-                   {file, why, aside.copy, opened.reason}),
+                   {file, why, *copy, opened.reason}),
           MsgButtons::Ok, MsgIcon::Exclamation);
       return nullptr;
     }
     prompts.messageBox(withArgs(translate("Journal",
                                           "The game journal %1 could not be read (%2). It was kept as %3, and a new "
                                           "journal was started."),
-                                {file, why, aside.copy}),
+                                {file, why, *copy}),
                        MsgButtons::Ok, MsgIcon::Exclamation);
   }
   if (opened.trouble != OpenedFile::Trouble::None) {

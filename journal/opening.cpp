@@ -2,11 +2,16 @@
 
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <ctime>
 
 #include <fstream>
 #include <string_view>
 
 #include "journal/schema.h"
+#include "platform/file_io.h"
 
 namespace tp::journal {
 
@@ -63,6 +68,22 @@ bool looksLikeADatabase(const std::string& file) {
 }
 
 }  // namespace
+
+std::optional<std::string> setAsideDamaged(const std::string& file, int& error) {
+  const std::optional<std::string> copy = moveAside(file, std::time(nullptr), error);
+  if (!copy) return std::nullopt;
+  for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+    const std::string companion = file + suffix;
+    if (!exists(companion)) continue;
+    // A second name never replaces an existing file; then the first goes.
+    const bool followed = link(companion.c_str(), (*copy + suffix).c_str()) == 0;
+    if (::unlink(companion.c_str()) != 0 && !followed) {
+      error = errno;
+      return std::nullopt;
+    }
+  }
+  return copy;
+}
 
 OpenedFile openJournalFile(const std::string& file, Durability durability) {
   const bool existed = exists(file);

@@ -3,6 +3,7 @@
 // file from one that cannot be had just now.
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "journal/journal.h"
@@ -27,7 +28,11 @@ struct OpenedFile {
 // intact, and brings it up to this version.
 OpenedFile openJournalFile(const std::string& file, Durability durability);
 
-// The file and its companions that move aside with it.
-inline constexpr std::string_view kCompanions[] = {"-wal", "-shm", "-journal"};
+// Moves a damaged journal file aside as "<file>.damaged-<date>" (never over
+// an earlier copy), its companions (-wal, -shm, -journal) beside the copy
+// under the same name; a companion that cannot follow is removed, so nothing
+// of the old file stays beside the new one. The copy's path, or nullopt with
+// `error` set.
+std::optional<std::string> setAsideDamaged(const std::string& file, int& error);
 
 }  // namespace tp::journal

@@ -5,6 +5,7 @@
 #include <unistd.h>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 
 #include <chrono>
@@ -78,8 +79,6 @@ bool isTempSuffix(std::string_view suffix) {
 
 }  // namespace
 
-int syncFolderOf(const std::string& file) { return syncFolder(folderOf(file)); }
-
 void removeStaleTemporaries(const std::string& path) {
   namespace fs = std::filesystem;
   const std::string target = resolveTarget(path);
@@ -122,6 +121,44 @@ int writeFileAtomically(const std::string& path, std::string_view bytes) {
     return failure;
   }
   return syncFolder(folderOf(target));
+}
+
+std::string damagedCopyName(const std::string& path, std::time_t now, int attempt) {
+  std::tm local{};
+  localtime_r(&now, &local);
+  char date[16];
+  std::strftime(date, sizeof date, "%Y-%m-%d", &local);
+  std::string name = path;
+  name.append(".damaged-").append(date);
+  if (attempt > 1) name.append("-").append(std::to_string(attempt));
+  return name;
+}
+
+std::optional<std::string> moveAside(const std::string& path, std::time_t now, int& error) {
+  // Enough names for one damaged file a day, whatever happens.
+  constexpr int kCopyNames = 1000;
+  for (int attempt = 1; attempt <= kCopyNames; ++attempt) {
+    const std::string name = damagedCopyName(path, now, attempt);
+    if (renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) != 0) {
+      if (errno == EEXIST) continue;
+      if (errno != EINVAL && errno != ENOSYS) {
+        error = errno;
+        return std::nullopt;
+      }
+      // A file system that cannot refuse to replace: look first.
+      struct stat st {};
+      if (lstat(name.c_str(), &st) == 0) continue;
+      if (std::rename(path.c_str(), name.c_str()) != 0) {
+        error = errno;
+        return std::nullopt;
+      }
+    }
+    (void)syncFolder(folderOf(name));
+    error = 0;
+    return name;
+  }
+  error = EEXIST;
+  return std::nullopt;
 }
 
 }  // namespace tp

@@ -1,6 +1,7 @@
 #pragma once
 // Whole-file reads and crash-safe writes for the settings and high score files.
 
+#include <ctime>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,9 +19,14 @@ std::optional<std::string> readWholeFile(const std::string& path);
 // else 0.
 int writeFileAtomically(const std::string& path, std::string_view bytes);
 
-// Syncs the folder that holds `file`, so that a rename or a new name in it reaches the disk.
-// Returns the errno, else 0 (also where the file system cannot sync a folder at all).
-int syncFolderOf(const std::string& file);
+// Where a damaged file is kept: "<path>.damaged-<YYYY-MM-DD>" on the local
+// calendar date of `now`, with "-2", "-3" ... after it for later attempts.
+std::string damagedCopyName(const std::string& path, std::time_t now, int attempt = 1);
+
+// Moves what stands at `path` (a file, or a folder where a file belongs) aside
+// to the first free damagedCopyName, never over an earlier copy, and syncs the
+// folder. Returns the new path, or nullopt with `error` set.
+std::optional<std::string> moveAside(const std::string& path, std::time_t now, int& error);
 
 // Removes the temporaries that writeFileAtomically left beside the file when the
 // program died during a write. Only ours, and only those older than a minute, so

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -17,7 +18,7 @@
 #include "journal/replay.h"
 #include "journal/schema.h"
 #include "journal/sqlite.h"
-#include "platform/damaged_files.h"
+#include "platform/file_io.h"
 #include "support/mixed_table.h"
 #include "support/scripted_prompts.h"
 #include "support/temp_folder.h"
@@ -75,11 +76,7 @@ void makeJournal(const std::string& file, int games) {
 class JournalFolder : public ::testing::Test {
  protected:
   std::string file() const { return Journal::fileIn(folder.path()); }
-  std::string copyName(int number = 1) const {
-    std::string name = file() + ".damaged-" + localDateText();
-    if (number > 1) name += "-" + std::to_string(number);
-    return name;
-  }
+  std::string copyName(int attempt = 1) const { return damagedCopyName(file(), std::time(nullptr), attempt); }
   test::TempFolder folder;
   test::ScriptedPrompts prompts;
 };
@@ -211,6 +208,17 @@ TEST_F(JournalFolder, ItsWriteAheadFilesGoAsideWithItAndAnEarlierCopyIsNeverOver
   EXPECT_EQ(readFile(copyName()), "first damage");
   EXPECT_EQ(readFile(copyName(2)), "second damage");
   EXPECT_EQ(prompts.shown.size(), 2u);
+}
+
+TEST_F(JournalFolder, ACompanionLeftFromAnEarlierCopyIsNeverOverwritten) {
+  writeFile(copyName() + "-wal", "an earlier copy's log");
+  writeFile(file(), "damage");
+  writeFile(file() + "-wal", "its log");
+  ASSERT_TRUE(Journal::open(file(), prompts));
+  EXPECT_EQ(readFile(copyName()), "damage");
+  EXPECT_EQ(readFile(copyName() + "-wal"), "an earlier copy's log");
+  // Nothing of the old file stays beside the new journal.
+  EXPECT_FALSE(fs::exists(file() + "-wal") && readFile(file() + "-wal") == "its log");
 }
 
 TEST_F(JournalFolder, ASecondCopyOfTheGameFindsItInUseAndSetsNothingAside) {
