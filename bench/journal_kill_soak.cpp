@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "arguments.h"
 #include "game/new_game.h"
 #include "journal/journal.h"
 #include "journal/replay.h"
@@ -134,14 +135,9 @@ bool check(const std::string& file, uint32_t runSeed, Tally& tally) {
   return true;
 }
 
-long argument(int argc, char** argv, const char* name, long fallback) {
-  for (int i = 1; i + 1 < argc; ++i) {
-    if (std::strcmp(argv[i], name) == 0) return std::atol(argv[i + 1]);
-  }
-  return fallback;
-}
-
 }  // namespace
+
+using tp::bench::argument;
 
 int main(int argc, char** argv) {
   const long kills = argument(argc, argv, "--kills", 200);

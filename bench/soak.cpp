@@ -6,26 +6,20 @@
 //   tumblepip_soak [--lab-games N] [--window-games N]
 
 #include <QApplication>
-#include <QDialog>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "arguments.h"
 #include "resident_memory.h"
 #include "shell/app.h"
-#include "shell/frm_congrats.h"
-#include "shell/frm_main.h"
-#include "shell/frm_new_game.h"
-#include "shell/pip_button.h"
 #include "support/app_fixture.h"
-#include "support/controls.h"
-#include "support/gui_driver.h"
 #include "tools/lab/lab.h"
 #include "tools/lab/summary.h"
+#include "window_games.h"
 
 namespace {
 
@@ -88,49 +82,25 @@ bool soakWindow(long games) {
   MemorySamples memory("window", games);
   tp::test::AppFixture f;
   f.app->settings->setComputerSpeed(2);
-  long played = 0;
   // How far the stack has grown since the first game ended: a game started
   // inside the previous one's call stack makes this grow with every game.
   const char* firstStack = nullptr;
   long deepestKb = 0;
-  std::function<void(QDialog*)> onCongrats = [&](QDialog* dialog) {
+  const long played = tp::bench::playWindowGames(f, games, [&](long game) {
     const char here = 0;
     if (!firstStack) firstStack = &here;
     deepestKb = std::max(deepestKb, static_cast<long>((firstStack - &here) / 1024));
-    auto* congrats = qobject_cast<tp::FrmCongrats*>(dialog);
-    if (!congrats) return;
-    memory.after(++played);
-    if (played < games) tp::test::AppFixture::onNextModal(onCongrats);
-    tp::test::click(played < games ? congrats->cmdSameGame : congrats->cmdQuit);
-  };
-  tp::test::AppFixture::onNextModal([&](QDialog* dialog) {
-    auto* newGame = qobject_cast<tp::FrmNewGame*>(dialog);
-    if (!newGame) return;
-    tp::test::fillNewGameDialog(*newGame, {{{"Ann", true, 0}, {"Bo", true, 1}, {"Cy", true, 5}}});
-    tp::test::AppFixture::onNextModal(onCongrats);
-    tp::test::click(newGame->cmdPlay);
+    memory.after(game + 1);
   });
-  tp::test::click(tp::control<tp::PipButton>(*f.app->frmMain, "ARCmdNewGame"));
-  // Games that follow through the event loop rather than inside the click end here.
-  for (long idle = 0; played < games && idle < 1000; ++idle) {
-    const long before = played;
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
-    if (played != before) idle = 0;
-  }
   std::printf("window: %ld games played, stack grew %ld KB between the first and the deepest game over\n", played,
               deepestKb);
   const bool stackFlat = deepestKb < 64;
   return memory.flat() && stackFlat && played == games;
 }
 
-long argument(int argc, char** argv, const char* name, long fallback) {
-  for (int i = 1; i + 1 < argc; ++i) {
-    if (std::strcmp(argv[i], name) == 0) return std::atol(argv[i + 1]);
-  }
-  return fallback;
-}
-
 }  // namespace
+
+using tp::bench::argument;
 
 int main(int argc, char** argv) {
   const long labGames = argument(argc, argv, "--lab-games", 1000000);
