@@ -176,6 +176,8 @@ void Journal::writeEnd(int64_t game, const GameEnd& end, int64_t endedAt) {
   }
 }
 
+void Journal::markAbandoned(int64_t game) { sql_->abandonGame.bind(1, game).bind(2, millisecondsNow()).run(); }
+
 void Journal::markCoached(int64_t game, int seat) { sql_->coached.bind(1, game).bind(2, seat).run(); }
 
 void Journal::writeFailed(const std::string& why) {
@@ -217,7 +219,7 @@ std::optional<int64_t> Journal::unfinishedGame() {
 
 void Journal::abandon(int64_t game) {
   try {
-    sql_->abandonGame.bind(1, game).bind(2, millisecondsNow()).run();
+    markAbandoned(game);
   } catch (const SqliteError& e) {
     writeFailed(e.what());
   }
@@ -361,6 +363,11 @@ void GameRecorder::write(Write&& write) {
     write();
   } catch (const SqliteError& e) {
     failed_ = true;
+    // A game with a hole would resume at an earlier point: offer it no more, if the journal still takes that.
+    try {
+      journal_.markAbandoned(game_);
+    } catch (const SqliteError&) {
+    }
     journal_.writeFailed(e.what());
   }
 }
@@ -388,7 +395,7 @@ void GameRecorder::finish(const GameState& ended) {
 }
 
 void GameRecorder::abandon() {
-  write([&] { journal_.sql_->abandonGame.bind(1, game_).bind(2, millisecondsNow()).run(); });
+  write([&] { journal_.markAbandoned(game_); });
 }
 
 void GameRecorder::coached(int seat) {

@@ -121,6 +121,7 @@ class Journal {
   void insertAction(int64_t game, const RecordedAction& action);
   void finishGame(int64_t game, const GameEnd& end, int64_t endedAt);
   void writeEnd(int64_t game, const GameEnd& end, int64_t endedAt);
+  void markAbandoned(int64_t game);
   void markCoached(int64_t game, int seat);
   // Tells the player once per run that the journal could not write.
   void writeFailed(const std::string& why);

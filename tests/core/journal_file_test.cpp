@@ -118,7 +118,11 @@ TEST_F(JournalFolder, ForeignKeysHoldAndAFailedWriteIsToldOnceWhileTheGameGoesOn
   table.play();
   EXPECT_TRUE(table.over());
   EXPECT_EQ(prompts.shown.size(), 1u);
-  EXPECT_TRUE(j->load(recorder->game()).actions.empty());
+  // The game's record has a hole: it is not offered for resuming.
+  const journal::RecordedGame kept = j->load(recorder->game());
+  EXPECT_TRUE(kept.actions.empty());
+  EXPECT_EQ(kept.status, journal::GameStatus::Abandoned);
+  EXPECT_EQ(j->unfinishedGame(), std::nullopt);
 }
 
 // What lies at journal.sqlite when the game starts.
