@@ -13,10 +13,12 @@
 //   game.setObserver(recorder.get());
 //   // the game over window, after finishGame:        recorder->finish(state);
 //   // "Are you sure you want to quit..." Yes:          recorder->abandon();
-//   // start-up:
+//   // start-up, before the welcome window:
 //   if (auto id = journal->unfinishedGame()) {
 //     // "Resume the game in progress?" Yes:
-//     journal::Resumption r = journal->resume(*id, options);   // else journal->abandon(*id)
+//     journal::Resumption r = journal->resume(*id, options);
+//     // r.resumed: the position (state, board picture) and its recorder; else show r.problem
+//     // No: journal->abandon(*id);
 //   }
 //
 // The database is opened in WAL mode with the connection's locks held for as

@@ -119,7 +119,7 @@ TEST_P(RoundTrip, EveryActionIsRecordedAndTheReplayEndsAsTheGameDid) {
   GameState ended = replayed.state;
   finishGame(ended);
   EXPECT_EQ(test::positionDifference(run.finalState, ended), "");
-  EXPECT_TRUE(prompts.shown.size() == 0 || prompts.shown.front().text.find("journal") == std::string::npos);
+  EXPECT_TRUE(prompts.shown.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
