@@ -53,7 +53,8 @@ fuzz: deps
 package: build
 	cmake --build $(BUILD) --target package
 
-# Builds the package and checks its name, file list and dependencies.
+# Builds the package and checks it as a distribution would: its files (Debian's layout for
+# games), dependencies, maintainer scripts (none), hardening, copyright file and lintian.
 package-test: build
 	cmake --build $(BUILD) --target package_test
 

@@ -12,6 +12,13 @@
 #
 # With GCC they are also optimized by a profile of seeded games
 # (cmake/ProfileGuided.cmake).
+#
+# Hardened as every target (cmake/Hardening.cmake), but with the stack
+# protector's classic form, which guards the functions that hold character
+# buffers, where outside text lands. The strong form also guards every function
+# with any array or a local whose address is taken: in the rules that is most of
+# a turn's procedures, whose arrays are the six dice and the players' fixed
+# tables, and its guards cost 1.5 to 2 % of the computer turns per second.
 include(CheckIPOSupported)
 check_ipo_supported(RESULT TUMBLEPIP_IPO_SUPPORTED LANGUAGES CXX)
 set(TUMBLEPIP_RULES_LINK_OPTIMIZED OFF)
@@ -27,6 +34,9 @@ endif()
 function(tp_link_time_optimized target)
   if(TUMBLEPIP_RULES_LINK_OPTIMIZED)
     set_property(TARGET ${target} PROPERTY INTERPROCEDURAL_OPTIMIZATION ON)
+    if(TUMBLEPIP_HARDENING)
+      target_compile_options(${target} PRIVATE -fstack-protector)
+    endif()
     if(TUMBLEPIP_RULES_GCC_TUNED)
       set(wide_inlining --param=max-inline-insns-single=2000 --param=max-inline-insns-auto=200
                         --param=large-function-growth=1000 --param=inline-unit-growth=200)

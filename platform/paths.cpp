@@ -67,7 +67,7 @@ std::string GetTmpPath() {
 std::string shippedDataFolder() {
   const fs::path bin = programFolder();
   for (const fs::path& candidate :
-       {bin.parent_path() / "share" / "tumblepip", bin.parent_path().parent_path() / "share" / "tumblepip"}) {
+       {bin.parent_path() / "share" / "tumblepip", (bin / TUMBLEPIP_INSTALLED_DATA_FROM_PROGRAM).lexically_normal()}) {
     std::error_code ec;
     if (fs::is_directory(candidate, ec)) return candidate.string();
   }

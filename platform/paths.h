@@ -19,8 +19,9 @@ std::string GetUserDataPath();
 std::string GetTmpPath();
 
 // The folder of the shipped pictures and data (Dice/, Background/, Data/):
-// share/tumblepip beside the program's bin folder, in the build tree as in the
-// install tree. Empty when none is found.
+// share/tumblepip beside the program's bin folder in the build tree, and
+// share/games/tumblepip of the prefix whose lib/games/tumblepip holds the
+// installed program. Empty when none is found.
 std::string shippedDataFolder();
 
 // First start: when the user data folder does not exist, creates it and copies

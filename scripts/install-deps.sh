@@ -32,6 +32,8 @@ packages=(
   fonts-dejavu-core fonts-liberation2 fonts-comic-neue
   # checks of the desktop entry and software-centre data; the Debian package's dependencies
   desktop-file-utils appstream dpkg-dev
+  # the Debian package checked as a distribution checks it (make package-test)
+  lintian
 )
 
 missing=()

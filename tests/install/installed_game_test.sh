@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Installs the build into a temporary tree (DESTDIR, prefix /usr), checks the layout, runs the
-# installed lab, and starts the installed game offscreen from an unrelated folder: it must load
-# its library, fill a new user data folder from the shipped pictures and get to its first
-# question without an error report. Then it is told to stop.
-#   installed_game_test.sh BUILD_DIR
+# Installs the build into a temporary tree (DESTDIR, prefix /usr), checks the layout (Debian's
+# for games) and the hardening of every program and library, runs the installed lab, and starts
+# the installed game offscreen from an unrelated folder, by the command of its menu entry: it
+# must load its library, fill a new user data folder from the shipped pictures and get to its
+# first question without an error report. Then it is told to stop.
+#   installed_game_test.sh BUILD_DIR HARDENED FORTIFIED    (ON or OFF: how the build was made)
 set -euo pipefail
 
-build=$1
+build=$1 hardened=${2:-ON} fortified=${3:-ON}
+. "$(dirname "$0")/elf_hardening.sh"
 work=$(mktemp -d)
 game=
 cleanup() {
@@ -25,22 +27,33 @@ png_size() {
 DESTDIR=$work/stage cmake --install "$build" --prefix /usr >"$work/install.log" || { cat "$work/install.log"; fail "install"; }
 root=$work/stage/usr
 
-for file in lib/tumblepip/Tumblepip lib/tumblepip/libpipcore.so lib/tumblepip/libtumblepip_sound.so bin/tumblepip-sim \
-            share/tumblepip/Dice/Red.bmp share/tumblepip/Background/Satin.jpg share/tumblepip/Data/README.txt; do
+program=$root/lib/games/tumblepip
+for file in lib/games/tumblepip/Tumblepip lib/games/tumblepip/libpipcore.so lib/games/tumblepip/libtumblepip_sound.so \
+            lib/games/tumblepip/QDX.rcc games/tumblepip-sim share/games/tumblepip/Dice/Red.bmp \
+            share/games/tumblepip/Background/Satin.jpg share/games/tumblepip/Data/README.txt; do
   [ -e "$root/$file" ] || fail "$file not installed"
 done
-[ -L "$root/bin/tumblepip" ] || fail "bin/tumblepip is not a link"
-[ "$(readlink "$root/bin/tumblepip")" = ../lib/tumblepip/Tumblepip ] || fail "bin/tumblepip points elsewhere"
-[ -x "$root/bin/tumblepip" ] || fail "bin/tumblepip does not reach the program"
-if [ -e "$build/bin/QDX.rcc" ]; then [ -e "$root/lib/tumblepip/QDX.rcc" ] || fail "help file not installed"; fi
+[ -L "$root/games/tumblepip" ] || fail "games/tumblepip is not a link"
+[ "$(readlink "$root/games/tumblepip")" = ../lib/games/tumblepip/Tumblepip ] || fail "games/tumblepip points elsewhere"
+[ -x "$root/games/tumblepip" ] || fail "games/tumblepip does not reach the program"
+# Debian's games start from games/, and nothing of the game lands in the shared folders.
+for folder in bin lib/tumblepip share/tumblepip; do
+  [ ! -e "$root/$folder" ] || fail "$folder installed: games go to games/, lib/games/ and share/games/"
+done
 # Sound and networking libraries are opened when first needed, not linked into the start.
-if readelf -d "$root/lib/tumblepip/Tumblepip" "$root/lib/tumblepip/libpipcore.so" | grep -qiE "multimedia|curl"; then
+if readelf -d "$program/Tumblepip" "$program/libpipcore.so" | grep -qiE "multimedia|curl"; then
   fail "the program links what it should open later"
 fi
 # The sound module, opened from the program folder once the window shows, finds what it needs.
-if ldd "$root/lib/tumblepip/libtumblepip_sound.so" | grep -q "not found"; then fail "the sound module lacks libraries"; fi
+if ldd "$program/libtumblepip_sound.so" | grep -q "not found"; then fail "the sound module lacks libraries"; fi
 # Nothing of the build tree is left in the installed program.
-if readelf -d "$root/lib/tumblepip/Tumblepip" | grep -q "$build"; then fail "build folder in the program's run path"; fi
+if readelf -d "$program/Tumblepip" | grep -q "$build"; then fail "build folder in the program's run path"; fi
+if [ "$hardened" = ON ]; then
+  elf_files "$root" >"$work/elf.txt"
+  [ "$(wc -l <"$work/elf.txt")" -ge 4 ] || fail "the programs and libraries were not found: $(cat "$work/elf.txt")"
+  while read -r file; do elf_hardening_faults "$file" "$fortified"; done <"$work/elf.txt" >"$work/unhardened.txt"
+  [ ! -s "$work/unhardened.txt" ] || { cat "$work/unhardened.txt" >&2; fail "files without hardening"; }
+fi
 
 # The desktop's menu entry, icons, software-centre data and manual pages.
 id=$(sed -n 's/^Icon=//p' "$build/packaging/"*.desktop)
@@ -49,6 +62,11 @@ for file in "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml" \
             "share/icons/hicolor/scalable/apps/$id.svg" share/man/man6/tumblepip.6.gz share/man/man6/tumblepip-sim.6.gz; do
   [ -s "$root/$file" ] || fail "$file not installed"
 done
+# The menu entry starts the game by a command found on the path, in games/.
+command=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$root/share/applications/$id.desktop")
+[ -n "$command" ] || fail "the menu entry has no command"
+[ "$command" = "$(sed -n 's/^TryExec=//p' "$root/share/applications/$id.desktop")" ] || fail "Exec and TryExec differ"
+[ -x "$root/games/$command" ] || fail "the menu entry's command $command is not in games/"
 for px in 16 32 48 64 128 256; do
   size=$(png_size "$root/share/icons/hicolor/${px}x$px/apps/$id.png")
   [ "$size" = "${px}x$px" ] || fail "icon ${px}x$px is $size"
@@ -57,6 +75,8 @@ grep -q "<svg" "$root/share/icons/hicolor/scalable/apps/$id.svg" || fail "the sc
 if command -v desktop-file-validate >/dev/null; then
   desktop-file-validate "$root/share/applications/$id.desktop" || fail "desktop entry invalid"
 fi
+grep -q "<project_license>GPL-3.0-or-later</project_license>" "$root/share/metainfo/$id.metainfo.xml" ||
+  fail "the software-centre data names no licence"
 if command -v appstreamcli >/dev/null; then
   appstreamcli validate --no-net --explain "$root/share/metainfo/$id.metainfo.xml" || fail "metainfo invalid"
 fi
@@ -68,7 +88,7 @@ for page in tumblepip tumblepip-sim; do
   fi
 done
 
-"$root/bin/tumblepip-sim" --players Normal,Genius --games 3 --seed 7 >"$work/sim.txt" || fail "tumblepip-sim"
+"$root/games/tumblepip-sim" --players Normal,Genius --games 3 --seed 7 >"$work/sim.txt" || fail "tumblepip-sim"
 grep -q Genius "$work/sim.txt" || fail "tumblepip-sim printed no results"
 
 mkdir -p "$work/home" "$work/run" "$work/elsewhere"
@@ -78,7 +98,7 @@ data=$work/home/.local/share/Tumblepip
   cd "$work/elsewhere"
   # Port 9 on this machine refuses at once: no transfer leaves it.
   exec env -u XDG_DATA_HOME HOME="$work/home" XDG_RUNTIME_DIR="$work/run" QT_QPA_PLATFORM=offscreen \
-    TUMBLEPIP_WEB_HOST=127.0.0.1:9 TUMBLEPIP_UPDATE_HOST=127.0.0.1:9 "$root/bin/tumblepip"
+    TUMBLEPIP_WEB_HOST=127.0.0.1:9 TUMBLEPIP_UPDATE_HOST=127.0.0.1:9 PATH="$root/games:$PATH" "$command"
 ) >"$work/out.txt" 2>"$work/err.txt" &
 game=$!
 
@@ -97,10 +117,10 @@ if grep -q "Method:" "$work/err.txt"; then
   fail "the installed game reported an error"
 fi
 # It loaded the installed library from its own folder.
-grep -q "$root/lib/tumblepip/libpipcore.so" "/proc/$game/maps" || fail "libpipcore.so not loaded from the program folder"
+grep -q "$program/libpipcore.so" "/proc/$game/maps" || fail "libpipcore.so not loaded from the program folder"
 for file in Dice/Red.bmp Background/Satin.jpg Background/Satin.clr Data/README.txt; do
   [ -e "$data/$file" ] || fail "first start left $file out of the user data folder"
 done
-cmp -s "$root/share/tumblepip/Dice/Red.bmp" "$data/Dice/Red.bmp" || fail "Dice/Red.bmp copied wrongly"
+cmp -s "$root/share/games/tumblepip/Dice/Red.bmp" "$data/Dice/Red.bmp" || fail "Dice/Red.bmp copied wrongly"
 [ -d "$work/run/tumblepip" ] || fail "no private temporary folder"
 echo "installed game started"
