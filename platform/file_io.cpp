@@ -1,27 +1,108 @@
 #include "platform/file_io.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace tp {
 
-std::optional<std::string> readWholeFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return std::move(bytes).str();
+namespace {
+
+// Reads an open file to its end; false with errno set on a failed read.
+bool readAll(int fd, std::string& bytes) {
+  char buffer[64 * 1024];
+  while (true) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n == 0) return true;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    bytes.append(buffer, static_cast<size_t>(n));
+  }
+}
+
+// Opens a regular file for reading; -1 with errno set otherwise. Not blocking
+// on open: a pipe in the file's place must not hang the game.
+int openRegularFile(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return -1;
+  struct stat st {};
+  int error = 0;
+  if (fstat(fd, &st) != 0)
+    error = errno;
+  else if (S_ISDIR(st.st_mode))
+    error = EISDIR;
+  else if (!S_ISREG(st.st_mode))
+    error = EINVAL;
+  if (error == 0) return fd;
+  ::close(fd);
+  errno = error;
+  return -1;
+}
+
+}  // namespace
+
+std::optional<std::string> readWholeFile(const std::string& path, int* error) {
+  const int fd = openRegularFile(path);
+  if (fd < 0) {
+    if (error) *error = errno;
+    return std::nullopt;
+  }
+  std::string bytes;
+  struct stat st {};
+  if (fstat(fd, &st) == 0 && st.st_size > 0) bytes.reserve(static_cast<size_t>(st.st_size));
+  const bool whole = readAll(fd, bytes);
+  const int failure = errno;
+  ::close(fd);
+  if (!whole) {
+    if (error) *error = failure;
+    return std::nullopt;
+  }
+  if (error) *error = 0;
+  return bytes;
+}
+
+int readFileInPieces(const std::string& path, const std::function<bool(std::string_view)>& piece) {
+  const int fd = openRegularFile(path);
+  if (fd < 0) return errno;
+  char buffer[64 * 1024];
+  int failure = 0;
+  while (true) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      failure = errno;
+      break;
+    }
+    if (!piece(std::string_view(buffer, static_cast<size_t>(n)))) break;
+  }
+  ::close(fd);
+  return failure;
+}
+
+std::optional<long long> regularFileSize(const std::string& path, int& error) {
+  struct stat st {};
+  if (stat(path.c_str(), &st) != 0) {
+    error = errno;
+    return std::nullopt;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    error = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+    return std::nullopt;
+  }
+  error = 0;
+  return static_cast<long long>(st.st_size);
 }
 
 namespace {
@@ -99,15 +180,40 @@ void removeStaleTemporaries(const std::string& path) {
   }
 }
 
+namespace {
+
+// The permissions the new file takes (those of the file it replaces), or the
+// errno that forbids replacing it.
+int replaceableMode(const std::string& target, mode_t& mode) {
+  mode = 0644;
+  struct stat st {};
+  if (stat(target.c_str(), &st) != 0) return 0;
+  mode = st.st_mode & 07777;
+  // A file the user made read-only stays as it is (also for root, who could write it).
+  if ((mode & 0222) == 0) return EACCES;
+  // A read-only file system says so (EROFS), not "Permission denied".
+  if (access(target.c_str(), W_OK) != 0) return errno;
+  return 0;
+}
+
+}  // namespace
+
+int checkReplaceable(const std::string& path) {
+  const std::string target = resolveTarget(path);
+  mode_t mode = 0;
+  if (const int refused = replaceableMode(target, mode)) return refused;
+  std::string temp = target + ".XXXXXX";
+  const int fd = mkstemp(temp.data());
+  if (fd < 0) return errno;
+  ::close(fd);
+  ::unlink(temp.c_str());
+  return 0;
+}
+
 int writeFileAtomically(const std::string& path, std::string_view bytes) {
   const std::string target = resolveTarget(path);
   mode_t mode = 0644;
-  struct stat st {};
-  if (stat(target.c_str(), &st) == 0) {
-    mode = st.st_mode & 07777;
-    // A file the user made read-only stays as it is (also for root, who could write it).
-    if ((mode & 0222) == 0 || access(target.c_str(), W_OK) != 0) return EACCES;
-  }
+  if (const int refused = replaceableMode(target, mode)) return refused;
 
   std::string temp = target + ".XXXXXX";
   const int fd = mkstemp(temp.data());
@@ -123,6 +229,12 @@ int writeFileAtomically(const std::string& path, std::string_view bytes) {
   return syncFolder(folderOf(target));
 }
 
+std::string systemErrorText(int error) {
+  char buffer[256];
+  // The GNU strerror_r: the text may or may not be written into the buffer.
+  return strerror_r(error, buffer, sizeof buffer);
+}
+
 std::string damagedCopyName(const std::string& path, std::time_t now, int attempt) {
   std::tm local{};
   localtime_r(&now, &local);
@@ -134,9 +246,55 @@ std::string damagedCopyName(const std::string& path, std::time_t now, int attemp
   return name;
 }
 
+namespace {
+
+// Enough names for one damaged file a day, whatever happens.
+constexpr int kCopyNames = 1000;
+
+// Writes `bytes` into a new file `name` (never an existing one): 0, EEXIST
+// when the name is taken, else the errno of the failure (and no file left).
+int writeNewFile(const std::string& name, std::string_view bytes, mode_t mode) {
+  const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+  if (fd < 0) return errno;
+  int failure = 0;
+  if (!writeAll(fd, bytes) || fsync(fd) != 0) failure = errno;
+  if (::close(fd) != 0 && failure == 0) failure = errno;
+  if (failure != 0) ::unlink(name.c_str());
+  return failure;
+}
+
+}  // namespace
+
+std::optional<std::string> keepDamagedCopy(const std::string& path, std::time_t now, int& error) {
+  const std::string source = resolveTarget(path);
+  std::optional<std::string> bytes;  // read only when a second name cannot be made
+  struct stat st {};
+  const mode_t mode = stat(source.c_str(), &st) == 0 ? (st.st_mode & 0666) : 0644;
+  for (int attempt = 1; attempt <= kCopyNames; ++attempt) {
+    const std::string name = damagedCopyName(path, now, attempt);
+    if (!bytes) {
+      // A second name costs no space: the copy survives a full disk. Our
+      // writes never change a file in place, so the two names part at the next write.
+      if (linkat(AT_FDCWD, source.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+        (void)syncFolder(folderOf(name));  // the copy is there either way
+        error = 0;
+        return name;
+      }
+      if (errno == EEXIST) continue;
+      bytes = readWholeFile(source, &error);
+      if (!bytes) return std::nullopt;
+    }
+    error = writeNewFile(name, *bytes, mode);
+    if (error == EEXIST) continue;
+    if (error != 0) return std::nullopt;
+    (void)syncFolder(folderOf(name));
+    return name;
+  }
+  error = EEXIST;
+  return std::nullopt;
+}
+
 std::optional<std::string> moveAside(const std::string& path, std::time_t now, int& error) {
-  // Enough names for one damaged file a day, whatever happens.
-  constexpr int kCopyNames = 1000;
   for (int attempt = 1; attempt <= kCopyNames; ++attempt) {
     const std::string name = damagedCopyName(path, now, attempt);
     if (renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) != 0) {

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -74,11 +75,16 @@ std::string shippedDataFolder() {
   return {};
 }
 
-bool prepareUserDataFolder(const std::string& userDataPath, const std::string& shippedFolder) {
-  if (userDataPath.empty()) return false;
+bool prepareUserDataFolder(const std::string& userDataPath, const std::string& shippedFolder, int* error) {
+  const auto failed = [&](int e) {
+    if (error) *error = e;
+    return false;
+  };
+  if (userDataPath.empty()) return failed(ENOENT);
+  struct stat st {};
+  if (stat(userDataPath.c_str(), &st) == 0) return S_ISDIR(st.st_mode) ? true : failed(ENOTDIR);
   std::error_code ec;
-  if (fs::exists(userDataPath, ec)) return true;
-  if (!fs::create_directories(userDataPath, ec)) return false;
+  if (!fs::create_directories(userDataPath, ec)) return failed(ec ? ec.value() : EEXIST);
   if (shippedFolder.empty()) return true;
   for (const char* sub : {"Dice", "Background", "Data"}) {
     const fs::path from = fs::path(shippedFolder) / sub;

@@ -1,8 +1,6 @@
 #include "scores/high_score_file.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <filesystem>
+#include <algorithm>
 
 #include "diagnostics/bounded_text.h"
 #include "diagnostics/trap.h"
@@ -55,39 +53,40 @@ std::string defaultHighScoreText() {
   return text;
 }
 
-void SaveHighScores(const std::string& p_scores, const std::string& g_high_score_path) {
-  trapped(
+std::array<std::string, 2 * kListLength> defaultEntries() {
+  const std::vector<std::string> lines = highScoreLines(defaultHighScoreText());
+  std::array<std::string, 2 * kListLength> entries;
+  std::copy_n(lines.begin(), entries.size(), entries.begin());
+  return entries;
+}
+
+int SaveHighScores(const std::string& p_scores, const std::string& g_high_score_path) {
+  return trapped(
       "Module1.SaveHighScores(p_scores,g_high_score_path)",
       [&] {
         std::string bytes = p_scores;
         if (auto old = readWholeFile(g_high_score_path); old && old->size() > bytes.size()) {
           bytes += old->substr(bytes.size());
         }
-        if (const int failure = writeFileAtomically(g_high_score_path, bytes)) {
-          raiseSystem(err::PathFileAccess, "Path/File access error: " + g_high_score_path, failure);
-        }
+        return writeFileAtomically(g_high_score_path, bytes);
       },
       p_scores, g_high_score_path);
 }
 
-void ResetHighScores(const std::string& g_high_score_path) {
-  trapped("Module1.ResetHighScores", [&] {
-    std::error_code ec;
-    std::filesystem::remove(g_high_score_path, ec);
-    SaveHighScores(defaultHighScoreText(), g_high_score_path);
-  });
+int ResetHighScores(const std::string& g_high_score_path) {
+  return trapped("Module1.ResetHighScores",
+                 [&] { return writeFileAtomically(g_high_score_path, defaultHighScoreText()); });
 }
 
 std::vector<std::string> highScoreLines(const std::string& text, size_t maxLines) {
   std::vector<std::string> lines;
   size_t start = 0;
   while (start < text.size() && lines.size() < maxLines) {
-    size_t end = text.find('\n', start);
+    size_t end = text.find_first_of("\r\n", start);
     if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(std::move(line));
-    start = end + 1;
+    lines.push_back(text.substr(start, end - start));
+    const bool crLf = end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n';
+    start = end + (crLf ? 2 : 1);
   }
   return lines;
 }
@@ -101,25 +100,45 @@ std::vector<std::string> entryFields(const std::string& entry) {
   return fields;
 }
 
+int32_t scoreOf(const std::string& entry) { return toWholeNumber(entryScoreText(entry)); }
+
 }  // namespace
 
 std::string entryName(const std::string& entry) { return entryFields(entry)[0]; }
 
 std::string entryScoreText(const std::string& entry) { return entryFields(entry)[1]; }
 
-std::string checkedEntry(const std::string& line, int lineNumber) {
-  const std::string where =
-      " in line " + std::to_string(lineNumber) + " of the high score file: '" + boundedText(line) + "'";
-  if (line.find(kEntrySeparator) == std::string::npos) raise(err::SubscriptOutOfRange, "No score" + where);
-  const std::string score = entryScoreText(line);
-  try {
-    (void)toWholeNumber(score);
-  } catch (const VbError& e) {
-    raise(e.number, standardErrorText(e.number) + where);
-  }
-  return storableName(entryName(line)) + kEntrySeparator + score;
+std::optional<std::string> readableEntry(const std::string& line) {
+  const size_t separator = line.find(kEntrySeparator);
+  if (separator == std::string::npos) return std::nullopt;
+  const std::vector<std::string> fields = splitList(line);
+  if (!wholeNumberOf(fields[1])) return std::nullopt;
+  return storableName(fields[0]) + kEntrySeparator + fields[1];
 }
 
+ReadHighScores readHighScoreText(const std::string& text) {
+  const std::vector<std::string> lines = highScoreLines(text, 2 * kListLength);
+  const std::array<std::string, 2 * kListLength> defaults = defaultEntries();
+  ReadHighScores read;
+  bool replaced[2] = {false, false};
+  for (size_t i = 0; i < read.entries.size(); ++i) {
+    std::optional<std::string> entry = i < lines.size() ? readableEntry(lines[i]) : std::nullopt;
+    if (!entry) {
+      ++read.unreadLines;
+      replaced[i / kListLength] = true;
+      entry = defaults[i];
+    }
+    read.entries[i] = std::move(*entry);
+  }
+  // A default entry taken in the middle of a list would stand out of order.
+  for (int list = 0; list < 2; ++list) {
+    if (!replaced[list]) continue;
+    const auto first = read.entries.begin() + list * kListLength;
+    std::stable_sort(first, first + kListLength,
+                     [](const std::string& a, const std::string& b) { return scoreOf(a) > scoreOf(b); });
+  }
+  return read;
+}
 std::string storableName(const std::string& name) {
   // Line breaks go first, and a separator is dropped as soon as the bytes kept
   // end in one, so no removal can leave a new separator behind ("C2 0D A4").

@@ -1,10 +1,12 @@
 #pragma once
 // The high score file: 20 lines, each ended by CR LF, the ten single-turn
 // entries and then the ten margin entries, each "name¤score". Anything after
-// the twentieth line is ignored.
+// the twentieth line is ignored; lone CR and LF line ends are read as line ends.
 
+#include <array>
 #include <cstddef>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,16 +19,21 @@ inline constexpr int kListLength = 10;
 
 // The default lists as the file holds them.
 std::string defaultHighScoreText();
+// The default entries, the ten single-turn ones and then the ten margins.
+std::array<std::string, 2 * kListLength> defaultEntries();
 
 // Writes the text over the file from its first byte. The file is not
 // shortened: bytes of an older, longer content stay after the new text.
 // The write goes through a temporary file, so a crash loses nothing.
-void SaveHighScores(const std::string& p_scores, const std::string& g_high_score_path);
+// Returns 0, or the errno of a write that failed (the file is then as it was).
+int SaveHighScores(const std::string& p_scores, const std::string& g_high_score_path);
 
-// Deletes the file if it exists and writes the default lists.
-void ResetHighScores(const std::string& g_high_score_path);
+// Writes the default lists as the whole file: a new file renamed over the old
+// one (a link is followed, as every write does), so that a crash at any moment
+// leaves either the old lists or the defaults. Returns 0 or the errno.
+int ResetHighScores(const std::string& g_high_score_path);
 
-// The file's first maxLines lines (split at line ends; a CR before LF is dropped).
+// The file's first maxLines lines, split at line ends: CR LF, LF or a lone CR.
 std::vector<std::string> highScoreLines(const std::string& text,
                                         std::size_t maxLines = std::numeric_limits<std::size_t>::max());
 
@@ -34,11 +41,19 @@ std::vector<std::string> highScoreLines(const std::string& text,
 std::string entryName(const std::string& entry);
 std::string entryScoreText(const std::string& entry);
 
-// Line `lineNumber` (1 to 20) of the file as the lists may hold it: its score
-// must be a whole number that fits a score, else the line is an error now
-// rather than when a score is next offered; its name is cut to the longest
-// name the name boxes take.
-std::string checkedEntry(const std::string& line, int lineNumber);
+// A line of the file as the lists may hold it: a storable name (cut to the
+// longest name the name boxes take) and a score that is a whole number fitting a
+// score; nullopt for a line without "¤" or with any other score.
+std::optional<std::string> readableEntry(const std::string& line);
+
+// The twenty entries of a high score file's text. A line that is missing or
+// not an entry takes the default entry of its place; a list that had to take
+// one is put back in order, best first.
+struct ReadHighScores {
+  std::array<std::string, 2 * kListLength> entries;
+  int unreadLines = 0;
+};
+ReadHighScores readHighScoreText(const std::string& text);
 
 // A name as it may be stored: carriage returns and line feeds removed, then every
 // "¤" (also one that a removal brings together), then cut to kMaxNameLength.

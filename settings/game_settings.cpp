@@ -70,13 +70,24 @@ GameSettings::GameSettings(const IniInfo& shared, std::string userDataPath, std:
 
 std::string GameSettings::read(const keys::ScalarKey& key) const { return ini_.ReadInfoValue(key.key, key.fallback); }
 
+// A stored value that does not read as its type counts as absent: start-up has
+// kept the damaged file aside and told the player (settings_check.h).
+bool GameSettings::readBoolean(const keys::ScalarKey& key) const {
+  return booleanOf(read(key)).value_or(toBoolean(key.fallback));
+}
+
+int32_t GameSettings::readWholeNumber(const keys::ScalarKey& key) const {
+  return wholeNumberOf(read(key)).value_or(toWholeNumber(key.fallback));
+}
+
 void GameSettings::read_prefs() {
   trapped("GameSettings.read_prefs", [&] {
-    scanned_ = toBoolean(read(keys::Scanned));
-    showWelcome_ = toBoolean(read(keys::ShowWelcome));
-    showCoach_ = toBoolean(read(keys::ShowCoach));
-    hsVersion_ = toWholeNumber(read(keys::HSVersion));
-    lastUpdateCheck_ = toWholeNumber64(read(keys::LastUpdateCheck));
+    scanned_ = readBoolean(keys::Scanned);
+    showWelcome_ = readBoolean(keys::ShowWelcome);
+    showCoach_ = readBoolean(keys::ShowCoach);
+    hsVersion_ = readWholeNumber(keys::HSVersion);
+    lastUpdateCheck_ =
+        wholeNumber64Of(read(keys::LastUpdateCheck)).value_or(toWholeNumber64(keys::LastUpdateCheck.fallback));
     init_sound_prefs();
     init_display_prefs();
     init_gameplay_prefs();
@@ -90,7 +101,8 @@ void GameSettings::init_sound_prefs() {
       const keys::SoundKey& sound = keys::kSounds[i];
       sounds_[i] = shared_.ReadInfoValue(sound.key, joined(tempFolder_, sound.defaultFile));
     }
-    options_.SoundDisabled = toBoolean(shared_.ReadInfoValue(keys::SoundDisabled.key, keys::SoundDisabled.fallback));
+    options_.SoundDisabled = booleanOf(shared_.ReadInfoValue(keys::SoundDisabled.key, keys::SoundDisabled.fallback))
+                                 .value_or(toBoolean(keys::SoundDisabled.fallback));
   });
 }
 
@@ -122,7 +134,8 @@ void GameSettings::init_display_prefs() {
     // Each background may carry a colour file beside it naming the text colour that suits it.
     const int16_t colourDefault = ReadColourFile(colourFileOf(folder, background_));
     // 32 bits: an older version stored the colour value itself, which needs up to 24.
-    int32_t index = toWholeNumber(ini_.ReadInfoValue(keys::TextColor, numberText(colourDefault)));
+    int32_t index =
+        wholeNumberOf(ini_.ReadInfoValue(keys::TextColor, numberText(colourDefault))).value_or(colourDefault);
     if (index > kLastPaletteIndex) index = MapColourToIndex(index);
     textColour_ = MapIndexToColour(index);
   });
@@ -132,9 +145,9 @@ void GameSettings::init_gameplay_prefs() {
   trapped("GameSettings.init_gameplay_prefs", [&] {
     state_.PlayToScore = ReadPlayToScore();
     state_.BreakInScore = ReadBreakInScore();
-    options_.ComputerSpeed = toWholeNumber(read(keys::ComputerSpeed));
-    options_.SortDice = toBoolean(read(keys::SortDice));
-    options_.MarkScorers = toBoolean(read(keys::MarkScorers));
+    options_.ComputerSpeed = readWholeNumber(keys::ComputerSpeed);
+    options_.SortDice = readBoolean(keys::SortDice);
+    options_.MarkScorers = readBoolean(keys::MarkScorers);
   });
 }
 
@@ -181,7 +194,7 @@ void GameSettings::setSoundDisabled(bool value) {
 
 int32_t GameSettings::ReadPlayToScore() const {
   return trapped("GameSettings.ReadPlayToScore", [&] {
-    const int32_t value = toWholeNumber(read(keys::PlayToScore));
+    const int32_t value = readWholeNumber(keys::PlayToScore);
     return (value == 5000 || value == 10000) ? value : 5000;
   });
 }
@@ -194,7 +207,7 @@ void GameSettings::WritePlayToScore(int32_t Value) const {
 
 int32_t GameSettings::ReadBreakInScore() const {
   return trapped("GameSettings.ReadBreakInScore", [&] {
-    const int32_t value = toWholeNumber(read(keys::BreakInScore));
+    const int32_t value = readWholeNumber(keys::BreakInScore);
     return (value == 500 || value == 1000) ? value : 500;
   });
 }

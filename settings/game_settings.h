@@ -5,8 +5,9 @@
 //
 // Start-up makes the shared IniInfo first and this object second; both live
 // until the program ends. A stored value that does not convert (a word other
-// than True/False for a Boolean, text in a number key) is a run-time error of
-// the procedure reading it, and goes to the error routine.
+// than True/False for a Boolean, text in a number key) reads as the key's
+// default: start-up has kept the damaged file aside and told the player
+// (settings_check.h). A value that cannot be written stays in memory.
 
 #include <array>
 #include <cstdint>
@@ -99,6 +100,8 @@ class GameSettings {
   void init_gameplay_prefs();
 
   std::string read(const keys::ScalarKey& key) const;
+  bool readBoolean(const keys::ScalarKey& key) const;
+  int32_t readWholeNumber(const keys::ScalarKey& key) const;
 
   // The one body of the setters: keeps `value` in `field` and writes it under
   // `key` at once, as `text()` gives it or else in the file's form of its

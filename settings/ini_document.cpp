@@ -20,10 +20,10 @@ struct Line {
 };
 
 Line lineAt(std::string_view file, std::size_t begin) {
-  const std::size_t lf = file.find('\n', begin);
-  if (lf == npos) return {begin, file.size(), file.size()};
-  const std::size_t end = (lf > begin && file[lf - 1] == '\r') ? lf - 1 : lf;
-  return {begin, end, lf + 1};
+  const std::size_t end = file.find_first_of("\r\n", begin);
+  if (end == npos) return {begin, file.size(), file.size()};
+  const bool crLf = file[end] == '\r' && end + 1 < file.size() && file[end + 1] == '\n';
+  return {begin, end, end + (crLf ? 2 : 1)};
 }
 
 // The first line starts after a byte order mark, which some editors add.
@@ -62,9 +62,11 @@ std::optional<KeyLine> keyLine(std::string_view text) {
   return line;
 }
 
+// The file's first line ending; LF for a file of one line.
 std::string_view lineEndingOf(std::string_view file) {
-  const std::size_t lf = file.find('\n');
-  return (lf != npos && lf > 0 && file[lf - 1] == '\r') ? "\r\n" : "\n";
+  const std::size_t end = file.find_first_of("\r\n");
+  if (end == npos || file[end] == '\n') return "\n";
+  return end + 1 < file.size() && file[end + 1] == '\n' ? "\r\n" : "\r";
 }
 
 // Where the key was found, or where the section ends for an insertion.
@@ -102,6 +104,15 @@ Lookup lookUp(std::string_view file, std::string_view Key) {
 
 }  // namespace
 
+std::optional<std::string_view> sectionNameOf(std::string_view line) { return sectionName(line); }
+
+std::optional<std::string_view> keyOf(std::string_view line) {
+  if (sectionName(line)) return std::nullopt;
+  const auto key = keyLine(line);
+  if (!key) return std::nullopt;
+  return key->key;
+}
+
 std::optional<std::string_view> findInfoValue(std::string_view fileText, std::string_view Key) {
   const std::string_view wanted = text::trimBlanks(Key);
   const Lookup found = lookUp(fileText, wanted);
@@ -135,16 +146,23 @@ std::string withInfoValue(std::string_view fileText, std::string_view Key, std::
 
   const std::string_view eol = lineEndingOf(fileText);
   std::string entry;
+  if (found.sectionFound && !found.lastNonBlank.hasEnding())
+    entry.append(eol);  // the section's last line ends the file
   entry.append(key).append("=").append(value).append(eol);
   if (found.sectionFound) {
-    const Line& after = found.lastNonBlank;
-    if (!after.hasEnding()) entry.insert(0, eol);  // the section's last line ends the file
-    result.insert(after.next, entry);
+    result.insert(found.lastNonBlank.next, entry);
     return result;
   }
 
-  if (!result.empty() && !result.ends_with('\n')) result.append(eol);
+  if (!result.empty() && !result.ends_with('\n') && !result.ends_with('\r')) result.append(eol);
   result.append("[").append(kSection).append("]").append(eol).append(entry);
+  return result;
+}
+
+std::string withoutInfoKey(std::string_view fileText, std::string_view Key) {
+  std::string result(fileText);
+  const Lookup found = lookUp(fileText, text::trimBlanks(Key));
+  if (found.keyLine) result.erase(found.keyLine->begin, found.keyLine->next - found.keyLine->begin);
   return result;
 }
 

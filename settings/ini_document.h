@@ -3,7 +3,7 @@
 // find a key's value, and produce the text with one key set. IniInfo adds the
 // file reads and writes around them.
 //
-// Lines end in LF or CR LF. A section header is a line whose first non-blank
+// Lines end in LF, CR LF or a lone CR (files saved by older editors). A section header is a line whose first non-blank
 // character is '['; a key line holds '=' and does not start with ';'. Section
 // and key names match without regard to letter case; the first [Info] section
 // and the first line of a key in it count. Everything else (comments, blank
@@ -21,6 +21,12 @@ inline constexpr std::string_view kSection = "Info";
 // The view points into fileText.
 std::optional<std::string_view> findInfoValue(std::string_view fileText, std::string_view Key);
 
+// The name of a section header line ("[Info]" gives "Info"), nullopt for any other line.
+std::optional<std::string_view> sectionNameOf(std::string_view line);
+
+// The key a key line names, nullopt for a line that is not one.
+std::optional<std::string_view> keyOf(std::string_view line);
+
 // Whether a key can be stored as a line of its own: not blank, no '=', CR or LF,
 // and not read as a section header or a comment.
 bool storableKey(std::string_view Key);
@@ -34,5 +40,9 @@ std::string_view storableValue(std::string_view Value);
 // of the section; a missing section is appended. Lines we add use the file's own
 // line ending. An unstorable key leaves the text unchanged.
 std::string withInfoValue(std::string_view fileText, std::string_view Key, std::string_view Value);
+
+// fileText without the line of Key in [Info] (the one a read finds), line ending
+// and all; unchanged when the key is absent.
+std::string withoutInfoKey(std::string_view fileText, std::string_view Key);
 
 }  // namespace tp::ini

@@ -1,12 +1,13 @@
 #include "settings/ini_info.h"
 
-#include <sys/stat.h>
+#include <cerrno>
 
 #include "diagnostics/trap.h"
 #include "platform/file_io.h"
 #include "settings/ini_document.h"
 #include "settings/settings_text_cache.h"
 #include "settings/text_util.h"
+#include "settings/unsaved_settings.h"
 
 namespace tp {
 
@@ -26,9 +27,9 @@ std::string IniInfo::ReadInfoValue(std::string_view Key, std::string_view Defaul
   return trapped(
       "IniInfo.ReadInfoValue(Key,Default)",
       [&] {
-        const auto bytes = settings_cache::text(path_);
-        if (!bytes) return std::string(Default);
-        const auto value = ini::findInfoValue(*bytes, Key);
+        const auto kept = settings_cache::text(path_);
+        if (!kept) return std::string(Default);
+        const auto value = ini::findInfoValue(kept->text, Key);
         if (!value || value->empty()) return std::string(Default);
         return std::string(text::firstCharacters(*value, kMaxValueLength));
       },
@@ -39,18 +40,23 @@ void IniInfo::WriteInfoValue(std::string_view Key, std::string_view Value) const
   trapped(
       "IniInfo.WriteInfoValue(Key,Value)",
       [&] {
+        if (!ini::storableKey(Key)) return;
+        int error = 0;
         std::string current;
-        if (auto bytes = settings_cache::text(path_)) {
-          current = std::move(*bytes);
-        } else {
+        if (auto kept = settings_cache::text(path_, &error)) {
+          // The digest of a file too large to keep would lose the rest of the file.
+          if (!kept->whole) return reportUnsavedSetting(text::trimBlanks(Key), path_, systemErrorText(EFBIG));
+          current = std::move(kept->text);
+        } else if (error != ENOENT) {
           // A file we cannot read must not be replaced by one holding a single key.
-          struct stat st {};
-          if (lstat(path_.c_str(), &st) == 0) return;
+          return reportUnsavedSetting(text::trimBlanks(Key), path_, systemErrorText(error));
         }
         const std::string updated = ini::withInfoValue(current, Key, Value);
-        if (updated == current) return;  // nothing to change, or a key that cannot be stored
-        // A failed write is not reported; the temporary-file rename leaves the old file whole.
-        (void)writeFileAtomically(path_, updated);
+        if (updated == current) return;  // the file already holds the value
+        // The temporary-file rename leaves the old file whole when the write fails.
+        if (const int failure = writeFileAtomically(path_, updated)) {
+          reportUnsavedSetting(text::trimBlanks(Key), path_, systemErrorText(failure));
+        }
         settings_cache::forget(path_);
       },
       Key, Value);

@@ -27,8 +27,9 @@ class IniInfo {
   std::string ReadInfoValue(std::string_view Key, std::string_view Default) const;
 
   // Sets Key to Value, creating the file, the section or the key as needed and
-  // keeping every other byte of the file. A value is stored up to its first line
-  // break. Failures are silent: the file then stays as it was.
+  // keeping every other byte of the file (but NUL bytes). A value is stored up
+  // to its first line break. A failure leaves the file as it was and is told to
+  // the player once a run (unsaved_settings.h).
   void WriteInfoValue(std::string_view Key, std::string_view Value) const;
 
  private:

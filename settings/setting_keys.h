@@ -88,6 +88,56 @@ constexpr bool soundKeysFollowTheirNames() {
 }
 static_assert(soundKeysFollowTheirNames());
 
+// Every key the game itself reads (letter case aside, each once).
+inline constexpr std::size_t kOwnKeyCount = 19;
+inline constexpr std::array<std::string_view, kOwnKeyCount + kSounds.size()> kGameKeys = [] {
+  std::array<std::string_view, kOwnKeyCount + kSounds.size()> all{Scanned.key,
+                                                                  ShowWelcome.key,
+                                                                  HSVersion.key,
+                                                                  LastUpdateCheck.key,
+                                                                  SoundDisabled.key,
+                                                                  PlayToScore.key,
+                                                                  BreakInScore.key,
+                                                                  ComputerSpeed.key,
+                                                                  SortDice.key,
+                                                                  MarkScorers.key,
+                                                                  ShowCoach.key,
+                                                                  DiceSet,
+                                                                  Background,
+                                                                  TextColor,
+                                                                  defNumPlayers,
+                                                                  defPlayerNameString,
+                                                                  defPlayerIsCompString,
+                                                                  defPlayerStyleString,
+                                                                  NoHS};
+  for (std::size_t i = 0; i < kSounds.size(); ++i) all[kOwnKeyCount + i] = kSounds[i].key;
+  return all;
+}();
+
+// How a stored value must read; one that does not is damage, and its key takes its default.
+enum class ValueKind { Boolean, WholeNumber, WideWholeNumber, PlayerCount };
+
+struct TypedKey {
+  std::string_view key;
+  ValueKind kind;
+};
+
+inline constexpr std::array<TypedKey, 13> kTypedKeys{{
+    {Scanned.key, ValueKind::Boolean},
+    {ShowWelcome.key, ValueKind::Boolean},
+    {HSVersion.key, ValueKind::WholeNumber},
+    {LastUpdateCheck.key, ValueKind::WideWholeNumber},
+    {SoundDisabled.key, ValueKind::Boolean},
+    {PlayToScore.key, ValueKind::WholeNumber},
+    {BreakInScore.key, ValueKind::WholeNumber},
+    {ComputerSpeed.key, ValueKind::WholeNumber},
+    {SortDice.key, ValueKind::Boolean},
+    {MarkScorers.key, ValueKind::Boolean},
+    {ShowCoach.key, ValueKind::Boolean},
+    {TextColor, ValueKind::WholeNumber},
+    {defNumPlayers, ValueKind::PlayerCount},
+}};
+
 // The default file name of a sound name; empty for an unknown name.
 constexpr std::string_view defaultSoundFile(std::string_view name) {
   for (const SoundKey& sound : kSounds) {

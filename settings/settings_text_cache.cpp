@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "platform/file_io.h"
+#include "settings/ini_digest.h"
 
 namespace tp::settings_cache {
 
@@ -28,7 +29,7 @@ struct Identity {
 
 struct Kept {
   Identity identity;
-  std::string text;
+  SettingsText text;
 };
 
 // File times advance in clock ticks of a few milliseconds: a file written
@@ -46,19 +47,45 @@ std::optional<Identity> identityOf(const std::string& path) {
 
 bool settled(const Identity& identity) { return identity.modified.tv_sec + kSettledSeconds < std::time(nullptr); }
 
+// The text of the file as it is now: the whole file when it is small enough,
+// else the digest, read as it streams past in bounded memory.
+std::optional<SettingsText> readText(const std::string& path, int& error) {
+  const std::optional<long long> size = regularFileSize(path, error);
+  if (!size) return std::nullopt;
+  if (*size > static_cast<long long>(ini::kKeptWhole)) {
+    std::optional<std::string> digest = ini::digestOfFile(path, error);
+    if (!digest) return std::nullopt;
+    return SettingsText{std::move(*digest), false};
+  }
+  const std::optional<std::string> bytes = readWholeFile(path, &error);
+  if (!bytes) return std::nullopt;
+  // Grown since it was measured: still kept whole only within the bound.
+  if (bytes->size() > ini::kKeptWhole) {
+    ini::InfoDigest digest;
+    digest.feed(*bytes);
+    return SettingsText{digest.finish(), false};
+  }
+  return SettingsText{ini::readableText(*bytes), true};
+}
+
 }  // namespace
 
-std::optional<std::string> text(const std::string& path) {
+std::optional<SettingsText> text(const std::string& path, int* error) {
   const std::lock_guard lock(guard);
   const std::optional<Identity> identity = identityOf(path);
   const auto found = kept.find(path);
-  if (identity && found != kept.end() && found->second.identity == *identity) return found->second.text;
+  if (identity && found != kept.end() && found->second.identity == *identity) {
+    if (error) *error = 0;
+    return found->second.text;
+  }
   if (found != kept.end()) kept.erase(found);
   // The identity is taken before the read: a change in between shows as a
   // different identity next time, and the file is read again.
-  std::optional<std::string> bytes = readWholeFile(path);
-  if (bytes && identity && settled(*identity)) kept[path] = Kept{*identity, *bytes};
-  return bytes;
+  int failure = 0;
+  std::optional<SettingsText> read = readText(path, failure);
+  if (error) *error = failure;
+  if (read && identity && settled(*identity)) kept[path] = Kept{*identity, *read};
+  return read;
 }
 
 void forget(const std::string& path) {

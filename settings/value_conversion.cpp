@@ -57,25 +57,37 @@ double valueOf(std::string_view number) {
   return strtod_l(copy.c_str(), nullptr, cLocale);
 }
 
-// The whole number a stored text holds, raising 13 or 6; limits are inclusive.
-int64_t wholeNumber(std::string_view text, int64_t lowest, int64_t highest) {
+// The whole number a stored text holds, or the error it raises (13 or 6);
+// limits are inclusive.
+struct Whole {
+  int64_t value = 0;
+  int32_t error = 0;
+};
+
+Whole wholeNumber(std::string_view text, int64_t lowest, int64_t highest) {
   const std::string_view t = text::trimBlanks(text);
-  if (t.empty() || numberLength(t) != t.size()) raise(err::TypeMismatch);
+  if (t.empty() || numberLength(t) != t.size()) return {0, err::TypeMismatch};
   if (isPlainInteger(t)) {
     // Exact digits: a double would lose the low digits of large 64-bit values.
     int64_t value = 0;
     const std::string_view digits = t[0] == '+' ? t.substr(1) : t;
     const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (ec == std::errc::result_out_of_range) raise(err::Overflow);
-    if (value < lowest || value > highest) raise(err::Overflow);
-    return value;
+    if (ec == std::errc::result_out_of_range) return {0, err::Overflow};
+    if (value < lowest || value > highest) return {0, err::Overflow};
+    return {value, 0};
   }
   const double rounded = roundHalfEven(valueOf(t));
   // highest + 1 is a power of two, so the upper test stays exact in doubles.
   if (!(rounded >= static_cast<double>(lowest) && rounded < static_cast<double>(highest) + 1.0)) {
-    raise(err::Overflow);
+    return {0, err::Overflow};
   }
-  return static_cast<int64_t>(rounded);
+  return {static_cast<int64_t>(rounded), 0};
+}
+
+int64_t wholeNumberOrRaise(std::string_view text, int64_t lowest, int64_t highest) {
+  const Whole whole = wholeNumber(text, lowest, highest);
+  if (whole.error != 0) raise(whole.error);
+  return whole.value;
 }
 
 }  // namespace
@@ -86,17 +98,37 @@ double roundHalfEven(double value) {
   return std::round(value);
 }
 
-bool toBoolean(std::string_view text) {
+std::optional<bool> booleanOf(std::string_view text) {
   const std::string_view t = text::trimBlanks(text);
   if (text::equalsIgnoringCase(t, "True")) return true;
   if (text::equalsIgnoringCase(t, "False")) return false;
-  if (t.empty() || numberLength(t) != t.size()) raise(err::TypeMismatch);
+  if (t.empty() || numberLength(t) != t.size()) return std::nullopt;
   return valueOf(t) != 0.0;
 }
 
-int32_t toWholeNumber(std::string_view text) { return static_cast<int32_t>(wholeNumber(text, INT32_MIN, INT32_MAX)); }
+bool toBoolean(std::string_view text) {
+  const std::optional<bool> value = booleanOf(text);
+  if (!value) raise(err::TypeMismatch);
+  return *value;
+}
 
-int64_t toWholeNumber64(std::string_view text) { return wholeNumber(text, INT64_MIN, INT64_MAX); }
+int32_t toWholeNumber(std::string_view text) {
+  return static_cast<int32_t>(wholeNumberOrRaise(text, INT32_MIN, INT32_MAX));
+}
+
+int64_t toWholeNumber64(std::string_view text) { return wholeNumberOrRaise(text, INT64_MIN, INT64_MAX); }
+
+std::optional<int32_t> wholeNumberOf(std::string_view text) {
+  const Whole whole = wholeNumber(text, INT32_MIN, INT32_MAX);
+  if (whole.error != 0) return std::nullopt;
+  return static_cast<int32_t>(whole.value);
+}
+
+std::optional<int64_t> wholeNumber64Of(std::string_view text) {
+  const Whole whole = wholeNumber(text, INT64_MIN, INT64_MAX);
+  if (whole.error != 0) return std::nullopt;
+  return whole.value;
+}
 
 std::string booleanText(bool value) { return value ? "True" : "False"; }
 

@@ -16,10 +16,15 @@ namespace tp {
 
 // "True" or "False" in any letter case, or a number: 0 is false, any other true.
 bool toBoolean(std::string_view text);
+// The same, without raising: nullopt for a text that is no Boolean.
+std::optional<bool> booleanOf(std::string_view text);
 
 // A number rounded half to even ("2.5" gives 2, "3.5" gives 4).
 int32_t toWholeNumber(std::string_view text);
 int64_t toWholeNumber64(std::string_view text);
+// The same, without raising: nullopt for a text that is no number or does not fit.
+std::optional<int32_t> wholeNumberOf(std::string_view text);
+std::optional<int64_t> wholeNumber64Of(std::string_view text);
 
 // How values are written: "True"/"False", numbers in decimal.
 std::string booleanText(bool value);

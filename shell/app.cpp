@@ -3,6 +3,7 @@
 #include "shell/app.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <cstdlib>
 
 #include "diagnostics/crash_report.h"
@@ -12,8 +13,11 @@
 #include "platform/file_io.h"
 #include "platform/paths.h"
 #include "platform/pipcore_binding.h"
-#include "scores/high_score_file.h"
+#include "platform/player_notices.h"
+#include "platform/shown_text.h"
+#include "settings/settings_check.h"
 #include "settings/sound_fx.h"
+#include "settings/unsaved_settings.h"
 #include "shell/crash_watch.h"
 #include "shell/dialog_answer.h"
 #include "shell/frm_main.h"
@@ -53,16 +57,35 @@ App::App(AppParts parts)
       dice(chosen<DieSource>(parts.dice, ownDice_)) {
   errorHost_ = std::make_unique<QtErrorHost>(prompts);
   if (!parts.prompts) setErrorHost(errorHost_.get());
+  setNoticeTeller([this](const std::string& text) { tellPlayer(text); });
 }
 
 App::~App() {
+  setNoticeTeller({});
   if (&errorHost() == errorHost_.get()) setErrorHost(nullptr);
+}
+
+// Start-up gathers what it has to say about the player's files into one box.
+void App::tellPlayer(const std::string& text) {
+  if (holdNotices_) {
+    heldNotices_.append(heldNotices_.empty() ? "" : "\n\n").append(text);
+    return;
+  }
+  prompts.messageBox(text, MsgButtons::Ok, MsgIcon::Exclamation);
+}
+
+void App::showHeldNotices() {
+  holdNotices_ = false;
+  if (heldNotices_.empty()) return;
+  const std::string text = std::move(heldNotices_);
+  heldNotices_.clear();
+  tellPlayer(text);
 }
 
 std::string App::AppVersionText() const { return programVersionText(); }
 
-void App::Main() {
-  trapped("Module1.Main", [&] {
+bool App::Main() {
+  return trapped("Module1.Main", [&] {
     InstallExceptionFilter();
     setCrashReportFolder(GetTmpPath());
     crashWatch_ = std::make_unique<CrashWatch>();
@@ -76,21 +99,40 @@ void App::Main() {
             "Tumblepip has no folder for its settings and high scores: neither XDG_DATA_HOME nor HOME "
             "names one. Set HOME and start the game again.");
     }
-    // No installer makes the user's folder here: the first start does.
-    if (!prepareUserDataFolder(appState.UserDataPath, shippedDataFolder())) {
-      raise(err::PathFileAccess, "Path/File access error: cannot create " + appState.UserDataPath);
+    // No installer makes the user's folder here: the first start does. Without
+    // it the game can keep nothing, which the player hears before any question.
+    int folderError = 0;
+    if (!prepareUserDataFolder(appState.UserDataPath, shippedDataFolder(), &folderError)) {
+      const char* problem =
+          folderError == ENOTDIR
+              ? QT_TRANSLATE_NOOP("App",
+                                  "Tumblepip keeps its settings and high scores in the folder %1, but a file stands "
+                                  "in its place. Move or rename that file, then start Tumblepip again.")
+              : QT_TRANSLATE_NOOP("App",
+                                  "Tumblepip cannot create the folder %1 for its settings and high scores: %2. "
+                                  "Start Tumblepip again once the folder can be made.");
+      prompts.messageBox(withArgs(QCoreApplication::translate("App", problem).toStdString(),
+                                  {appState.UserDataPath, systemErrorText(folderError)}),
+                         MsgButtons::Ok, MsgIcon::Critical);
+      return false;
     }
     appState.g_high_score_path = appState.UserDataPath + "/highscores.dat";
+    const std::string settingsFile = IniInfo::settingsFileIn(appState.UserDataPath);
     // Left behind by a write that a crash cut short.
     removeStaleTemporaries(appState.g_high_score_path);
-    removeStaleTemporaries(IniInfo::settingsFileIn(appState.UserDataPath));
+    removeStaleTemporaries(settingsFile);
+    // A new run: its first setting that cannot be saved is told again.
+    rearmUnsavedSettings();
+    holdNotices_ = true;
+    const SettingsFileCheck settingsCheck = checkSettingsFile(settingsFile);
+    if (!settingsCheck.notice.empty()) tellPlayer(settingsCheck.notice);
 
     Pipcore& library = pipcore();
     library.SetAppPath(appState.UserDataPath);
     library.SetAppName("Tumblepip");
     library.SetAppVersion(appState.AppVersionText);
 
-    iniInfo = std::make_unique<IniInfo>(IniInfo::settingsFileIn(appState.UserDataPath));
+    iniInfo = std::make_unique<IniInfo>(settingsFile);
     settings = std::make_unique<GameSettings>(*iniInfo, appState.UserDataPath, GetTmpPath(), state);
     sounds = std::make_unique<SoundFx>(*settings, soundOutput_);
     highScores = std::make_unique<HighScores>(appState.g_high_score_path, *iniInfo, prompts);
@@ -102,8 +144,10 @@ void App::Main() {
       settings->setLastUpdateCheck(library.utilGetTime());
     }
     if (settings->HSVersion() < kCurrentHighScoreVersion) {
-      ResetHighScores(appState.g_high_score_path);
-      settings->setHSVersion(kCurrentHighScoreVersion);
+      // A settings file that lost the version says nothing about the high score file: it is kept.
+      if (!settingsCheck.highScoreVersionLost) highScores->resetToDefaults();
+      // Asked again at the next start when the defaults could not be written.
+      if (!highScores->unsaved()) settings->setHSVersion(kCurrentHighScoreVersion);
     }
     appState.Quitting = false;
     random.reseed(secondsSinceMidnight());
@@ -132,7 +176,9 @@ void App::Main() {
     state.WentOutPlayer = kNoPlayer;
     state.WhoTurn = kNoPlayer;
     scorepad.setActivePlayer(kNoPlayer);
+    showHeldNotices();
     frmMain->show();
+    return true;
   });
 }
 

@@ -59,8 +59,9 @@ class App final : public GameHooks, public ProgramControl, public HighScoreWindo
   App& operator=(const App&) = delete;
 
   // Module1.Main: prepares paths, the library, the settings, the high scores
-  // and the main window, then shows it.
-  void Main();
+  // and the main window, then shows it. False when the game cannot start (its
+  // data folder cannot be made; the player has been told why).
+  bool Main();
   // A week or more since the last automatic update check (either way round).
   bool UpdateCheckDue();
   // Asks once, at the first start, to report the hardware; writes the report
@@ -114,6 +115,11 @@ class App final : public GameHooks, public ProgramControl, public HighScoreWindo
  private:
   // What waits until the main window is on screen.
   void afterFirstPaint();
+  // A notice about the player's files (a damaged file, a failed write): shown
+  // at once, or gathered while start-up holds them.
+  void tellPlayer(const std::string& text);
+  // Ends the holding: everything gathered, in one message box.
+  void showHeldNotices();
   // The default recordings in the temporary folder, written once per run.
   void writeDefaultSoundsOnce();
 
@@ -121,6 +127,8 @@ class App final : public GameHooks, public ProgramControl, public HighScoreWindo
   OptionsPanel* optionsPanel_ = nullptr;
   bool welcomeOpen_ = false;
   bool defaultSoundsWritten_ = false;
+  bool holdNotices_ = false;
+  std::string heldNotices_;
 };
 
 }  // namespace tp

@@ -33,7 +33,7 @@ int main(int argc, char* argv[]) {
   std::error_code ec;
   tp::setCrashViewer(std::filesystem::read_symlink("/proc/self/exe", ec).string());
   tp::App app;
-  app.Main();
+  if (!app.Main()) return 1;
   const int code = QApplication::exec();
   warmUp.finish();
   return code;

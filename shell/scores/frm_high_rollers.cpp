@@ -8,8 +8,6 @@
 
 #include "assets/art.h"
 #include "diagnostics/trap.h"
-#include "platform/file_io.h"
-#include "scores/high_score_file.h"
 #include "scores/high_scores.h"
 #include "shell/app.h"
 #include "shell/clickable_label.h"
@@ -26,6 +24,19 @@ constexpr int kPanelTop = 2340;  // the borderless group holding the two list pa
 const QColor kBlue(2, 127, 255);
 
 QRect inPanel(int left, int top, int width, int height) { return twRect(left, kPanelTop + top, width, height); }
+
+// Each row reads left to right, name, dots, score, whatever the name holds:
+// the row starts in that direction, and the name is set apart on its own
+// (first strong isolate ... pop directional isolate), so that a right-to-left
+// name neither turns the row round nor carries the dots and the score along.
+QString shownRow(const std::string& entry) {
+  const DisplayRow row = displayRow(entry);
+  constexpr char16_t kLeftToRightMark = 0x200E;
+  constexpr char16_t kFirstStrongIsolate = 0x2068;
+  constexpr char16_t kPopDirectionalIsolate = 0x2069;
+  return QString(QChar(kLeftToRightMark)) + QChar(kFirstStrongIsolate) + QString::fromStdString(row.name) +
+         QChar(kPopDirectionalIsolate) + QString::fromStdString(row.dotsAndScore);
+}
 
 }  // namespace
 
@@ -65,6 +76,8 @@ FrmHighRollers::FrmHighRollers(App& app)
     list->setFrameShape(QFrame::NoFrame);
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // One row per entry, however long its name.
+    list->setLineWrapMode(QTextEdit::NoWrap);
     list->setTextInteractionFlags(Qt::NoTextInteraction);
     list->setFocusPolicy(Qt::NoFocus);
     QPalette palette = list->palette();
@@ -128,15 +141,10 @@ void FrmHighRollers::Form_Load() {
 
 void FrmHighRollers::PopulateHighScoreBoxes() {
   trapped("frmHighRollers.PopulateHighScoreBoxes", [&] {
-    const std::string& path = app_.appState.g_high_score_path;
-    const auto text = readWholeFile(path);
-    if (!text) tp::raise(err::FileNotFound, "File not found: " + path);
-    const std::vector<std::string> lines = highScoreLines(*text);
-    if (lines.size() < 20) tp::raise(err::SubscriptOutOfRange, "The high score file has fewer than 20 lines: " + path);
+    const std::array<std::string, 20> entries = app_.highScores->shownEntries();
     const auto fill = [&](QTextEdit* box, int first) {
       QString shown;
-      for (int i = first; i < first + 10; ++i)
-        shown += QString::fromStdString(displayLine(lines[static_cast<size_t>(i)])) + "\n";
+      for (int i = first; i < first + 10; ++i) shown += shownRow(entries[static_cast<size_t>(i)]) + "\n";
       box->setPlainText(shown);
       box->selectAll();
       box->setAlignment(Qt::AlignHCenter);
@@ -155,7 +163,7 @@ void FrmHighRollers::lblReset_Click() {
         app_.prompts.messageBox(tr("Are you sure you want to reset the high score lists?").toStdString(),
                                 MsgButtons::YesNo, MsgIcon::None, tr("Reset Lists?").toStdString());
     if (answer != MsgResult::Yes) return;
-    ResetHighScores(app_.appState.g_high_score_path);
+    app_.highScores->resetToDefaults();
     OtherPopulateHSListBoxes();
     PopulateHighScoreBoxes();
   });

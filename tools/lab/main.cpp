@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -21,6 +20,7 @@
 #include "tools/lab/journaling.h"
 #include "tools/lab/matrix.h"
 #include "tools/lab/options.h"
+#include "tools/lab/output_file.h"
 #include "tools/lab/plot.h"
 #include "tools/lab/progress.h"
 #include "tools/lab/runs.h"
@@ -51,22 +51,16 @@ void appendGameJson(std::string& out, int64_t number, const GameRecord& g) {
   std::exit(1);
 }
 
-// The files a run writes at its end, opened before it starts, so that a name
+// The files a run writes at its end, checked before it starts, so that a name
 // that cannot be written stops the run before its work rather than after.
 void checkOutputFiles(const Options& o) {
   for (const std::string& file : {o.csvFile, o.plotFile}) {
-    if (file.empty()) continue;
-    std::ofstream out(file, std::ios::app);
-    if (!out) fail("cannot write " + file);
+    if (!file.empty()) checkOutputFile(file);
   }
 }
 
 void writeCsv(const Options& o, const std::string& table) {
-  if (o.csvFile.empty()) return;
-  std::ofstream out(o.csvFile, std::ios::trunc);
-  out << table;
-  out.close();
-  if (!out) fail("cannot write " + o.csvFile);
+  if (!o.csvFile.empty()) writeOutputFile(o.csvFile, table);
 }
 
 // Draws with Qt's painter, offscreen: the lab opens no window.
@@ -109,8 +103,8 @@ int playTurns(const Options& o, int argc, char** argv) {
     ProgressLine progress("turns", ProgressLine::terminal());
     turns = runTurns(o.turns, control(o, progress));
   }
-  std::fputs((o.json ? turnsJson(o.turns, turns) : turnsText(o.turns, turns)).c_str(), stdout);
-  std::fflush(stdout);
+  writeStream(stdout, o.json ? turnsJson(o.turns, turns) : turnsText(o.turns, turns));
+  flushStream(stdout);
   writeCsv(o, turnsCsv(o.turns, turns));
   writePlot(o, argc, argv,
             [&](const PlotFile& file, std::string& error) { return plotTurns(file, o.turns, turns, error); });
@@ -145,10 +139,14 @@ int playGames(const Options& o, int argc, char** argv) {
     };
   }
   text.print = [&](const std::string& log, const std::string& json) {
-    std::fputs(log.c_str(), logOut);
-    std::fputs(json.c_str(), stdout);
+    writeStream(logOut, log);
+    writeStream(stdout, json);
   };
-  if (o.log) std::fprintf(logOut, "Game 1 (seed %u)\n", o.sequential ? lab.seed : gameSeed(lab.seed, 0));
+  if (o.log) {
+    std::string first;
+    append(first, "Game 1 (seed %u)\n", o.sequential ? lab.seed : gameSeed(lab.seed, 0));
+    writeStream(logOut, first);
+  }
   Summary summary;
   {
     ProgressLine progress("games", ProgressLine::terminal());
@@ -156,8 +154,8 @@ int playGames(const Options& o, int argc, char** argv) {
     if (journal) run.journaled = [&](const tp::journal::RecordedGame& game) { recordGame(*journal, game); };
     summary = runGames(lab, run, text);
   }
-  std::fputs((o.json ? summaryJson(lab, summary) : summaryText(lab, summary)).c_str(), stdout);
-  std::fflush(stdout);
+  writeStream(stdout, o.json ? summaryJson(lab, summary) : summaryText(lab, summary));
+  flushStream(stdout);
   writeCsv(o, summaryCsv(lab, summary));
   writePlot(o, argc, argv,
             [&](const PlotFile& file, std::string& error) { return plotSummary(file, lab, summary, error); });
@@ -170,18 +168,15 @@ int playMatrix(const Options& o, int argc, char** argv) {
     ProgressLine progress("games", ProgressLine::terminal());
     matrix = runMatrix(o.lab, control(o, progress));
   }
-  std::fputs((o.json ? matrixJson(o.lab, matrix) : matrixText(o.lab, matrix)).c_str(), stdout);
-  std::fflush(stdout);
+  writeStream(stdout, o.json ? matrixJson(o.lab, matrix) : matrixText(o.lab, matrix));
+  flushStream(stdout);
   writeCsv(o, matrixCsv(matrix));
   writePlot(o, argc, argv,
             [&](const PlotFile& file, std::string& error) { return plotMatrix(file, o.lab, matrix, error); });
   return 0;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  const Options o = parse(argc, argv);
+int play(const Options& o, int argc, char** argv) {
   checkOutputFiles(o);
   switch (o.mode) {
     case Mode::Turns: return playTurns(o, argc, argv);
@@ -190,4 +185,18 @@ int main(int argc, char** argv) {
     case Mode::Games: break;
   }
   return playGames(o, argc, argv);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const Options o = parse(argc, argv);
+  try {
+    const int status = play(o, argc, argv);
+    // Whatever standard error still holds (a --json run's log) must get out too.
+    flushStream(stderr);
+    return status;
+  } catch (const OutputError& problem) {
+    fail(problem.what());
+  }
 }

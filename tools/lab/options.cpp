@@ -22,14 +22,28 @@ const char* const kUsage =
     "a run of --players records every game it plays with --journal FILE\n"
     "styles: Normal, Cautious, Fearless, Simple, Random, Genius, Moron, Expert\n";
 
-int64_t integerIn(const std::string& text, const std::string& option, int64_t low, int64_t high) {
+namespace {
+
+// The whole number in `text`; one beyond the 64-bit range reads as the end of
+// the range on its side, so that each option's own range decides the message.
+int64_t wholeNumber(const std::string& text, const std::string& option) {
   int64_t value = 0;
   const char* end = text.data() + text.size();
   const auto [stop, error] = std::from_chars(text.data(), end, value);
   if (text.empty() || stop != end || (error != std::errc() && error != std::errc::result_out_of_range)) {
     throw UsageError("not a number for " + option + ": " + text);
   }
-  if (error == std::errc::result_out_of_range || value < low || value > high) {
+  if (error == std::errc::result_out_of_range) {
+    return text[0] == '-' ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
+  }
+  return value;
+}
+
+}  // namespace
+
+int64_t integerIn(const std::string& text, const std::string& option, int64_t low, int64_t high) {
+  const int64_t value = wholeNumber(text, option);
+  if (value < low || value > high) {
     throw UsageError(option + " must be from " + std::to_string(low) + " to " + std::to_string(high) + ": " + text);
   }
   return value;
@@ -53,8 +67,7 @@ std::vector<ComputerStyle> styleList(const std::string& text) {
 }
 
 int32_t oneOf(const std::string& text, const std::string& option, int32_t a, int32_t b) {
-  const int64_t value =
-      integerIn(text, option, std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max());
+  const int64_t value = wholeNumber(text, option);
   if (value != a && value != b) throw UsageError(option + " is " + std::to_string(a) + " or " + std::to_string(b));
   return static_cast<int32_t>(value);
 }
@@ -75,8 +88,7 @@ Options parseOptions(const std::vector<std::string>& arguments, uint32_t clockSe
     if (arg == "--players") {
       o.lab.seats = styleList(value());
     } else if (arg == "--games") {
-      const int64_t games =
-          integerIn(value(), arg, std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max());
+      const int64_t games = wholeNumber(value(), arg);
       if (games < 1) throw UsageError("--games must be at least 1");
       if (games > std::numeric_limits<int>::max()) {
         throw UsageError("--games must be from 1 to " + std::to_string(std::numeric_limits<int>::max()));

@@ -1,6 +1,6 @@
 #include "tools/lab/plot.h"
 
-#include <QFileInfo>
+#include <QBuffer>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
@@ -13,6 +13,7 @@
 #include <functional>
 #include <vector>
 
+#include "tools/lab/output_file.h"
 #include "tools/lab/plot_kind.h"
 
 namespace tp::lab {
@@ -276,11 +277,13 @@ void drawPicture(QPainter& p, const PlotFile& file, const QString& title, const 
   body(p, type, QRectF(type.unit, 4.5 * type.unit, file.width - 2 * type.unit, file.height - 5 * type.unit));
 }
 
+// Drawn in memory, then written whole: a full disk leaves no cut-off picture.
 bool render(const PlotFile& file, const QString& title, const QString& subtitle, const Body& body, std::string& error) {
-  const QString path = qs(file.path);
+  QBuffer picture;
+  picture.open(QIODevice::WriteOnly);
   if (isSvgFile(file.path)) {
     QSvgGenerator svg;
-    svg.setFileName(path);
+    svg.setOutputDevice(&picture);
     svg.setSize(QSize(file.width, file.height));
     // The size is written in millimetres; at 90 dots an inch it reads back as
     // the pixels asked for in Qt (browsers, at 96, show it a little larger).
@@ -290,23 +293,25 @@ bool render(const PlotFile& file, const QString& title, const QString& subtitle,
     svg.setDescription(subtitle);
     QPainter p;
     if (!p.begin(&svg)) {
-      error = "cannot write " + file.path;
+      error = "cannot draw " + file.path;
       return false;
     }
     drawPicture(p, file, title, subtitle, body);
     p.end();
-    if (QFileInfo(path).size() <= 0) {
-      error = "cannot write " + file.path;
+  } else {
+    QImage image(file.width, file.height, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&image);
+    drawPicture(p, file, title, subtitle, body);
+    p.end();
+    if (!image.save(&picture, "PNG")) {
+      error = "cannot draw " + file.path;
       return false;
     }
-    return true;
   }
-  QImage image(file.width, file.height, QImage::Format_ARGB32_Premultiplied);
-  QPainter p(&image);
-  drawPicture(p, file, title, subtitle, body);
-  p.end();
-  if (!image.save(path, "PNG")) {
-    error = "cannot write " + file.path;
+  try {
+    writeOutputFile(file.path, std::string_view(picture.data().constData(), static_cast<size_t>(picture.size())));
+  } catch (const OutputError& failed) {
+    error = failed.what();
     return false;
   }
   return true;
