@@ -1,5 +1,6 @@
 #include "settings/settings_check.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <optional>
 
@@ -83,7 +84,9 @@ RepairedSettings repairedSettings(std::string_view text) {
     while (true) {
       const auto value = storedValue(repaired.text, typed.key);
       if (!value || storedValueReads(typed.kind, *value)) break;
-      repaired.keysReset.emplace_back(typed.key);
+      if (std::find(repaired.keysReset.begin(), repaired.keysReset.end(), typed.key) == repaired.keysReset.end()) {
+        repaired.keysReset.emplace_back(typed.key);
+      }
       repaired.text = ini::withoutInfoKey(repaired.text, typed.key);
     }
   }

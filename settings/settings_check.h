@@ -32,7 +32,7 @@ bool storedValueReads(keys::ValueKind kind, std::string_view value);
 
 struct RepairedSettings {
   std::string text;
-  std::vector<std::string> keysReset;  // keys whose values did not read, as the file spells them
+  std::vector<std::string> keysReset;  // each key whose value did not read, once
 };
 
 // The settings text without the values that do not read as their keys' types,

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <set>
 #include <string>
@@ -24,6 +25,7 @@
 #include "scores/high_score_file.h"
 #include "scores/high_scores.h"
 #include "support/error_capture.h"
+#include "support/small_disk.h"
 #include "support/temp_folder.h"
 
 namespace tp {
@@ -68,6 +70,30 @@ TEST(HighScoreFileFormat, DefaultListsAreTwentyCrLfLinesWithTheCurrencySignAsTwo
 TEST(HighScoreFileFormat, LinesAreSplitAtLineEndsAndKeptAsTheyAre) {
   EXPECT_THAT(highScoreLines("a¤1\r\n\r\nb c\r\nlast"), testing::ElementsAre("a¤1", "", "b c", "last"));
   EXPECT_THAT(highScoreLines(""), testing::IsEmpty());
+  // Lone CRs and LFs end lines too: a file saved by another editor reads whole.
+  EXPECT_THAT(highScoreLines("a¤1\rb¤2\nc¤3\r\n\rd"), testing::ElementsAre("a¤1", "b¤2", "c¤3", "", "d"));
+}
+
+// A line that is no entry, or a missing one, takes the default entry of its
+// place, and a list that took one is put back in order.
+TEST(HighScoreFileFormat, ReadingKeepsEveryEntryThatReadsAndFillsTheRestFromTheDefaults) {
+  std::vector<std::string> entries = kDefaultEntries;
+  for (int i = 0; i < 10; ++i) entries[static_cast<size_t>(i)] = "Ann¤" + std::to_string(5000 - 100 * i);
+  entries[2] = "Corvo1400";       // no "¤"
+  entries[5] = "Bea¤2147483648";  // beyond a score
+  std::string text = fileOf(entries);
+  text.resize(text.rfind("Pell"));  // lines 19 and 20 missing
+
+  const ReadHighScores read = readHighScoreText(text);
+
+  EXPECT_EQ(read.unreadLines, 4);
+  EXPECT_THAT(read.entries,
+              testing::ElementsAre("Ann¤5000", "Ann¤4900", "Ann¤4700", "Ann¤4600", "Ann¤4400", "Ann¤4300", "Ann¤4200",
+                                   "Ann¤4100", "Corvo¤1400", "Wren¤1250",
+                                   // the second list as it was, its last two places the defaults
+                                   "Tansy¤1500", "Quill¤1450", "Corvo¤1400", "Thistle¤1350", "Sorrel¤1300",
+                                   "Odalie¤1250", "Fennick¤1200", "Wren¤1150", "Pell¤1100", "Juniper¤1050"));
+  EXPECT_EQ(readHighScoreText(fileOf(kDefaultEntries)).unreadLines, 0);
 }
 
 TEST(HighScoreFileFormat, EntrySplitsIntoNameAndScoreAndAnEntryWithoutTheSignIsAnError) {
@@ -147,7 +173,7 @@ TEST_P(SavingHighScores, WritesFromTheFirstByteAndKeepsAnyLongerOldTail) {
   const std::string path = folder.file("highscores.dat");
   if (GetParam().before) folder.write("highscores.dat", GetParam().before);
 
-  SaveHighScores(GetParam().written, path);
+  EXPECT_EQ(SaveHighScores(GetParam().written, path), 0);
 
   EXPECT_EQ(folder.read("highscores.dat"), GetParam().after);
   EXPECT_EQ(namesIn(folder.path()), std::set<std::string>{"highscores.dat"});  // no temporary left behind
@@ -166,30 +192,61 @@ TEST(ResettingHighScores, WritesExactlyTheDefaultsOverAnyOlderLongerFile) {
   const std::string path = folder.file("highscores.dat");
   folder.write("highscores.dat", fileOf(kDefaultEntries) + "tail of a longer, older file\r\n");
 
-  ResetHighScores(path);
+  EXPECT_EQ(ResetHighScores(path), 0);
 
   EXPECT_EQ(folder.read("highscores.dat"), defaultHighScoreText());
+  EXPECT_EQ(namesIn(folder.path()), std::set<std::string>{"highscores.dat"});
 }
 
 TEST(ResettingHighScores, CreatesTheFileWhenThereIsNone) {
   TempFolder folder;
-  ResetHighScores(folder.file("highscores.dat"));
+  EXPECT_EQ(ResetHighScores(folder.file("highscores.dat")), 0);
   EXPECT_EQ(folder.read("highscores.dat"), defaultHighScoreText());
 }
 
-// A write that cannot happen is reported, never silently dropped, and whatever
-// was at the path stays as it was.
+// A reset writes a new file and renames it over the old one, as every other
+// write does: the link stays a link, and its target takes the defaults.
+TEST(ResettingHighScores, FollowsASymbolicLinkAsEveryWriteDoes) {
+  TempFolder folder;
+  folder.write("kept/lists.dat", fileOf(kDefaultEntries) + "older tail\r\n");
+  fs::create_symlink(folder.file("kept/lists.dat"), folder.file("highscores.dat"));
+
+  EXPECT_EQ(ResetHighScores(folder.file("highscores.dat")), 0);
+
+  EXPECT_TRUE(fs::is_symlink(folder.file("highscores.dat")));
+  EXPECT_EQ(folder.read("kept/lists.dat"), defaultHighScoreText());
+}
+
+// The old lists stay until the new ones are whole: a full disk loses nothing.
+TEST(ResettingHighScores, OnAFullDiskTheOldListsStay) {
+  test::SmallDisk disk;
+  const std::string path = disk.path() + "/highscores.dat";
+  const std::string own = fileOf(std::vector<std::string>(20, "Ann¤5000"));
+  std::ofstream(path, std::ios::binary) << own;
+  disk.fill();
+
+  const int failure = ResetHighScores(path);
+
+  disk.freeUp();
+  EXPECT_EQ(systemErrorText(failure), disk.fullReason());
+  EXPECT_EQ(test::readFile(path), own);
+  EXPECT_EQ(namesIn(disk.path()), std::set<std::string>{"highscores.dat"});
+}
+
+// A write that cannot happen returns the system's reason (HighScores tells the
+// player), and whatever was at the path stays as it was.
 enum class Obstacle { MissingFolder, PathIsAFolder, ReadOnlyFolder, ReadOnlyFile };
 
 struct FailedWriteCase {
   const char* what;
   Obstacle obstacle;
   bool reset;  // through ResetHighScores rather than SaveHighScores
+  std::string reason;
 };
 
 class FailedHighScoreWrite : public testing::TestWithParam<FailedWriteCase> {};
 
-TEST_P(FailedHighScoreWrite, IsReportedUnderSaveHighScoresAndChangesNothing) {
+TEST_P(FailedHighScoreWrite, ReturnsTheReasonAndChangesNothing) {
   TempFolder folder;
   std::string path;
   switch (GetParam().obstacle) {
@@ -215,17 +272,12 @@ TEST_P(FailedHighScoreWrite, IsReportedUnderSaveHighScoresAndChangesNothing) {
   const std::set<std::string> before = parentExists ? namesIn(parent) : std::set<std::string>{};
 
   CapturedErrors errors;
-  const std::string report = errors.reportOf([&] {
-    if (GetParam().reset)
-      ResetHighScores(path);
-    else
-      SaveHighScores("A¤2\r\n", path);
-  });
+  int failure = 0;
+  EXPECT_EQ(
+      errors.reportOf([&] { failure = GetParam().reset ? ResetHighScores(path) : SaveHighScores("A¤2\r\n", path); }),
+      "");
 
-  EXPECT_THAT(report, HasSubstr("Call Stack: Module1.SaveHighScores(p_scores="));
-  EXPECT_THAT(report, HasSubstr("'" + path + "'"));
-  EXPECT_THAT(report, HasSubstr("Number: 75 "));
-  EXPECT_EQ(errors.shown.size(), 1u);
+  EXPECT_EQ(systemErrorText(failure), GetParam().reason);
   EXPECT_EQ(fs::exists(parent), parentExists);
   if (parentExists) {
     EXPECT_EQ(namesIn(parent), before);
@@ -245,14 +297,16 @@ TEST_P(FailedHighScoreWrite, IsReportedUnderSaveHighScoresAndChangesNothing) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Obstacles, FailedHighScoreWrite,
-                         testing::Values(FailedWriteCase{"FolderMissing", Obstacle::MissingFolder, false},
-                                         FailedWriteCase{"PathIsAFolder", Obstacle::PathIsAFolder, false},
-                                         FailedWriteCase{"FolderReadOnly", Obstacle::ReadOnlyFolder, false},
-                                         FailedWriteCase{"ResetWithFolderMissing", Obstacle::MissingFolder, true},
-                                         FailedWriteCase{"ResetOverAFolder", Obstacle::PathIsAFolder, true},
-                                         FailedWriteCase{"FileReadOnly", Obstacle::ReadOnlyFile, false}),
-                         [](const testing::TestParamInfo<FailedWriteCase>& param) { return param.param.what; });
+INSTANTIATE_TEST_SUITE_P(
+    Obstacles, FailedHighScoreWrite,
+    testing::Values(FailedWriteCase{"FolderMissing", Obstacle::MissingFolder, false, "No such file or directory"},
+                    FailedWriteCase{"PathIsAFolder", Obstacle::PathIsAFolder, false, "Is a directory"},
+                    FailedWriteCase{"FolderReadOnly", Obstacle::ReadOnlyFolder, false, "Permission denied"},
+                    FailedWriteCase{"ResetWithFolderMissing", Obstacle::MissingFolder, true,
+                                    "No such file or directory"},
+                    FailedWriteCase{"ResetOverAFolder", Obstacle::PathIsAFolder, true, "Is a directory"},
+                    FailedWriteCase{"FileReadOnly", Obstacle::ReadOnlyFile, false, "Permission denied"}),
+    [](const testing::TestParamInfo<FailedWriteCase>& param) { return param.param.what; });
 
 // Day numbers count whole days from 30 December 1899.
 struct DayCase {
@@ -321,7 +375,27 @@ INSTANTIATE_TEST_SUITE_P(Entries, HighScoreDisplayLine,
                                          DisplayCase{"¤1600", "................1600"},
                                          DisplayCase{"Zoë¤900", "Zoë.............900"},  // characters, not bytes
                                          DisplayCase{"Sixteen letters!¤50", "Sixteen letters!50"},
-                                         DisplayCase{"Seventeen letters¤50", "Seventeen letters50"}));
+                                         DisplayCase{"Seventeen letters¤50", "Seventeen letters50"},
+                                         // Whatever the file holds, a row stays one short line.
+                                         DisplayCase{"Twenty characters ok¤7", "Twenty characters ok7"},
+                                         DisplayCase{"Twenty-one characters¤7", "Twenty-one characte…7"},
+                                         DisplayCase{"Tab\tand\x1B escape¤7",
+                                                     "Tab\xEF\xBF\xBD"
+                                                     "and\xEF\xBF\xBD escape.7"},
+                                         DisplayCase{"Line\xE2\x80\xA8"
+                                                     "break¤7",
+                                                     "Line\xEF\xBF\xBD"
+                                                     "break......7"},
+                                         DisplayCase{"\xE2\x80\xAE"
+                                                     "Reversed\xE2\x81\xA9¤7",
+                                                     "Reversed........7"}));
+
+TEST(HighScoreDisplayLine, AHugeNameIsCutToARowInNoTimeAtAll) {
+  const std::string entry = std::string(5'000'000, 'Q') + "¤1500";
+  const DisplayRow row = displayRow(entry);
+  EXPECT_EQ(row.name, std::string(kShownNameLength - 1, 'Q') + "…");
+  EXPECT_EQ(row.dotsAndScore, "1500");
+}
 
 TEST(HighScoreDisplayLine, DotsOfNothingOrLessAreEmpty) {
   EXPECT_EQ(Dots(3), "...");

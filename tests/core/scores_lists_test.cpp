@@ -1,11 +1,12 @@
 // The two top-ten lists: loading them from the file, offering a score to them
 // (the place it takes, the name box, the "view the list now?" prompt and its
-// silencing for the day, the High Rollers window), and corrupt files that must
-// be reported without losing the file.
+// silencing for the day, the High Rollers window), damaged files kept aside
+// and read as far as they go, and saves that fail without losing an entry.
 
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <ctime>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "diagnostics/vb_error.h"
+#include "platform/file_io.h"
 #include "scores/day_number.h"
 #include "scores/high_score_file.h"
 #include "scores/high_scores.h"
@@ -22,7 +24,9 @@
 #include "settings/setting_keys.h"
 #include "support/error_capture.h"
 #include "support/scripted_prompts.h"
+#include "support/small_disk.h"
 #include "support/temp_folder.h"
+#include "support/told_notices.h"
 
 namespace tp {
 namespace {
@@ -121,6 +125,7 @@ class HighScoreLists : public testing::Test {
   std::string file() const { return folder.read("highscores.dat"); }
 
   TempFolder folder;
+  test::ToldNotices told;
   IniInfo ini{folder.file("Tumblepip.ini")};
   NamePrompts prompts;
   RecordingWindows windows{folder};
@@ -150,49 +155,104 @@ TEST_F(HighScoreLists, LoadingReadsTwentyLinesIgnoresTheTailAndWritesNothing) {
   EXPECT_EQ(file(), text);
 }
 
-TEST_F(HighScoreLists, AFileThatCannotBeReadIsReportedAndNotReplacedByTheDefaults) {
+TEST_F(HighScoreLists, AFileThatCannotBeReadIsLeftAloneAndTheDefaultsServeTheRun) {
   if (geteuid() == 0) GTEST_SKIP() << "permissions do not stop the superuser";
   const std::string text = fileOf(inserted(kDefaultTurns, 1, "Ada¤2000"), kDefaultWhoops);
   folder.write("highscores.dat", text);
   chmod(scores.path().c_str(), 0);
 
   CapturedErrors errors;
-  const std::string report = errors.reportOf([&] { scores.PopulateHSListBoxes(); });
+  EXPECT_EQ(errors.reportOf([&] { scores.PopulateHSListBoxes(); }), "");
 
   chmod(scores.path().c_str(), 0644);
-  EXPECT_THAT(report, HasSubstr("Call Stack: frmMain.PopulateHSListBoxes(g_high_score_path="));
-  EXPECT_THAT(report, HasSubstr("Number: 75 "));
   EXPECT_EQ(file(), text);
+  EXPECT_THAT(asList(scores.lstHSTS), ElementsAreArray(kDefaultTurns));
+  ASSERT_EQ(told.texts.size(), 1u);
+  EXPECT_THAT(told.texts[0], HasSubstr(scores.path() + " cannot be read (Permission denied)"));
 }
 
-struct ShortFileCase {
+// ---- Damaged files: kept aside, read as far as they go, never an error report ----
+
+std::string today() { return damagedCopyName("", std::time(nullptr)).substr(std::string(".damaged-").size()); }
+
+struct DamagedFileCase {
   const char* what;
   std::string text;
 };
 
-class HighScoreShortFile : public HighScoreLists, public testing::WithParamInterface<ShortFileCase> {};
+class HighScoreDamagedFile : public HighScoreLists, public testing::WithParamInterface<DamagedFileCase> {};
 
-TEST_P(HighScoreShortFile, IsReportedUnderPopulateAndLeftAsItWas) {
+TEST_P(HighScoreDamagedFile, IsKeptAsideAndItsReadableEntriesStay) {
   folder.write("highscores.dat", GetParam().text);
 
   CapturedErrors errors;
-  const std::string report = errors.reportOf([&] { scores.PopulateHSListBoxes(); });
+  EXPECT_EQ(errors.reportOf([&] { scores.PopulateHSListBoxes(); }), "");
 
-  EXPECT_THAT(report, HasSubstr("Call Stack: frmMain.PopulateHSListBoxes(g_high_score_path="));
-  EXPECT_THAT(report, HasSubstr("tmpstr="));
-  EXPECT_THAT(report, HasSubstr("Number: 9 "));
-  EXPECT_EQ(errors.shown.size(), 1u);
-  EXPECT_EQ(file(), GetParam().text);
+  const std::string copy = scores.path() + ".damaged-" + today();
+  EXPECT_EQ(folder.read("highscores.dat.damaged-" + today()), GetParam().text);
+  const ReadHighScores read = readHighScoreText(GetParam().text);
+  ASSERT_GT(read.unreadLines, 0);
+  List lists = asList(scores.lstHSTS);
+  for (const std::string& entry : scores.lstBMoV) lists.push_back(entry);
+  EXPECT_THAT(lists, ElementsAreArray(read.entries));
+  // Rewritten with what the lists now hold, which reads back whole.
+  EXPECT_EQ(file(), fileOf(asList(scores.lstHSTS), asList(scores.lstBMoV)));
+  EXPECT_FALSE(scores.unsaved());
+  ASSERT_EQ(told.texts.size(), 1u);
+  EXPECT_THAT(told.texts[0],
+              HasSubstr("The high score file " + scores.path() + " was damaged. It has been kept as " + copy));
+  HighScores again(scores.path(), ini, prompts);
+  again.PopulateHSListBoxes();
+  EXPECT_EQ(told.texts.size(), 1u);
+}
+
+List numbered(const char* name, int best) {
+  List list;
+  for (int i = 0; i < 10; ++i) list.push_back(name + std::to_string(i) + "¤" + std::to_string(best - 50 * i));
+  return list;
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Files, HighScoreShortFile,
-    testing::Values(ShortFileCase{"Empty", ""},
-                    ShortFileCase{"NineteenLines",
-                                  fileOf(kDefaultTurns, List(kDefaultWhoops.begin(), kDefaultWhoops.end() - 1))},
-                    ShortFileCase{"FirstListOnly", fileOf(kDefaultTurns, {})},
-                    ShortFileCase{"OneLongLineWithoutLineEnds", "Quill¤1500 Tansy¤1450 Corvo¤1400"}),
-    [](const testing::TestParamInfo<ShortFileCase>& param) { return param.param.what; });
+    Files, HighScoreDamagedFile,
+    testing::Values(
+        DamagedFileCase{"Empty", ""},
+        DamagedFileCase{"NineteenLines", fileOf(kDefaultTurns, List(kDefaultWhoops.begin(), kDefaultWhoops.end() - 1))},
+        DamagedFileCase{"FirstListOnly", fileOf(numbered("Ann", 5000), {})},
+        DamagedFileCase{"OneLongLineWithoutLineEnds", "Quill¤1500 Tansy¤1450 Corvo¤1400"},
+        DamagedFileCase{"EntryWithoutTheSign", fileOf(inserted(numbered("Ann", 5000), 3, "Corvo1400"), kDefaultWhoops)},
+        DamagedFileCase{"ScoreBeyond32Bits",
+                        fileOf(numbered("Ann", 5000), inserted(kDefaultWhoops, 2, "Tansy¤2147483648"))},
+        DamagedFileCase{"WordForScore", fileOf(inserted(kDefaultTurns, 7, "Fennick¤lots"), kDefaultWhoops)},
+        DamagedFileCase{"NulInAScore", fileOf(inserted(kDefaultTurns, 1, test::withNuls("Ada¤20@0")), kDefaultWhoops)},
+        DamagedFileCase{"HugeWithoutLineEnds", std::string(5'000'000, 'x')}),
+    [](const testing::TestParamInfo<DamagedFileCase>& param) { return param.param.what; });
+
+// Lone CRs are line ends: such a file is in order.
+TEST_F(HighScoreLists, AFileOfLoneCrLinesReadsWhole) {
+  std::string text;
+  for (const std::string& entry : numbered("Ann", 5000)) text += entry + "\r";
+  for (const std::string& entry : kDefaultWhoops) text += entry + "\r";
+  folder.write("highscores.dat", text);
+
+  scores.PopulateHSListBoxes();
+
+  EXPECT_THAT(asList(scores.lstHSTS), ElementsAreArray(numbered("Ann", 5000)));
+  EXPECT_THAT(asList(scores.lstBMoV), ElementsAreArray(kDefaultWhoops));
+  EXPECT_EQ(file(), text);
+  EXPECT_THAT(told.texts, IsEmpty());
+}
+
+TEST_F(HighScoreLists, AFolderInItsPlaceIsMovedAsideAndTheDefaultsWritten) {
+  folder.write("highscores.dat/mine.txt", "mine");
+
+  scores.PopulateHSListBoxes();
+
+  EXPECT_EQ(folder.read("highscores.dat.damaged-" + today() + "/mine.txt"), "mine");
+  EXPECT_EQ(file(), defaultHighScoreText());
+  EXPECT_THAT(asList(scores.lstHSTS), ElementsAreArray(kDefaultTurns));
+  ASSERT_EQ(told.texts.size(), 1u);
+  EXPECT_THAT(told.texts[0], HasSubstr(scores.path() + ".damaged-" + today()));
+}
 
 TEST_F(HighScoreLists, NamesReadFromTheFileAreCutToTheNameBoxesLength) {
   List turns = kDefaultTurns;
@@ -205,19 +265,6 @@ TEST_F(HighScoreLists, NamesReadFromTheFileAreCutToTheNameBoxesLength) {
   EXPECT_EQ(scores.lstHSTS[0], std::string(14, 'Q') + "¤1500");
   EXPECT_EQ(scores.lstHSTS[1], "Zoë Zoë Zoë Zo¤1450");
   EXPECT_EQ(displayLine(scores.lstHSTS[0]), std::string(14, 'Q') + "..1500");
-}
-
-TEST_F(HighScoreLists, AHugeFileWithoutLineEndsGivesAShortReport) {
-  const std::string text(5'000'000, 'x');
-  folder.write("highscores.dat", text);
-
-  CapturedErrors errors;
-  const std::string report = errors.reportOf([&] { scores.PopulateHSListBoxes(); });
-
-  EXPECT_THAT(report, HasSubstr("Number: 9 "));
-  EXPECT_THAT(report, HasSubstr("      '" + std::string(200, 'x') + "\xE2\x80\xA6'"));  // the value, cut
-  EXPECT_LT(report.size(), 4000u);
-  EXPECT_EQ(file(), text);
 }
 
 // ---- Where an offered score goes ----
@@ -438,26 +485,6 @@ struct CorruptEntryCase {
 
 class HighScoreCorruptEntry : public HighScoreLists, public testing::WithParamInterface<CorruptEntryCase> {};
 
-TEST_P(HighScoreCorruptEntry, IsReportedWhenTheFileIsLoadedAndTheFileIsKept) {
-  const CorruptEntryCase& c = GetParam();
-  List turns = kDefaultTurns;
-  List whoops = kDefaultWhoops;
-  (c.whoop ? whoops : turns)[static_cast<size_t>(c.index)] = c.entry;
-  const std::string text = fileOf(turns, whoops);
-  folder.write("highscores.dat", text);
-
-  CapturedErrors errors;
-  const std::string report = errors.reportOf([&] { scores.PopulateHSListBoxes(); });
-
-  const int line = (c.whoop ? 10 : 0) + c.index + 1;
-  EXPECT_THAT(report, HasSubstr("Call Stack: frmMain.PopulateHSListBoxes(g_high_score_path="));
-  EXPECT_THAT(report, HasSubstr("Number: " + std::to_string(c.number) + " "));
-  EXPECT_THAT(report, HasSubstr(" in line " + std::to_string(line) + " of the high score file: '" + c.entry + "'"));
-  EXPECT_EQ(errors.shown.size(), 1u);
-  EXPECT_EQ(file(), text);
-  EXPECT_THAT(asList(scores.lstHSTS), ElementsAreArray(List(10)));  // nothing half loaded
-}
-
 // A list that went bad in memory is still reported under the offer, not played on.
 TEST_P(HighScoreCorruptEntry, IsReportedWhenAScoreIsOfferedAndTheFileIsKept) {
   const CorruptEntryCase& c = GetParam();
@@ -497,16 +524,54 @@ INSTANTIATE_TEST_SUITE_P(
                     CorruptEntryCase{"NegativeBeyond32Bits", true, 9, "Juniper¤-2147483649", err::Overflow}),
     [](const testing::TestParamInfo<CorruptEntryCase>& param) { return param.param.what; });
 
-TEST_F(HighScoreLists, AnEntryThatCannotBeWrittenIsReportedNotLost) {
+// A save that fails ends nothing: the player hears why, once, the lists keep
+// the entry for the run, and the next save writes it with the next one.
+TEST_F(HighScoreLists, AnEntryThatCannotBeSavedIsToldAndKeptUntilTheNextSave) {
+  test::SmallDisk disk;
+  HighScores onDisk(disk.path() + "/highscores.dat", ini, prompts);
+  onDisk.PopulateHSListBoxes();
+  const std::string defaults = test::readFile(onDisk.path());
+  disk.fill();
+
+  CapturedErrors errors;
+  EXPECT_EQ(errors.reportOf([&] {
+    onDisk.UpdateHSTS("Ada", 1600);
+    onDisk.UpdateHSTS("Bob", 1700);
+  }),
+            "");
+
+  EXPECT_EQ(test::readFile(onDisk.path()), defaults);
+  EXPECT_EQ(onDisk.lstHSTS[0], "Bob¤1700");
+  EXPECT_EQ(onDisk.lstHSTS[1], "Ada¤1600");
+  EXPECT_TRUE(onDisk.unsaved());
+  ASSERT_EQ(told.texts.size(), 1u);
+  EXPECT_THAT(told.texts[0],
+              HasSubstr("could not save the high scores in " + onDisk.path() + ": " + disk.fullReason() + "."));
+  // Loading again keeps what the file lacks; the window shows it.
+  onDisk.PopulateHSListBoxes();
+  EXPECT_EQ(onDisk.lstHSTS[1], "Ada¤1600");
+  EXPECT_EQ(onDisk.shownEntries()[1], "Ada¤1600");
+
+  disk.freeUp();
+  onDisk.UpdateHSTS("Cy", 1800);
+  EXPECT_FALSE(onDisk.unsaved());
+  HighScores reread(onDisk.path(), ini, prompts);
+  reread.PopulateHSListBoxes();
+  EXPECT_THAT(List(reread.lstHSTS.begin(), reread.lstHSTS.begin() + 4),
+              ElementsAre("Cy¤1800", "Bob¤1700", "Ada¤1600", "Quill¤1500"));
+  EXPECT_EQ(told.texts.size(), 1u);
+}
+
+TEST_F(HighScoreLists, ADataFolderThatVanishedIsToldWithItsReason) {
   loadFrom(nullptr);
   fs::remove_all(folder.path());  // the data folder vanished while the game ran
 
-  CapturedErrors errors;
-  const std::string report = errors.reportOf([&] { scores.UpdateHSTS("Ada", 1600); });
+  scores.UpdateHSTS("Ada", 1600);
 
-  EXPECT_THAT(report, HasSubstr("Call Stack: Module1.SaveHighScores(p_scores="));
-  EXPECT_THAT(report, HasSubstr("Number: 75 "));
-  EXPECT_EQ(errors.shown.size(), 1u);
+  EXPECT_EQ(scores.lstHSTS[0], "Ada¤1600");
+  EXPECT_EQ(scores.lstHSTS[1], "Quill¤1500");
+  ASSERT_EQ(told.texts.size(), 1u);
+  EXPECT_THAT(told.texts[0], HasSubstr("No such file or directory"));
   EXPECT_FALSE(fs::exists(folder.path()));
 }
 

@@ -1,13 +1,16 @@
-// A stored value that does not convert reaches the error routine under the
-// procedure that reads it, and the settings file loses nothing on the way.
+// A stored value that does not convert reads as its key's default: nothing
+// reaches the error routine (start-up keeps such a file aside and tells the
+// player, settings_damaged_test.cpp), the other values are kept, and loading
+// changes nothing in the file.
 
+#include <functional>
+#include <memory>
 #include <string>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "core/settings_fixture.h"
-#include "diagnostics/vb_error.h"
 #include "settings/setting_keys.h"
 #include "support/error_capture.h"
 
@@ -16,63 +19,83 @@ namespace {
 
 using test::CapturedErrors;
 using test::SettingsFolders;
-using testing::HasSubstr;
 
 struct CorruptCase {
   const char* name;
-  const char* line;       // the corrupt line in [Info]
-  const char* procedure;  // where the error is reported
-  int32_t number;
+  const char* line;  // the corrupt line in [Info]
+  // The setting read back, and what its default gives it.
+  std::function<std::string(const GameSettings&, const GameState&)> read;
+  std::string fallback;
 };
 
 class GameSettingsCorruptValue : public testing::TestWithParam<CorruptCase> {};
 
-TEST_P(GameSettingsCorruptValue, IsReportedUnderItsReaderAndLosesNothing) {
+TEST_P(GameSettingsCorruptValue, ReadsAsItsDefaultAndLosesNothing) {
   SettingsFolders f;
   f.put("Dice/Red.bmp", "BM");
   // Pictures in place and "(None)": loading has nothing of its own to write.
-  const std::string file = "; keep me\r\n[Info]\r\nDiceSet=" + f.path("Dice/Red.bmp") + "\r\nBackground=(None)\r\n" +
-                           GetParam().line + "\r\n[Other]\r\nX=\xFF\r\n";
+  // The same value before it shows that the other keys are still read.
+  const std::string file = "; keep me\r\n[Info]\r\nDiceSet=" + f.path("Dice/Red.bmp") +
+                           "\r\nBackground=(None)\r\nUndoSound=/x/undo.wav\r\n" + GetParam().line +
+                           "\r\n[Other]\r\nX=\xFF\r\n";
   f.writeIni(file);
 
   CapturedErrors errors;
-  const std::string report = errors.reportOf([&] { f.load(); });
+  std::unique_ptr<GameSettings> s;
+  const std::string report = errors.reportOf([&] { s = f.load(); });
 
-  EXPECT_THAT(report, HasSubstr("Call Stack: " + std::string(GetParam().procedure) + "("));
-  EXPECT_THAT(report, HasSubstr("Number: " + std::to_string(GetParam().number) + " "));
-  EXPECT_EQ(errors.shown.size(), 1u);  // the innermost procedure reports, once
+  EXPECT_EQ(report, "");
+  ASSERT_TRUE(s);
+  EXPECT_EQ(GetParam().read(*s, f.state()), GetParam().fallback);
+  EXPECT_EQ(s->GetSound("Undo"), "/x/undo.wav");
   EXPECT_EQ(f.iniText(), file);
 }
+
+std::string yesNo(bool value) { return value ? "yes" : "no"; }
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, GameSettingsCorruptValue,
     testing::Values(
-        CorruptCase{"ScannedYes", "Scanned=yes", "GameSettings.read_prefs", err::TypeMismatch},
-        CorruptCase{"ShowWelcomeWord", "ShowWelcomeMessage=show", "GameSettings.read_prefs", err::TypeMismatch},
-        CorruptCase{"HighScoreVersionText", "HighScoreVersion=three", "GameSettings.read_prefs", err::TypeMismatch},
-        CorruptCase{"HighScoreVersionTooBig", "HighScoreVersion=3000000000", "GameSettings.read_prefs", err::Overflow},
-        CorruptCase{"LastUpdateCheckText", "LastUpdateCheck=soon", "GameSettings.read_prefs", err::TypeMismatch},
-        CorruptCase{"SoundOffYes", "SoundFXOFF=yes", "GameSettings.init_sound_prefs", err::TypeMismatch},
-        CorruptCase{"TextColorWord", "TextColor=white", "GameSettings.init_display_prefs", err::TypeMismatch},
-        CorruptCase{"PlayToScoreText", "defPlayToScore=lots", "GameSettings.ReadPlayToScore", err::TypeMismatch},
-        CorruptCase{"BreakInScoreText", "defBreakInScore=500 points", "GameSettings.ReadBreakInScore",
-                    err::TypeMismatch},
-        CorruptCase{"ComputerFastWord", "ComputerFast=fast", "GameSettings.init_gameplay_prefs", err::TypeMismatch},
-        CorruptCase{"SortDiceYes", "SortDice=yes", "GameSettings.init_gameplay_prefs", err::TypeMismatch},
-        CorruptCase{"MarkScorersMaybe", "MarkScorers=maybe", "GameSettings.init_gameplay_prefs", err::TypeMismatch}),
+        CorruptCase{"ScannedYes", "Scanned=yes",
+                    [](const GameSettings& s, const GameState&) { return yesNo(s.Scanned()); }, "no"},
+        CorruptCase{"ShowWelcomeWord", "ShowWelcomeMessage=show",
+                    [](const GameSettings& s, const GameState&) { return yesNo(s.ShowWelcome()); }, "yes"},
+        CorruptCase{"HighScoreVersionText", "HighScoreVersion=three",
+                    [](const GameSettings& s, const GameState&) { return std::to_string(s.HSVersion()); }, "0"},
+        CorruptCase{"HighScoreVersionTooBig", "HighScoreVersion=3000000000",
+                    [](const GameSettings& s, const GameState&) { return std::to_string(s.HSVersion()); }, "0"},
+        CorruptCase{"LastUpdateCheckText", "LastUpdateCheck=soon",
+                    [](const GameSettings& s, const GameState&) { return std::to_string(s.LastUpdateCheck()); }, "0"},
+        CorruptCase{"SoundOffYes", "SoundFXOFF=yes",
+                    [](const GameSettings& s, const GameState&) { return yesNo(s.SoundDisabled()); }, "no"},
+        CorruptCase{"TextColorWord", "TextColor=white",
+                    [](const GameSettings& s, const GameState&) { return std::to_string(s.TextColourIndex()); }, "0"},
+        CorruptCase{"PlayToScoreText", "defPlayToScore=lots",
+                    [](const GameSettings&, const GameState& g) { return std::to_string(g.PlayToScore); }, "5000"},
+        CorruptCase{"BreakInScoreText", "defBreakInScore=500 points",
+                    [](const GameSettings&, const GameState& g) { return std::to_string(g.BreakInScore); }, "500"},
+        CorruptCase{"ComputerFastWord", "ComputerFast=fast",
+                    [](const GameSettings& s, const GameState&) { return std::to_string(s.ComputerSpeed()); }, "0"},
+        CorruptCase{"SortDiceYes", "SortDice=yes",
+                    [](const GameSettings& s, const GameState&) { return yesNo(s.SortDice()); }, "yes"},
+        CorruptCase{"MarkScorersMaybe", "MarkScorers=maybe",
+                    [](const GameSettings& s, const GameState&) { return yesNo(s.MarkScorers()); }, "yes"},
+        CorruptCase{"ShowCoachSometimes", "ShowCoach=sometimes",
+                    [](const GameSettings& s, const GameState&) { return yesNo(s.ShowCoach()); }, "no"}),
     [](const testing::TestParamInfo<CorruptCase>& param) { return param.param.name; });
 
-TEST(GameSettingsCorruptValue, TextInTheTargetScoreLaterIsReportedByReadPlayToScore) {
+// A value spoilt while the game runs (an editor, another program) is no fault of the game either.
+TEST(GameSettingsCorruptValue, TextInTheTargetScoreLaterReadsAs5000) {
   SettingsFolders f;
   const auto s = f.load();
   f.shared().WriteInfoValue(keys::PlayToScore.key, "ten thousand");
   const std::string file = f.iniText();
 
   CapturedErrors errors;
-  const std::string report = errors.reportOf([&] { s->ReadPlayToScore(); });
+  int32_t target = 0;
+  EXPECT_EQ(errors.reportOf([&] { target = s->ReadPlayToScore(); }), "");
 
-  EXPECT_THAT(report, HasSubstr("Call Stack: GameSettings.ReadPlayToScore("));
-  EXPECT_THAT(report, HasSubstr("Number: 13 "));
+  EXPECT_EQ(target, 5000);
   EXPECT_EQ(f.iniText(), file);
 }
 

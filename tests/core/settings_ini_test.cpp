@@ -6,18 +6,22 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "settings/ini_info.h"
+#include "support/small_disk.h"
 #include "support/temp_folder.h"
+#include "support/told_notices.h"
 
 namespace tp {
 namespace {
 
 using test::TempFolder;
+using testing::HasSubstr;
 
 constexpr const char* kDefault = "DEF";
 
@@ -54,6 +58,14 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadCase{"EmptyFirstOccurrenceGivesDefault", "[Info]\nA=\nA=2\n", "A", kDefault},
                     ReadCase{"CommentLinesIgnored", "[Info]\n;A=1\n  ; A=3\nA=2\n", "A", "2"},
                     ReadCase{"CrLfLines", "[Info]\r\nA=1\r\nB=2\r\n", "A", "1"},
+                    // Saved by an editor of older systems: every key, not none.
+                    ReadCase{"LoneCrLines", "[Info]\rB=2\rA=1\r", "A", "1"},
+                    ReadCase{"LoneCrLinesFirstKey", "[Info]\rA=1\rB=2\r", "A", "1"},
+                    ReadCase{"MixedLineEnds", "[Info]\rB=2\r\nC=3\nA=1", "A", "1"},
+                    ReadCase{"LoneCrEndsTheSection", "[Info]\rB=2\r[Other]\rA=1\r", "A", kDefault},
+                    // What damage leaves: NUL bytes count for nothing.
+                    ReadCase{"NulBeforeEachLineEnd", test::withNuls("[Info]@\r\nA=1@\r\nB=2@\r\n"), "A", "1"},
+                    ReadCase{"NulInsideTheHeader", test::withNuls("[Info@]\r\nA=1\r\n"), "A", "1"},
                     ReadCase{"LastLineWithoutLineEnd", "[Info]\nA=1", "A", "1"},
                     ReadCase{"EqualsSignInsideTheValue", "[Info]\nA=b=c\n", "A", "b=c"},
                     ReadCase{"LinesWithoutEqualsSignIgnored", "[Info]\nA\nA=1\n", "A", "1"},
@@ -132,6 +144,10 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"UpdatesTheFirstOccurrenceOnly", "[Info]\nA=1\nA=2\n", "a", "3", "[Info]\nA=3\nA=2\n"},
         WriteCase{"KeepsCrLfOfTheLine", "[Info]\r\nA=1\r\nB=2\r\n", "A", "22", "[Info]\r\nA=22\r\nB=2\r\n"},
         WriteCase{"NewKeyUsesCrLfOfTheFile", "[Info]\r\nA=1\r\n", "C", "3", "[Info]\r\nA=1\r\nC=3\r\n"},
+        WriteCase{"NewKeyUsesTheLoneCrOfTheFile", "[Info]\rA=1\rB=2\r", "C", "3", "[Info]\rA=1\rB=2\rC=3\r"},
+        WriteCase{"LoneCrLineKeepsItsEnding", "[Info]\rA=1\rB=2\r", "A", "9", "[Info]\rA=9\rB=2\r"},
+        WriteCase{"NewSectionAfterALoneCrFile", "X=1\r", "C", "3", "X=1\r[Info]\rC=3\r"},
+        WriteCase{"NulBytesAreDropped", test::withNuls("[Info@]\r\nA=1@\r\n"), "B", "2", "[Info]\r\nA=1\r\nB=2\r\n"},
         WriteCase{"NewKeyAfterLastNonBlankLine", "[Info]\nA=1\n\n\n[Other]\nX=1\n", "C", "3",
                   "[Info]\nA=1\nC=3\n\n\n[Other]\nX=1\n"},
         WriteCase{"NewKeyAfterATrailingComment", "[Info]\nA=1\n; note\n\n", "C", "3", "[Info]\nA=1\n; note\nC=3\n\n"},
@@ -175,23 +191,83 @@ TEST(IniInfoWrite, CreatesAMissingFileWithLfLines) {
   EXPECT_EQ(folder.read("Tumblepip.ini"), "[Info]\nSortDice=True\n");
 }
 
-TEST(IniInfoWrite, MissingFolderIsNeitherCreatedNorACrash) {
+// Every write that fails is told, once a run: which key, where, and the system's reason.
+TEST(IniInfoWrite, MissingFolderIsNeitherCreatedNorACrashAndIsToldOnce) {
   TempFolder folder;
+  test::ToldNotices told;
   const IniInfo ini(folder.file("nowhere/Tumblepip.ini"));
   ini.WriteInfoValue("A", "1");
+  ini.WriteInfoValue("B", "2");
   EXPECT_FALSE(std::filesystem::exists(folder.file("nowhere")));
   EXPECT_EQ(ini.ReadInfoValue("A", kDefault), kDefault);
+  ASSERT_EQ(told.texts.size(), 1u);
+  EXPECT_THAT(told.texts[0], HasSubstr("\"A\" in " + ini.path() + ": No such file or directory."));
 }
 
 TEST(IniInfoWrite, UnreadableFileIsNotReplaced) {
   if (geteuid() == 0) GTEST_SKIP() << "root reads any file";
   TempFolder folder;
+  test::ToldNotices told;
   folder.write("Tumblepip.ini", "[Info]\nA=1\nB=2\n");
   ASSERT_EQ(chmod(folder.file("Tumblepip.ini").c_str(), 0200), 0);
   const IniInfo ini(folder.file("Tumblepip.ini"));
   ini.WriteInfoValue("A", "9");
   ASSERT_EQ(chmod(folder.file("Tumblepip.ini").c_str(), 0600), 0);
   EXPECT_EQ(folder.read("Tumblepip.ini"), "[Info]\nA=1\nB=2\n");
+  ASSERT_EQ(told.texts.size(), 1u);
+  EXPECT_THAT(told.texts[0], HasSubstr("Permission denied"));
+}
+
+// A full disk and a read-only file system: the file stays whole, the player
+// hears it once with the system's words, and the value lives on in memory
+// (GameSettings keeps it; here, the next write of the run says nothing more).
+TEST(IniInfoWrite, AFullOrReadOnlyDiskIsToldOnceWithItsReason) {
+  test::SmallDisk disk;
+  const std::string path = disk.path() + "/Tumblepip.ini";
+  const std::string before = "[Info]\nA=1\n";
+  { std::ofstream(path) << before; }
+  const IniInfo ini(path);
+  {
+    test::ToldNotices told;
+    disk.fill();
+    ini.WriteInfoValue("defNumPlayers", "3");
+    ini.WriteInfoValue("defPlayerNameString", "Ann");
+    disk.freeUp();
+    EXPECT_EQ(test::readFile(path), before);
+    ASSERT_EQ(told.texts.size(), 1u);
+    EXPECT_THAT(told.texts[0], HasSubstr("\"defNumPlayers\" in " + path + ": " + disk.fullReason() + "."));
+  }
+  if (!disk.readOnly()) GTEST_SKIP() << disk.why();
+  test::ToldNotices told;
+  ini.WriteInfoValue("A", "2");
+  EXPECT_EQ(test::readFile(path), before);
+  ASSERT_EQ(told.texts.size(), 1u);
+  EXPECT_THAT(told.texts[0], HasSubstr("\"A\" in " + path + ": Read-only file system."));
+}
+
+// A file beyond a megabyte is damage, not settings: it is read in bounded
+// memory (ini_digest.h), every key the game uses is found wherever it lies,
+// and it is never rebuilt from what was kept of it.
+TEST(IniInfoRead, AHugeFileIsReadAsFarAsItsKeysAndNeverRewritten) {
+  TempFolder folder;
+  test::ToldNotices told;
+  std::string file = "[Info]\nA=first\nSortDice=False\n";
+  for (int i = 0; i < 60000; ++i) file += "Filler" + std::to_string(i) + "=" + std::string(30, 'f') + "\n";
+  file += "HighScoreVersion=3\n" + std::string(3'000'000, 'x') + "\nMarkScorers=False\n[Other]\nZ=1\n";
+  folder.write("Tumblepip.ini", file);
+  const IniInfo ini(folder.file("Tumblepip.ini"));
+
+  EXPECT_EQ(ini.ReadInfoValue("A", kDefault), "first");
+  EXPECT_EQ(ini.ReadInfoValue("SortDice", kDefault), "False");
+  EXPECT_EQ(ini.ReadInfoValue("HighScoreVersion", kDefault), "3");
+  EXPECT_EQ(ini.ReadInfoValue("MarkScorers", kDefault), "False");
+  EXPECT_EQ(ini.ReadInfoValue("Filler10", kDefault), std::string(30, 'f'));
+  EXPECT_EQ(ini.ReadInfoValue("Z", kDefault), kDefault);
+
+  ini.WriteInfoValue("A", "second");
+  EXPECT_EQ(folder.read("Tumblepip.ini"), file);
+  ASSERT_EQ(told.texts.size(), 1u);
+  EXPECT_THAT(told.texts[0], HasSubstr("\"A\" in " + ini.path() + ": File too large."));
 }
 
 TEST(IniInfoWrite, VeryLongLinesSurviveAndReadBackCut) {

@@ -1,5 +1,6 @@
 #include "support/temp_folder.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -28,11 +29,18 @@ void TempFolder::write(const std::string& name, const std::string& bytes) const 
   out << bytes;
 }
 
-std::string TempFolder::read(const std::string& name) const {
-  std::ifstream in(file(name), std::ios::binary);
+std::string TempFolder::read(const std::string& name) const { return readFile(file(name)); }
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
   std::ostringstream s;
   s << in.rdbuf();
   return s.str();
+}
+
+std::string withNuls(std::string text) {
+  std::replace(text.begin(), text.end(), '@', '\0');
+  return text;
 }
 
 ScopedEnv::ScopedEnv(const char* name, const std::string& value) : name_(name) {

@@ -23,6 +23,12 @@ class TempFolder {
   std::string path_;
 };
 
+// The bytes of any file (empty when it cannot be read).
+std::string readFile(const std::string& path);
+
+// `text` with every "@" turned into a NUL byte, for the damage NULs stand for.
+std::string withNuls(std::string text);
+
 // Sets an environment variable while it lives; restores the old value after.
 class ScopedEnv {
  public:
