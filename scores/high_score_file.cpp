@@ -108,12 +108,13 @@ std::string entryName(const std::string& entry) { return entryFields(entry)[0]; 
 
 std::string entryScoreText(const std::string& entry) { return entryFields(entry)[1]; }
 
-std::optional<std::string> readableEntry(const std::string& line) {
-  const size_t separator = line.find(kEntrySeparator);
-  if (separator == std::string::npos) return std::nullopt;
-  const std::vector<std::string> fields = splitList(line);
-  if (!wholeNumberOf(fields[1])) return std::nullopt;
-  return storableName(fields[0]) + kEntrySeparator + fields[1];
+bool readableEntry(const std::string& line) {
+  if (line.find(kEntrySeparator) == std::string::npos) return false;
+  return wholeNumberOf(splitList(line)[1]).has_value();
+}
+
+std::string storableEntry(const std::string& entry) {
+  return storableName(entryName(entry)) + kEntrySeparator + entryScoreText(entry);
 }
 
 ReadHighScores readHighScoreText(const std::string& text) {
@@ -122,13 +123,13 @@ ReadHighScores readHighScoreText(const std::string& text) {
   ReadHighScores read;
   bool replaced[2] = {false, false};
   for (size_t i = 0; i < read.entries.size(); ++i) {
-    std::optional<std::string> entry = i < lines.size() ? readableEntry(lines[i]) : std::nullopt;
-    if (!entry) {
-      ++read.unreadLines;
-      replaced[i / kListLength] = true;
-      entry = defaults[i];
+    if (i < lines.size() && readableEntry(lines[i])) {
+      read.entries[i] = lines[i];
+      continue;
     }
-    read.entries[i] = std::move(*entry);
+    ++read.unreadLines;
+    replaced[i / kListLength] = true;
+    read.entries[i] = defaults[i];
   }
   // A default entry taken in the middle of a list would stand out of order.
   for (int list = 0; list < 2; ++list) {

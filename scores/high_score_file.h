@@ -6,7 +6,6 @@
 #include <array>
 #include <cstddef>
 #include <limits>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,14 +40,16 @@ std::vector<std::string> highScoreLines(const std::string& text,
 std::string entryName(const std::string& entry);
 std::string entryScoreText(const std::string& entry);
 
-// A line of the file as the lists may hold it: a storable name (cut to the
-// longest name the name boxes take) and a score that is a whole number fitting a
-// score; nullopt for a line without "¤" or with any other score.
-std::optional<std::string> readableEntry(const std::string& line);
+// Whether a line of the file is an entry: a name, "¤", and a score that is a
+// whole number fitting a score.
+bool readableEntry(const std::string& line);
 
-// The twenty entries of a high score file's text. A line that is missing or
-// not an entry takes the default entry of its place; a list that had to take
-// one is put back in order, best first.
+// An entry as the lists in memory hold it: its name storable (storableName).
+std::string storableEntry(const std::string& entry);
+
+// The twenty entries of a high score file's text, as the file holds them. A
+// line that is missing or not an entry takes the default entry of its place; a
+// list that had to take one is put back in order, best first.
 struct ReadHighScores {
   std::array<std::string, 2 * kListLength> entries;
   int unreadLines = 0;

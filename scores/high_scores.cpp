@@ -26,10 +26,11 @@ constexpr int kNameWidth = 16;
 HighScores::HighScores(std::string path, const IniInfo& ini, Prompts& prompts)
     : path_(std::move(path)), ini_(ini), prompts_(prompts) {}
 
+// Names longer than the name boxes take are cut on the way in.
 void HighScores::setLists(const std::array<std::string, 2 * kListLength>& entries) {
   for (int i = 0; i < kListLength; ++i) {
-    lstHSTS[i] = entries[i];
-    lstBMoV[i] = entries[kListLength + i];
+    lstHSTS[i] = storableEntry(entries[i]);
+    lstBMoV[i] = storableEntry(entries[kListLength + i]);
   }
 }
 

@@ -29,6 +29,14 @@ Dürfen wir das?</translation>
         <source>Thank You</source>
         <translation>Vielen Dank</translation>
     </message>
+    <message>
+        <source>Tumblepip keeps its settings and high scores in the folder %1, but a file stands in its place. Move or rename that file, then start Tumblepip again.</source>
+        <translation>Tumblepip bewahrt seine Einstellungen und Bestenlisten im Ordner %1 auf, doch an seiner Stelle steht eine Datei. Verschieben oder benennen Sie diese Datei um und starten Sie Tumblepip dann erneut.</translation>
+    </message>
+    <message>
+        <source>Tumblepip cannot create the folder %1 for its settings and high scores: %2. Start Tumblepip again once the folder can be made.</source>
+        <translation>Tumblepip kann den Ordner %1 für seine Einstellungen und Bestenlisten nicht anlegen: %2. Starten Sie Tumblepip erneut, sobald der Ordner angelegt werden kann.</translation>
+    </message>
 </context>
 <context>
     <name>Coach</name>
@@ -184,6 +192,26 @@ Dürfen wir das?</translation>
     <message>
         <source>Way To Go !!!</source>
         <translation>Stark gemacht !!!</translation>
+    </message>
+    <message>
+        <source>Tumblepip could not save the high scores in %1: %2.
+
+The lists keep their new entries while the game runs, and saving them is tried again with the next high score.</source>
+        <translation>Tumblepip konnte die Bestenlisten nicht in %1 speichern: %2.
+
+Die Listen behalten ihre neuen Einträge, solange das Spiel läuft, und mit dem nächsten Bestwert wird das Speichern erneut versucht.</translation>
+    </message>
+    <message>
+        <source>The high score file %1 is damaged, and it could not be kept aside (%2). The entries that could be read are used; the others are back to the default lists.</source>
+        <translation>Die Bestenlisten-Datei %1 ist beschädigt und konnte nicht beiseitegelegt werden (%2). Die lesbaren Einträge werden verwendet; die übrigen stammen wieder aus den Standardlisten.</translation>
+    </message>
+    <message>
+        <source>The high score file %1 was damaged. It has been kept as %2; the entries that could be read are kept, the others are back to the default lists.</source>
+        <translation>Die Bestenlisten-Datei %1 war beschädigt. Sie wurde als %2 aufbewahrt; die lesbaren Einträge bleiben erhalten, die übrigen stammen wieder aus den Standardlisten.</translation>
+    </message>
+    <message>
+        <source>The high score file %1 cannot be read (%2). The game starts with the default lists and leaves the file as it is.</source>
+        <translation>Die Bestenlisten-Datei %1 kann nicht gelesen werden (%2). Das Spiel beginnt mit den Standardlisten und lässt die Datei, wie sie ist.</translation>
     </message>
 </context>
 <context>
@@ -398,6 +426,45 @@ Alle Rechte vorbehalten.</translation>
     <message>
         <source>Help</source>
         <translation>Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>In place of the settings file %1 there was a folder or something else that is not a file. It has been moved to %2, and the game starts with its default settings.</source>
+        <translation>An der Stelle der Einstellungsdatei %1 stand ein Ordner oder etwas anderes, das keine Datei ist. Es wurde nach %2 verschoben, und das Spiel beginnt mit seinen Standardeinstellungen.</translation>
+    </message>
+    <message>
+        <source>In place of the settings file %1 there is a folder or something else that is not a file, and it could not be moved aside (%2). The game starts with its default settings, and settings changed now are not saved.</source>
+        <translation>An der Stelle der Einstellungsdatei %1 steht ein Ordner oder etwas anderes, das keine Datei ist, und es konnte nicht beiseitegelegt werden (%2). Das Spiel beginnt mit seinen Standardeinstellungen, und jetzt geänderte Einstellungen werden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be read (%2). The game starts with its default settings and leaves the file as it is; settings changed now are not saved.</source>
+        <translation>Die Einstellungsdatei %1 kann nicht gelesen werden (%2). Das Spiel beginnt mit seinen Standardeinstellungen und lässt die Datei, wie sie ist; jetzt geänderte Einstellungen werden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Back to their defaults: %1.</source>
+        <translation>Wieder auf dem Standardwert: %1.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged, and no copy of it could be made (%2). The settings that could be read are used; the others take their defaults.</source>
+        <translation>Die Einstellungsdatei %1 ist beschädigt, und es konnte keine Kopie von ihr angelegt werden (%2). Die lesbaren Einstellungen werden verwendet; die übrigen erhalten ihre Standardwerte.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 was damaged. It has been copied to %2; the settings that could be read are kept, the others are back to their defaults.</source>
+        <translation>Die Einstellungsdatei %1 war beschädigt. Sie wurde nach %2 kopiert; die lesbaren Einstellungen bleiben erhalten, die übrigen sind wieder auf ihren Standardwerten.</translation>
+    </message>
+    <message>
+        <source>The file itself could not be repaired (%1).</source>
+        <translation>Die Datei selbst konnte nicht repariert werden (%1).</translation>
+    </message>
+    <message>
+        <source>Tumblepip could not save the setting &quot;%1&quot; in %2: %3.
+
+The game goes on with the new value, but it is lost when the game closes. Other settings that cannot be saved are not mentioned again until the next start.</source>
+        <translation>Tumblepip konnte die Einstellung „%1“ nicht in %2 speichern: %3.
+
+Das Spiel läuft mit dem neuen Wert weiter, doch er geht verloren, wenn das Spiel endet. Weitere Einstellungen, die sich nicht speichern lassen, werden bis zum nächsten Start nicht mehr gemeldet.</translation>
     </message>
 </context>
 <context>

@@ -10,7 +10,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <filesystem>
 
 #include "scores/day_number.h"
@@ -35,9 +38,13 @@ using ::testing::IsEmpty;
 
 const std::string kSep = "\xC2\xA4";  // "¤"
 
+// The rows as they read, without the invisible marks that keep each name apart.
 std::vector<std::string> shownLines(const QTextEdit* box) {
   std::vector<std::string> lines;
-  for (const QString& line : box->toPlainText().split('\n', Qt::SkipEmptyParts)) lines.push_back(line.toStdString());
+  for (QString line : box->toPlainText().split('\n', Qt::SkipEmptyParts)) {
+    for (const char16_t mark : {u'\u200E', u'\u2068', u'\u2069'}) line.remove(QChar(mark));
+    lines.push_back(line.toStdString());
+  }
   return lines;
 }
 
@@ -150,8 +157,11 @@ TEST(HighRollersWindow, ResetListAskedNoKeepsEverythingAndYesRestoresTheDefaults
   }
 }
 
-TEST(HighRollersWindow, AMissingOrShortFileIsAnErrorOfTheWindow) {
+// A file gone or spoilt while the game runs is no fault of the game: the
+// window shows the lists the game holds, and ends nothing.
+TEST(HighRollersWindow, AMissingOrShortFileShowsTheListsTheGameHolds) {
   AppFixture f;
+  f.app->highScores->lstHSTS[0] = "Ann" + kSep + "9000";
   std::string nineteenLines;
   for (int i = 0; i < 19; ++i) nineteenLines += "A" + kSep + "100\r\n";
   for (const std::optional<std::string>& content : {std::optional<std::string>(), std::optional(nineteenLines)}) {
@@ -160,9 +170,63 @@ TEST(HighRollersWindow, AMissingOrShortFileIsAnErrorOfTheWindow) {
     if (content) f.data.write("Tumblepip/highscores.dat", *content);
     FrmHighRollers window(*f.app);
     CapturedErrors errors;
-    const std::string report = errors.reportOf([&] { window.PopulateHighScoreBoxes(); });
-    EXPECT_THAT(report, ::testing::HasSubstr("  Call Stack: frmHighRollers.PopulateHighScoreBoxes(")) << report;
+    EXPECT_EQ(errors.reportOf([&] { window.PopulateHighScoreBoxes(); }), "");
+    EXPECT_EQ(shownLines(window.txtHSTSList)[0], "Ann.............9000");
+    EXPECT_EQ(shownLines(window.txtBMoVList)[9], "Juniper.........1050");
   }
+}
+
+// Where each logical position of a row lies across the box, in pixels.
+std::vector<qreal> positionsOf(const QTextEdit* box, int row) {
+  const QTextBlock block = box->document()->findBlockByNumber(row);
+  const QTextLine line = block.layout()->lineAt(0);
+  std::vector<qreal> x;
+  for (int i = 0; i <= block.length() - 1; ++i) x.push_back(line.cursorToX(i));
+  return x;
+}
+
+// A right-to-left name stays on the left of its dots and score, and a row
+// stays one row whatever control characters or direction marks its name holds.
+TEST(HighRollersWindow, RightToLeftAndControlCharactersNeitherTurnNorBreakARow) {
+  AppFixture f;
+  std::vector<std::string> turns = entries("T", 2000);
+  turns[0] = "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D" + kSep + "1900";    // Hebrew, right to left
+  turns[1] = "\xD8\xB3\xD8\xA7\xD8\xB1\xD8\xA9 7" + kSep + "1800";  // Arabic and a digit
+  turns[2] =
+      "\xE2\x80\xAE"
+      "Evil\xE2\x81\xA9"
+      "End" +
+      kSep + "1700";                                     // an override and a stray isolate end
+  turns[3] = "Two\xE2\x80\xA9Rows" + kSep + "1600";      // a paragraph separator
+  turns[4] = "Bell\x07\x1B[31mRed" + kSep + "1500";      // control characters
+  turns[5] = std::string(100'000, 'Q') + kSep + "1400";  // a hundred thousand characters
+  f.data.write("Tumblepip/highscores.dat", customFile(turns, entries("M", 3000)));
+  DialogScript dialogs;
+  dialogs.then<FrmHighRollers>([&](FrmHighRollers& d) {
+    EXPECT_EQ(d.txtHSTSList->document()->blockCount(), 11);  // ten rows and the empty end
+    const std::vector<std::string> shown = shownLines(d.txtHSTSList);
+    ASSERT_EQ(shown.size(), 10u);
+    EXPECT_EQ(shown[2], "EvilEnd.........1700");
+    EXPECT_EQ(shown[3], "Two\xEF\xBF\xBDRows........1600");
+    EXPECT_EQ(shown[4], "Bell\xEF\xBF\xBD\xEF\xBF\xBD[31mRed...1500");
+    EXPECT_EQ(shown[5], std::string(19, 'Q') +
+                            "\xE2\x80\xA6"
+                            "1400");
+    for (int row = 0; row < 6; ++row) {
+      SCOPED_TRACE(row);
+      const QString text = d.txtHSTSList->document()->findBlockByNumber(row).text();
+      const int dots = static_cast<int>(text.lastIndexOf(QChar(0x2069))) + 1;
+      const int score = static_cast<int>(text.size()) - 4;
+      const std::vector<qreal> x = positionsOf(d.txtHSTSList, row);
+      // Left to right: every part of the name, then the dots, then the score.
+      for (int i = 0; i < dots; ++i) EXPECT_LE(x[static_cast<size_t>(i)], x[static_cast<size_t>(dots)] + 0.5) << i;
+      EXPECT_LE(x[static_cast<size_t>(dots)], x[static_cast<size_t>(score)]);
+      EXPECT_LT(x[static_cast<size_t>(score)], x[static_cast<size_t>(score) + 4]);
+    }
+    click(d.cmdOK);
+  });
+  click(control<PipButton>(*f.app->frmMain, "cmdHighRollers"));
+  EXPECT_TRUE(dialogs.finished());
 }
 
 TEST(WayToGoPrompt, NamesThePlayerPlaceAndListAndOnlyYesShowsTheHighRollers) {

@@ -10,9 +10,11 @@
 #include <chrono>
 #include <ctime>
 #include <filesystem>
+#include <functional>
 
 #include "assets/art.h"
 #include "assets/hand_hotspot.h"
+#include "platform/file_io.h"
 #include "platform/pipcore_binding.h"
 #include "scores/high_score_file.h"
 #include "shell/clickable_label.h"
@@ -177,29 +179,170 @@ TEST(Startup, TemporariesLeftByACrashedWriteAreRemoved) {
   EXPECT_TRUE(std::filesystem::exists(f.dataFile("highscores.dat")));
 }
 
-// A damaged line stops the game at start, before any game could be lost to it.
-TEST(Startup, ADamagedHighScoreLineIsReportedAtStart) {
-  std::string lists = defaultHighScoreText();
-  lists.replace(lists.find("1450"), 4, "2147483648");
+// ---- Damaged files at start: kept aside, read as far as they go, told once ----
+
+const std::string kSep = "\xC2\xA4";
+
+// The player's own lists, which no damage to the settings may cost them.
+std::string ownLists() {
+  std::string text;
+  for (int i = 0; i < 20; ++i) text += "Ann" + kSep + std::to_string(5000 - i * 50) + "\r\n";
+  return text;
+}
+
+// A returning player's settings, with `line` among them; `end` ends each line.
+std::string settingsWith(const std::string& line, const std::string& end = "\r\n",
+                         const std::string& header = "[Info]") {
+  return header + end + "HighScoreVersion=3" + end + "Scanned=True" + end +
+         "LastUpdateCheck=" + std::to_string(std::time(nullptr)) + end + line + end;
+}
+
+std::string today() { return damagedCopyName("", std::time(nullptr)).substr(std::string(".damaged-").size()); }
+
+struct StartCase {
+  const char* what;
+  std::function<void(const TempFolder&)> prepare;
+  bool settingsDamaged;
+  bool listsDamaged;
+  // The first single-turn entry once the game is up.
+  std::string firstEntry;
+  bool sortDice;
+};
+
+class DamagedFilesAtStart : public testing::TestWithParam<StartCase> {};
+
+TEST_P(DamagedFilesAtStart, KeepTheListsAndACopyAndAreToldOnceAndTheGameStarts) {
+  const StartCase& c = GetParam();
+  std::string settingsBefore;
+  std::string listsBefore;
+  AppFixture f([&](const TempFolder& data) {
+    c.prepare(data);
+    settingsBefore = data.read("Tumblepip/Tumblepip.ini");
+    listsBefore = data.read("Tumblepip/highscores.dat");
+  });
+
+  EXPECT_TRUE(f.app->frmMain->isVisible());
+  const std::string settingsCopy = f.dataFile("Tumblepip.ini.damaged-" + today());
+  const std::string listsCopy = f.dataFile("highscores.dat.damaged-" + today());
+  EXPECT_EQ(std::filesystem::exists(settingsCopy), c.settingsDamaged);
+  EXPECT_EQ(std::filesystem::exists(listsCopy), c.listsDamaged);
+  if (c.settingsDamaged && std::filesystem::is_regular_file(settingsCopy)) {
+    EXPECT_EQ(readFile(settingsCopy), settingsBefore);
+  }
+  if (c.listsDamaged) EXPECT_EQ(readFile(listsCopy), listsBefore);
+  // The lists survive: no damage to the settings resets them.
+  if (!c.listsDamaged) EXPECT_EQ(f.data.read("Tumblepip/highscores.dat"), listsBefore);
+  EXPECT_EQ(f.app->highScores->lstHSTS[0], c.firstEntry);
+  EXPECT_EQ(f.app->settings->SortDice(), c.sortDice);
+  EXPECT_EQ(f.app->settings->HSVersion(), 3);
+
+  // One message box names every damaged file and its copy. (With the settings
+  // lost, the first start's questions come again.)
+  std::vector<ScriptedPrompts::Shown> aboutFiles;
+  for (const ScriptedPrompts::Shown& shown : f.prompts.shown) {
+    if (shown.text.find(".damaged-") != std::string::npos) aboutFiles.push_back(shown);
+  }
+  ASSERT_EQ(aboutFiles.size(), c.settingsDamaged || c.listsDamaged ? 1u : 0u);
+  if (aboutFiles.empty()) {
+    EXPECT_THAT(f.prompts.shown, testing::IsEmpty());
+    return;
+  }
+  const std::string& told = aboutFiles[0].text;
+  EXPECT_EQ(aboutFiles[0].icon, MsgIcon::Exclamation);
+  if (c.settingsDamaged) EXPECT_THAT(told, testing::HasSubstr(settingsCopy));
+  if (c.listsDamaged) EXPECT_THAT(told, testing::HasSubstr(listsCopy));
+}
+
+void put(const TempFolder& data, const std::string& settings, const std::string& lists) {
+  data.write("Tumblepip/Tumblepip.ini", settings);
+  data.write("Tumblepip/highscores.dat", lists);
+}
+
+std::string listsWithLine(int line, const std::string& entry) {
+  std::string text;
+  for (int i = 0; i < 20; ++i) text += (i == line ? entry : "Ann" + kSep + std::to_string(5000 - i * 50)) + "\r\n";
+  return text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedFilesAtStart,
+    testing::Values(
+        // Lone CRs are line ends: every setting is read, nothing is lost, nothing to say.
+        StartCase{"SettingsWithLoneCrLineEnds",
+                  [](const TempFolder& d) { put(d, settingsWith("SortDice=False", "\r"), ownLists()); }, false, false,
+                  "Ann" + kSep + "5000", false},
+        StartCase{"SettingsWithANulBeforeEachLineEnd",
+                  [](const TempFolder& d) {
+                    put(d, withNuls(settingsWith("SortDice=False", "@\r\n", "[Info]")), ownLists());
+                  },
+                  true, false, "Ann" + kSep + "5000", false},
+        StartCase{"SettingsWithANulInTheHeader",
+                  [](const TempFolder& d) {
+                    put(d, settingsWith("SortDice=False", "\r\n", withNuls("[Info@]")), ownLists());
+                  },
+                  true, false, "Ann" + kSep + "5000", false},
+        StartCase{"AFolderInPlaceOfTheSettings",
+                  [](const TempFolder& d) {
+                    d.write("Tumblepip/Tumblepip.ini/notes.txt", "mine");
+                    d.write("Tumblepip/highscores.dat", ownLists());
+                  },
+                  true, false, "Ann" + kSep + "5000", true},
+        StartCase{"AWordForABoolean", [](const TempFolder& d) { put(d, settingsWith("SortDice=yes"), ownLists()); },
+                  true, false, "Ann" + kSep + "5000", true},
+        StartCase{"AWordForTheHighScoreVersion",
+                  [](const TempFolder& d) {
+                    put(d,
+                        "[Info]\r\nHighScoreVersion=three\r\nScanned=True\r\nLastUpdateCheck=" +
+                            std::to_string(std::time(nullptr)) + "\r\n",
+                        ownLists());
+                  },
+                  true, false, "Ann" + kSep + "5000", true},
+        StartCase{"SettingsBeyondAMegabyte",
+                  [](const TempFolder& d) {
+                    put(d, settingsWith("Junk=" + std::string(2'000'000, 'j') + "\r\nSortDice=False"), ownLists());
+                  },
+                  true, false, "Ann" + kSep + "5000", false},
+        StartCase{"AnEntryWithoutTheSign",
+                  [](const TempFolder& d) { put(d, settingsWith("SortDice=True"), listsWithLine(2, "Corvo1400")); },
+                  false, true, "Ann" + kSep + "5000", true},
+        StartCase{"AScoreBeyond32Bits",
+                  [](const TempFolder& d) {
+                    put(d, settingsWith("SortDice=True"), listsWithLine(0, "Tansy" + kSep + "2147483648"));
+                  },
+                  false, true, "Ann" + kSep + "4950", true},
+        StartCase{"HighScoresWithLoneCrLineEnds",
+                  [](const TempFolder& d) {
+                    std::string lists = ownLists();
+                    for (size_t at = lists.find("\r\n"); at != std::string::npos; at = lists.find("\r\n", at))
+                      lists.erase(at + 1, 1);
+                    put(d, settingsWith("SortDice=True"), lists);
+                  },
+                  false, false, "Ann" + kSep + "5000", true},
+        StartCase{"BothFiles",
+                  [](const TempFolder& d) { put(d, settingsWith("SortDice=yes"), listsWithLine(19, "Corvo1400")); },
+                  true, true, "Ann" + kSep + "5000", true}),
+    [](const testing::TestParamInfo<StartCase>& param) { return param.param.what; });
+
+// Told before any question is asked: without its folder the game can keep nothing.
+TEST(Startup, ADataFolderThatIsAFileIsToldBeforeAnyQuestion) {
   TempFolder data;
   ScopedDataHome home(data.path());
-  data.write("Tumblepip/Tumblepip.ini", "[Info]\r\nHighScoreVersion=3\r\nScanned=True\r\nLastUpdateCheck=" +
-                                            std::to_string(std::time(nullptr)) + "\r\n");
-  data.write("Tumblepip/highscores.dat", lists);
+  data.write("Tumblepip", "not a folder");
   ScriptedPrompts prompts;
   GuiTestPacer pacer;
   SeededDice dice;
   App app(AppParts{.prompts = &prompts, .pacer = &pacer, .dice = &dice});
 
   CapturedErrors errors;
-  const std::string report = errors.reportOf([&] { app.Main(); });
+  bool started = true;
+  EXPECT_EQ(errors.reportOf([&] { started = app.Main(); }), "");
 
-  EXPECT_THAT(report, testing::HasSubstr("Number: 6 "));
-  EXPECT_THAT(report, testing::HasSubstr("Overflow in line 2 of the high score file: 'Tansy\xC2\xA4"
-                                         "2147483648'"));
-  EXPECT_THAT(report, testing::HasSubstr("Call Stack: frmMain.PopulateHSListBoxes("));
-  EXPECT_EQ(data.read("Tumblepip/highscores.dat"), lists);
-  for (QWidget* window : QApplication::topLevelWidgets()) window->hide();
+  EXPECT_FALSE(started);
+  ASSERT_EQ(prompts.shown.size(), 1u);
+  EXPECT_THAT(prompts.shown[0].text,
+              testing::HasSubstr("in the folder " + data.path() + "/Tumblepip, but a file stands in its place"));
+  EXPECT_EQ(data.read("Tumblepip"), "not a folder");
+  EXPECT_FALSE(app.frmMain);
 }
 
 }  // namespace

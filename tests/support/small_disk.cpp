@@ -44,10 +44,11 @@ void SmallDisk::mount() {
 SmallDisk::~SmallDisk() {
   freeUp();
   if (mounted_) ::umount2(path_.c_str(), MNT_DETACH);
-  if (ownFolder_) {
-    std::error_code ec;
+  std::error_code ec;
+  if (ownFolder_)
     std::filesystem::remove_all(path_, ec);
-  }
+  else
+    ::rmdir(path_.c_str());  // its owner may have tried while the disk was on it
 }
 
 void SmallDisk::fill() {

@@ -17,7 +17,7 @@ class SmallDisk {
  public:
   // On a fresh folder of its own.
   SmallDisk();
-  // On `folder`, which must exist and be empty; the folder is left in place.
+  // On `folder`, which must exist and be empty; it is left in place unless it is empty by then.
   explicit SmallDisk(const std::string& folder);
   ~SmallDisk();
   SmallDisk(const SmallDisk&) = delete;
