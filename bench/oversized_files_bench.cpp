@@ -1,23 +1,28 @@
 // Damaged and oversized files: a 50 MB high score file without line breaks, a
-// 5 MB name in a high score line, a 50 MB argument value in an error report.
-// Each must be read or refused in bounded time and memory; the counters give
-// the report's size and the process's peak memory after the run.
+// 5 MB name in a high score line, a 50 MB argument value in an error report,
+// a 200 MB settings file. Each must be read or set aside in bounded time and
+// memory; the counters give the report's size and the process's peak memory
+// after the run.
 
 #include <unistd.h>
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "diagnostics/error_in.h"
 #include "diagnostics/error_report.h"
+#include "game/game_state.h"
 #include "platform/prompts.h"
 #include "resident_memory.h"
 #include "scores/high_score_file.h"
 #include "scores/high_scores.h"
+#include "settings/game_settings.h"
 #include "settings/ini_info.h"
+#include "settings/settings_check.h"
 
 namespace {
 
@@ -95,6 +100,47 @@ void BM_HighScoreLineWithA5MBName(benchmark::State& state) {
   loadHighScores(state, text);
 }
 BENCHMARK(BM_HighScoreLineWithA5MBName)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Every key the game reads, after 200 MB of one value: found, in bounded
+// memory (peak MB), and at start the file is kept aside and rewritten small.
+void BM_SettingsFileOf200MB(benchmark::State& state) {
+  const std::string path = scratchFile("Tumblepip.ini");
+  const std::string data = std::filesystem::path(path).parent_path().string();
+  {
+    std::ofstream out(path, std::ios::binary);
+    out << "[Info]\nScanned=True\nJunk=";
+    const std::string block(1u << 20, 'j');
+    for (int i = 0; i < 200; ++i) out << block;
+    out << "\nHighScoreVersion=3\nSortDice=False\n";
+  }
+  // As at a real start, the file dates from an earlier session.
+  std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+  const bool checking = state.range(0) != 0;
+  bool sortDice = true;
+  for (auto _ : state) {
+    if (checking) {
+      state.PauseTiming();
+      std::filesystem::copy_file(path, path + ".keep");
+      state.ResumeTiming();
+      benchmark::DoNotOptimize(tp::checkSettingsFile(path));
+      state.PauseTiming();
+      std::filesystem::rename(path + ".keep", path);
+      for (const auto& entry : std::filesystem::directory_iterator(data)) {
+        if (entry.path().filename().string().find(".damaged-") != std::string::npos) std::filesystem::remove(entry);
+      }
+      state.ResumeTiming();
+    } else {
+      tp::GameState game;
+      const tp::IniInfo ini(path);
+      const tp::GameSettings settings(ini, data, data + "/", game);
+      sortDice = settings.SortDice();
+    }
+  }
+  std::filesystem::remove_all(data);
+  state.counters["SortDice read"] = sortDice ? 0 : 1;
+  state.counters["peak MB"] = peakMegabytes();
+}
+BENCHMARK(BM_SettingsFileOf200MB)->ArgName("set_aside")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_ErrorReportWithA50MBArgument(benchmark::State& state) {
   const std::string huge(50u << 20, 'y');

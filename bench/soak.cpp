@@ -1,9 +1,11 @@
-// Soak: a million lab games, then two thousand games of computer players in
-// the real window (offscreen, "Same Game" after each), sampling the resident
-// memory as they go. Both must stay flat once warmed up: nothing may be kept
-// per game, and one game must not start inside the last one's call stack.
+// Soak: first kill -9 during high score resets, in a loop of their own and in
+// the game's start, and no kill may leave the file missing or cut off; then a
+// million lab games, then two thousand games of computer players in the real
+// window (offscreen, "Same Game" after each), sampling the resident memory as
+// they go. Both must stay flat once warmed up: nothing may be kept per game,
+// and one game must not start inside the last one's call stack.
 //
-//   tumblepip_soak [--lab-games N] [--window-games N]
+//   tumblepip_soak [--reset-kills N] [--startup-kills N] [--lab-games N] [--window-games N]
 
 #include <QApplication>
 #include <cstdint>
@@ -14,6 +16,7 @@
 #include <vector>
 
 #include "arguments.h"
+#include "reset_kills.h"
 #include "resident_memory.h"
 #include "shell/app.h"
 #include "support/app_fixture.h"
@@ -103,11 +106,16 @@ bool soakWindow(long games) {
 using tp::bench::argument;
 
 int main(int argc, char** argv) {
+  const long resetKills = argument(argc, argv, "--reset-kills", 1000);
+  const long startupKills = argument(argc, argv, "--startup-kills", 200);
   const long labGames = argument(argc, argv, "--lab-games", 1000000);
   const long windowGames = argument(argc, argv, "--window-games", 2000);
+  // The kills fork, so they come before any thread of Qt or the lab exists.
+  const bool resetsWhole = resetKills <= 0 || tp::bench::soakResetKills(resetKills);
+  const bool startsWhole = startupKills <= 0 || tp::bench::soakStartupKills(startupKills);
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication qapp(argc, argv);
   const bool labFlat = labGames <= 0 || soakLab(labGames);
   const bool windowFlat = windowGames <= 0 || soakWindow(windowGames);
-  return labFlat && windowFlat ? 0 : 1;
+  return resetsWhole && startsWhole && labFlat && windowFlat ? 0 : 1;
 }

@@ -32,19 +32,23 @@ std::string readableText(std::string_view bytes) {
 }
 
 void InfoDigest::feed(std::string_view bytes) {
-  for (char c : bytes) {
-    if (done()) return;
-    if (c == '\0') continue;
+  constexpr std::string_view kStops("\r\n\0", 3);
+  while (!bytes.empty() && !done()) {
     if (afterCr_) {
       afterCr_ = false;
-      if (c == '\n') continue;  // the LF of a CR LF
+      if (bytes.front() == '\n') {  // the LF of a CR LF
+        bytes.remove_prefix(1);
+        continue;
+      }
     }
-    if (c == '\r' || c == '\n') {
-      afterCr_ = c == '\r';
-      endLine();
-      continue;
-    }
-    if (line_.size() < kDigestLine) line_ += c;
+    const std::size_t stop = bytes.find_first_of(kStops);
+    if (line_.size() < kDigestLine) line_.append(bytes.substr(0, std::min(stop, kDigestLine - line_.size())));
+    if (stop == std::string_view::npos) return;
+    const char c = bytes[stop];
+    bytes.remove_prefix(stop + 1);
+    if (c == '\0') continue;
+    afterCr_ = c == '\r';
+    endLine();
   }
 }
 

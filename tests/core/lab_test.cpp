@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <set>
@@ -28,6 +29,7 @@
 #include "game/solver/roll_outcomes.h"
 #include "pipcore/die_generator.h"
 #include "support/sim_run.h"
+#include "support/small_disk.h"
 #include "support/temp_folder.h"
 #include "tools/lab/blocks.h"
 #include "tools/lab/lab.h"
@@ -625,6 +627,74 @@ TEST(StrategyLabCommand, AFileThatCannotBeWrittenStopsTheRunBeforeItPlays) {
   }
 }
 
+// A study whose result went nowhere has failed: a full standard output ends
+// the run with status 1 and says so, whatever the study prints.
+TEST(StrategyLabCommand, AStandardOutputThatTakesNothingEndsTheRunWithStatus1) {
+  for (const char* study :
+       {"--players Normal,Cautious --games 20 --seed 1", "--players Normal,Cautious --games 20 --log",
+        "--players Normal,Cautious --games 20 --json", "--turns 500 --style Genius --seed 1",
+        "--matrix --players Normal,Moron --games 10 --seed 1 --json"}) {
+    SCOPED_TRACE(study);
+    const Outcome run = runSim(std::string(study) + " >/dev/full");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(run.err, HasSubstr("tumblepip-sim: cannot write the standard output: No space left on device"));
+  }
+}
+
+// Every result file is written whole or not at all: on a full disk the run
+// ends with status 1 and the reason, a new file is not left cut off or empty,
+// an old one keeps every byte, and no temporary file stays behind.
+TEST(StrategyLabCommand, AResultFileThatDoesNotFitLeavesNothingHalfWritten) {
+  struct Output {
+    const char* study;
+    const char* option;
+    const char* file;
+  };
+  const std::vector<Output> outputs = {
+      {"--players Normal,Cautious,Fearless --games 200 --seed 1", "--plot", "games.svg"},
+      {"--players Normal,Cautious,Fearless --games 200 --seed 1", "--plot", "games.png"},
+      {"--players Normal,Cautious --games 50 --seed 1", "--csv", "games.csv"},
+      {"--turns 2000 --style Fearless --seed 1", "--plot", "turns.svg"},
+      {"--turns 2000 --style Fearless --seed 1", "--csv", "turns.csv"},
+      {"--matrix --players Normal,Cautious,Moron --games 10 --seed 1", "--plot", "matrix.png"},
+      {"--matrix --players Normal,Cautious,Moron --games 10 --seed 1", "--csv", "matrix.csv"},
+  };
+  test::SmallDisk disk;
+  for (const bool existing : {false, true}) {
+    for (const Output& output : outputs) {
+      SCOPED_TRACE(std::string(output.study) + " " + output.option + " " + output.file +
+                   (existing ? " over an older file" : ""));
+      const std::string file = disk.path() + "/" + output.file;
+      if (existing) std::ofstream(file) << "an older result";
+      disk.fill();
+      const Outcome run = runSim(std::string(output.study) + " " + output.option + " '" + file + "'");
+      disk.freeUp();
+      EXPECT_EQ(run.status, 1);
+      // Without a disk of its own, the lab's standard error is a file that cannot grow either.
+      if (disk.mounted()) EXPECT_THAT(run.err, HasSubstr("cannot write " + file + ": " + disk.fullReason()));
+      if (existing)
+        EXPECT_EQ(test::readFile(file), "an older result");
+      else
+        EXPECT_FALSE(std::filesystem::exists(file));
+      std::vector<std::string> left;
+      for (const auto& entry : std::filesystem::directory_iterator(disk.path())) {
+        if (entry.path().filename() != ".filler" && entry.path().string() != file) left.push_back(entry.path());
+      }
+      EXPECT_THAT(left, testing::IsEmpty());
+      std::filesystem::remove(file);
+    }
+  }
+}
+
+TEST(StrategyLabCommand, AReadOnlyDiskStopsTheRunBeforeItPlaysAndSaysSo) {
+  test::SmallDisk disk;
+  if (!disk.readOnly()) GTEST_SKIP() << disk.why();
+  const Outcome run = runSim("--players Normal,Cautious --games 20000 --csv '" + disk.path() + "/table.csv'");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_THAT(run.err, HasSubstr("cannot write " + disk.path() + "/table.csv: Read-only file system"));
+}
+
 TEST(StrategyLabCommand, PlotsArePicturesOfTheRequestedSizeThatQtReadsBack) {
   int argc = 1;
   char name[] = "core_tests";
@@ -702,6 +772,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadCall{"SeedWithSuffix", "--players Normal,Moron --seed 12x", "not a number for --seed: 12x"},
         BadCall{"SeedWithPlus", "--players Normal,Moron --seed +5", "not a number for --seed: +5"},
         BadCall{"GamesPastInt", "--players Normal,Moron --games 4294967297", "--games must be from 1 to"},
+        // Beyond 64 bits the message still gives the option's own range.
+        BadCall{"GamesPastInt64", "--players Normal,Moron --games 99999999999999999999",
+                "--games must be from 1 to 2147483647"},
+        BadCall{"GamesBelowInt64", "--players Normal,Moron --games -99999999999999999999",
+                "--games must be at least 1"},
+        BadCall{"TargetPastInt64", "--players Normal,Moron --target 99999999999999999999", "--target is 5000 or 10000"},
+        BadCall{"TurnsPastInt64", "--turns 99999999999999999999 --style Normal",
+                "--turns must be from 1 to 1099511627776"},
         BadCall{"NegativeGames", "--players Normal,Moron --games -1", "--games must be at least 1"},
         BadCall{"TargetWrapsTo5000", "--players Normal,Moron --target 4294972296", "--target is 5000 or 10000"},
         BadCall{"BreakInWrapsTo500", "--players Normal,Moron --breakin 4294967796", "--breakin is 500 or 1000"},

@@ -1,13 +1,18 @@
-// The high score file: any file either loads or is refused with an error report;
-// loaded lists are written and read back the same, and an offered score keeps
-// each list ten entries long and in order. Input: the file, NUL, a name, NUL, a score.
+// The high score file: any file loads, never with an error report: a damaged
+// one is kept aside byte for byte, its readable entries stay, and the file it
+// leaves reads whole. Loaded lists are written and read back the same, and an
+// offered score keeps each list ten entries long and in order.
+// Input: the file, NUL, a name, NUL, a score.
 
 #include <algorithm>
 #include <array>
+#include <ctime>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "fuzz_support.h"
+#include "platform/file_io.h"
 #include "platform/prompts.h"
 #include "scores/high_score_file.h"
 #include "scores/high_scores.h"
@@ -46,23 +51,37 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace tp;
   const auto in = fuzz::parts(data, size, 3);
-  const std::string path = fuzz::scratchFolder() + "/highscores.dat";
-  std::filesystem::remove(path);
+  const std::string folder = fuzz::scratchFolder() + "/scores";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  const std::string path = folder + "/highscores.dat";
   fuzz::writeFile(path, in[0]);
-  const IniInfo ini(fuzz::scratchFolder() + "/Tumblepip.ini");
+  const IniInfo ini(folder + "/Tumblepip.ini");
   AnsweringPrompts prompts;
 
   HighScores scores(path, ini, prompts);
   try {
     scores.PopulateHSListBoxes();
   } catch (const fuzz::Refused&) {
-    return 0;  // a damaged file is reported at once
+    FUZZ_CHECK(false);  // a damaged file is no fault of the program
   }
   for (const auto* list : {&scores.lstHSTS, &scores.lstBMoV}) {
     for (const std::string& entry : *list) {
       FUZZ_CHECK(storableName(entryName(entry)) == entryName(entry));
       (void)toWholeNumber(entryScoreText(entry));  // loaded means every score reads
     }
+  }
+  // Every entry of the file's twenty lines stays (cut to a storable name), whatever else was damaged.
+  const std::vector<std::string> lines = highScoreLines(std::string(in[0]), 20);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (!readableEntry(lines[i])) continue;
+    const auto& list = i < 10 ? scores.lstHSTS : scores.lstBMoV;
+    FUZZ_CHECK(std::find(list.begin(), list.end(), storableEntry(lines[i])) != list.end());
+  }
+  // A damaged file was kept aside as it was, and what it left reads whole.
+  if (readHighScoreText(std::string(in[0])).unreadLines > 0) {
+    FUZZ_CHECK(readWholeFile(damagedCopyName(path, std::time(nullptr))) == std::string(in[0]));
+    FUZZ_CHECK(readHighScoreText(*readWholeFile(path)).unreadLines == 0);
   }
 
   // Written and read back: the same twenty entries.
