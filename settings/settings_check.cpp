@@ -126,20 +126,20 @@ SettingsFileCheck checkSettingsFile(const std::string& path, std::time_t now) {
   std::string reset;
   if (!repaired.keysReset.empty()) {
     reset.append(" ").append(
-        withArgs(translate("Settings", "Back to their defaults: %1."), {joinedKeys(repaired.keysReset)}));
+        withArgs(translate("Settings", "These are back to their defaults: %1."), {joinedKeys(repaired.keysReset)}));
   }
   const std::optional<std::string> copy = keepDamagedCopy(path, now, error);
   if (!copy) {
     check.notice = withArgs(translate("Settings",
                                       "The settings file %1 is damaged, and no copy of it could be made (%2). The "
-                                      "settings that could be read are used; the others take their defaults."),
+                                      "settings that could be read are used."),
                             {path, systemErrorText(error)}) +
                    reset;
     return check;
   }
   check.notice = withArgs(translate("Settings",
-                                    "The settings file %1 was damaged. It has been copied to %2; the settings "
-                                    "that could be read are kept, the others are back to their defaults."),
+                                    "The settings file %1 was damaged. It has been copied to %2, and the "
+                                    "settings that could be read are kept."),
                           {path, *copy}) +
                  reset;
   if (const int failure = writeFileAtomically(path, repaired.text)) {

@@ -443,16 +443,16 @@ Alle Rechte vorbehalten.</translation>
         <translation>Die Einstellungsdatei %1 kann nicht gelesen werden (%2). Das Spiel beginnt mit seinen Standardeinstellungen und lässt die Datei, wie sie ist; jetzt geänderte Einstellungen werden nicht gespeichert.</translation>
     </message>
     <message>
-        <source>Back to their defaults: %1.</source>
-        <translation>Wieder auf dem Standardwert: %1.</translation>
+        <source>These are back to their defaults: %1.</source>
+        <translation>Wieder auf ihrem Standardwert sind: %1.</translation>
     </message>
     <message>
-        <source>The settings file %1 is damaged, and no copy of it could be made (%2). The settings that could be read are used; the others take their defaults.</source>
-        <translation>Die Einstellungsdatei %1 ist beschädigt, und es konnte keine Kopie von ihr angelegt werden (%2). Die lesbaren Einstellungen werden verwendet; die übrigen erhalten ihre Standardwerte.</translation>
+        <source>The settings file %1 is damaged, and no copy of it could be made (%2). The settings that could be read are used.</source>
+        <translation>Die Einstellungsdatei %1 ist beschädigt, und es konnte keine Kopie von ihr angelegt werden (%2). Die lesbaren Einstellungen werden verwendet.</translation>
     </message>
     <message>
-        <source>The settings file %1 was damaged. It has been copied to %2; the settings that could be read are kept, the others are back to their defaults.</source>
-        <translation>Die Einstellungsdatei %1 war beschädigt. Sie wurde nach %2 kopiert; die lesbaren Einstellungen bleiben erhalten, die übrigen sind wieder auf ihren Standardwerten.</translation>
+        <source>The settings file %1 was damaged. It has been copied to %2, and the settings that could be read are kept.</source>
+        <translation>Die Einstellungsdatei %1 war beschädigt. Sie wurde nach %2 kopiert, und die lesbaren Einstellungen bleiben erhalten.</translation>
     </message>
     <message>
         <source>The file itself could not be repaired (%1).</source>
