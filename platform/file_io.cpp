@@ -196,14 +196,21 @@ int replaceableMode(const std::string& target, mode_t& mode) {
   return 0;
 }
 
+// A new temporary file beside `target` ("<file>.XXXXXX"): its descriptor and
+// name, or -1 with errno set.
+int temporaryBeside(const std::string& target, std::string& temp) {
+  temp = target + ".XXXXXX";
+  return mkstemp(temp.data());
+}
+
 }  // namespace
 
 int checkReplaceable(const std::string& path) {
   const std::string target = resolveTarget(path);
   mode_t mode = 0;
   if (const int refused = replaceableMode(target, mode)) return refused;
-  std::string temp = target + ".XXXXXX";
-  const int fd = mkstemp(temp.data());
+  std::string temp;
+  const int fd = temporaryBeside(target, temp);
   if (fd < 0) return errno;
   ::close(fd);
   ::unlink(temp.c_str());
@@ -214,9 +221,8 @@ int writeFileAtomically(const std::string& path, std::string_view bytes) {
   const std::string target = resolveTarget(path);
   mode_t mode = 0644;
   if (const int refused = replaceableMode(target, mode)) return refused;
-
-  std::string temp = target + ".XXXXXX";
-  const int fd = mkstemp(temp.data());
+  std::string temp;
+  const int fd = temporaryBeside(target, temp);
   if (fd < 0) return errno;
   int failure = 0;
   if (!writeAll(fd, bytes) || fchmod(fd, mode) != 0 || fsync(fd) != 0) failure = errno;

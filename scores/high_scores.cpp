@@ -63,16 +63,27 @@ void HighScores::setAside(bool regularFile) {
                         {path(), systemErrorText(error)}));
     return;
   }
-  tellPlayer(withArgs(translate("HighScores",
-                                "The high score file %1 was damaged. It has been kept as %2; the entries that "
-                                "could be read are kept, the others are back to the default lists."),
-                      {path(), *copy}));
-  // A told failure here would be a second message about the same file.
-  failureTold_ = true;
+  // Written whole: the damaged file's tail goes with it.
+  const int failure = writeFileAtomically(path(), listsText());
+  std::string notice = withArgs(translate("HighScores",
+                                          "The high score file %1 was damaged. It has been kept as %2; the entries "
+                                          "that could be read are kept, the others are back to the default lists."),
+                                {path(), *copy});
+  if (failure != 0) {
+    notice.append(" ").append(withArgs(
+        translate("HighScores", "It could not be written again (%1); the lists are kept while the game runs."),
+        {systemErrorText(failure)}));
+  }
+  tellPlayer(notice);
+  unsaved_ = failure != 0;
+  failureTold_ = unsaved_;  // said in this notice already
+}
+
+std::string HighScores::listsText() const {
   std::string text;
   for (const std::string& entry : lstHSTS) text += entry + "\r\n";
   for (const std::string& entry : lstBMoV) text += entry + "\r\n";
-  written(writeFileAtomically(path(), text));
+  return text;
 }
 
 void HighScores::PopulateHSListBoxes() {
@@ -104,12 +115,7 @@ void HighScores::PopulateHSListBoxes() {
 }
 
 void HighScores::WriteHSListsToDisk() {
-  trapped("frmMain.WriteHSListsToDisk", [&] {
-    std::string text;
-    for (const std::string& entry : lstHSTS) text += entry + "\r\n";
-    for (const std::string& entry : lstBMoV) text += entry + "\r\n";
-    written(SaveHighScores(text, path()));
-  });
+  trapped("frmMain.WriteHSListsToDisk", [&] { written(SaveHighScores(listsText(), path())); });
 }
 
 void HighScores::resetToDefaults() {

@@ -62,6 +62,8 @@ class HighScores {
  private:
   void offer(HighScoreList list, const std::string& pName, int32_t pScore, int32_t& i);
   void setLists(const std::array<std::string, 20>& entries);
+  // Both lists as the file holds them: each entry ended by CR LF.
+  std::string listsText() const;
   // After a write of the file: 0, or the errno of the failure.
   void written(int failure);
   // A damaged file, or something else in its place: kept aside, and the player told.

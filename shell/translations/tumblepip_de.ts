@@ -213,6 +213,10 @@ Die Listen behalten ihre neuen Einträge, solange das Spiel läuft, und mit dem 
         <source>The high score file %1 cannot be read (%2). The game starts with the default lists and leaves the file as it is.</source>
         <translation>Die Bestenlisten-Datei %1 kann nicht gelesen werden (%2). Das Spiel beginnt mit den Standardlisten und lässt die Datei, wie sie ist.</translation>
     </message>
+    <message>
+        <source>It could not be written again (%1); the lists are kept while the game runs.</source>
+        <translation>Sie konnte nicht neu geschrieben werden (%1); die Listen bleiben erhalten, solange das Spiel läuft.</translation>
+    </message>
 </context>
 <context>
     <name>Pipcore</name>

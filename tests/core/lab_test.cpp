@@ -671,7 +671,9 @@ TEST(StrategyLabCommand, AResultFileThatDoesNotFitLeavesNothingHalfWritten) {
       disk.freeUp();
       EXPECT_EQ(run.status, 1);
       // Without a disk of its own, the lab's standard error is a file that cannot grow either.
-      if (disk.mounted()) EXPECT_THAT(run.err, HasSubstr("cannot write " + file + ": " + disk.fullReason()));
+      if (disk.mounted()) {
+        EXPECT_THAT(run.err, HasSubstr("cannot write " + file + ": " + disk.fullReason()));
+      }
       if (existing)
         EXPECT_EQ(test::readFile(file), "an older result");
       else

@@ -8,6 +8,7 @@
 
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -226,6 +227,32 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedFileCase{"NulInAScore", fileOf(inserted(kDefaultTurns, 1, test::withNuls("Ada¤20@0")), kDefaultWhoops)},
         DamagedFileCase{"HugeWithoutLineEnds", std::string(5'000'000, 'x')}),
     [](const testing::TestParamInfo<DamagedFileCase>& param) { return param.param.what; });
+
+// On a full disk the copy is still made (a second name takes no room); the
+// repaired file waits, and the lists hold it for the run.
+TEST_F(HighScoreLists, ADamagedFileOnAFullDiskIsKeptAsideAndItsRepairWaits) {
+  test::SmallDisk disk;
+  const std::string path = disk.path() + "/highscores.dat";
+  const std::string damaged = fileOf(inserted(numbered("Ann", 5000), 3, "Corvo1400"), kDefaultWhoops);
+  std::ofstream(path, std::ios::binary) << damaged;
+  HighScores onDisk(path, ini, prompts);
+  disk.fill();
+
+  onDisk.PopulateHSListBoxes();
+
+  disk.freeUp();
+  EXPECT_EQ(test::readFile(path), damaged);
+  EXPECT_EQ(test::readFile(path + ".damaged-" + today()), damaged);
+  EXPECT_TRUE(onDisk.unsaved());
+  EXPECT_EQ(onDisk.lstHSTS[0], "Ann0¤5000");
+  ASSERT_EQ(told.texts.size(), 1u);
+  EXPECT_THAT(told.texts[0], HasSubstr("It has been kept as " + path + ".damaged-" + today()));
+  EXPECT_THAT(told.texts[0], HasSubstr("It could not be written again (" + disk.fullReason() + ")"));
+  onDisk.UpdateHSTS("Ada", 6000);  // room again: the next save writes the lists
+  EXPECT_FALSE(onDisk.unsaved());
+  EXPECT_EQ(readHighScoreText(test::readFile(path)).unreadLines, 0);
+  EXPECT_EQ(told.texts.size(), 1u);
+}
 
 // Lone CRs are line ends: such a file is in order.
 TEST_F(HighScoreLists, AFileOfLoneCrLinesReadsWhole) {

@@ -229,9 +229,13 @@ TEST_P(DamagedFilesAtStart, KeepTheListsAndACopyAndAreToldOnceAndTheGameStarts) 
   if (c.settingsDamaged && std::filesystem::is_regular_file(settingsCopy)) {
     EXPECT_EQ(readFile(settingsCopy), settingsBefore);
   }
-  if (c.listsDamaged) EXPECT_EQ(readFile(listsCopy), listsBefore);
+  if (c.listsDamaged) {
+    EXPECT_EQ(readFile(listsCopy), listsBefore);
+  }
   // The lists survive: no damage to the settings resets them.
-  if (!c.listsDamaged) EXPECT_EQ(f.data.read("Tumblepip/highscores.dat"), listsBefore);
+  if (!c.listsDamaged) {
+    EXPECT_EQ(f.data.read("Tumblepip/highscores.dat"), listsBefore);
+  }
   EXPECT_EQ(f.app->highScores->lstHSTS[0], c.firstEntry);
   EXPECT_EQ(f.app->settings->SortDice(), c.sortDice);
   EXPECT_EQ(f.app->settings->HSVersion(), 3);
@@ -249,8 +253,12 @@ TEST_P(DamagedFilesAtStart, KeepTheListsAndACopyAndAreToldOnceAndTheGameStarts) 
   }
   const std::string& told = aboutFiles[0].text;
   EXPECT_EQ(aboutFiles[0].icon, MsgIcon::Exclamation);
-  if (c.settingsDamaged) EXPECT_THAT(told, testing::HasSubstr(settingsCopy));
-  if (c.listsDamaged) EXPECT_THAT(told, testing::HasSubstr(listsCopy));
+  if (c.settingsDamaged) {
+    EXPECT_THAT(told, testing::HasSubstr(settingsCopy));
+  }
+  if (c.listsDamaged) {
+    EXPECT_THAT(told, testing::HasSubstr(listsCopy));
+  }
 }
 
 void put(const TempFolder& data, const std::string& settings, const std::string& lists) {
