@@ -70,9 +70,9 @@ void HighScores::setAside(bool regularFile) {
                                           "that could be read are kept, the others are back to the default lists."),
                                 {path(), *copy});
   if (failure != 0) {
-    notice.append(" ").append(withArgs(
-        translate("HighScores", "It could not be written again (%1); the lists are kept while the game runs."),
-        {systemErrorText(failure)}));
+    notice.append(" ").append(
+        withArgs(translate("HighScores", "It could not be written again (%1); the lists are kept while the game runs."),
+                 {systemErrorText(failure)}));
   }
   tellPlayer(notice);
   unsaved_ = failure != 0;
