@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
 
+#include "platform/file_io.h"
 #include "platform/paths.h"
+#include "support/small_disk.h"
 #include "support/temp_folder.h"
 
 namespace tp {
@@ -121,6 +124,22 @@ TEST(FirstStart, NeverTouchesAnExistingDataFolder) {
 }
 
 TEST(FirstStart, WithoutAFolderNameNothingIsMade) { EXPECT_FALSE(prepareUserDataFolder("", "/nowhere")); }
+
+// What stops a first start is told as it is: a file in the folder's place, a
+// read-only file system (not "Permission denied").
+TEST(FirstStart, AFileInTheFolderPlaceOrAReadOnlyDiskSayWhy) {
+  test::TempFolder home;
+  home.write("Tumblepip", "a file");
+  int error = 0;
+  EXPECT_FALSE(prepareUserDataFolder(home.file("Tumblepip"), "", &error));
+  EXPECT_EQ(error, ENOTDIR);
+  EXPECT_EQ(home.read("Tumblepip"), "a file");
+
+  test::SmallDisk disk;
+  if (!disk.readOnly()) GTEST_SKIP() << disk.why();
+  EXPECT_FALSE(prepareUserDataFolder(disk.path() + "/Tumblepip", "", &error));
+  EXPECT_EQ(systemErrorText(error), "Read-only file system");
+}
 
 }  // namespace
 }  // namespace tp

@@ -308,6 +308,17 @@ INSTANTIATE_TEST_SUITE_P(
                     FailedWriteCase{"FileReadOnly", Obstacle::ReadOnlyFile, false, "Permission denied"}),
     [](const testing::TestParamInfo<FailedWriteCase>& param) { return param.param.what; });
 
+TEST(SavingHighScores, OnAReadOnlyDiskTheReasonIsTheFileSystems) {
+  test::SmallDisk disk;
+  const std::string path = disk.path() + "/highscores.dat";
+  std::ofstream(path, std::ios::binary) << fileOf(kDefaultEntries);
+  if (!disk.readOnly()) GTEST_SKIP() << disk.why();
+
+  EXPECT_EQ(systemErrorText(SaveHighScores("A¤2\r\n", path)), "Read-only file system");
+  EXPECT_EQ(systemErrorText(ResetHighScores(path)), "Read-only file system");
+  EXPECT_EQ(test::readFile(path), fileOf(kDefaultEntries));
+}
+
 // Day numbers count whole days from 30 December 1899.
 struct DayCase {
   int year, month, day;
