@@ -193,7 +193,8 @@ int main(int argc, char** argv) {
   const Options o = parse(argc, argv);
   try {
     const int status = play(o, argc, argv);
-    // Whatever standard error still holds (a --json run's log) must get out too.
+    // Whatever the streams still hold (a replay's report, a --json run's log) must get out too.
+    flushStream(stdout);
     flushStream(stderr);
     return status;
   } catch (const OutputError& problem) {
