@@ -1,5 +1,6 @@
 #include "reset_kills.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -127,7 +128,7 @@ bool soakStartupKills(long runs) {
       // Nothing answers there: no update check or report reaches anyone.
       setenv("TUMBLEPIP_WEB_HOST", "127.0.0.1:9", 1);
       setenv("TUMBLEPIP_UPDATE_HOST", "127.0.0.1:9", 1);
-      freopen("/dev/null", "w", stderr);
+      if (const int quiet = open("/dev/null", O_WRONLY); quiet >= 0) dup2(quiet, STDERR_FILENO);
       execl(game.c_str(), game.c_str(), static_cast<char*>(nullptr));
       _exit(127);
     }
