@@ -243,14 +243,21 @@ void FrmMain::ARCmdNewGame_Click() {
   });
 }
 
-// Shows the new-game dialog modally. A computer player who moves first starts
-// once the dialog has gone, so the dialog is never shown again from inside its own Play.
+// Shows the new-game dialog modally, or plays at once for a restart ("Same
+// Game", Shift+F2) without showing it. A computer player who moves first
+// starts once the dialog has gone, so the dialog is never shown again from
+// inside its own Play.
 void FrmMain::showNewGameDialog() {
+  const std::string& mode = app_.appState.DialogAnswer;
+  const bool atOnce = mode == answer::SameGame || mode == answer::RestartGame;
+  // Taken before a dialog loads afresh: its player count is the game's.
+  std::optional<GameSetup> again;
+  if (mode == answer::SameGame) again = setupOf(app_.state);
   if (!frmNewGame_) {
     frmNewGame_ = std::make_unique<FrmNewGame>(app_);
     frmNewGame_->Form_Load();
   }
-  frmNewGame_->exec();
+  if (!atOnce || !frmNewGame_->playAtOnce(again)) frmNewGame_->exec();
   const bool computerMovesFirst = frmNewGame_->takeComputerStart();
   if (frmNewGame_->unloaded()) frmNewGame_.reset();
   if (computerMovesFirst) app_.players->afterPlay();

@@ -222,19 +222,52 @@ void FrmNewGame::showEvent(QShowEvent* event) {
 
 void FrmNewGame::Form_Activate() {
   trapped("frmNewGame.Form_Activate", [&] {
-    GameState& s = app_.state;
+    const GameState& s = app_.state;
     // Placed 1550 twips below the main window's top as it showed (showEvent).
     QWidget::repaint();
-    optPlayTo[s.PlayToScore == 5000 ? 0 : 1]->setChecked(true);
-    optBreakIn[s.BreakInScore == 500 ? 0 : 1]->setChecked(true);
-    std::string& asked = app_.appState.DialogAnswer;
-    if (asked != answer::SameGame) loadSavedSetup();
-    cmdPlay->setFocus();
-    if (asked == answer::RestartGame || asked == answer::SameGame) {
-      asked.clear();
-      cmdPlay_Click();
+    if (keepContents_) {
+      keepContents_ = false;
+    } else {
+      optPlayTo[s.PlayToScore == 5000 ? 0 : 1]->setChecked(true);
+      optBreakIn[s.BreakInScore == 500 ? 0 : 1]->setChecked(true);
+      loadSavedSetup();
     }
+    cmdPlay->setFocus();
   });
+}
+
+GameSetup setupOf(const GameState& s) {
+  return {{s.Players.begin(), s.Players.begin() + s.NumPlayers}, s.PlayToScore, s.BreakInScore};
+}
+
+bool FrmNewGame::playAtOnce(const std::optional<GameSetup>& again) {
+  return trapped("frmNewGame.Form_Activate", [&] {
+    app_.appState.DialogAnswer.clear();
+    if (again)
+      showSetup(*again);
+    else
+      loadSavedSetup();
+    cmdPlay->setFocus();
+    const bool started = play();
+    keepContents_ = !started;
+    return started;
+  });
+}
+
+void FrmNewGame::showSetup(const GameSetup& setup) {
+  const int n = static_cast<int>(setup.players.size());
+  optNumPlayers[static_cast<size_t>(n - 1)]->setChecked(true);
+  for (int i = 0; i < n; ++i) {
+    const auto row = static_cast<size_t>(i);
+    const PlayerRow& player = setup.players[row];
+    TxtPlayerName[row]->setEnabled(true);
+    TxtPlayerName[row]->setText(qs(player.PlayerName));
+    chkComputer[row]->setEnabled(true);
+    chkComputer[row]->setChecked(player.PlayerIsComputer);
+    if (player.PlayerIsComputer) cboStyle[row]->setCurrentIndex(player.PlayerStyle - 1);
+  }
+  optPlayTo[setup.playTo == 10000 ? 1 : 0]->setChecked(true);
+  optBreakIn[setup.breakIn == 500 ? 0 : 1]->setChecked(true);
 }
 
 void FrmNewGame::loadSavedSetup() {
@@ -367,8 +400,10 @@ int FrmNewGame::selectedPlayerCount() const {
   return 1;
 }
 
-void FrmNewGame::cmdPlay_Click() {
-  trapped("frmNewGame.cmdPlay_Click", [&] {
+void FrmNewGame::cmdPlay_Click() { play(); }
+
+bool FrmNewGame::play() {
+  return trapped("frmNewGame.cmdPlay_Click", [&] {
     GameState& s = app_.state;
     FrmMain& main = *app_.frmMain;
     if (s.NumPlayers == 1) s.NumPlayers = 2;
@@ -378,7 +413,7 @@ void FrmNewGame::cmdPlay_Click() {
     if (allComputer && app_.prompts.messageBox(
                            tr("All players are set to Computer control, is this really what you want?").toStdString(),
                            MsgButtons::YesNo, MsgIcon::None) == MsgResult::No) {
-      return;
+      return false;
     }
     std::vector<PlayerRow> players;
     for (int i = 0; i < s.NumPlayers; ++i) {
@@ -410,6 +445,7 @@ void FrmNewGame::cmdPlay_Click() {
     main.activateWindow();
     main.setFocus();
     computerStart_ = s.Players[0].PlayerIsComputer;
+    return true;
   });
 }
 

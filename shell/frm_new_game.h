@@ -2,13 +2,20 @@
 // The new-game dialog: how many players, their names, which seats the
 // computer plays and in which style, the target and the break-in score. It
 // saves the setup as the default and fills itself from it; "Play !!!" turns
-// it into a new game. What it does on showing depends on DialogAnswer:
-// empty (wait for the user), "SameGame" (keep this setup and play at once) or
-// "RestartGame" (load the saved setup and play at once).
+// it into a new game. Shown, it fills itself from the saved setup and waits
+// for the user. The two restarts that play at once, "SameGame" (the game that
+// just ended again) and "RestartGame" (Shift+F2: the saved setup), go through
+// playAtOnce instead, which never shows the dialog: a window shown and hidden
+// again at once would be given the keyboard by the window manager after it
+// was hidden, and keep it from the board.
 
 #include <QDialog>
 #include <array>
+#include <optional>
 #include <string>
+#include <vector>
+
+#include "game/game_state.h"
 
 class QCheckBox;
 class QComboBox;
@@ -21,6 +28,15 @@ namespace tp {
 class App;
 class FrameBox;
 class PipButton;
+
+// What a game was set up with: the players in seating order, the target and the break-in.
+struct GameSetup {
+  std::vector<PlayerRow> players;
+  int32_t playTo = 5000;
+  int32_t breakIn = 500;
+};
+// The setup of the game in `s`.
+GameSetup setupOf(const GameState& s);
 
 class FrmNewGame : public QDialog {
   Q_OBJECT
@@ -36,6 +52,13 @@ class FrmNewGame : public QDialog {
   void cmdPlay_Click();
   void cmdCancel_Click();
   void cmdSetDefault_Click();
+
+  // The restarts: fills the dialog with `again` (the game that just ended,
+  // for "Same Game") or else with the saved setup (Shift+F2), and plays it
+  // without showing the dialog; DialogAnswer is cleared. False when Play did
+  // not start the game (the all-computer question answered No): the dialog
+  // must then be shown, and it shows what it holds now.
+  bool playAtOnce(const std::optional<GameSetup>& again);
 
   // True once after a Play whose first player is a computer player: its turn
   // starts when the dialog has gone.
@@ -66,6 +89,9 @@ class FrmNewGame : public QDialog {
   std::string buildComputerList(int n) const;
   std::string buildStyleList(int n) const;
   void loadSavedSetup();
+  void showSetup(const GameSetup& setup);
+  // Play; false when it stopped at the all-computer question.
+  bool play();
 
   App& app_;
   FrameBox* fraPlayers_ = nullptr;
@@ -76,6 +102,8 @@ class FrmNewGame : public QDialog {
   QLabel* lblStyle_ = nullptr;
   bool computerStart_ = false;
   bool unloaded_ = false;
+  // The next showing keeps the contents instead of loading the saved setup.
+  bool keepContents_ = false;
 };
 
 }  // namespace tp

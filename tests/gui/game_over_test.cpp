@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -21,6 +23,7 @@
 #include "support/controls.h"
 #include "support/dialog_script.h"
 #include "support/gui_driver.h"
+#include "support/show_count.h"
 
 namespace tp::test {
 namespace {
@@ -183,6 +186,75 @@ TEST(GameOver, SameGameRestartsAtOnceWithTheSameSetup) {
     EXPECT_TRUE(control<PipButton>(main, "cmdRoll")->isEnabled());
     EXPECT_EQ(control<QLabel>(main, "lblStatus")->text(), "Roll the dice.");
   }
+}
+
+// "Same Game" plays the game that ended, whatever the dialog held or whether it
+// is still loaded (a Cancel since the last Play unloads it), and a restart
+// never shows the dialog: a window shown and hidden at once is given the
+// keyboard by the window manager once hidden, and keeps it from the board.
+TEST(GameOver, SameGamePlaysTheGameThatEndedWithoutShowingTheDialog) {
+  for (const bool dialogUnloaded : {false, true}) {
+    SCOPED_TRACE(dialogUnloaded ? "dialog unloaded since" : "dialog still loaded");
+    AppFixture f;
+    noPromptsToday(f);
+    startGame(f, {{{"Ann", false, 0}, {"Cy", true, 6}, {"Cara", false, 0}}, false, true, true});
+    FrmMain& main = *f.app->frmMain;
+    if (dialogUnloaded) main.unloadNewGameDialog();
+    std::unique_ptr<ShowCount> shows;
+    DialogScript dialogs;
+    dialogs.then<FrmCongrats>([&](FrmCongrats& d) {
+      // The dialog Same Game uses is the one loaded by now.
+      if (main.newGameDialog()) shows = std::make_unique<ShowCount>(main.newGameDialog());
+      click(d.cmdSameGame);
+    });
+    endGame(f, {10500, 9000, 8000}, 0);
+    EXPECT_TRUE(dialogs.finished());
+    const GameState& s = f.app->state;
+    ASSERT_EQ(s.NumPlayers, 3);
+    EXPECT_EQ(s.Players[0].PlayerName, "Ann");
+    EXPECT_EQ(s.Players[1].PlayerName, "Cy");
+    EXPECT_TRUE(s.Players[1].PlayerIsComputer);
+    EXPECT_EQ(s.Players[1].PlayerStyle, static_cast<uint8_t>(ComputerStyle::Moron));
+    EXPECT_EQ(s.Players[2].PlayerName, "Cara");
+    EXPECT_FALSE(s.Players[2].PlayerIsComputer);
+    EXPECT_EQ(s.PlayToScore, 10000);
+    EXPECT_EQ(s.BreakInScore, 1000);
+    EXPECT_EQ(s.WhoTurn, 0);
+    EXPECT_TRUE(control<PipButton>(main, "cmdRoll")->isEnabled());
+    if (shows) {
+      EXPECT_EQ(shows->shown, 0) << "the dialog was shown";
+    }
+  }
+}
+
+// The one restart that waits: the all-computer question answered No. The
+// dialog then shows the game that ended, for the player to change.
+TEST(GameOver, SameGameOfComputersAnsweredNoShowsThatGameInTheDialog) {
+  AppFixture f;
+  noPromptsToday(f);
+  f.app->settings->setComputerSpeed(2);
+  DialogScript dialogs;
+  dialogs.then<FrmNewGame>([&](FrmNewGame& d) {
+    fillNewGameDialog(d, {{{"Cy", true, 6}, {"Di", true, 7}}});
+    click(d.cmdPlay);
+  });
+  dialogs.then<FrmCongrats>([&](FrmCongrats& d) {
+    f.prompts.answerNext(MsgResult::No);
+    click(d.cmdSameGame);
+  });
+  dialogs.then<FrmNewGame>([&](FrmNewGame& d) {
+    EXPECT_TRUE(d.optNumPlayers[1]->isChecked());
+    EXPECT_EQ(d.TxtPlayerName[0]->text(), "Cy");
+    EXPECT_EQ(d.TxtPlayerName[1]->text(), "Di");
+    EXPECT_TRUE(d.chkComputer[0]->isChecked());
+    EXPECT_TRUE(d.chkComputer[1]->isChecked());
+    EXPECT_EQ(d.cboStyle[0]->currentIndex(), 6);
+    EXPECT_EQ(d.cboStyle[1]->currentIndex(), 7);
+    click(d.cmdCancel);
+  });
+  click(control<PipButton>(*f.app->frmMain, "ARCmdNewGame"));
+  EXPECT_TRUE(dialogs.finished());
+  EXPECT_EQ(f.prompts.shown.size(), 2u);
 }
 
 // Ann goes out with 5500; Bob's last roll is to come.

@@ -20,6 +20,7 @@
 #include "support/controls.h"
 #include "support/dialog_script.h"
 #include "support/gui_driver.h"
+#include "support/show_count.h"
 
 namespace tp::test {
 namespace {
@@ -287,8 +288,11 @@ TEST(KeyboardMap, ShiftF2RestartsWithTheSavedSetupWithoutAsking) {
   ini.WriteInfoValue(keys::PlayToScore.key, "10000");
 
   DialogScript dialogs;  // the dialog plays at once: nothing waits
+  // Nor is it shown: shown and hidden at once, it would keep the keyboard from the board.
+  ShowCount shows(main.newGameDialog());
   pressKey(main, Qt::Key_F2, Qt::ShiftModifier);
   EXPECT_TRUE(dialogs.finished());
+  EXPECT_EQ(shows.shown, 0);
   EXPECT_THAT(f.prompts.shown, IsEmpty());
   const GameState& s = f.app->state;
   EXPECT_EQ(f.app->appState.DialogAnswer, "");
