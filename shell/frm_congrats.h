@@ -30,6 +30,9 @@ class FrmCongrats : public QDialog {
  protected:
   void showEvent(QShowEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  // Escape and the window manager's close: one of the three buttons must be
+  // chosen, or the board would be left with no way on.
+  void reject() override {}
 
  private:
   App& app_;

@@ -309,26 +309,27 @@ TEST(GameOver, DifferentGameOpensTheDialogFromTheSavedSetupOverABoardWithoutAGam
   EXPECT_EQ(control<QLabel>(main, "lblPlayer")->text(), "Cy");
 }
 
-TEST(GameOver, CongratulationsClosedWithoutAChoiceLeavesTheBoardWithoutAGame) {
+// Escape and the close box do nothing: a choice left the board with Roll and
+// Pass disabled and no way on but F2.
+TEST(GameOver, TheCongratulationsWindowWaitsForOneOfItsButtons) {
   AppFixture f;
   noPromptsToday(f);
   FrmMain& main = *f.app->frmMain;
   annGoesOut(f);
+  bool stillOpen = false;
   DialogScript dialogs;
-  dialogs.then<FrmCongrats>([&](FrmCongrats& d) { QTest::keyClick(&d, Qt::Key_Escape); });
+  dialogs.then<FrmCongrats>([&](FrmCongrats& d) {
+    QTest::keyClick(&d, Qt::Key_Escape);
+    d.close();
+    stillOpen = d.isVisible();
+    click(d.cmdSameGame);
+  });
   bobFarkles(f);
   EXPECT_TRUE(dialogs.finished());
-  expectNoGameBoard(f);
-  EXPECT_TRUE(control<PipButton>(main, "cmdRoll")->isVisible());
-  EXPECT_TRUE(control<PipButton>(main, "cmdPassDice")->isVisible());
-  EXPECT_TRUE(main.isVisible());
-
-  // With no game in progress, F2 asks nothing.
-  dialogs.then<FrmNewGame>([&](FrmNewGame& d) { click(d.cmdPlay); });
-  pressKey(main, Qt::Key_F2);
-  EXPECT_TRUE(dialogs.finished());
-  EXPECT_EQ(f.prompts.shown.size(), 1u);  // only "Ann has gone out."
+  EXPECT_TRUE(stillOpen);
   EXPECT_EQ(f.app->state.WhoTurn, 0);
+  EXPECT_TRUE(control<PipButton>(main, "cmdRoll")->isEnabled());
+  EXPECT_EQ(f.app->state.Players[0].PlayerName, "Ann");
 }
 
 }  // namespace

@@ -103,12 +103,17 @@ TEST(ScorepadInTheGame, HighlightsNobodyOnceTheGameIsOver) {
   f.app->state.Players[1].PlayerScore = 5200;
   f.app->state.WentOutPlayer = 1;
   f.app->state.WhoTurn = 1;
+  int highlighted = 0;
   DialogScript dialogs;
-  dialogs.then<FrmCongrats>([](FrmCongrats& d) { QTest::keyClick(&d, Qt::Key_Escape); });
+  dialogs.then<FrmCongrats>([](FrmCongrats& d) { click(d.cmdDifferentGame); });
+  dialogs.then<FrmNewGame>([&](FrmNewGame& d) {
+    EXPECT_NE(scorepad(), nullptr);
+    if (scorepad()) highlighted = highlightedRow(2);
+    click(d.cmdCancel);
+  });
   f.app->frmMain->GameOver();
   EXPECT_TRUE(dialogs.finished());
-  ASSERT_NE(scorepad(), nullptr);
-  EXPECT_EQ(highlightedRow(2), -1);
+  EXPECT_EQ(highlighted, -1);
 }
 
 TEST(AboutInTheGame, CreditsFromTheAboutWindowOpenTheCreditsWindow) {

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+#include "support/modal_watch.h"
+
 namespace tp::test {
 
 namespace {
@@ -43,14 +45,14 @@ void DialogScript::poll() {
   candidate_ = nullptr;
   if (steps_.empty()) {
     problems.push_back("unexpected dialog " + describe(d));
-    d->reject();
+    dismissModal(d);
     return;
   }
   Step step = std::move(steps_.front());
   steps_.pop_front();
   if (!step.matches(d)) {
     problems.push_back("expected " + step.expected + ", found " + describe(d));
-    d->reject();
+    dismissModal(d);
     return;
   }
   seen.emplace_back(d->metaObject()->className());

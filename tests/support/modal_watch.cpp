@@ -1,11 +1,19 @@
 #include "support/modal_watch.h"
 
 #include <QApplication>
+#include <QDialog>
 
 namespace tp::test {
 
 namespace {
 constexpr int kTickMs = 10;
+}
+
+void dismissModal(QWidget* modal) {
+  if (!modal) return;
+  modal->close();
+  auto* dialog = qobject_cast<QDialog*>(modal);
+  if (dialog && dialog->isVisible()) dialog->done(QDialog::Rejected);
 }
 
 ModalWatch::ModalWatch(std::chrono::milliseconds patience) : patienceMs_(static_cast<int>(patience.count())) {
@@ -18,7 +26,7 @@ ModalWatch::ModalWatch(std::chrono::milliseconds patience) : patienceMs_(static_
       if (modal) titles << modal->windowTitle();
       return;
     }
-    if (modal && (waitedMs_ += kTickMs) > patienceMs_) modal->close();
+    if (modal && (waitedMs_ += kTickMs) > patienceMs_) dismissModal(modal);
   });
   timer_.start();
 }

@@ -11,6 +11,10 @@
 
 namespace tp::test {
 
+// Ends a modal window a test no longer wants, also one that refuses Escape
+// and its close box (the congratulations window waits for one of its buttons).
+void dismissModal(QWidget* modal);
+
 class ModalWatch {
  public:
   explicit ModalWatch(std::chrono::milliseconds patience = std::chrono::seconds(20));
