@@ -168,7 +168,9 @@ void HighScores::offer(HighScoreList list, const std::string& pName, int32_t pSc
 
   const std::string noHS = ini_.ReadInfoValue(keys::NoHS, "");
   std::string name = pName;
-  if (pName.compare(0, 6, "Player") == 0) {
+  if (pName.compare(0, 6, "Player") == 0 && givenNames_.contains(pName)) {
+    name = givenNames_[pName];
+  } else if (pName.compare(0, 6, "Player") == 0) {
     const std::string title = list == HighScoreList::SingleTurn ? translate("HighScores", "Highest Single Turn Score")
                                                                 : translate("HighScores", "Biggest Whoopin'");
     const std::string prompt = withArgs(translate("HighScores",
@@ -176,6 +178,7 @@ void HighScores::offer(HighScoreList list, const std::string& pName, int32_t pSc
                                                   "What's your name?"),
                                         {std::to_string(place + 1), title});
     name = prompts_.inputBox(prompt, translate("HighScores", "Way To Go !!!"), pName).value_or("");
+    givenNames_[pName] = name;
   }
   name = storableName(name);
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -56,6 +57,8 @@ class HighScores {
   // Offers a banked turn of a person / the margin of a person's win.
   void UpdateHSTS(const std::string& pName, int32_t pScore);
   void UpdateBMoV(const std::string& pName, int32_t pScore);
+  // A new game begins: its players are asked their names afresh.
+  void newGame() { givenNames_.clear(); }
 
   const std::string& path() const { return path_; }
 
@@ -75,6 +78,9 @@ class HighScores {
   HighScoreWindows* windows_ = nullptr;
   bool unsaved_ = false;
   bool failureTold_ = false;
+  // What each "Player..." of the game answered the first time a list asked,
+  // by the name in the game: a person is asked once a game, not once a list.
+  std::map<std::string, std::string> givenNames_;
 };
 
 // The longest name a High Rollers row shows, in characters; a longer one is cut

@@ -423,6 +423,7 @@ bool FrmNewGame::play() {
                          style >= 0 ? static_cast<uint8_t>(style + 1) : s.Players[row].PlayerStyle, 0});
     }
     startGame(s, players, optPlayTo[0]->isChecked() ? 5000 : 10000, optBreakIn[0]->isChecked() ? 500 : 1000);
+    app_.highScores->newGame();
     app_.scorepad.setGameInfo(s.NumPlayers, s.PlayToScore, s.BreakInScore);
     app_.scorepad.setActivePlayer(0);
     for (int i = 0; i < s.NumPlayers; ++i) app_.scorepad.setPlayerScore(i, 0);

@@ -387,6 +387,35 @@ TEST_F(HighScoreLists, NameBoxCongratulatesWithThePlaceAndTheListAndPresetsThePl
   EXPECT_EQ(scores.lstBMoV[2], "Vi¤1425");
 }
 
+// One person, one name a game: the second list takes the name given to the
+// first, also when the box was cancelled; the next game asks afresh.
+TEST_F(HighScoreLists, APersonIsAskedTheirNameOnceAGame) {
+  for (const std::optional<std::string> typed : {std::optional<std::string>("Anna"), std::optional<std::string>()}) {
+    SCOPED_TRACE(typed ? "typed" : "cancelled");
+    loadFrom(defaultHighScoreText().c_str());
+    prompts.asked.clear();
+    scores.newGame();
+    prompts.typeNext(typed);
+    scores.UpdateHSTS("Player1", 1600);
+    scores.UpdateHSTS("Player2", 1550);  // another person of the game
+    scores.UpdateHSTS("Player1", 1575);
+    scores.UpdateBMoV("Player1", 2000);
+    ASSERT_EQ(prompts.asked.size(), 2u);
+    EXPECT_EQ(prompts.asked[0].preset, "Player1");
+    EXPECT_EQ(prompts.asked[1].preset, "Player2");
+    const std::string given = typed.value_or("");
+    EXPECT_EQ(scores.lstHSTS[0], given + "¤1600");
+    EXPECT_EQ(scores.lstHSTS[1], given + "¤1575");
+    EXPECT_EQ(scores.lstBMoV[0], given + "¤2000");
+
+    scores.newGame();
+    prompts.typeNext("Ben");
+    scores.UpdateBMoV("Player1", 1900);
+    EXPECT_EQ(prompts.asked.size(), 3u);
+    EXPECT_EQ(scores.lstBMoV[1], "Ben¤1900");
+  }
+}
+
 struct TypedNameCase {
   const char* what;
   std::optional<std::string> typed;  // nullopt: the box was cancelled
