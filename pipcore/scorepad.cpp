@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QPainter>
 #include <QPointer>
+#include <QStringList>
 #include <string>
 #include <vector>
 
@@ -90,8 +91,20 @@ class ScorepadWindow final : public PopupWindow {
   }
 };
 
+// What the scorepad shows, as a screen reader reads it: the target, the
+// break-in, then a line per player with the score.
+QString describe(const Scorepad& s) {
+  QStringList lines{QCoreApplication::translate("Pipcore", "Playing to %1").arg(s.playTo),
+                    QCoreApplication::translate("Pipcore", "%1 to Break In").arg(s.breakIn)};
+  for (const Row& row : s.rows) lines << QString::fromStdString(row.name) + ": " + QString::number(row.score);
+  return lines.join('\n');
+}
+
 void repaintOpenWindow() {
-  if (pad().window) pad().window->repaint();
+  Scorepad& s = pad();
+  if (!s.window) return;
+  s.window->setAccessibleDescription(describe(s));
+  s.window->repaint();
 }
 
 Row* rowAt(int32_t index) {
@@ -138,6 +151,7 @@ void showScorepadWindow(void* ownerHandle) {
     s.owner = owner;
   }
   s.window = new ScorepadWindow(s.owner, s.height);
+  s.window->setAccessibleDescription(describe(s));
   s.window->move(s.place);
   s.window->show();
 }
