@@ -62,7 +62,7 @@ TEST(PlainText, PlayerNamesShowAsTypedOnTheBoardAndAtTheEnd) {
     DialogScript dialogs;
     dialogs.then<FrmCongrats>([&](FrmCongrats& d) {
       expectShownAsTyped(d.lblWinner, QString("* %1 *").arg(name));
-      d.close();
+      click(d.cmdQuit);
     });
     GameState& s = f.app->state;
     s.Players[0].PlayerScore = 5200;
