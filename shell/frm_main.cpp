@@ -179,6 +179,11 @@ void FrmMain::buildControls() {
   cmdOptions = makeButton(picGameTray, tr("Options"), twRect(240, 6795, 1575, 615), small);
   cmdHighRollers = makeButton(picGameTray, tr("High Rollers"), twRect(2145, 6795, 1575, 615), small);
   cmdExit = makeButton(picGameTray, tr("Exit"), twRect(4050, 6795, 1575, 615), small);
+  // The board's keys are the game's: a click on a button leaves the keyboard
+  // with the board, so the window it opens gives it back there. Tab still
+  // reaches every button.
+  for (PipButton* button : {cmdRoll, cmdPassDice, ARCmdNewGame, cmdOptions, cmdHighRollers, cmdExit})
+    button->setFocusPolicy(Qt::TabFocus);
 
   // The coach panel is made when first shown: it is not on the first screen.
 }
@@ -333,6 +338,8 @@ void FrmMain::Form_Load() {
     colourTrays(feltOf(GetOnlyFileName(app_.settings->DiceSet())));
     app_.highScores->PopulateHSListBoxes();
     AdjustButtonColours(this);
+    // The keyboard starts with the board (F2 starts a game), not with a button.
+    setFocus();
   });
 }
 

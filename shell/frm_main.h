@@ -134,6 +134,10 @@ class FrmMain : public QWidget, public Board, public OptionsHost {
   void keyReleaseEvent(QKeyEvent* event) override;
   bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // A control that loses the keyboard because it was hidden or disabled gives
+  // it back to the board, not to the next button (Space would then press
+  // "Options"); Tab and Shift+Tab move on as everywhere.
+  bool focusNextPrevChild(bool next) override;
 
  private:
   // Gives the screen readers the names and descriptions of the controls.

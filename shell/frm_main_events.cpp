@@ -30,6 +30,15 @@ bool FrmMain::event(QEvent* e) {
   return QWidget::event(e);
 }
 
+bool FrmMain::focusNextPrevChild(bool next) {
+  const QWidget* from = focusWidget();
+  if (from && from != this && (!from->isVisible() || !from->isEnabled())) {
+    setFocus(Qt::OtherFocusReason);
+    return true;
+  }
+  return QWidget::focusNextPrevChild(next);
+}
+
 void FrmMain::Form_Activate() {
   trapped("frmMain.Form_Activate", [&] {
     if (!app_.settings->ShowWelcome() || !app_.appState.FirstActivate || !showWelcome) return;

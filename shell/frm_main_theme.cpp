@@ -29,6 +29,15 @@ void FrmMain::showSidePanel(QWidget* panel, int widthTwips) {
   panel->setParent(this);
   panel->setGeometry(0, 0, width, picGameTray->height());
   panel->show();
+  // Whoever opened it, by key or click, is in the panel now: the keyboard goes to its first control.
+  for (QWidget* control = panel->nextInFocusChain(); control && control != panel;
+       control = control->nextInFocusChain()) {
+    if (panel->isAncestorOf(control) && (control->focusPolicy() & Qt::TabFocus) && control->isEnabled() &&
+        control->isVisibleTo(panel)) {
+      control->setFocus(Qt::TabFocusReason);
+      break;
+    }
+  }
 }
 
 void FrmMain::hideSidePanel() {

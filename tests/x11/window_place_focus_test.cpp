@@ -15,9 +15,14 @@
 #include "shell/frm_main.h"
 #include "shell/frm_new_game.h"
 #include "shell/keyboard_focus.h"
+#include "shell/options/options_panel.h"
 #include "shell/pip_button.h"
+#include "shell/scores/frm_high_rollers.h"
 #include "shell/twips.h"
 #include "support/app_fixture.h"
+#include "support/controls.h"
+#include "support/gui_driver.h"
+#include "support/input_script.h"
 #include "support/x_input.h"
 
 namespace tp::test {
@@ -119,6 +124,63 @@ TEST(KeyboardFocus, TabEntersTheOptionsAtTheChosenOneAndShowsPlainly) {
   });
   main.mnuNewGame_Click();
   EXPECT_TRUE(checked);
+}
+
+// Whatever window the player opened and closed, and however, the keyboard
+// is the board's again: Space and Enter press no button (they opened the
+// options panel when the focus had landed on "Options"), and R rolls.
+TEST(KeyboardFocus, AfterAnyWindowClosesTheKeyboardIsTheBoards) {
+  using namespace std::chrono_literals;
+  REQUIRE_X_SERVER();
+  AppFixture f({}, AppFixture::Start::Returning, AppFixture::Welcome::Counted, RealParts{.prompts = true});
+  startGame(f, {{{"Ann", false, 0}, {"Bob", false, 0}}});
+  FrmMain& main = *f.app->frmMain;
+  ASSERT_TRUE(waitUntilActive(&main));
+  const auto button = [&main](const char* name) { return [&main, name] { return control<PipButton>(main, name); }; };
+  const auto noModal = [] { return QApplication::activeModalWidget() == nullptr; };
+  InputScript play;
+  // Space and Enter on the board press nothing; the focus is the board's.
+  const auto boardKeepsTheKeys = [&](const std::string& after) {
+    play.waitUntil(after + ": the board has the keyboard",
+                   [&] { return noModal() && QGuiApplication::focusWindow() == main.windowHandle(); });
+    play.keys({"space", "Return"});
+    play.wait(200ms);
+    play.then(after + ": nothing pressed", [&, after] {
+      EXPECT_FALSE(f.app->appState.OptionsOpen) << after;
+      EXPECT_TRUE(noModal()) << after;
+      const QWidget* focus = QApplication::focusWidget();
+      EXPECT_EQ(focus, &main) << after << ": the focus is on "
+                              << (focus ? focus->objectName().toStdString() : std::string("nothing"));
+    });
+  };
+  play.click("High Rollers", button("cmdHighRollers"));
+  play.waitUntil("the lists", [] { return qobject_cast<FrmHighRollers*>(QApplication::activeModalWidget()); });
+  play.keys({"Escape"});
+  boardKeepsTheKeys("High Rollers closed by Escape");
+  play.click("High Rollers", button("cmdHighRollers"));
+  play.waitUntil("the lists", [] { return qobject_cast<FrmHighRollers*>(QApplication::activeModalWidget()); });
+  play.click("OK", [] { return qobject_cast<FrmHighRollers*>(QApplication::activeModalWidget())->cmdOK; });
+  boardKeepsTheKeys("High Rollers closed by OK");
+  play.click("Options", button("cmdOptions"));
+  play.waitUntil("the panel", [&] { return f.app->appState.OptionsOpen; });
+  play.click("Save", [&] { return f.app->optionsPanel().ARCmdSaveOptions; });
+  boardKeepsTheKeys("the options saved");
+  play.click("Options", button("cmdOptions"));
+  play.waitUntil("the panel", [&] { return f.app->appState.OptionsOpen; });
+  play.keys({"Escape"});
+  boardKeepsTheKeys("the options cancelled by Escape");
+  play.keys({"Escape"});
+  play.waitUntil("Quit?", [] { return QApplication::activeModalWidget() != nullptr; });
+  play.keys({"Escape"});
+  boardKeepsTheKeys("Quit? answered No");
+  // Tab to Roll and roll with Space: Roll is disabled while the dice roll, and the keyboard goes back to the board.
+  play.keys({"Tab"});
+  play.waitUntil(
+      "Roll has the focus", [&] { return QApplication::focusWidget() == button("cmdRoll")(); }, 3s);
+  play.keys({"space"});
+  play.waitUntil("the roll is over", [&] { return f.app->state.TurnPhase != Phase::r && !f.app->game->moving(); });
+  boardKeepsTheKeys("a roll by Space on Roll");
+  EXPECT_TRUE(play.run()) << play.failure() << "\nafter:\n" << play.trail();
 }
 
 }  // namespace
