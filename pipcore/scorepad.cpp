@@ -3,7 +3,9 @@
 #include <QCoreApplication>
 #include <QPainter>
 #include <QPointer>
+#include <QScreen>
 #include <QStringList>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -107,6 +109,30 @@ void repaintOpenWindow() {
   s.window->repaint();
 }
 
+// 5 pixels right of the owner's frame, top to top; on its left when the
+// screen has no room on the right. With room on neither side it goes inside
+// the screen at its right edge, over the owner's lower corner, where the
+// game's window shows least (the dice and the coach's advice are at the top).
+QPoint besideOwner(const QWidget& owner, QSize size) {
+  constexpr int kGap = 5;
+  const QRect frame = owner.frameGeometry();
+  QPoint at(frame.x() + frame.width() + kGap, frame.y());
+  const QScreen* screen = owner.screen();
+  if (!screen) return at;
+  const QRect area = screen->availableGeometry();
+  const int right = area.x() + area.width();
+  if (at.x() + size.width() > right) {
+    const int left = frame.x() - kGap - size.width();
+    if (left >= area.x()) {
+      at.setX(left);
+    } else {
+      at = {right - size.width(), frame.y() + frame.height() - size.height()};
+    }
+  }
+  at.setY(std::clamp(at.y(), area.y(), std::max(area.y(), area.y() + area.height() - size.height())));
+  return at;
+}
+
 Row* rowAt(int32_t index) {
   std::vector<Row>& rows = pad().rows;
   return index >= 0 && static_cast<size_t>(index) < rows.size() ? &rows[static_cast<size_t>(index)] : nullptr;
@@ -146,8 +172,7 @@ void showScorepadWindow(void* ownerHandle) {
   LoadDataImage("Data/thanks_back.png", s.background);
   RegisterWindowClass(kScorepadWin);
   if (auto* owner = static_cast<QWidget*>(ownerHandle)) {
-    const QRect frame = owner->frameGeometry();
-    s.place = {frame.x() + frame.width() + 5, frame.y()};
+    s.place = besideOwner(*owner, {kScorepadWidth, s.height});
     s.owner = owner;
   }
   s.window = new ScorepadWindow(s.owner, s.height);

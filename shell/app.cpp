@@ -31,6 +31,7 @@
 #include "shell/qt_prompts.h"
 #include "shell/scores/frm_high_rollers.h"
 #include "shell/scores/frm_view_hr_list_yn.h"
+#include "shell/screen_fit.h"
 #include "shell/sounds/default_sounds.h"
 #include "shell/sounds/loaded_wav_output.h"
 #include "shell/version.h"
@@ -155,6 +156,8 @@ bool App::Main() {
     appState.TempPath = GetTmpPath();
     sounds->beforeFirstSound = [this] { writeDefaultSoundsOnce(); };
 
+    // Drawn smaller where the screen is too small for the main window as designed.
+    fitLayoutToScreen();
     frmMain = std::make_unique<FrmMain>(*this);
     frmMain->showWelcome = [this] { showWelcome(); };
     scorepad.setOwner(static_cast<QWidget*>(frmMain.get()));

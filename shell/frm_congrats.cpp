@@ -14,12 +14,14 @@
 #include "shell/pip_button.h"
 #include "shell/qt_text.h"
 #include "shell/theme.h"
+#include "shell/twips.h"
 
 namespace tp {
 
 namespace {
-constexpr int kWidth = 393;
-constexpr int kHeight = 513;
+// The main window's size, which it covers.
+constexpr int kWidthTwips = 5895;
+constexpr int kHeightTwips = 7695;
 }  // namespace
 
 FrmCongrats::FrmCongrats(App& app) : QDialog(app.frmMain.get()), app_(app), picture_(artPixmap("congrats")) {
@@ -27,15 +29,15 @@ FrmCongrats::FrmCongrats(App& app) : QDialog(app.frmMain.get()), app_(app), pict
   // Fixed size; no minimise, maximise or close box: one of the three buttons ends it.
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setModal(true);
-  setFixedSize(kWidth, kHeight);
+  setFixedSize(tw(kWidthTwips), tw(kHeightTwips));
 
   lblWinner = new QLabel(tr("Engraving..."), this);
-  lblWinner->setGeometry(10, 298, kWidth - 20, 56);
+  lblWinner->setGeometry(twRect(150, 4470, kWidthTwips - 300, 840));
   lblWinner->setAlignment(Qt::AlignCenter);
   lblWinner->setTextFormat(Qt::PlainText);  // the winner's name as typed
   lblWinner->setWordWrap(true);
   QFont comic("Comic Sans MS");
-  comic.setPointSizeF(14.25);
+  comic.setPointSizeF(pt(14.25));
   comic.setBold(true);
   lblWinner->setFont(comic);
   QPalette palette = lblWinner->palette();
@@ -43,17 +45,15 @@ FrmCongrats::FrmCongrats(App& app) : QDialog(app.frmMain.get()), app_(app), pict
   lblWinner->setPalette(palette);
   lblWinner->setAttribute(Qt::WA_TranslucentBackground);
 
-  QFont verdana("Verdana");
-  verdana.setPointSizeF(9.75);
   cmdSameGame = new PipButton(tr("Same Game"), this);
   cmdDifferentGame = new PipButton(tr("Different Game"), this);
   cmdQuit = new PipButton(tr("Quit"), this);
-  const int buttonWidth = 118;
-  const int gap = (kWidth - 3 * buttonWidth) / 4;
+  const int buttonWidth = 1770;
+  const int gap = (kWidthTwips - 3 * buttonWidth) / 4;
   int x = gap;
   for (PipButton* button : {cmdSameGame, cmdDifferentGame, cmdQuit}) {
-    button->setFont(verdana);
-    button->setGeometry(x, 452, buttonWidth, 40);
+    button->setFont(verdana(9.75));
+    button->setGeometry(twRect(x, 6780, buttonWidth, 600));
     x += buttonWidth + gap;
   }
   connect(cmdSameGame, &QAbstractButton::clicked, this, [this] { cmdSameGame_Click(); });

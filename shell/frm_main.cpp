@@ -13,6 +13,7 @@
 
 #include "assets/art.h"
 #include "diagnostics/trap.h"
+#include "pipcore/scorepad_size.h"
 #include "platform/paths.h"
 #include "settings/file_names.h"
 #include "settings/setting_keys.h"
@@ -25,6 +26,7 @@
 #include "shell/game_area.h"
 #include "shell/pip_button.h"
 #include "shell/qt_colour.h"
+#include "shell/screen_fit.h"
 #include "shell/screen_reader.h"
 #include "shell/theme.h"
 #include "shell/twips.h"
@@ -297,12 +299,16 @@ void FrmMain::ensureBoardArt() {
   if (boardArtSet_) return;
   boardArtSet_ = true;
   const QPixmap marker = artPixmap("marker");
+  // The picture's own size, in twips, so the layout's scale applies to it as to the rest.
+  const QSize markerTwips = (marker.deviceIndependentSize() * 15).toSize();
   for (size_t i = 0; i < picMarker.size(); ++i) {
     picMarker[i]->setPixmap(marker);
-    picMarker[i]->setGeometry(QRect(QPoint(tw(kDieLeftTwips[i] + kMarkerRightOfDie), tw(kMarkerTop)),
-                                    marker.deviceIndependentSize().toSize()));
+    picMarker[i]->setScaledContents(true);
+    picMarker[i]->setGeometry(
+        twRect(kDieLeftTwips[i] + kMarkerRightOfDie, kMarkerTop, markerTwips.width(), markerTwips.height()));
   }
   pctDivider->setPixmap(artPixmap("divider"));
+  pctDivider->setScaledContents(true);
 }
 
 void FrmMain::ensureDiceSet() {
@@ -323,10 +329,11 @@ void FrmMain::Form_Load() {
     ResetForeColors(fromVbColour(app_.settings->TextColour()));
     setCoachShown(app_.settings->ShowCoach());
 
-    // Centred on the screen.
+    // Centred on the screen, and moved left if the scorepad would not fit beside it.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
       const QRect area = screen->geometry();
       move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
+      keepOnScreen();
     }
     setWindowTitle("Tumblepip ");
     app_.game->sts(" ");
@@ -356,5 +363,12 @@ void FrmMain::ResetForeColors(std::optional<QColor> DefaultColor) {
 }
 
 void FrmMain::unloadNewGameDialog() { frmNewGame_.reset(); }
+
+void FrmMain::keepOnScreen() {
+  const QRect frame = frameOnScreen(*this);
+  const QPoint at = placeInside(frame, screenArea(*this), kScorepadGap + kScorepadWidth);
+  if (at != frame.topLeft()) move(at);
+  app_.scorepad.followOwner();
+}
 
 }  // namespace tp

@@ -110,6 +110,9 @@ class FrmMain : public QWidget, public Board, public OptionsHost {
   void showGameLook();
   // Puts the status line back where it stands outside the last round.
   void resetStatusLine();
+  // Keeps the window inside its screen, with room on its right for the
+  // scorepad where the screen has it, and the scorepad beside it.
+  void keepOnScreen();
 
   // Shows the welcome window (set by the program; window tests may stand in for it).
   std::function<void()> showWelcome;

@@ -24,7 +24,7 @@ constexpr qreal kSmallerStep = 0.25;
 // The label's text at `points`, or smaller until it fits the label's width.
 void fitText(QLabel& label, qreal points) {
   QFont font = label.font();
-  font.setPointSizeF(points);
+  font.setPointSizeF(pt(points));
   while (font.pointSizeF() > kSmallerStep && QFontMetrics(font).horizontalAdvance(label.text()) > label.width()) {
     font.setPointSizeF(font.pointSizeF() - kSmallerStep);
   }

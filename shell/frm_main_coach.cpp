@@ -24,6 +24,8 @@ void FrmMain::setCoachShown(bool shown) {
           coachPanel->setVisible(shown);
         }
         setFixedSize(area.right() + 1 + (shown ? panelWidth : 0), height());
+        // Widened, the window keeps clear of the scorepad, moving left where it must.
+        if (isVisible()) keepOnScreen();
         mnuCoach->setChecked(shown);
         if (shown) coachPanel->refresh();
       },

@@ -29,6 +29,8 @@ void FrmMain::showSidePanel(QWidget* panel, int widthTwips) {
   panel->setParent(this);
   panel->setGeometry(0, 0, width, picGameTray->height());
   panel->show();
+  // Near the screen's left edge, the window moves right instead of off the screen.
+  keepOnScreen();
   // Whoever opened it, by key or click, is in the panel now: the keyboard goes to its first control.
   for (QWidget* control = panel->nextInFocusChain(); control && control != panel;
        control = control->nextInFocusChain()) {
@@ -51,6 +53,7 @@ void FrmMain::hideSidePanel() {
   }
   setFixedSize(this->width() - width, height());
   move(at.x() + width, at.y());
+  keepOnScreen();
   picGameTray->setEnabled(true);
 }
 

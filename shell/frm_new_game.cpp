@@ -28,6 +28,7 @@
 #include "shell/pip_button.h"
 #include "shell/qt_prompts.h"
 #include "shell/qt_text.h"
+#include "shell/screen_fit.h"
 #include "shell/theme.h"
 #include "shell/twips.h"
 
@@ -212,6 +213,12 @@ void FrmNewGame::showEvent(QShowEvent* event) {
   // or a move after mapping, shift it by the frame's height every other time.
   QRect place = geometry();
   place.moveTop(app_.frmMain->geometry().top() + tw(1550));
+  // Inside the screen, frame and all (at twice the scale its 600 pixels nearly fill a 1280 screen).
+  const QRect frame = frameOnScreen(*this);
+  const QMargins margins(geometry().left() - frame.left(), geometry().top() - frame.top(),
+                         frame.right() - geometry().right(), frame.bottom() - geometry().bottom());
+  place.moveTopLeft(placeInside(place.marginsAdded(margins), screenArea(*app_.frmMain)) +
+                    QPoint(margins.left(), margins.top()));
   setGeometry(place);
   QDialog::showEvent(event);
   // Activation runs once the dialog is on screen, inside its own modal loop.

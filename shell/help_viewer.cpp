@@ -1,6 +1,7 @@
 #include "shell/help_viewer.h"
 
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -13,6 +14,7 @@
 #include "assets/art.h"
 #include "shell/help_topics.h"
 #include "shell/qt_text.h"
+#include "shell/screen_fit.h"
 
 namespace tp {
 
@@ -29,7 +31,9 @@ QUrl pageUrl(const QString& page) { return QUrl("qrc:" + kRoot + "/" + page); }
 HelpViewer::HelpViewer() : QWidget(nullptr, Qt::Window) {
   setWindowTitle(title());
   setWindowIcon(programIcon());
-  resize(700, 600);
+  // No larger than the screen, whatever its scale.
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    resize(sizeInside({700, 600}, screen->availableGeometry()));
 
   back_ = new QPushButton(tr("< Back"), this);
   forward_ = new QPushButton(tr("Forward >"), this);

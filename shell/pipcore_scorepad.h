@@ -19,11 +19,22 @@ class PipcoreScorepad final : public Scorepad {
   }
   void setPlayerScore(int32_t index, int32_t score) override { pipcore().ScorepadSetPlayerScore(index, score); }
   void setActivePlayer(int32_t index) override { pipcore().ScorepadSetActivePlayer(index); }
-  void show() override { pipcore().ShowScorepadWindow(owner_); }
-  void close() override { pipcore().CloseScorepadWindow(); }
+  void show() override {
+    pipcore().ShowScorepadWindow(owner_);
+    shown_ = true;
+  }
+  void close() override {
+    pipcore().CloseScorepadWindow();
+    shown_ = false;
+  }
+  // The main window moved or changed its width: an open scorepad stands beside it again.
+  void followOwner() {
+    if (shown_) pipcore().ShowScorepadWindow(owner_);
+  }
 
  private:
   void* owner_ = nullptr;
+  bool shown_ = false;
 };
 
 }  // namespace tp

@@ -9,6 +9,7 @@
 #include "settings/theme_files.h"
 #include "shell/pip_button.h"
 #include "shell/qt_colour.h"
+#include "shell/twips.h"
 
 namespace tp {
 
@@ -22,7 +23,7 @@ void installFontSubstitutes() {
 
 QFont verdana(double points, bool bold) {
   QFont font("Verdana");
-  font.setPointSizeF(points);
+  font.setPointSizeF(pt(points));
   font.setBold(bold);
   return font;
 }

@@ -21,7 +21,7 @@ inline const QColor kNavy{0, 0, 128};
 // look-alikes stand in for them.
 void installFontSubstitutes();
 
-// A Verdana font of the layouts (this desktop's look-alike stands in).
+// A Verdana font of the layouts at `points` of the layout scale (this desktop's look-alike stands in).
 QFont verdana(double points, bool bold = false);
 // The colour of a label's (or any widget's) text.
 void setTextColour(QWidget* widget, const QColor& colour);

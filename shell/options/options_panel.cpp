@@ -109,7 +109,7 @@ void OptionsPanel::buildControls() {
 
   FrameBox* colours = makeGroup(tr("Text Color:"), twRect(60, 5580, 1755, 975), this);
   QFont markFont;
-  markFont.setPointSizeF(14.25);
+  markFont.setPointSizeF(pt(14.25));
   markFont.setBold(true);
   for (int i = 0; i < 8; ++i) {
     auto* square = new ClickableLabel(QString(), colours);

@@ -51,7 +51,7 @@ FrmHighRollers::FrmHighRollers(App& app)
   setFixedSize(tw(5835), tw(7665));
 
   QFont heading("Comic Sans MS");
-  heading.setPointSizeF(12);
+  heading.setPointSizeF(pt(12));
   lblHSTS = new QLabel(this);
   lblHSTS->setGeometry(inPanel(90, 600, 2775, 735));
   lblBMoV = new QLabel(this);
@@ -63,7 +63,7 @@ FrmHighRollers::FrmHighRollers(App& app)
   }
 
   QFont mono("Courier New");
-  mono.setPointSizeF(9);
+  mono.setPointSizeF(pt(9));
   mono.setBold(true);
   mono.setStyleHint(QFont::Monospace);
   txtHSTSList = new QTextEdit(this);
@@ -87,7 +87,7 @@ FrmHighRollers::FrmHighRollers(App& app)
   }
 
   QFont okFont("Verdana");
-  okFont.setPointSizeF(8.25);
+  okFont.setPointSizeF(pt(8.25));
   okFont.setBold(true);
   cmdOK = new PipButton(tr("OK"), this);
   cmdOK->setFont(okFont);
@@ -97,7 +97,7 @@ FrmHighRollers::FrmHighRollers(App& app)
   lblReset = new ClickableLabel(tr("Reset List"), this);
   lblReset->setGeometry(twRect(4800, 7200, 975, 255));
   QFont link("Verdana");
-  link.setPointSizeF(9);
+  link.setPointSizeF(pt(9));
   link.setUnderline(true);
   lblReset->setFont(link);
   lblReset->setAlignment(Qt::AlignCenter);

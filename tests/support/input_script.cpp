@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "support/modal_watch.h"
+#include "support/x_input.h"
 
 namespace tp::test {
 
@@ -82,7 +83,7 @@ InputScript& InputScript::click(std::string what, std::function<QWidget*()> targ
   return xdotool("click " + what, [target]() -> QStringList {
     QWidget* widget = target();
     if (!widget || !widget->isVisible()) return {};
-    const QPoint at = widget->mapToGlobal(widget->rect().center());
+    const QPoint at = screenPixelOf(widget);
     return {"mousemove", "--sync", QString::number(at.x()), QString::number(at.y()), "click", "1"};
   });
 }

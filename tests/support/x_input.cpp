@@ -42,8 +42,13 @@ bool pressAndRelease(const QStringList& steps, int delayMs) {
   return xdotool(args);
 }
 
+QPoint screenPixelOf(const QWidget* widget) {
+  // Qt's screen coordinates are logical pixels: the server's are that times the scale.
+  return (QPointF(widget->mapToGlobal(widget->rect().center())) * widget->devicePixelRatioF()).toPoint();
+}
+
 bool clickOn(QWidget* widget, int button, int times, int delayMs) {
-  const QPoint at = widget->mapToGlobal(widget->rect().center());
+  const QPoint at = screenPixelOf(widget);
   return xdotool({"mousemove", "--sync", QString::number(at.x()), QString::number(at.y()), "click", "--repeat",
                   QString::number(times), "--delay", QString::number(delayMs), QString::number(button)});
 }

@@ -30,6 +30,8 @@ bool xdotool(const QStringList& args);
 bool typeKeys(const QStringList& keys, int delayMs = 15);
 // Presses and releases keys one by one in this order: {"+Shift_L", "+F2", "-Shift_L", "-F2"}.
 bool pressAndRelease(const QStringList& steps, int delayMs = 15);
+// Where the middle of `widget` is on the X screen, in its device pixels.
+QPoint screenPixelOf(const QWidget* widget);
 // Moves the pointer to the middle of `widget` and clicks `button` (1 left, 3 right) `times` times.
 bool clickOn(QWidget* widget, int button = 1, int times = 1, int delayMs = 15);
 // Switches the X server's keyboard layout ("us", "fr", "de").

@@ -23,6 +23,7 @@
 #include "support/controls.h"
 #include "support/gui_driver.h"
 #include "support/input_script.h"
+#include "support/modal_watch.h"
 #include "support/x_input.h"
 
 namespace tp::test {
@@ -44,7 +45,7 @@ TEST(Placement, TheCongratulationsWindowCoversTheMainWindowExactly) {
     (void)QTest::qWaitFor([&] { return dialog->frameGeometry() == main.frameGeometry(); }, 3000);
     frame = dialog->frameGeometry();
     inner = dialog->geometry();
-    dialog->close();
+    dismissModal(dialog);
   });
   congrats.exec();
   EXPECT_EQ(inner, main.geometry());
