@@ -104,7 +104,14 @@ void FrmMain::Form_KeyUp(int KeyCode, int Shift) {
           personInput().roll();
         } else if (KeyCode == vk::KeyP || KeyCode == vk::Decimal) {
           personInput().pass();
-        } else if (KeyCode == vk::KeyH) {
+        } else if (KeyCode == vk::F1) {
+          mnuGoHelp_Click();
+        } else if (KeyCode == vk::F10 || (KeyCode == vk::KeyG && Shift == shift::Alt)) {
+          // Not while the options panel holds the menus.
+          if (lblMnuGame->isEnabled()) lblMnuGame_Click();
+        } else if (KeyCode == vk::KeyH && Shift == shift::Alt) {
+          if (lblMnuHelp->isEnabled()) lblMnuHelp_Click();
+        } else if (KeyCode == vk::KeyH && (Shift & (shift::Ctrl | shift::Alt)) == 0) {
           mnuCoach_Click();
         } else if (KeyCode == vk::Back) {
           personInput().undo();

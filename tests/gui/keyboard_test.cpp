@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QMenu>
+#include <QTextBrowser>
 
 #include "scores/day_number.h"
 #include "settings/setting_keys.h"
@@ -14,6 +16,7 @@
 #include "shell/frm_congrats.h"
 #include "shell/frm_main.h"
 #include "shell/frm_new_game.h"
+#include "shell/help_viewer.h"
 #include "shell/pip_button.h"
 #include "shell/twips.h"
 #include "support/app_fixture.h"
@@ -398,6 +401,42 @@ TEST(KeyboardMap, ANewGameAfterAbandoningTheLastRoundPutsTheStatusLineBack) {
 }
 
 // Ann and Bob play a whole game to 5000 with the keyboard alone.
+// Without a mouse: F1 opens the help, F10 and Alt+G the Game menu, Alt+H the
+// Help menu, H shows and hides the coach (Alt+H does not).
+TEST(KeyboardMap, TheMenusTheHelpAndTheCoachHaveKeys) {
+  AppFixture f;
+  startGame(f, kAnnAndBob);
+  FrmMain& main = *f.app->frmMain;
+  auto* gameMenu = control<QMenu>(main, "mnuGame");
+  auto* helpMenu = control<QMenu>(main, "mnuHelpMe");
+  const struct {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    QMenu* opens;
+  } menuKeys[] = {{"F10", Qt::Key_F10, kPlain, gameMenu},
+                  {"Alt+G", Qt::Key_G, Qt::AltModifier, gameMenu},
+                  {"Alt+H", Qt::Key_H, Qt::AltModifier, helpMenu}};
+  for (const auto& k : menuKeys) {
+    SCOPED_TRACE(k.name);
+    pressKey(main, k.key, k.modifiers);
+    EXPECT_TRUE(k.opens->isVisible());
+    EXPECT_FALSE((k.opens == gameMenu ? helpMenu : gameMenu)->isVisible());
+    EXPECT_FALSE(main.coachShown());
+    k.opens->hide();
+  }
+  pressKey(main, Qt::Key_H);
+  EXPECT_TRUE(main.coachShown());
+  pressKey(main, Qt::Key_H);
+  EXPECT_FALSE(main.coachShown());
+
+  pressKey(main, Qt::Key_F1);
+  HelpViewer& help = f.app->helpViewer();
+  EXPECT_TRUE(help.isVisible());
+  EXPECT_EQ(help.browser()->source().fileName(), "Overview.htm");
+  help.close();
+}
+
 TEST(KeyboardMap, AWholeGamePlaysToItsLastRoundWithTheKeyboardAlone) {
   AppFixture f;
   f.app->iniInfo->WriteInfoValue(keys::NoHS, std::to_string(todayDayNumber()));
