@@ -20,6 +20,7 @@
 
 #include "game/scoring.h"
 #include "pipcore/maker_hosts.h"
+#include "players/style_names.h"
 #include "settings/ini_info.h"
 #include "shell/frm_main.h"
 #include "shell/frm_welcome.h"
@@ -427,6 +428,42 @@ TEST(HelpPages, TheDicePointValuesAreTheGamesOwn) {
     ASSERT_EQ(faces.size(), 6u) << row;
     EXPECT_EQ(number(cellText(examples, row, 2)), pointsOfRoll(faces)) << cellText(examples, row, 1).toStdString();
   }
+}
+
+// The pages know every computer style (Expert, the eighth, too), the coach and
+// every key of the board.
+TEST(HelpPages, TheStylesTheCoachAndEveryKeyAreDescribed) {
+  AppFixture f;
+  HelpViewer& viewer = f.app->helpViewer();
+  viewer.HtmlHelp(f.app->frmMain.get(), f.app->appState.HelpFilePath, help::Overview);
+  const QString overview = viewer.browser()->toPlainText();
+  auto tables = tablesOf(viewer);
+
+  QTextTable* styles = tables["Style"];
+  ASSERT_NE(styles, nullptr);
+  ASSERT_EQ(styles->rows(), static_cast<int>(kStyleNames.size()) + 1);
+  for (size_t i = 0; i < kStyleNames.size(); ++i)
+    EXPECT_EQ(cellText(styles, static_cast<int>(i) + 1, 0), kStyleNames[i]);
+  EXPECT_TRUE(overview.contains("one of eight computer players"));
+  EXPECT_FALSE(overview.contains("seven"));
+
+  QTextTable* keys = tables["Key"];
+  ASSERT_NE(keys, nullptr);
+  QStringList listed;
+  for (int row = 1; row < keys->rows(); ++row) listed << cellText(keys, row, 0);
+  const QString keyColumn = listed.join(" | ");
+  for (const char* key : {"R", "keypad 0", "P", "keypad .", "1 – 6", "Backspace", "H", "F2", "Shift+F2", "F1", "F10",
+                          "Alt+G", "Alt+H", "Tab", "Esc"}) {
+    EXPECT_TRUE(keyColumn.contains(QString::fromUtf8(key))) << key << " in " << keyColumn.toStdString();
+  }
+  EXPECT_TRUE(overview.contains("The coach"));
+  EXPECT_TRUE(overview.contains("Coach (H)"));
+
+  viewer.HtmlHelp(f.app->frmMain.get(), f.app->appState.HelpFilePath, help::StrategyAndHints);
+  const QString strategy = viewer.browser()->toPlainText();
+  const QString opponents = strategy.section("Know your opponents", 1).section("Play faster", 0, 0);
+  for (const char* style : kStyleNames) EXPECT_TRUE(opponents.contains(style)) << style;
+  EXPECT_TRUE(strategy.contains("coach"));
 }
 
 TEST(HelpPages, TheFarkleOddsAreTheGamesOwn) {
