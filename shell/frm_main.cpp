@@ -114,7 +114,7 @@ void FrmMain::buildControls() {
   const QFont menuFont = verdana(8.25, true);
   const QFont big = verdana(15.75);
   const QFont statusFont = verdana(kStatusPoints);
-  const QFont labelFont = verdana(11.25, true);
+  const QFont labelFont = verdana(kLabelPoints, true);
   const QFont small = verdana(9.75, true);
   prepareFaces({menuFont, big, statusFont, labelFont, small});
 
@@ -157,7 +157,8 @@ void FrmMain::buildControls() {
   lblLastRoll->hide();
   Label1 = makeLabel(picGameTray, tr("Current Player:"), twRect(240, 5640, 2655, 375), labelFont,
                      Qt::AlignRight | Qt::AlignTop);
-  lblPlayer = makeLabel(picGameTray, "", twRect(3120, 5640, 1695, 285), labelFont);
+  // To the board's right margin: a name may have 14 characters.
+  lblPlayer = makeLabel(picGameTray, "", twRect(3120, 5640, 2655, 375), labelFont);
   lblTurnScoreLabel = makeLabel(picGameTray, tr("Score This Turn:"), twRect(120, 6000, 2775, 375), labelFont,
                                 Qt::AlignRight | Qt::AlignTop);
   lblTurnScore = makeLabel(picGameTray, "", twRect(3120, 6000, 975, 375), labelFont);

@@ -204,6 +204,8 @@ class FrmMain : public QWidget, public Board, public OptionsHost {
   int statusTopTwips_ = 4620;
   // The status line's type size; a line too wide for it (a long translation) is set smaller.
   static constexpr qreal kStatusPoints = 15.75;
+  // The type size of the labels under it ("Current Player:" and the name beside it).
+  static constexpr qreal kLabelPoints = 11.25;
   // Keys whose press this window saw, with the modifiers held at the press.
   // A release acts only for these: a key pressed in another window (Escape
   // closing a dialog) must not act here when it is let go.

@@ -82,6 +82,7 @@ void FrmMain::setTurnScore(int32_t score) {
 
 void FrmMain::setPlayerName(std::string_view text) {
   lblPlayer->setText(qs(text));
+  fitText(*lblPlayer, kLabelPoints);
   lblPlayer->setAccessibleName(playerAccessibleName(lblPlayer->text()));
 }
 

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -170,6 +171,27 @@ TEST(NewGameDialog, PlayAcceptsEmptyAndRepeatedNames) {
   EXPECT_EQ(s.Players[1].PlayerName, "A");
   EXPECT_EQ(s.Players[2].PlayerName, "A");
   EXPECT_EQ(s.WhoTurn, 0);
+}
+
+// The longest names the boxes take show whole beside "Current Player:", inside the board.
+TEST(NewGameDialog, TheLongestNamesShowWholeOnTheBoard) {
+  AppFixture f;
+  withDialog(f, [&](FrmNewGame& d) {
+    fillNewGameDialog(d, {{{"Anna Longernam", false, 0}, {"WWWWWWWWWWWWWW", false, 0}}});
+    EXPECT_EQ(d.TxtPlayerName[0]->text(), "Anna Longernam");
+    click(d.cmdPlay);
+  });
+  FrmMain& main = *f.app->frmMain;
+  const auto* name = control<QLabel>(main, "lblPlayer");
+  const auto* board = control<QWidget>(main, "picGameTray");
+  for (const char* player : {"Anna Longernam", "WWWWWWWWWWWWWW"}) {
+    SCOPED_TRACE(player);
+    main.setPlayerName(player);
+    EXPECT_EQ(name->text(), player);
+    EXPECT_LE(QFontMetrics(name->font()).horizontalAdvance(name->text()), name->width());
+    EXPECT_LE(name->geometry().right(), board->width() - 1);
+    EXPECT_GE(name->font().pointSizeF(), 8.0);
+  }
 }
 
 TEST(NewGameDialog, PlayWithOnePlayerStartsATwoPlayerGameAgainstTheComputer) {
