@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QScreen>
 #include <QWindow>
 
 #include "game/person_input.h"
@@ -103,6 +104,19 @@ class Evening {
       EXPECT_EQ(QApplication::focusWidget(), &main) << "the keyboard's focus is not the board's";
     });
   }
+  // The scorepad on screen, beside the main window and clear of it.
+  void expectScorepadClear(const std::string& when) {
+    play.wait(300ms);  // the window manager places the widened window
+    play.then(when + ": the scorepad is clear of the board", [this, when] {
+      SCOPED_TRACE(when);
+      const QWidget* pad = libraryWindow("scorepad_win");
+      ASSERT_NE(pad, nullptr);
+      const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+      EXPECT_TRUE(area.contains(pad->frameGeometry()));
+      EXPECT_TRUE(area.contains(main.frameGeometry()));
+      EXPECT_FALSE(pad->frameGeometry().intersects(main.frameGeometry()));
+    });
+  }
   // The congratulations window: Escape does nothing, then `button` is clicked.
   void congratulate(const std::string& winner, PipButton* FrmCongrats::*button) {
     play.waitUntil("the congratulations", [this] { return modalWithKeys<FrmCongrats>() != nullptr; });
@@ -145,9 +159,10 @@ TEST(Evening, ThreeGamesInARowByKeysJoinedBySameGameShiftF2AndDifferentGame) {
   play.keys({"F2"});
   play.waitUntil("the new-game dialog", [&] { return e.modalWithKeys<FrmNewGame>() != nullptr; });
   play.then("Ann, the Moron Cy and Cara", [&] {
-    auto& dialog = *e.modalWithKeys<FrmNewGame>();
-    fillNewGameDialog(dialog, {{{"Ann", false, 0}, {"Cy", true, 6}, {"Cara", false, 0}}});
-    dialog.cmdPlay->setFocus();
+    auto* dialog = e.modalWithKeys<FrmNewGame>();
+    ASSERT_NE(dialog, nullptr);
+    fillNewGameDialog(*dialog, {{{"Ann", false, 0}, {"Cy", true, 6}, {"Cara", false, 0}}});
+    dialog->cmdPlay->setFocus();
   });
   play.keys({"Return"});
   e.expectNewGameOf({"Ann", "Cy", "Cara"}, "the first game");
@@ -171,8 +186,21 @@ TEST(Evening, ThreeGamesInARowByKeysJoinedBySameGameShiftF2AndDifferentGame) {
   e.turn(0, kThreeOnesAndAFive, {"r", "1", "5", "p"});
   play.then("Ann banked", [&] { EXPECT_EQ(s.Players[0].PlayerScore, 1050); });
   e.escapeAndStay(2);
+  // The coach and the options panel, opened in the game, keep the scorepad in view.
+  play.keys({"h"});
+  play.waitUntil("the coach", [&] { return e.main.coachShown(); });
+  e.answerBox("Coach", {"Return"});  // a coached game stays out of the lists, it says, once
+  e.expectScorepadClear("the coach open");
   e.turn(2, kThreeFives, {"r", "5", "p"});
   play.then("Cara banked", [&] { EXPECT_EQ(s.Players[2].PlayerScore, 500); });
+  play.keys({"h"});
+  play.waitUntil("no coach", [&] { return !e.main.coachShown(); });
+  play.click("Options", [&] { return control<PipButton>(e.main, "cmdOptions"); });
+  play.waitUntil("the options panel", [&] { return e.f.app->appState.OptionsOpen; });
+  e.expectScorepadClear("the options panel open");
+  play.keys({"Escape"});
+  play.waitUntil("the options panel gone", [&] { return !e.f.app->appState.OptionsOpen; });
+  e.expectScorepadClear("the options panel closed");
   // Shift+F2 in the middle of Ann's turn: the saved setup (none saved: Player1 against the computer).
   play.waitUntil("Ann to roll", [&] { return e.personToRoll(0); });
   play.then("a roll to break off", [&] { nextPersonRollShows(e.f, kAOneAmongNothing); });
@@ -205,9 +233,10 @@ TEST(Evening, ThreeGamesInARowByKeysJoinedBySameGameShiftF2AndDifferentGame) {
   // Different Game: the dialog from the saved setup, played by Enter.
   play.waitUntil("the new-game dialog", [&] { return e.modalWithKeys<FrmNewGame>() != nullptr; });
   play.then("it holds the saved setup", [&] {
-    const auto& dialog = *e.modalWithKeys<FrmNewGame>();
-    EXPECT_EQ(dialog.TxtPlayerName[0]->text(), "Player1");
-    EXPECT_EQ(dialog.TxtPlayerName[1]->text(), "Computer");
+    const auto* dialog = e.modalWithKeys<FrmNewGame>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->TxtPlayerName[0]->text(), "Player1");
+    EXPECT_EQ(dialog->TxtPlayerName[1]->text(), "Computer");
   });
   play.keys({"Return"});
   e.expectNewGameOf({"Player1", "Computer"}, "after Different Game");
