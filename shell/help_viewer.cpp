@@ -96,6 +96,9 @@ void HelpViewer::closeHelpFile() {
 }
 
 void HelpViewer::HtmlHelp(QWidget* caller, const std::string& helpFile, std::string_view topic) {
+  // Opened anew, the window's history starts at this page: "< Back" must not lead to
+  // pages read before it was closed.
+  const bool opening = !isVisible();
   const QString path = QString::fromStdString(helpFile);
   const QString topicText = qs(topic);
   const QString page = topicText.section('#', 0, 0);
@@ -114,6 +117,7 @@ void HelpViewer::HtmlHelp(QWidget* caller, const std::string& helpFile, std::str
     QUrl url = pageUrl(page);
     if (!anchor.isEmpty()) url.setFragment(anchor);
     browser_->setSource(url);
+    if (opening) browser_->clearHistory();
   }
   placeBeside(caller);
   show();

@@ -6,6 +6,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QFile>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
@@ -274,6 +275,30 @@ TEST(HelpViewer, TheHelpMenuOpensItsTopicsAndTheGameGoesOn) {
   EXPECT_FALSE(viewer.isVisible());
   EXPECT_TRUE(main.isVisible());
   EXPECT_EQ(f.app->state.WhoTurn, 0);
+}
+
+// Opened anew, the help has nowhere to go back to; pages read in it since give "< Back" a way.
+TEST(HelpViewer, AHelpWindowOpenedAnewHasNoPageToGoBackTo) {
+  AppFixture f;
+  FrmMain& main = *f.app->frmMain;
+  HelpViewer& viewer = f.app->helpViewer();
+  QPushButton* back = nullptr;
+  for (QPushButton* button : viewer.findChildren<QPushButton*>()) {
+    if (button->text() == "< Back") back = button;
+  }
+  ASSERT_NE(back, nullptr);
+  main.mnuGoHelp_Click();
+  EXPECT_FALSE(back->isEnabled());
+  viewer.browser()->setSource(QUrl("qrc:/tumblepip-help/StrategyAndHints.htm"));
+  EXPECT_TRUE(back->isEnabled());
+  main.mnuHowToPlay_Click();  // still open: the way back stays
+  EXPECT_TRUE(back->isEnabled());
+  viewer.close();
+  main.mnuHowToPlay_Click();
+  EXPECT_EQ(shownIn(viewer).page, "PlayingFarkle.htm");
+  EXPECT_FALSE(back->isEnabled());
+  click(back);
+  EXPECT_EQ(shownIn(viewer).page, "PlayingFarkle.htm");
 }
 
 TEST(HelpViewer, EveryPageLinksOnlyToPagesOfTheHelpFile) {
