@@ -70,7 +70,8 @@ class App final : public GameHooks, public ProgramControl, public HighScoreWindo
   // Asks, checks the update host and tells the result; ends the program when
   // the user goes to download a newer version.
   void CheckForUpgrade();
-  // Opens a web address with the desktop's default handler.
+  // Opens a web address with the desktop's default handler; says so, with the
+  // address, when no browser can be opened.
   void HyperJump(const std::string& URL);
   // Closes every window of the program.
   void Outtahere();

@@ -25,6 +25,8 @@ constexpr const char* kCheckFailed = QT_TRANSLATE_NOOP("App", "An error has occu
 constexpr const char* kUpToDate = QT_TRANSLATE_NOOP("App", "You have the latest version.");
 constexpr const char* kNewerOffer =
     QT_TRANSLATE_NOOP("App", "A newer version is available, would you like to go to the web site to download it?");
+constexpr const char* kNoBrowser =
+    QT_TRANSLATE_NOOP("App", "Tumblepip could not open a web browser.\r\nThe address is: %1");
 
 // A question or notice of the program in the player's language.
 std::string shown(const char* text) { return QCoreApplication::translate("App", text).toStdString(); }
@@ -68,7 +70,16 @@ void App::CheckForUpgrade() {
 
 void App::HyperJump(const std::string& URL) {
   trapped(
-      "Module1.HyperJump(URL)", [&] { QDesktopServices::openUrl(QUrl(QString::fromStdString(URL))); }, URL);
+      "Module1.HyperJump(URL)",
+      [&] {
+        // Without a browser to open (none installed or set) the desktop would only say so on
+        // the terminal; the player is told, with the address to open by hand.
+        if (QDesktopServices::openUrl(QUrl(QString::fromStdString(URL)))) return;
+        prompts.messageBox(
+            QCoreApplication::translate("App", kNoBrowser).arg(QString::fromStdString(URL)).toStdString(),
+            MsgButtons::Ok, MsgIcon::Exclamation);
+      },
+      URL);
 }
 
 }  // namespace tp

@@ -37,6 +37,12 @@ Dürfen wir das?</translation>
         <source>Tumblepip cannot create the folder %1 for its settings and high scores: %2. Start Tumblepip again once the folder can be made.</source>
         <translation>Tumblepip kann den Ordner %1 für seine Einstellungen und Bestenlisten nicht anlegen: %2. Starten Sie Tumblepip erneut, sobald der Ordner angelegt werden kann.</translation>
     </message>
+    <message>
+        <source>Tumblepip could not open a web browser.<byte value="xd"/>
+The address is: %1</source>
+        <translation>Tumblepip konnte keinen Webbrowser öffnen.<byte value="xd"/>
+Die Adresse lautet: %1</translation>
+    </message>
 </context>
 <context>
     <name>Coach</name>

@@ -249,6 +249,25 @@ TEST(WelcomeWindow, EachButtonOpensItsHelpTopicOrTheWebSite) {
   EXPECT_EQ(browser.opened, std::vector<std::string>{maker::homePageUrl()});
 }
 
+// With no browser to open (none installed, none named), the player is told, with the address.
+TEST(WelcomeWindow, TheWebSiteWithoutABrowserSaysSoWithTheAddress) {
+  AppFixture f;
+  ScopedEnv noPrograms("PATH", f.data.path());
+  ScopedEnv noBrowser("BROWSER", "");
+  ScopedEnv noDefaultBrowser("DEFAULT_BROWSER", "");
+  DialogScript web;
+  web.then<FrmWelcome>([&](FrmWelcome& w) {
+    click(w.cmdWebSite);
+    click(w.cmdExit);
+  });
+  f.app->showWelcome();
+  EXPECT_TRUE(web.finished());
+  ASSERT_EQ(f.prompts.shown.size(), 1u);
+  EXPECT_EQ(f.prompts.shown[0].text,
+            "Tumblepip could not open a web browser.\r\nThe address is: " + maker::homePageUrl());
+  EXPECT_EQ(f.prompts.shown[0].icon, MsgIcon::Exclamation);
+}
+
 TEST(HelpViewer, TheHelpMenuOpensItsTopicsAndTheGameGoesOn) {
   AppFixture f;
   FrmMain& main = *f.app->frmMain;
