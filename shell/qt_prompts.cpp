@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 
 #include "diagnostics/bounded_text.h"
 #include "game/game_state.h"
@@ -79,6 +80,17 @@ MsgResult scrollingMessageBox(QString text, MsgButtons buttons, const QString& t
   }
 }
 
+// What a title bar needs for `title`: the caption in bold, the window manager's
+// icon and buttons beside it (in device pixels, a screen's scale to a logical one).
+int captionRoom(const QString& title) {
+  constexpr int kTitleBarButtonsPixels = 110;
+  QFont bold = QApplication::font();
+  bold.setBold(true);
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const qreal ratio = screen ? screen->devicePixelRatio() : 1.0;
+  return QFontMetrics(bold).horizontalAdvance(title) + static_cast<int>(std::ceil(kTitleBarButtonsPixels / ratio));
+}
+
 }  // namespace
 
 QValidator* makeNameValidator(QObject* parent, int maxLength) {
@@ -94,6 +106,8 @@ MsgResult QtPrompts::messageBox(std::string_view text, MsgButtons buttons, MsgIc
                   QApplication::activeWindow());
   // Names typed by players reach messages: "<b>x" must show as typed.
   box.setTextFormat(Qt::PlainText);
+  // Wide enough for its caption: a short text ("Thank You") gave a box whose title bar cut it.
+  if (auto* label = box.findChild<QLabel*>("qt_msgbox_label")) label->setMinimumWidth(captionRoom(qs(title)));
   switch (box.exec()) {
     case QMessageBox::Yes: return MsgResult::Yes;
     case QMessageBox::No: return MsgResult::No;

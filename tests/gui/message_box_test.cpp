@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QFontMetrics>
 #include <QScreen>
 #include <random>
 #include <string>
@@ -78,6 +79,23 @@ INSTANTIATE_TEST_SUITE_P(Texts, MessageBoxes,
                                          BoxCase{"ThreeHundredLinesAskingYesOrNo", manyLines(300), MsgButtons::YesNo},
                                          BoxCase{"TwoMegabytesOnOneLine", std::string(2'000'000, 'w'), MsgButtons::Ok}),
                          [](const testing::TestParamInfo<BoxCase>& param) { return param.param.what; });
+
+// A short text does not make a box too narrow for its caption ("Thank You" cut "Tumblepip" to "...").
+TEST(MessageBoxCaptions, TheBoxIsWideEnoughForItsCaptionAndTheTitleBarButtons) {
+  for (const char* title : {"Tumblepip", "Coach", "Congratulations to everybody at the table"}) {
+    SCOPED_TRACE(title);
+    int width = 0;
+    AppFixture::onNextModal([&](QDialog* dialog) {
+      width = dialog->width();
+      dialog->accept();
+    });
+    QtPrompts prompts;
+    prompts.messageBox("Thank You", MsgButtons::Ok, MsgIcon::None, title);
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    EXPECT_GE(width, QFontMetrics(bold).horizontalAdvance(title) + 100);
+  }
+}
 
 }  // namespace
 }  // namespace tp::test
