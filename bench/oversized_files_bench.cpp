@@ -49,7 +49,7 @@ class NoPrompts final : public tp::Prompts {
   std::optional<std::string> inputBox(std::string_view, std::string_view, std::string_view p) override {
     return std::string(p);
   }
-  std::optional<std::string> openFile(std::string_view) override { return std::nullopt; }
+  std::optional<std::string> openFile(std::string_view, std::string_view) override { return std::nullopt; }
 };
 
 double peakMegabytes() { return static_cast<double>(tp::bench::peakResidentKb()) / 1024.0; }

@@ -24,8 +24,9 @@ class Prompts {
   // The text the user typed, or nullopt when the box was cancelled.
   virtual std::optional<std::string> inputBox(std::string_view prompt, std::string_view title,
                                               std::string_view preset) = 0;
-  // One existing file chosen through the filter ("Wav Files (*.wav)|*.wav"), or nullopt.
-  virtual std::optional<std::string> openFile(std::string_view filter) = 0;
+  // One existing file chosen through the filter ("Wav Files (*.wav)|*.wav"), or nullopt;
+  // the choice starts in `folder`.
+  virtual std::optional<std::string> openFile(std::string_view filter, std::string_view folder) = 0;
 };
 
 }  // namespace tp

@@ -137,10 +137,10 @@ std::optional<std::string> QtPrompts::inputBox(std::string_view prompt, std::str
   return dialog.textValue().toStdString();
 }
 
-std::optional<std::string> QtPrompts::openFile(std::string_view filter) {
+std::optional<std::string> QtPrompts::openFile(std::string_view filter, std::string_view folder) {
   // "Wav Files (*.wav)|*.wav": the part before "|" is what Qt shows and matches.
   const QString qtFilter = qs(filter).section('|', 0, 0);
-  const QString file = QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(), QString(), qtFilter);
+  const QString file = QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(), qs(folder), qtFilter);
   if (file.isEmpty()) return std::nullopt;
   return file.toStdString();
 }

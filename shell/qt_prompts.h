@@ -13,7 +13,7 @@ class QtPrompts final : public Prompts {
   MsgResult messageBox(std::string_view text, MsgButtons buttons, MsgIcon icon, std::string_view title) override;
   std::optional<std::string> inputBox(std::string_view prompt, std::string_view title,
                                       std::string_view preset) override;
-  std::optional<std::string> openFile(std::string_view filter) override;
+  std::optional<std::string> openFile(std::string_view filter, std::string_view folder) override;
 };
 
 // Keeps "¤", carriage returns and line feeds out of a name: they would break

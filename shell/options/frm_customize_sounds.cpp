@@ -1,10 +1,13 @@
 #include "shell/options/frm_customize_sounds.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QStandardPaths>
 
 #include "assets/art.h"
 #include "diagnostics/trap.h"
@@ -114,9 +117,22 @@ void FrmCustomizeSounds::lstEvents_Click() {
   trapped("frmCustomizeSounds.lstEvents_Click", [&] { showSelectedFile(); });
 }
 
+// Where the player's own sound for the event lies; for the game's own sounds
+// (in its private temporary folder) the player's music, else the home folder.
+// Never the program's working folder.
+QString FrmCustomizeSounds::browseFolder() const {
+  const QString current = qs(working_[selected()]);
+  const QFileInfo file(current);
+  const bool ownSound = !current.isEmpty() && !current.startsWith(qs(app_.settings->tempFolder()));
+  if (ownSound && file.isAbsolute() && file.absoluteDir().exists()) return file.absolutePath();
+  const QString music = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
+  return !music.isEmpty() && QDir(music).exists() ? music : QDir::homePath();
+}
+
 void FrmCustomizeSounds::cmdBrowse_Click() {
   trapped("frmCustomizeSounds.cmdBrowse_Click", [&] {
-    const std::optional<std::string> chosen = app_.prompts.openFile((tr("Wav Files") + " (*.wav)|*.wav").toStdString());
+    const std::optional<std::string> chosen =
+        app_.prompts.openFile((tr("Wav Files") + " (*.wav)|*.wav").toStdString(), browseFolder().toStdString());
     if (!chosen) return;
     working_[selected()] = *chosen;
     showSelectedFile();

@@ -47,6 +47,8 @@ class FrmCustomizeSounds : public QDialog {
   void buildControls();
   void showSelectedFile();
   std::size_t selected() const;
+  // Where "Browse..." starts.
+  QString browseFolder() const;
 
   App& app_;
   std::array<std::string, 8> working_;

@@ -30,7 +30,7 @@ class AnsweringPrompts final : public tp::Prompts {
   std::optional<std::string> inputBox(std::string_view, std::string_view, std::string_view preset) override {
     return std::string(preset);
   }
-  std::optional<std::string> openFile(std::string_view) override { return std::nullopt; }
+  std::optional<std::string> openFile(std::string_view, std::string_view) override { return std::nullopt; }
 };
 
 bool descending(const std::array<std::string, 10>& list) {

@@ -236,6 +236,31 @@ TEST_F(CustomizeSounds, ListsTheEightEventsAndShowsTheFileNameOfTheSelectedOne) 
   });
 }
 
+// "Browse..." starts where the event's own sound lies; for the game's own
+// sounds, or a sound whose folder is gone, in the player's music folder (or
+// home folder without one): never in the program's working folder.
+TEST_F(CustomizeSounds, BrowseStartsInTheSoundsFolderOrThePlayersMusic) {
+  TempFolder home;
+  ScopedEnv homeFolder("HOME", home.path());
+  ScopedEnv noUserDirs("XDG_CONFIG_HOME", home.path() + "/config");
+  f.app->settings->SetSound("GameOver", other.file("Sounds/ding.wav"));
+  f.app->settings->SetSound("Undo", "/no/such/folder/gone.wav");
+  const auto browseFrom = [&](int row) {
+    f.prompts.chooseFileNext(std::nullopt);
+    inDialog([&](FrmCustomizeSounds& d) {
+      d.lstEvents->setCurrentRow(row);
+      click(d.cmdBrowse);
+      click(d.cmdCancel);
+    });
+    return f.prompts.fileFolders.back();
+  };
+  EXPECT_EQ(browseFrom(1), other.path() + "/Sounds");  // the player's own ding.wav
+  EXPECT_EQ(browseFrom(0), home.path());               // the game's bust.wav, no music folder
+  home.write("Music/keep.txt", "");
+  EXPECT_EQ(browseFrom(0), home.path() + "/Music");
+  EXPECT_EQ(browseFrom(7), home.path() + "/Music");  // a folder that is gone
+}
+
 TEST_F(CustomizeSounds, BrowseChoosesAFileThatOkStoresAsItsFullPath) {
   f.prompts.chooseFileNext(std::nullopt);  // the first browse is cancelled
   f.prompts.chooseFileNext(other.file("Sounds/ding.wav"));

@@ -21,8 +21,9 @@ std::optional<std::string> ScriptedPrompts::inputBox(std::string_view prompt, st
   return answer;
 }
 
-std::optional<std::string> ScriptedPrompts::openFile(std::string_view filter) {
+std::optional<std::string> ScriptedPrompts::openFile(std::string_view filter, std::string_view folder) {
   fileFilters.emplace_back(filter);
+  fileFolders.emplace_back(folder);
   if (files_.empty()) return std::nullopt;
   auto answer = files_.front();
   files_.pop_front();

@@ -29,11 +29,12 @@ class ScriptedPrompts : public Prompts {
   MsgResult messageBox(std::string_view text, MsgButtons buttons, MsgIcon icon, std::string_view title) override;
   std::optional<std::string> inputBox(std::string_view prompt, std::string_view title,
                                       std::string_view preset) override;
-  std::optional<std::string> openFile(std::string_view filter) override;
+  std::optional<std::string> openFile(std::string_view filter, std::string_view folder) override;
 
   std::vector<Shown> shown;
   std::vector<std::string> inputPrompts;
   std::vector<std::string> fileFilters;
+  std::vector<std::string> fileFolders;
 
  private:
   std::deque<MsgResult> answers_;

@@ -25,7 +25,7 @@ class UnattendedPrompts final : public Prompts {
   std::optional<std::string> inputBox(std::string_view, std::string_view, std::string_view preset) override {
     return std::string(preset);
   }
-  std::optional<std::string> openFile(std::string_view) override { return std::nullopt; }
+  std::optional<std::string> openFile(std::string_view, std::string_view) override { return std::nullopt; }
 };
 
 // Watches the hand-over of the dice: at each change of turn the player who
