@@ -75,6 +75,28 @@ std::string shippedDataFolder() {
   return {};
 }
 
+namespace {
+
+// Copies every file under `from` that `to` lacks. An entry that is there in
+// any form (a file, a folder, a link, even a broken one) is left alone, so
+// nothing of the player's is overwritten or written through. Best effort: a
+// file that cannot be copied is left out.
+void restoreMissing(const fs::path& from, const fs::path& to) {
+  std::error_code ec;
+  if (!fs::exists(fs::symlink_status(to, ec))) fs::create_directory(to, ec);
+  if (!fs::is_directory(fs::symlink_status(to, ec))) return;
+  for (const fs::directory_entry& entry : fs::directory_iterator(from, ec)) {
+    const fs::path target = to / entry.path().filename();
+    if (entry.is_directory(ec)) {
+      restoreMissing(entry.path(), target);
+    } else if (entry.is_regular_file(ec) && !fs::exists(fs::symlink_status(target, ec))) {
+      fs::copy_file(entry.path(), target, fs::copy_options::none, ec);
+    }
+  }
+}
+
+}  // namespace
+
 bool prepareUserDataFolder(const std::string& userDataPath, const std::string& shippedFolder, int* error) {
   const auto failed = [&](int e) {
     if (error) *error = e;
@@ -82,14 +104,16 @@ bool prepareUserDataFolder(const std::string& userDataPath, const std::string& s
   };
   if (userDataPath.empty()) return failed(ENOENT);
   struct stat st {};
-  if (stat(userDataPath.c_str(), &st) == 0) return S_ISDIR(st.st_mode) ? true : failed(ENOTDIR);
   std::error_code ec;
-  if (!fs::create_directories(userDataPath, ec)) return failed(ec ? ec.value() : EEXIST);
+  if (stat(userDataPath.c_str(), &st) == 0) {
+    if (!S_ISDIR(st.st_mode)) return failed(ENOTDIR);
+  } else if (!fs::create_directories(userDataPath, ec)) {
+    return failed(ec ? ec.value() : EEXIST);
+  }
   if (shippedFolder.empty()) return true;
   for (const char* sub : {"Dice", "Background", "Data"}) {
     const fs::path from = fs::path(shippedFolder) / sub;
-    if (!fs::is_directory(from, ec)) continue;
-    fs::copy(from, fs::path(userDataPath) / sub, fs::copy_options::recursive, ec);
+    if (fs::is_directory(from, ec)) restoreMissing(from, fs::path(userDataPath) / sub);
   }
   return true;
 }

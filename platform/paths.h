@@ -25,8 +25,10 @@ std::string GetTmpPath();
 std::string shippedDataFolder();
 
 // First start: when the user data folder does not exist, creates it and copies
-// the shipped Dice/, Background/ and Data/ folders into it. An existing folder is
-// never touched. Returns false when the folder could not be made, or something
+// the shipped Dice/, Background/ and Data/ folders into it. In an existing folder
+// (made by an earlier version, or emptied) every shipped file that is missing
+// is put back, one by one; what is there, the player's own files included, is
+// never overwritten. Returns false when the folder could not be made, or something
 // that is not a folder stands in its place; `error`, when given, then receives
 // the errno (ENOTDIR for a file in the folder's place).
 bool prepareUserDataFolder(const std::string& userDataPath, const std::string& shippedFolder, int* error = nullptr);

@@ -114,13 +114,36 @@ TEST(FirstStart, CreatesTheDataFolderAndCopiesTheShippedFolders) {
   EXPECT_FALSE(fs::exists(home.file("deep/Tumblepip/Other")));
 }
 
-TEST(FirstStart, NeverTouchesAnExistingDataFolder) {
+// A folder of an earlier version, or one emptied by hand: what is missing of
+// the shipped files comes back, one by one; nothing there is overwritten, a
+// link is not written through, and the player's own files stay.
+TEST(FirstStart, AnExistingFolderGetsBackTheShippedFilesItLacksAndKeepsItsOwn) {
   test::TempFolder shipped;
   shipped.write("Dice/Red.bmp", "new dice");
+  shipped.write("Dice/Blue.bmp", "blue dice");
+  shipped.write("Data/thanks_back.png", "back");
+  shipped.write("Data/button_up.png", "up");
+  shipped.write("Data/button_down.png", "down");
+  shipped.write("Background/Satin.jpg", "satin");
   test::TempFolder data;
   data.write("Dice/Red.bmp", "the user's own dice");
+  data.write("Dice/Mine.bmp", "a set of the user's");
+  data.write("Data/button_up.png", "an up button of the user's");
+  test::TempFolder elsewhere;
+  fs::create_symlink(elsewhere.file("target.png"), data.file("Data/button_down.png"));  // a broken link
   ASSERT_TRUE(prepareUserDataFolder(data.path(), shipped.path()));
   EXPECT_EQ(data.read("Dice/Red.bmp"), "the user's own dice");
+  EXPECT_EQ(data.read("Dice/Mine.bmp"), "a set of the user's");
+  EXPECT_EQ(data.read("Dice/Blue.bmp"), "blue dice");
+  EXPECT_EQ(data.read("Data/thanks_back.png"), "back");
+  EXPECT_EQ(data.read("Data/button_up.png"), "an up button of the user's");
+  EXPECT_FALSE(fs::exists(elsewhere.file("target.png")));
+  EXPECT_TRUE(fs::is_symlink(data.file("Data/button_down.png")));
+  EXPECT_EQ(data.read("Background/Satin.jpg"), "satin");
+  // Once whole, a second start changes nothing.
+  data.write("Dice/Blue.bmp", "changed by the user");
+  ASSERT_TRUE(prepareUserDataFolder(data.path(), shipped.path()));
+  EXPECT_EQ(data.read("Dice/Blue.bmp"), "changed by the user");
 }
 
 TEST(FirstStart, WithoutAFolderNameNothingIsMade) { EXPECT_FALSE(prepareUserDataFolder("", "/nowhere")); }
