@@ -212,5 +212,36 @@ TEST(ComputerPlay, AbandoningTheGameDuringAComputerTurnEndsThatTurnAndPlaysNoFur
   EXPECT_EQ(describeGame(f), abandoned);
 }
 
+// Shift+F2 in the middle of a computer player's turn: the new game is the
+// person's to play, its turn at its start, and the turn given up plays no further.
+TEST(ComputerPlay, ShiftF2DuringAComputerTurnLeavesTheNewGameReadyForItsFirstRoll) {
+  AppFixture f;
+  FrmMain& main = *f.app->frmMain;
+  const GameState& s = f.app->state;
+  int pumps = 0;
+  f.pacer.onEvents = [&] {
+    if (++pumps == 3) pressKey(main, Qt::Key_F2, Qt::ShiftModifier);  // inside Cy's turn
+  };
+  DialogScript dialogs;  // nothing waits
+  startGame(f, {{{"Cy", true, 0}, {"Ann", false, 0}}});
+  EXPECT_TRUE(dialogs.finished());
+  ASSERT_GE(pumps, 3);
+  // The saved setup, none saved: Player1 against the computer, Player1 to roll.
+  ASSERT_EQ(s.NumPlayers, 2);
+  EXPECT_EQ(s.Players[0].PlayerName, "Player1");
+  EXPECT_EQ(s.WhoTurn, 0);
+  EXPECT_EQ(s.TurnPhase, Phase::r);
+  EXPECT_EQ(s.TurnScore, 0);
+  EXPECT_TRUE(control<PipButton>(main, "cmdRoll")->isEnabled());
+  EXPECT_FALSE(control<PipButton>(main, "cmdPassDice")->isEnabled());
+  EXPECT_TRUE(control<DiceTray>(main, "picTray1")->isEnabled());
+  EXPECT_EQ(control<QLabel>(main, "lblStatus")->text(), "Roll the dice.");
+  nextPersonRollShows(f, {1, 2, 3, 4, 6, 6});
+  pressKey(main, Qt::Key_R);
+  EXPECT_EQ(s.TurnPhase, Phase::s);
+  pressKey(main, Qt::Key_1);
+  EXPECT_EQ(s.TurnScore, 100);
+}
+
 }  // namespace
 }  // namespace tp::test
