@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "pipcore/scorepad_size.h"
+#include "pipcore/scorepad_window.h"
 
 namespace tp::pipcore {
 

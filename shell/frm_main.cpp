@@ -13,7 +13,7 @@
 
 #include "assets/art.h"
 #include "diagnostics/trap.h"
-#include "pipcore/scorepad_size.h"
+#include "pipcore/scorepad_window.h"
 #include "platform/paths.h"
 #include "settings/file_names.h"
 #include "settings/setting_keys.h"

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 
 #include "diagnostics/trap.h"
+#include "pipcore/scorepad_window.h"
 #include "platform/pipcore_binding.h"
 #include "shell/app.h"
 #include "shell/clickable_label.h"
@@ -87,8 +88,9 @@ void FrmMain::Form_KeyUp(int KeyCode, int Shift) {
           // The panel is what the player is in: Escape leaves it as its Cancel does, not the game.
           if (cancelOptions) cancelOptions();
         } else if (KeyCode == vk::Escape) {
+          // The scorepad belongs to the board: after "No" the game goes on with its scores in view.
           for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (window != this && window->isVisible()) window->close();
+            if (window != this && window->isVisible() && window->objectName() != kScorepadWindowClass) window->close();
           }
           close();
         } else if (KeyCode == vk::F2) {

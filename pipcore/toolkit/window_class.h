@@ -4,11 +4,13 @@
 // gone, so a second registration under the same name means that window is
 // still open.
 
+#include "pipcore/scorepad_window.h"
+
 namespace tp::pipcore {
 
 inline constexpr const char* kAboutWin = "about_win";
 inline constexpr const char* kCreditsWin = "credits_win";
-inline constexpr const char* kScorepadWin = "scorepad_win";
+inline constexpr const char* kScorepadWin = kScorepadWindowClass;
 
 inline constexpr int kRegisterFailed = static_cast<int>(0x80004005u);
 

@@ -23,6 +23,7 @@
 #include "support/controls.h"
 #include "support/dialog_script.h"
 #include "support/gui_driver.h"
+#include "support/library_windows.h"
 #include "support/show_count.h"
 
 namespace tp::test {
@@ -238,6 +239,8 @@ TEST(KeyboardMap, EscapeClosesTheProgramsOtherWindowsEvenWhenTheGameGoesOn) {
   EXPECT_FALSE(other.isVisible());
   EXPECT_TRUE(f.app->frmMain->isVisible());
   EXPECT_EQ(f.app->state.WhoTurn, 0);
+  // The scorepad is the board's: the game goes on with its scores in view.
+  EXPECT_NE(libraryWindow("scorepad_win"), nullptr);
 }
 
 TEST(KeyboardMap, EscapeBetweenGamesEndsWithoutAQuestion) {
