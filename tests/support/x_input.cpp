@@ -1,9 +1,14 @@
 #include "support/x_input.h"
 
+#include <QDir>
 #include <QGuiApplication>
+#include <QPixmap>
 #include <QProcess>
+#include <QScreen>
 #include <QTest>
 #include <QWidget>
+
+#include "platform/paths.h"
 
 namespace tp::test {
 
@@ -57,6 +62,13 @@ bool setKeyboardLayout(const std::string& layout) {
   const bool done = run("setxkbmap", {QString::fromStdString(layout)});
   settle();
   return done;
+}
+
+void saveScreen(const QString& name) {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  const QString folder = QString::fromStdString(programFolder()) + "/../test-artifacts";
+  QDir().mkpath(folder);
+  screen->grabWindow(0).save(folder + "/" + name + "@" + QString::number(screen->devicePixelRatio()) + "x.png");
 }
 
 void settle() {

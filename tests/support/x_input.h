@@ -37,6 +37,9 @@ bool clickOn(QWidget* widget, int button = 1, int times = 1, int delayMs = 15);
 // Switches the X server's keyboard layout ("us", "fr", "de").
 bool setKeyboardLayout(const std::string& layout);
 
+// Saves the whole X screen as the build's test-artifacts/<name>@<scale>x.png, for a person to look at.
+void saveScreen(const QString& name);
+
 // Waits until every input sent so far has reached the program and been handled.
 void settle();
 // Waits until the window is shown, exposed and active.

@@ -85,12 +85,15 @@ class Evening {
       EXPECT_EQ(describeGame(f), *before);
       EXPECT_TRUE(main.isVisible());
       EXPECT_FALSE(f.app->appState.Quitting);
+      EXPECT_NE(libraryWindow("scorepad_win"), nullptr) << "Escape took the scorepad away";
     });
   }
   // The game's players, by name, and what the scorepad lists: one line per player, all at 0.
-  void expectNewGameOf(const std::vector<std::string>& names, const std::string& when) {
+  // The screen is saved as `shot`.
+  void expectNewGameOf(const std::vector<std::string>& names, const std::string& when, const QString& shot) {
     play.waitUntil(when + ": the new game waits for its first roll", [this] { return personToRoll(0); });
-    play.then(when + ": players and scorepad", [this, names, when] {
+    play.then(when + ": players and scorepad", [this, names, when, shot] {
+      saveScreen(shot);
       SCOPED_TRACE(when);
       std::vector<std::string> players;
       for (int i = 0; i < s.NumPlayers; ++i) players.push_back(s.Players[static_cast<size_t>(i)].PlayerName);
@@ -118,7 +121,7 @@ class Evening {
     });
   }
   // The congratulations window: Escape does nothing, then `button` is clicked.
-  void congratulate(const std::string& winner, PipButton* FrmCongrats::*button) {
+  void congratulate(const std::string& winner, PipButton* FrmCongrats::*button, const QString& shot) {
     play.waitUntil("the congratulations", [this] { return modalWithKeys<FrmCongrats>() != nullptr; });
     play.keys({"Escape"});
     play.wait(300ms);
@@ -128,6 +131,7 @@ class Evening {
       EXPECT_TRUE(congrats->isVisible());
       EXPECT_EQ(congrats->windowTitle().toStdString(), "Congratulations " + winner + " !!!");
     });
+    play.then("the screen", [shot] { saveScreen(shot); });
     play.click("a button of the congratulations", [button]() -> QWidget* {
       auto* congrats = qobject_cast<FrmCongrats*>(QApplication::activeModalWidget());
       return congrats ? congrats->*button : nullptr;
@@ -165,7 +169,7 @@ TEST(Evening, ThreeGamesInARowByKeysJoinedBySameGameShiftF2AndDifferentGame) {
     dialog->cmdPlay->setFocus();
   });
   play.keys({"Return"});
-  e.expectNewGameOf({"Ann", "Cy", "Cara"}, "the first game");
+  e.expectNewGameOf({"Ann", "Cy", "Cara"}, "the first game", "evening_1_first_game");
   e.turn(0, kThreeOnesAndAFive, {"r", "1", "5", "p"});
   e.turn(2, kThreeFives, {"r", "5", "p"});
   play.then("Ann and Cara banked", [&] {
@@ -179,10 +183,10 @@ TEST(Evening, ThreeGamesInARowByKeysJoinedBySameGameShiftF2AndDifferentGame) {
   e.turn(0, kThreeOnesAndAFive, {"r", "1", "5", "p"});
   e.answerBox("Tumblepip", {"Return"});  // "Ann has gone out. ..."
   e.turn(2, kAOneAmongNothing, {"r", "1", "p"});
-  e.congratulate("Ann", &FrmCongrats::cmdSameGame);
+  e.congratulate("Ann", &FrmCongrats::cmdSameGame, "evening_1_won");
 
   // The second game: Same Game, the same players.
-  e.expectNewGameOf({"Ann", "Cy", "Cara"}, "after Same Game");
+  e.expectNewGameOf({"Ann", "Cy", "Cara"}, "after Same Game", "evening_2_same_game");
   e.turn(0, kThreeOnesAndAFive, {"r", "1", "5", "p"});
   play.then("Ann banked", [&] { EXPECT_EQ(s.Players[0].PlayerScore, 1050); });
   e.escapeAndStay(2);
@@ -191,6 +195,7 @@ TEST(Evening, ThreeGamesInARowByKeysJoinedBySameGameShiftF2AndDifferentGame) {
   play.waitUntil("the coach", [&] { return e.main.coachShown(); });
   e.answerBox("Coach", {"Return"});  // a coached game stays out of the lists, it says, once
   e.expectScorepadClear("the coach open");
+  play.then("the screen", [] { saveScreen("evening_2_coach"); });
   e.turn(2, kThreeFives, {"r", "5", "p"});
   play.then("Cara banked", [&] { EXPECT_EQ(s.Players[2].PlayerScore, 500); });
   play.keys({"h"});
@@ -208,18 +213,21 @@ TEST(Evening, ThreeGamesInARowByKeysJoinedBySameGameShiftF2AndDifferentGame) {
   play.pressAndRelease({"+Shift_L", "+F2", "-F2", "-Shift_L"});
 
   // The third game, played to its end by keys alone.
-  e.expectNewGameOf({"Player1", "Computer"}, "after Shift+F2");
+  e.expectNewGameOf({"Player1", "Computer"}, "after Shift+F2", "evening_3_shift_f2");
   e.turn(0, kSixOnes, {"r", "1"});
   play.waitUntil("all six roll again", [&] {
     return e.boardHasKeys() && s.TurnPhase == Phase::r && s.TurnScore == 8000 && e.main.rollEnabled();
   });
-  play.then("the roll after", [&] { nextPersonRollShows(e.f, kAOneAmongNothing); });
+  play.then("the roll after", [&] {
+    saveScreen("evening_3_six_ones_kept");
+    nextPersonRollShows(e.f, kAOneAmongNothing);
+  });
   play.keys({"r", "1", "p"});
   // 8100 in one turn enters the list: the name is asked once, for both lists of the game.
   play.waitUntil("the name box", [&] { return e.modalWithKeys<QInputDialog>() != nullptr; });
   play.keys({"ctrl+a", "A", "n", "n", "a", "space", "L", "o", "n", "g", "e", "r", "n", "a", "m", "Return"}, 10);
   e.answerBox("Tumblepip", {"Return"});  // "Player1 has gone out. ..."
-  e.congratulate("Player1", &FrmCongrats::cmdDifferentGame);
+  e.congratulate("Player1", &FrmCongrats::cmdDifferentGame, "evening_4_won");
   play.then("both lists name the player as given, asked once", [&] {
     EXPECT_EQ(e.f.app->highScores->lstHSTS[0],
               "Anna Longernam\xC2\xA4"
@@ -239,7 +247,7 @@ TEST(Evening, ThreeGamesInARowByKeysJoinedBySameGameShiftF2AndDifferentGame) {
     EXPECT_EQ(dialog->TxtPlayerName[1]->text(), "Computer");
   });
   play.keys({"Return"});
-  e.expectNewGameOf({"Player1", "Computer"}, "after Different Game");
+  e.expectNewGameOf({"Player1", "Computer"}, "after Different Game", "evening_5_different_game");
   e.turn(0, kThreeOnesAndAFive, {"r", "1", "5", "p"});
   play.then("Player1 banked", [&] { EXPECT_EQ(s.Players[0].PlayerScore, 1050); });
   // The evening ends: Escape, and Yes this time.

@@ -8,12 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDir>
-#include <QPixmap>
 #include <QScreen>
 #include <QTest>
 
-#include "platform/paths.h"
 #include "shell/frm_main.h"
 #include "shell/frm_new_game.h"
 #include "shell/help_viewer.h"
@@ -27,15 +24,6 @@
 
 namespace tp::test {
 namespace {
-
-QString scaleName() { return QString::number(QGuiApplication::primaryScreen()->devicePixelRatio()); }
-
-// Saves the whole screen as test-artifacts/<name>@<scale>x.png.
-void saveScreen(const QString& name) {
-  const QString folder = QString::fromStdString(programFolder()) + "/../test-artifacts";
-  QDir().mkpath(folder);
-  QGuiApplication::primaryScreen()->grabWindow(0).save(folder + "/" + name + "@" + scaleName() + "x.png");
-}
 
 // Waits until the window manager has framed and placed `window` as asked.
 void letTheWindowManagerPlace(const QWidget& window) {
