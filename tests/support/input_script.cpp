@@ -83,8 +83,7 @@ InputScript& InputScript::click(std::string what, std::function<QWidget*()> targ
   return xdotool("click " + what, [target]() -> QStringList {
     QWidget* widget = target();
     if (!widget || !widget->isVisible()) return {};
-    const QPoint at = screenPixelOf(widget);
-    return {"mousemove", "--sync", QString::number(at.x()), QString::number(at.y()), "click", "1"};
+    return pointerTo(screenPixelOf(widget)) + QStringList{"click", "1"};
   });
 }
 

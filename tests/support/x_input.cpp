@@ -52,10 +52,14 @@ QPoint screenPixelOf(const QWidget* widget) {
   return (QPointF(widget->mapToGlobal(widget->rect().center())) * widget->devicePixelRatioF()).toPoint();
 }
 
+QStringList pointerTo(QPoint at) {
+  return {"mousemove", QString::number(at.x()), QString::number(at.y() + 1), "mousemove",
+          "--sync",    QString::number(at.x()), QString::number(at.y())};
+}
+
 bool clickOn(QWidget* widget, int button, int times, int delayMs) {
-  const QPoint at = screenPixelOf(widget);
-  return xdotool({"mousemove", "--sync", QString::number(at.x()), QString::number(at.y()), "click", "--repeat",
-                  QString::number(times), "--delay", QString::number(delayMs), QString::number(button)});
+  return xdotool(pointerTo(screenPixelOf(widget)) + QStringList{"click", "--repeat", QString::number(times), "--delay",
+                                                                QString::number(delayMs), QString::number(button)});
 }
 
 bool setKeyboardLayout(const std::string& layout) {

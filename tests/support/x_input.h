@@ -32,6 +32,9 @@ bool typeKeys(const QStringList& keys, int delayMs = 15);
 bool pressAndRelease(const QStringList& steps, int delayMs = 15);
 // Where the middle of `widget` is on the X screen, in its device pixels.
 QPoint screenPixelOf(const QWidget* widget);
+// xdotool's commands that move the pointer to `at` and wait until it is there.
+// (A --sync move to where the pointer already is waits 15 s for a move that never comes.)
+QStringList pointerTo(QPoint at);
 // Moves the pointer to the middle of `widget` and clicks `button` (1 left, 3 right) `times` times.
 bool clickOn(QWidget* widget, int button = 1, int times = 1, int delayMs = 15);
 // Switches the X server's keyboard layout ("us", "fr", "de").
