@@ -20,6 +20,7 @@
 #include "support/controls.h"
 #include "support/gui_driver.h"
 #include "support/library_windows.h"
+#include "support/modal_watch.h"
 #include "support/x_input.h"
 
 namespace tp::test {
@@ -99,6 +100,24 @@ TEST(ScreenFit, EveryWindowFitsAndTheScorepadStandsBesideTheBoardWhereThereIsRoo
       << "the help window " << describe(help.frameGeometry()) << " on the screen " << describe(area);
   saveScreen("screen_help");
   help.close();
+
+  // The lists and the welcome window, modal over the board.
+  for (const char* window : {"High Rollers", "welcome"}) {
+    bool checked = false;
+    AppFixture::onNextModal([&](QDialog* dialog) {
+      letTheWindowManagerPlace(*dialog);
+      EXPECT_TRUE(area.contains(dialog->frameGeometry()))
+          << "the " << window << " window " << describe(dialog->frameGeometry()) << " on the screen " << describe(area);
+      saveScreen(QString("screen_%1").arg(window).replace(' ', '_'));
+      checked = true;
+      dismissModal(dialog);
+    });
+    if (std::string(window) == "welcome")
+      f.app->showWelcome();
+    else
+      f.app->showHighRollers();
+    EXPECT_TRUE(checked) << window;
+  }
 
   bool dialogChecked = false;
   AppFixture::onNextModal([&](QDialog* dialog) {
