@@ -45,7 +45,7 @@ class NoPrompts final : public tp::Prompts {
     return tp::MsgResult::Ok;
   }
   std::optional<std::string> inputBox(std::string_view, std::string_view, std::string_view) override { return {}; }
-  std::optional<std::string> openFile(std::string_view) override { return {}; }
+  std::optional<std::string> openFile(std::string_view, std::string_view) override { return {}; }
 };
 
 tp::lab::LabSettings threeStyles(int games, bool journaled) {

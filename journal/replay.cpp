@@ -36,7 +36,7 @@ class UnshownPrompts final : public Prompts {
   std::optional<std::string> inputBox(std::string_view, std::string_view, std::string_view preset) override {
     return std::string(preset);
   }
-  std::optional<std::string> openFile(std::string_view) override { return std::nullopt; }
+  std::optional<std::string> openFile(std::string_view, std::string_view) override { return std::nullopt; }
 };
 
 // High scores were offered and computer turns started when the game was played; the end waits.
