@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 
 #include "diagnostics/trap.h"
@@ -113,7 +114,13 @@ bool prepareUserDataFolder(const std::string& userDataPath, const std::string& s
   if (shippedFolder.empty()) return true;
   for (const char* sub : {"Dice", "Background", "Data"}) {
     const fs::path from = fs::path(shippedFolder) / sub;
-    if (fs::is_directory(from, ec)) restoreMissing(from, fs::path(userDataPath) / sub);
+    const fs::path to = fs::path(userDataPath) / sub;
+    if (!fs::is_directory(from, ec)) continue;
+    // The windows' own pictures are put back one by one. The dice sets and
+    // backgrounds are the player's to choose: a folder of them that is there
+    // keeps what the player left in it, and only one that is missing is made.
+    const bool windowsPictures = std::string_view(sub) == "Data";
+    if (windowsPictures || !fs::exists(fs::symlink_status(to, ec))) restoreMissing(from, to);
   }
   return true;
 }

@@ -26,11 +26,12 @@ std::string shippedDataFolder();
 
 // First start: when the user data folder does not exist, creates it and copies
 // the shipped Dice/, Background/ and Data/ folders into it. In an existing folder
-// (made by an earlier version, or emptied) every shipped file that is missing
-// is put back, one by one; what is there, the player's own files included, is
-// never overwritten. Returns false when the folder could not be made, or something
-// that is not a folder stands in its place; `error`, when given, then receives
-// the errno (ENOTDIR for a file in the folder's place).
+// (made by an earlier version, or emptied) every shipped window picture missing
+// from Data/ is put back, one by one, and a Dice/ or Background/ folder that is
+// missing altogether is made and filled; what is there, the player's own files
+// included, is never overwritten. Returns false when the folder could not be made,
+// or something that is not a folder stands in its place; `error`, when given, then
+// receives the errno (ENOTDIR for a file in the folder's place).
 bool prepareUserDataFolder(const std::string& userDataPath, const std::string& shippedFolder, int* error = nullptr);
 
 }  // namespace tp

@@ -114,9 +114,10 @@ TEST(FirstStart, CreatesTheDataFolderAndCopiesTheShippedFolders) {
   EXPECT_FALSE(fs::exists(home.file("deep/Tumblepip/Other")));
 }
 
-// A folder of an earlier version, or one emptied by hand: what is missing of
-// the shipped files comes back, one by one; nothing there is overwritten, a
-// link is not written through, and the player's own files stay.
+// A folder of an earlier version, or one emptied by hand: the window pictures
+// missing from Data/ come back one by one, and a missing Background/ whole;
+// nothing there is overwritten, a link is not written through, and a dice set
+// the player took out of an existing Dice/ stays out.
 TEST(FirstStart, AnExistingFolderGetsBackTheShippedFilesItLacksAndKeepsItsOwn) {
   test::TempFolder shipped;
   shipped.write("Dice/Red.bmp", "new dice");
@@ -134,16 +135,16 @@ TEST(FirstStart, AnExistingFolderGetsBackTheShippedFilesItLacksAndKeepsItsOwn) {
   ASSERT_TRUE(prepareUserDataFolder(data.path(), shipped.path()));
   EXPECT_EQ(data.read("Dice/Red.bmp"), "the user's own dice");
   EXPECT_EQ(data.read("Dice/Mine.bmp"), "a set of the user's");
-  EXPECT_EQ(data.read("Dice/Blue.bmp"), "blue dice");
+  EXPECT_FALSE(fs::exists(data.file("Dice/Blue.bmp")));
   EXPECT_EQ(data.read("Data/thanks_back.png"), "back");
   EXPECT_EQ(data.read("Data/button_up.png"), "an up button of the user's");
   EXPECT_FALSE(fs::exists(elsewhere.file("target.png")));
   EXPECT_TRUE(fs::is_symlink(data.file("Data/button_down.png")));
   EXPECT_EQ(data.read("Background/Satin.jpg"), "satin");
   // Once whole, a second start changes nothing.
-  data.write("Dice/Blue.bmp", "changed by the user");
+  data.write("Data/thanks_back.png", "changed by the user");
   ASSERT_TRUE(prepareUserDataFolder(data.path(), shipped.path()));
-  EXPECT_EQ(data.read("Dice/Blue.bmp"), "changed by the user");
+  EXPECT_EQ(data.read("Data/thanks_back.png"), "changed by the user");
 }
 
 TEST(FirstStart, WithoutAFolderNameNothingIsMade) { EXPECT_FALSE(prepareUserDataFolder("", "/nowhere")); }

@@ -390,7 +390,7 @@ TEST_F(HighScoreLists, NameBoxCongratulatesWithThePlaceAndTheListAndPresetsThePl
 // One person, one name a game: the second list takes the name given to the
 // first, also when the box was cancelled; the next game asks afresh.
 TEST_F(HighScoreLists, APersonIsAskedTheirNameOnceAGame) {
-  for (const std::optional<std::string> typed : {std::optional<std::string>("Anna"), std::optional<std::string>()}) {
+  for (const std::optional<std::string>& typed : {std::optional<std::string>("Anna"), std::optional<std::string>()}) {
     SCOPED_TRACE(typed ? "typed" : "cancelled");
     loadFrom(defaultHighScoreText().c_str());
     prompts.asked.clear();
