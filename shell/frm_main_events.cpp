@@ -25,7 +25,13 @@
 namespace tp {
 
 bool FrmMain::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate) Form_Activate();
+  if (e->type() == QEvent::WindowActivate) {
+    // Raised with the window, the scorepad stays in view even where it has to lie over it.
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      if (window->objectName() == kScorepadWindowClass && window->isVisible()) window->raise();
+    }
+    Form_Activate();
+  }
   // Keys still down when the window loses the keyboard are let go elsewhere.
   if (e->type() == QEvent::WindowDeactivate) keysDown_.clear();
   return QWidget::event(e);

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QScreen>
 #include <QTest>
 
@@ -16,6 +17,7 @@
 #include "shell/help_viewer.h"
 #include "shell/options/options_panel.h"
 #include "shell/pip_button.h"
+#include "shell/qt_prompts.h"
 #include "support/app_fixture.h"
 #include "support/controls.h"
 #include "support/gui_driver.h"
@@ -31,6 +33,25 @@ void letTheWindowManagerPlace(const QWidget& window) {
   (void)QTest::qWaitFor([&] { return window.frameGeometry() != window.geometry(); }, 3000);
   settle();
   QTest::qWait(100);
+}
+
+// The share of `window`'s pixels that the screen shows as the window draws them
+// (1 when nothing lies over it).
+double shareInView(QWidget* window) {
+  const qreal ratio = window->devicePixelRatioF();
+  const QImage own = window->grab().toImage();
+  const QRect onScreen(window->mapToGlobal(QPoint(0, 0)) * ratio, own.size());
+  const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage().copy(onScreen);
+  int same = 0;
+  int all = 0;
+  for (int y = 0; y < own.height(); y += 3) {
+    for (int x = 0; x < own.width(); x += 3, ++all) {
+      const QColor a = own.pixelColor(x, y);
+      const QColor b = screen.pixelColor(x, y);
+      same += std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) < 60;
+    }
+  }
+  return all ? static_cast<double>(same) / all : 0;
 }
 
 std::string describe(const QRect& r) {
@@ -75,6 +96,14 @@ TEST(ScreenFit, EveryWindowFitsAndTheScorepadStandsBesideTheBoardWhereThereIsRoo
   ASSERT_TRUE(main.coachShown());
   letTheWindowManagerPlace(main);
   expectBoardAndScorepadFit(main, "the coach shown");
+  // A box over the board, answered: the scorepad is on top again, also where it lies over the board.
+  AppFixture::onNextModal([](QDialog* box) {
+    EXPECT_TRUE(waitUntilActive(box));
+    EXPECT_TRUE(typeKeys({"Return"}));
+  });
+  QtPrompts().messageBox("The coach is open.", MsgButtons::Ok, MsgIcon::Information, "Coach");
+  letTheWindowManagerPlace(main);
+  EXPECT_GT(shareInView(libraryWindow("scorepad_win")), 0.95) << "the main window lies over the scorepad";
   saveScreen("screen_coach");
   ASSERT_TRUE(typeKeys({"h"}));
   settle();
