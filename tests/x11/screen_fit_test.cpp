@@ -81,9 +81,10 @@ TEST(ScreenFit, EveryWindowFitsAndTheScorepadStandsBesideTheBoardWhereThereIsRoo
   REQUIRE_X_SERVER();
   AppFixture f;
   FrmMain& main = *f.app->frmMain;
-  ASSERT_TRUE(waitUntilActive(&main));
   const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
   startGame(f, {{{"Ann", false, 0}, {"Bob", true, 0}, {"Cy", false, 0}}});
+  // The keyboard back with the board once the dialog has gone.
+  ASSERT_TRUE(waitUntilActive(&main));
   letTheWindowManagerPlace(main);
   expectBoardAndScorepadFit(main, "a game begun");
   // Beside the board when nothing else is open: the screen has room for both at every scale.
