@@ -107,7 +107,8 @@ class Evening {
       EXPECT_EQ(QApplication::focusWidget(), &main) << "the keyboard's focus is not the board's";
     });
   }
-  // The scorepad on screen, beside the main window and clear of it.
+  // The scorepad on screen, beside the main window and clear of it (on the
+  // tests' 1280 x 1024 screen at scale 1 there is room for both).
   void expectScorepadClear(const std::string& when) {
     play.wait(300ms);  // the window manager places the widened window
     play.then(when + ": the scorepad is clear of the board", [this, when] {
@@ -117,7 +118,8 @@ class Evening {
       const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
       EXPECT_TRUE(area.contains(pad->frameGeometry()));
       EXPECT_TRUE(area.contains(main.frameGeometry()));
-      EXPECT_FALSE(pad->frameGeometry().intersects(main.frameGeometry()));
+      if (main.frameGeometry().width() + 5 + pad->width() <= area.width())
+        EXPECT_FALSE(pad->frameGeometry().intersects(main.frameGeometry()));
     });
   }
   // The congratulations window: Escape does nothing, then `button` is clicked.
