@@ -118,8 +118,9 @@ class Evening {
       const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
       EXPECT_TRUE(area.contains(pad->frameGeometry()));
       EXPECT_TRUE(area.contains(main.frameGeometry()));
-      if (main.frameGeometry().width() + 5 + pad->width() <= area.width())
+      if (main.frameGeometry().width() + 5 + pad->width() <= area.width()) {
         EXPECT_FALSE(pad->frameGeometry().intersects(main.frameGeometry()));
+      }
     });
   }
   // The congratulations window: Escape does nothing, then `button` is clicked.
