@@ -7,6 +7,9 @@
 # profile it wrote differs. Release builds with GCC only, like the link-time
 # optimization it goes with; -DTUMBLEPIP_PGO=OFF builds without it.
 #
+# The training games need the chance-to-win tables; the training build
+# compiles the main build's instead of solving them again.
+#
 # The two compilations must agree on every file's name: profile files are
 # named by the object's path inside each build folder (-fprofile-prefix-path),
 # and both builds include the headers through the main build's include roots.
@@ -33,6 +36,7 @@ elseif(TUMBLEPIP_PGO AND TUMBLEPIP_RULES_GCC_TUNED)
             -DC_COMPILER=${CMAKE_C_COMPILER}
             -DLAUNCHER=${CMAKE_CXX_COMPILER_LAUNCHER}
             -DHEADER_ROOTS=${TUMBLEPIP_HEADER_ROOTS}
+            -DWIN_TABLES=${CMAKE_BINARY_DIR}/game/win_chance/win_tables_data.cpp
             -P ${CMAKE_SOURCE_DIR}/cmake/TrainProfile.cmake
     BYPRODUCTS ${TUMBLEPIP_PGO_STAMP}
     COMMENT "Bringing the rules' profile up to date (seeded computer games)"

@@ -2,7 +2,8 @@
 # games with it, and copies the profile to PROFILE_DIR, touching STAMP, only
 # when it differs from the one there: the rules recompile only for a new profile.
 #   cmake -DSOURCE_DIR=... -DTRAINING_DIR=... -DPROFILE_DIR=... -DSTAMP=...
-#         -DGENERATOR=... -DCXX_COMPILER=... -DC_COMPILER=... -DHEADER_ROOTS=... [-DLAUNCHER=...]
+#         -DGENERATOR=... -DCXX_COMPILER=... -DC_COMPILER=... -DHEADER_ROOTS=... -DWIN_TABLES=...
+#         [-DLAUNCHER=...]
 #         -P TrainProfile.cmake
 set(raw ${TRAINING_DIR}/profile)
 
@@ -13,11 +14,20 @@ function(run)
   endif()
 endfunction()
 
-if(NOT EXISTS ${TRAINING_DIR}/CMakeCache.txt)
+# Configured once; again when made before the tables were shared.
+set(configured FALSE)
+if(EXISTS ${TRAINING_DIR}/CMakeCache.txt)
+  file(STRINGS ${TRAINING_DIR}/CMakeCache.txt tablesFrom REGEX "^TUMBLEPIP_WIN_TABLES_FROM:.*=.+")
+  if(tablesFrom)
+    set(configured TRUE)
+  endif()
+endif()
+if(NOT configured)
   run(${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${TRAINING_DIR} -G ${GENERATOR} -DCMAKE_BUILD_TYPE=Release
       -DCMAKE_CXX_COMPILER=${CXX_COMPILER} -DCMAKE_C_COMPILER=${C_COMPILER}
       -DCMAKE_CXX_COMPILER_LAUNCHER=${LAUNCHER} -DTUMBLEPIP_PGO_GENERATE=${raw}
-      -DTUMBLEPIP_TESTS=OFF -DTUMBLEPIP_BENCH=OFF -DTUMBLEPIP_HEADER_ROOTS=${HEADER_ROOTS})
+      -DTUMBLEPIP_TESTS=OFF -DTUMBLEPIP_BENCH=OFF -DTUMBLEPIP_HEADER_ROOTS=${HEADER_ROOTS}
+      -DTUMBLEPIP_WIN_TABLES_FROM=${WIN_TABLES})
 endif()
 run(${CMAKE_COMMAND} --build ${TRAINING_DIR} --target tumblepip-sim)
 
