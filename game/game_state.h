@@ -26,7 +26,9 @@ inline constexpr int kMaxNameLength = 14;
 
 // ComputerStyle: stored as PlayerStyle, shown in this order in the style lists.
 // The numbers are stored identifiers; never renumber them. Expert came later,
-// after the seven, so that saved setups read as before.
+// after the seven, so that saved setups read as before. MaxPoints belongs to
+// the strategy lab alone (the most points on average, as Expert played before
+// it played for the win): no style list shows it, so no setup stores it.
 enum class ComputerStyle : uint8_t {
   Normal = 1,
   Cautious = 2,
@@ -35,7 +37,8 @@ enum class ComputerStyle : uint8_t {
   Random = 5,
   Genius = 6,
   Moron = 7,
-  Expert = 8
+  Expert = 8,
+  MaxPoints = 9
 };
 
 // ComputerSpeed, stored under "ComputerFast".

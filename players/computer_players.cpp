@@ -67,6 +67,7 @@ void ComputerPlayers::playStyle(ComputerStyle style) {
     case ComputerStyle::Random: playRandom(); break;
     case ComputerStyle::Genius: Bot_Genius(); break;
     case ComputerStyle::Expert: Bot_Expert(); break;
+    case ComputerStyle::MaxPoints: Bot_MaxPoints(); break;
   }
 }
 
@@ -127,7 +128,12 @@ void ComputerPlayers::Bot_Moron() {
 
 void ComputerPlayers::Bot_Expert() {
   lastStyle_ = ComputerStyle::Expert;
-  trapped("frmMain.Bot_Expert", [&] { styleLoop(true, [&] { return expertDecision(); }); });
+  trapped("frmMain.Bot_Expert", [&] { styleLoop(true, [&] { return solverDecision(Objective::Win); }); });
+}
+
+void ComputerPlayers::Bot_MaxPoints() {
+  lastStyle_ = ComputerStyle::MaxPoints;
+  trapped("frmMain.Bot_MaxPoints", [&] { styleLoop(true, [&] { return solverDecision(Objective::MostPoints); }); });
 }
 
 void ComputerPlayers::RollDice() {

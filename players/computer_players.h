@@ -52,6 +52,8 @@ class ComputerPlayers {
   void Bot_Moron();
   void Bot_Genius();
   void Bot_Expert();
+  // The lab's style: Expert's play for the most points on average.
+  void Bot_MaxPoints();
 
   // The actions the styles share.
   void RollDice();
@@ -83,7 +85,9 @@ class ComputerPlayers {
   void selectDice(const ThresholdStyle& style);
   Step simpleDecision();
   Step moronDecision();
-  Step expertDecision();
+  // Expert plays for the win, MaxPoints for the most points on average.
+  enum class Objective { Win, MostPoints };
+  Step solverDecision(Objective objective);
 
   // The window is closing, or the turn was ended from outside (a new game
   // began while this turn waited): no further action may follow.

@@ -1,14 +1,20 @@
-// Expert: plays each roll as the turn solver values it. It sets aside the
-// way worth the most and then banks or rolls by the same values: the most
-// points on average, or in the last round the best chance to beat the leader.
-// Before the break-in it counts only banks the rules allow.
+// Expert: plays each roll for the win. With two players the turn solver
+// values every choice by the exact chance to win (game/win_chance), with more
+// players by the approximation there, and in the last round by the chance to
+// beat the leader. It sets aside the way worth the most, then banks or rolls
+// by the same values, and in the "sp" case of a roll it may pass at once.
+//
+// MaxPoints, a style of the strategy lab: the same steps for the most points
+// on average (in the last round, too, the chance to beat the leader). This
+// is how Expert played before it played for the win.
 
 #include "game/solver/advice.h"
+#include "game/win_chance/win_advice.h"
 #include "players/computer_players.h"
 
 namespace tp {
 
-ComputerPlayers::Step ComputerPlayers::expertDecision() {
+ComputerPlayers::Step ComputerPlayers::solverDecision(Objective objective) {
   const auto roll = [&] { return act([&] { RollDice(); }); };
   const auto pass = [&] { return act([&] { PassDice(); }); };
 
@@ -20,10 +26,14 @@ ComputerPlayers::Step ComputerPlayers::expertDecision() {
     case Phase::rs:
     case Phase::rsp:
     case Phase::rp: {
-      const auto goal = solver::goalOf(game_);
+      const auto goal = objective == Objective::Win ? win::winGoalOf(game_) : solver::goalOf(game_);
       const std::vector<solver::Choice> choices = solver::rankChoices(*goal, solver::viewOf(game_));
       if (choices.empty()) return Step::Go;
       const solver::Choice& best = choices.front();
+      if (objective == Objective::Win) {
+        const std::optional<double> passNow = win::passAtOnceValue(game_, *goal);
+        if (passNow && *passNow > best.value) return pass();
+      }
       // Taking nothing more ranks first once the best way is set aside.
       if (!best.way.taken.empty()) {
         return act([&] {

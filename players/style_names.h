@@ -22,14 +22,21 @@ inline constexpr std::array<const char*, 8> kStyleNames = {
     QT_TRANSLATE_NOOP("ComputerStyle", "Random"),   QT_TRANSLATE_NOOP("ComputerStyle", "Genius"),
     QT_TRANSLATE_NOOP("ComputerStyle", "Moron"),    QT_TRANSLATE_NOOP("ComputerStyle", "Expert")};
 
-// "Normal" for ComputerStyle::Normal; empty for a number that is no style.
+// The lab's own style, after the game's eight; never shown by the game.
+inline constexpr const char* kLabStyleName = "MaxPoints";
+
+// "Normal" for ComputerStyle::Normal, "MaxPoints" for the lab's style; empty
+// for a number that is no style.
 inline std::string styleName(ComputerStyle style) {
+  if (style == ComputerStyle::MaxPoints) return kLabStyleName;
   const auto place = static_cast<std::size_t>(style) - 1;
   return place < kStyleNames.size() ? kStyleNames[place] : "";
 }
 
-// ComputerStyle::Normal for "Normal" (letter case counts); nullopt for an unknown name.
+// ComputerStyle::Normal for "Normal" (letter case counts), the lab's style
+// for "MaxPoints"; nullopt for an unknown name.
 inline std::optional<ComputerStyle> styleNamed(std::string_view name) {
+  if (name == kLabStyleName) return ComputerStyle::MaxPoints;
   for (std::size_t place = 0; place < kStyleNames.size(); ++place) {
     if (name == kStyleNames[place]) return static_cast<ComputerStyle>(place + 1);
   }

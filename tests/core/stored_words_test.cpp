@@ -70,11 +70,19 @@ TEST(StyleNames, EveryStyleNumberHasItsNameAndBack) {
   EXPECT_EQ(styleName(ComputerStyle::Expert), "Expert");
 }
 
+TEST(StyleNames, TheLabsOwnStyleComesAfterTheGamesEightAndNoListShowsIt) {
+  EXPECT_EQ(static_cast<int>(ComputerStyle::MaxPoints), 9);
+  EXPECT_EQ(styleName(ComputerStyle::MaxPoints), "MaxPoints");
+  EXPECT_EQ(styleNamed("MaxPoints"), ComputerStyle::MaxPoints);
+  EXPECT_EQ(kStyleNames.size(), 8u);
+  for (const char* listed : kStyleNames) EXPECT_STRNE(listed, "MaxPoints");
+}
+
 TEST(StyleNames, UnknownNamesAndNumbersAreNoStyle) {
   EXPECT_EQ(styleNamed("normal"), std::nullopt);
   EXPECT_EQ(styleNamed(""), std::nullopt);
   EXPECT_EQ(styleName(static_cast<ComputerStyle>(0)), "");
-  EXPECT_EQ(styleName(static_cast<ComputerStyle>(9)), "");
+  EXPECT_EQ(styleName(static_cast<ComputerStyle>(10)), "");
 }
 
 // The keys as settings files hold them; each sound's default is one of the

@@ -31,6 +31,7 @@ void Table::rollBegins() {
     if (state.KeptFilled[k]) start.kept.push_back(state.KeptValue[k]);
   }
   start.player = state.WhoTurn;
+  for (int i = 0; i < state.NumPlayers; ++i) start.scores.push_back(state.Players[static_cast<size_t>(i)].PlayerScore);
   rollStarts.push_back(start);
   if (script_.empty()) return;
   std::vector<int> faces = script_.front();

@@ -50,6 +50,7 @@ class Table {
     int32_t turnScore = 0;
     std::vector<int> kept;  // faces in the kept row, slot order
     uint8_t player = 0;
+    std::vector<int32_t> scores;  // every seat's banked score, seat order
   };
   std::vector<RollStart> rollStarts;
   std::vector<std::string> scriptErrors;

@@ -37,6 +37,7 @@ QColor styleColour(ComputerStyle style) {
     case ComputerStyle::Genius: return {0x56, 0xB4, 0xE9};
     case ComputerStyle::Moron: return {0x8C, 0x8C, 0x8C};
     case ComputerStyle::Expert: return {0x33, 0x33, 0x33};
+    case ComputerStyle::MaxPoints: return {0x88, 0x44, 0x11};
   }
   return kInk;
 }
