@@ -19,8 +19,11 @@ const char* const kUsage =
     "                     [--breakin 500|1000] [--sort on|off] [--seed S] [--json] [--jobs N] [--csv FILE]\n"
     "                     [--plot FILE.svg|.png [--plot-size WxH]]\n"
     "       tumblepip-sim --replay-journal FILE\n"
+    "       tumblepip-sim --winprob [--target 5000|10000] [--breakin 500|1000] [--json]\n"
+    "       tumblepip-sim --advise --score A --opponent B [--turn T] --roll FACES [--target 5000|10000]\n"
+    "                     [--breakin 500|1000] [--json]\n"
     "a run of --players records every game it plays with --journal FILE\n"
-    "styles: Normal, Cautious, Fearless, Simple, Random, Genius, Moron, Expert\n";
+    "styles: Normal, Cautious, Fearless, Simple, Random, Genius, Moron, Expert, MaxPoints (the lab's own)\n";
 
 namespace {
 
@@ -72,6 +75,52 @@ int32_t oneOf(const std::string& text, const std::string& option, int32_t a, int
   return static_cast<int32_t>(value);
 }
 
+// "444556": one to six faces, each 1 to 6.
+std::vector<int> facesOf(const std::string& text) {
+  if (text.empty() || text.size() > 6) throw UsageError("--roll takes 1 to 6 faces, such as 444556: " + text);
+  std::vector<int> faces;
+  for (const char c : text) {
+    if (c < '1' || c > '6') throw UsageError("--roll takes faces 1 to 6, such as 444556: " + text);
+    faces.push_back(c - '0');
+  }
+  return faces;
+}
+
+// A score a player can hold before anyone has gone out.
+void checkScore(int32_t score, const std::string& option, const LabSettings& lab) {
+  if (score % 50 != 0) throw UsageError(option + " is a multiple of 50: " + std::to_string(score));
+  if (score >= lab.playTo) throw UsageError(option + " must be below the target " + std::to_string(lab.playTo));
+  if (score != 0 && score < lab.breakIn) {
+    throw UsageError(option + " is 0 or at least the break-in " + std::to_string(lab.breakIn) + ": " +
+                     std::to_string(score));
+  }
+}
+
+Options positionOptions(Options& o, const std::set<std::string>& seen) {
+  const char* study = o.mode == Mode::WinChance ? "--winprob" : "--advise";
+  for (const std::string& arg : seen) {
+    static const std::set<std::string> both = {"--winprob", "--advise", "--target", "--breakin", "--json"};
+    static const std::set<std::string> advise = {"--score", "--opponent", "--turn", "--roll"};
+    if (!both.count(arg) && !(o.mode == Mode::Advise && advise.count(arg))) {
+      throw UsageError(arg + " does not go with " + study);
+    }
+  }
+  if (o.mode == Mode::WinChance) return o;
+  for (const char* needed : {"--score", "--opponent", "--roll"}) {
+    if (!seen.count(needed)) throw UsageError(std::string("--advise needs ") + needed);
+  }
+  o.position.score = o.turns.score;
+  checkScore(o.position.score, "--score", o.lab);
+  checkScore(o.position.opponent, "--opponent", o.lab);
+  if (o.position.turnScore % 50 != 0) {
+    throw UsageError("--turn is a multiple of 50: " + std::to_string(o.position.turnScore));
+  }
+  if (o.position.faces.size() < 6 && o.position.turnScore == 0) {
+    throw UsageError("fewer than six dice in --roll: dice were set aside before, so --turn is at least 50");
+  }
+  return o;
+}
+
 }  // namespace
 
 Options parseOptions(const std::vector<std::string>& arguments, uint32_t clockSeed) {
@@ -117,6 +166,16 @@ Options parseOptions(const std::vector<std::string>& arguments, uint32_t clockSe
       o.turns.score = static_cast<int32_t>(integerIn(value(), arg, 0, 9950));
     } else if (arg == "--matrix") {
       o.mode = Mode::Matrix;
+    } else if (arg == "--winprob") {
+      o.mode = Mode::WinChance;
+    } else if (arg == "--advise") {
+      o.mode = Mode::Advise;
+    } else if (arg == "--opponent") {
+      o.position.opponent = static_cast<int32_t>(integerIn(value(), arg, 0, 9950));
+    } else if (arg == "--turn") {
+      o.position.turnScore = static_cast<int32_t>(integerIn(value(), arg, 0, 100000));
+    } else if (arg == "--roll") {
+      o.position.faces = facesOf(value());
     } else if (arg == "--csv") {
       o.csvFile = value();
       if (o.csvFile.empty()) throw UsageError("--csv needs a file name");
@@ -162,6 +221,14 @@ Options parseOptions(const std::vector<std::string>& arguments, uint32_t clockSe
   if (seen.count("--plot-size") && o.plotFile.empty()) throw UsageError("--plot-size goes with --plot");
   if (o.mode == Mode::Turns && seen.count("--matrix"))
     throw UsageError("--turns and --matrix are two different studies");
+  if (seen.count("--winprob") + seen.count("--advise") + seen.count("--turns") + seen.count("--matrix") > 1 &&
+      (seen.count("--winprob") || seen.count("--advise"))) {
+    throw UsageError("--winprob and --advise are studies of their own, not with --turns, --matrix or each other");
+  }
+  if (o.mode == Mode::WinChance || o.mode == Mode::Advise) return positionOptions(o, seen);
+  for (const char* adviseOnly : {"--opponent", "--turn", "--roll"}) {
+    if (seen.count(adviseOnly)) throw UsageError(std::string(adviseOnly) + " goes with --advise");
+  }
   if (o.mode == Mode::Matrix) {
     for (const char* notHere : {"--style", "--score", "--log", "--sequential"}) {
       if (seen.count(notHere)) throw UsageError(std::string(notHere) + " does not go with --matrix");

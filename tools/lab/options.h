@@ -11,12 +11,21 @@
 
 namespace tp::lab {
 
-enum class Mode { Games, Turns, Matrix, ReplayJournal };
+enum class Mode { Games, Turns, Matrix, ReplayJournal, WinChance, Advise };
+
+// A position of a two-player game, for --advise.
+struct PositionSettings {
+  int32_t score = 0;
+  int32_t opponent = 0;
+  int32_t turnScore = 0;   // before this roll
+  std::vector<int> faces;  // the roll
+};
 
 struct Options {
   Mode mode = Mode::Games;
   LabSettings lab;
-  TurnSettings turns;  // with --turns
+  TurnSettings turns;         // with --turns
+  PositionSettings position;  // with --advise
   bool seedGiven = false;
   bool log = false;
   bool json = false;
