@@ -737,6 +737,34 @@ TEST(StrategyLabCommand, PlotsArePicturesOfTheRequestedSizeThatQtReadsBack) {
   }
 }
 
+TEST(StrategyLabCommand, WinprobPrintsTheFirstPlayersChanceForBothTargets) {
+  const Outcome text = runSim("--winprob");
+  ASSERT_EQ(text.status, 0) << text.err;
+  EXPECT_THAT(text.out, HasSubstr("\nP(first player wins): 0.544445\n"));
+  const Outcome json = runSim("--winprob --target 10000 --json");
+  ASSERT_EQ(json.status, 0) << json.err;
+  EXPECT_EQ(json.out, "{\"winprob\":{\"target\":10000,\"breakin\":500,\"first_player_wins\":0.533177}}\n");
+  EXPECT_THAT(runSim("--winprob --target 10000 --breakin 1000").out, HasSubstr("P(first player wins): 0.529999"));
+}
+
+TEST(StrategyLabCommand, AdviseListsEverySetAsideWithItsChancesBestFirst) {
+  const Outcome json = runSim("--advise --score 4500 --opponent 4900 --turn 0 --roll 444556 --json");
+  ASSERT_EQ(json.status, 0) << json.err;
+  EXPECT_THAT(json.out, StartsWith("{\"advice\":{\"win_chance\":0.456924,\"choices\":[{\"keep\":[4,4,4,5],"
+                                   "\"bank\":0.456924,\"roll\":0.403199},"));
+  EXPECT_THAT(json.out, HasSubstr("{\"keep\":[4,4,4,5,5],\"bank\":0.044064,"));
+  EXPECT_EQ(linesOf(json.out).size(), 1u);
+  // Every die set aside: all six must be rolled, no bank.
+  EXPECT_THAT(runSim("--advise --score 0 --opponent 0 --roll 111555 --json").out,
+              HasSubstr("{\"keep\":[1,1,1,5,5,5],\"bank\":null,\"roll\":"));
+  // Passing at once is the best here: it has no roll.
+  const Outcome text = runSim("--advise --score 4500 --opponent 4900 --turn 450 --roll 53");
+  ASSERT_EQ(text.status, 0) << text.err;
+  EXPECT_THAT(text.out, HasSubstr("Chance to win, playing best: 0.456924\n"));
+  EXPECT_THAT(text.out, HasSubstr("(pass at once)      450  -     0.456924   -\n"));
+  EXPECT_THAT(runSim("--advise --score 0 --opponent 1500 --roll 223346").out, HasSubstr("FARKLE"));
+}
+
 struct BadCall {
   const char* what;
   const char* arguments;
@@ -808,7 +836,20 @@ INSTANTIATE_TEST_SUITE_P(
         BadCall{"PlotSizeWithoutX", "--players Normal,Moron --plot a.svg --plot-size 800",
                 "--plot-size is WIDTHxHEIGHT"},
         BadCall{"PlotSizeAlone", "--players Normal,Moron --plot-size 800x600", "--plot-size goes with --plot"},
-        BadCall{"NegativeScore", "--turns 10 --style Normal --score -50", "--score must be from 0 to"}),
+        BadCall{"NegativeScore", "--turns 10 --style Normal --score -50", "--score must be from 0 to"},
+        BadCall{"AdviseWithoutRoll", "--advise --score 4500 --opponent 4900", "--advise needs --roll"},
+        BadCall{"AdviseWithoutOpponent", "--advise --score 4500 --roll 12", "--advise needs --opponent"},
+        BadCall{"RollOfSevens", "--advise --score 0 --opponent 0 --roll 4447", "--roll takes faces 1 to 6"},
+        BadCall{"RollOfSevenDice", "--advise --score 0 --opponent 0 --roll 1234561", "--roll takes 1 to 6 faces"},
+        BadCall{"ScoreBelowBreakIn", "--advise --score 300 --opponent 0 --roll 12",
+                "--score is 0 or at least the break-in 500"},
+        BadCall{"ScoreOffTheSteps", "--advise --score 1020 --opponent 0 --roll 12", "--score is a multiple of 50"},
+        BadCall{"OpponentAtTarget", "--advise --score 0 --opponent 5000 --roll 12",
+                "--opponent must be below the target 5000"},
+        BadCall{"FewerDiceFromNothing", "--advise --score 0 --opponent 0 --roll 53", "--turn is at least 50"},
+        BadCall{"WinprobWithPlayers", "--winprob --players Normal,Moron", "--players does not go with --winprob"},
+        BadCall{"WinprobWithTurns", "--winprob --turns 10 --style Normal", "studies of their own"},
+        BadCall{"RollWithoutAdvise", "--players Normal,Moron --roll 12", "--roll goes with --advise"}),
     [](const testing::TestParamInfo<BadCall>& param) { return param.param.what; });
 
 }  // namespace
