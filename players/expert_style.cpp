@@ -27,9 +27,9 @@ ComputerPlayers::Step ComputerPlayers::solverDecision(Objective objective) {
     case Phase::rsp:
     case Phase::rp: {
       const auto goal = objective == Objective::Win ? win::winGoalOf(game_) : solver::goalOf(game_);
-      const std::vector<solver::Choice> choices = solver::rankChoices(*goal, solver::viewOf(game_));
-      if (choices.empty()) return Step::Go;
-      const solver::Choice& best = choices.front();
+      const std::optional<solver::Choice> choice = solver::bestChoice(*goal, solver::viewOf(game_));
+      if (!choice) return Step::Go;
+      const solver::Choice& best = *choice;
       if (objective == Objective::Win) {
         const std::optional<double> passNow = win::passAtOnceValue(game_, *goal);
         if (passNow && *passNow > best.value) return pass();

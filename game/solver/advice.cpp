@@ -9,18 +9,43 @@
 
 namespace tp::solver {
 
+namespace {
+
+Choice choiceOf(const TurnGoal& goal, const TurnView& turn, SetAside way) {
+  Choice c;
+  c.turnScore = turn.turnScore + way.points;
+  c.nextRollDice = way.diceLeft == 0 ? 6 : way.diceLeft;
+  c.rollValue = goal.rollValue(c.nextRollDice, c.turnScore);
+  if (way.diceLeft > 0) c.bankValue = goal.bankValue(c.turnScore);
+  c.value = goal.standValue(way.diceLeft, c.turnScore);
+  c.nextRollFarkle = farkleChance(c.nextRollDice);
+  c.way = std::move(way);
+  return c;
+}
+
+}  // namespace
+
+std::optional<Choice> bestChoice(const TurnGoal& goal, const TurnView& turn) {
+  std::optional<WayKey> best;
+  double bestValue = 0;
+  int bestTaken = 0;
+  forEachLegalSetAside(scoringGroups(turn.inPlay), turn.tookFromThisRoll,
+                       [&](int32_t points, int diceLeft, int taken, const WayKey& key) {
+                         const double value = goal.standValue(diceLeft, turn.turnScore + points);
+                         if (!best || value > bestValue || (value == bestValue && taken < bestTaken)) {
+                           best = key;
+                           bestValue = value;
+                           bestTaken = taken;
+                         }
+                       });
+  if (!best) return std::nullopt;
+  return choiceOf(goal, turn, setAsideOf(turn.inPlay, *best));
+}
+
 std::vector<Choice> rankChoices(const TurnGoal& goal, const TurnView& turn) {
   std::vector<Choice> choices;
   for (SetAside& way : legalSetAsides(turn.inPlay, turn.tookFromThisRoll)) {
-    Choice c;
-    c.turnScore = turn.turnScore + way.points;
-    c.nextRollDice = way.diceLeft == 0 ? 6 : way.diceLeft;
-    c.rollValue = goal.rollValue(c.nextRollDice, c.turnScore);
-    if (way.diceLeft > 0) c.bankValue = goal.bankValue(c.turnScore);
-    c.value = goal.standValue(way.diceLeft, c.turnScore);
-    c.nextRollFarkle = farkleChance(c.nextRollDice);
-    c.way = std::move(way);
-    choices.push_back(std::move(c));
+    choices.push_back(choiceOf(goal, turn, std::move(way)));
   }
   std::stable_sort(choices.begin(), choices.end(), [](const Choice& a, const Choice& b) {
     if (a.value != b.value) return a.value > b.value;

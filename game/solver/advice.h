@@ -39,6 +39,10 @@ struct Choice {
 // Every legal way, best first; between equals, the one that keeps more dice.
 std::vector<Choice> rankChoices(const TurnGoal& goal, const TurnView& turn);
 
+// The first of rankChoices, found without building the others (what a
+// computer player asks at every step); nullopt when no way is legal.
+std::optional<Choice> bestChoice(const TurnGoal& goal, const TurnView& turn);
+
 // The current player's turn in `game`, and what it is played for: in the
 // last round the chance to beat the leader, otherwise the most points.
 TurnView viewOf(const Game& game);

@@ -63,12 +63,18 @@ const std::vector<RollOutcome>& rollOutcomes(int dice) {
   return all[static_cast<size_t>(std::clamp(dice, 1, 6))];
 }
 
+// Counted once: every valued choice asks it.
 uint32_t farkleWays(int dice) {
-  uint32_t ways = 0;
-  for (const RollOutcome& o : rollOutcomes(dice)) {
-    if (o.farkle) ways += o.ways;
-  }
-  return ways;
+  static const std::array<uint32_t, 7> ways = [] {
+    std::array<uint32_t, 7> counted{};
+    for (int n = 1; n <= 6; ++n) {
+      for (const RollOutcome& o : rollOutcomes(n)) {
+        if (o.farkle) counted[static_cast<size_t>(n)] += o.ways;
+      }
+    }
+    return counted;
+  }();
+  return ways[static_cast<size_t>(std::clamp(dice, 1, 6))];
 }
 
 }  // namespace tp::solver

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace tp::win {
@@ -23,6 +24,8 @@ class LastTurn {
     const std::size_t step = static_cast<std::size_t>(need / 50);
     return step < byNeed_.size() ? byNeed_[step] : 0.0;
   }
+  // The same by the points needed, in steps of 50 from 0 (0 past the end).
+  std::span<const double> byNeed() const { return byNeed_; }
 
  private:
   std::vector<double> byNeed_;  // by the points needed, in steps of 50

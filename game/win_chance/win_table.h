@@ -56,6 +56,11 @@ class WinTable {
     return chances_[static_cast<std::size_t>(scoreNumber(rules_, mover) * side_ + scoreNumber(rules_, other))];
   }
   std::span<const double> chances() const { return chances_; }
+  // The chances of a mover at `mover` against every possible score, by its number.
+  std::span<const double> against(int32_t mover) const {
+    return chances_.subspan(static_cast<std::size_t>(scoreNumber(rules_, mover) * side_),
+                            static_cast<std::size_t>(side_));
+  }
 
  private:
   Rules rules_;

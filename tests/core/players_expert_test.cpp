@@ -8,6 +8,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "game/new_game.h"
+#include "game/win_chance/field_turn.h"
 #include "game/win_chance/heads_up_turn.h"
 #include "game/win_chance/win_tables.h"
 #include "players/style_names.h"
@@ -112,3 +114,32 @@ TEST(Expert, EveryRollOfASeededGameWasWorthAtLeastTheBankItGaveUp) {
 
 }  // namespace
 }  // namespace tp
+
+namespace tp::win {
+namespace {
+
+GameState fieldOf(std::vector<int32_t> scores) {
+  GameState s;
+  std::vector<PlayerRow> rows;
+  for (size_t i = 0; i < scores.size(); ++i) rows.push_back({"P" + std::to_string(i), true, 8, scores[i]});
+  startGame(s, rows, 5000, 500);
+  return s;
+}
+
+// With three or more players Expert plays one plan for the whole turn: the
+// most points, but not stopping below the plan's least bank.
+TEST(ExpertInAField, PlaysForPointsUntilTheEndPressesThenForMore) {
+  const auto leastBank = [](const GameState& s) {
+    const std::unique_ptr<solver::TurnGoal> plan = fieldTurn(s);
+    int32_t t = 0;
+    while (!plan->bankValue(t)) t += 50;
+    return t;
+  };
+  EXPECT_EQ(leastBank(fieldOf({0, 0, 0})), 500) << "the break-in";
+  EXPECT_EQ(leastBank(fieldOf({2000, 1500, 1000})), 0) << "early on: the most points";
+  EXPECT_GE(leastBank(fieldOf({1000, 4900, 1000})), 750) << "far behind a player about to go out";
+  EXPECT_GE(leastBank(fieldOf({4500, 4900, 4800})), 1000) << "going out only with a margin over two close behind";
+}
+
+}  // namespace
+}  // namespace tp::win

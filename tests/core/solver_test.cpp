@@ -196,6 +196,31 @@ TEST(RankChoices, EachChoiceCarriesItsNumbers) {
   EXPECT_DOUBLE_EQ(three2s->value, std::max(450.0, goal.rollValue(3, 450)));
 }
 
+TEST(BestChoice, IsTheFirstOfTheRankingForEveryRoll) {
+  const MostPoints onTheBoard(0);
+  const MostPoints beforeTheBreakIn(500);
+  for (int dice = 1; dice <= 6; ++dice) {
+    for (const RollOutcome& o : rollOutcomes(dice)) {
+      const std::vector<int> faces(o.faces.begin(), o.faces.begin() + dice);
+      for (const TurnGoal* goal :
+           {static_cast<const TurnGoal*>(&onTheBoard), static_cast<const TurnGoal*>(&beforeTheBreakIn)}) {
+        for (const int32_t turnScore : {0, 300, 2000}) {
+          for (const bool took : {false, true}) {
+            const TurnView view{turnScore, rolled(faces), took};
+            const std::vector<Choice> ranked = rankChoices(*goal, view);
+            const std::optional<Choice> best = bestChoice(*goal, view);
+            ASSERT_EQ(best.has_value(), !ranked.empty());
+            if (!best) continue;
+            ASSERT_EQ(facesOf(best->way), facesOf(ranked.front().way));
+            ASSERT_EQ(best->way.clicks, ranked.front().way.clicks);
+            ASSERT_EQ(best->value, ranked.front().value);
+          }
+        }
+      }
+    }
+  }
+}
+
 // The last round by brute force: every ordered roll, every set of places a
 // person could click (whole groups, singles alone), no tables.
 class BruteReach {
