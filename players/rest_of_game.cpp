@@ -24,8 +24,9 @@ class NoPrompts final : public Prompts {
   std::optional<std::string> openFile(std::string_view) override { return std::nullopt; }
 };
 
-// A position's own number: the seeds of its games start from it.
-uint64_t fingerprint(const GameState& s) {
+}  // namespace
+
+uint64_t positionKey(const GameState& s) {
   uint64_t h = 1469598103934665603u;
   const auto mix = [&](uint64_t v) { h = (h ^ v) * 1099511628211u; };
   for (int i = 0; i < s.NumPlayers; ++i) mix(static_cast<uint64_t>(s.Players[static_cast<size_t>(i)].PlayerScore));
@@ -40,6 +41,8 @@ uint64_t fingerprint(const GameState& s) {
   }
   return h;
 }
+
+namespace {
 
 uint32_t gameSeedOf(uint64_t position, int64_t k) {
   uint64_t z = position + static_cast<uint64_t>(k) * 0x9E3779B97F4A7C15u;
@@ -102,7 +105,7 @@ class SimulationTable final : public GameHooks, public ProgramControl {
 WinEstimate estimateWin(const GameState& state, const PlayOptions& options, uint8_t seat,
                         const EstimateLimits& limits) {
   const auto start = std::chrono::steady_clock::now();
-  const uint64_t position = fingerprint(state);
+  const uint64_t position = positionKey(state);
   SimulationTable table(options);
   WinEstimate e;
   int64_t wins = 0;

@@ -30,4 +30,8 @@ struct EstimateLimits {
 WinEstimate estimateWin(const GameState& state, const PlayOptions& options, uint8_t seat,
                         const EstimateLimits& limits = {});
 
+// The position's own number (scores, whose turn, the turn and the dice):
+// equal for equal positions, the seed every estimate of it starts from.
+uint64_t positionKey(const GameState& state);
+
 }  // namespace tp

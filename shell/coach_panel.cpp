@@ -1,5 +1,7 @@
 #include "shell/coach_panel.h"
 
+#include <algorithm>
+
 #include <QLabel>
 #include <QTextDocument>
 #include <QTimer>
@@ -22,19 +24,28 @@ QString escaped(const std::string& text) { return qs(text).toHtmlEscaped(); }
 
 QString bodyHtml(const CoachAdvice& a) {
   QString html = "<p>" + escaped(a.note) + "</p>";
+  if (!a.chance.empty()) html += "<p><b>" + escaped(a.chance) + "</b></p>";
   if (!a.rows.empty()) {
+    // The chance to win, where it is known exactly, beside the worth.
+    const bool wins = std::any_of(a.rows.begin(), a.rows.end(), [](const CoachRow& r) { return !r.win.empty(); });
     html += "<table cellspacing='0' cellpadding='2' width='100%'><tr><th align='left'>" + CoachPanel::tr("Keep") +
-            "</th><th align='left'>" + CoachPanel::tr("Then") + "</th><th align='right'>" + CoachPanel::tr("Worth") +
-            "</th><th align='right'>" + CoachPanel::tr("Farkle") + "</th></tr>";
+            "</th><th align='left'>" + CoachPanel::tr("Then") + "</th>";
+    if (wins) html += "<th align='right'>" + CoachPanel::tr("Wins") + "</th>";
+    html += "<th align='right'>" + CoachPanel::tr("Worth") + "</th><th align='right'>" + CoachPanel::tr("Farkle") +
+            "</th></tr>";
     for (const CoachRow& row : a.rows) {
       const QString open = row.best ? "<b>" : "";
       const QString close = row.best ? "</b>" : "";
+      const auto cell = [&](const char* align, const std::string& text) {
+        return QString("<td") + align + ">" + open + escaped(text) + close + "</td>";
+      };
       html += "<tr" + QString(row.best ? " style='background-color:#2f5d34'" : "") + ">";
       html +=
           "<td>" + open + (row.best ? QString::fromUtf8("\u2714 ") : QString()) + escaped(row.keep) + close + "</td>";
-      html += "<td>" + open + escaped(row.then) + close + "</td>";
-      html += "<td align='right'>" + open + escaped(row.worth) + close + "</td>";
-      html += "<td align='right'>" + open + escaped(row.farkle) + close + "</td></tr>";
+      html += cell("", row.then);
+      if (wins) html += cell(" align='right'", row.win);
+      html += cell(" align='right'", row.worth);
+      html += cell(" align='right'", row.farkle) + "</tr>";
     }
     html += "</table>";
   }
@@ -60,6 +71,7 @@ CoachPanel::CoachPanel(App& app, QWidget* parent) : QFrame(parent), app_(app) {
   title->setStyleSheet("color: #f5d76e;");
   heading_ = new QLabel(this);
   heading_->setFont(verdana(8.25, true));
+  heading_->setWordWrap(true);
   body_ = new QLabel(this);
   body_->setFont(verdana(8.25));
   body_->setWordWrap(true);

@@ -4,6 +4,7 @@
 #include <array>
 #include <numeric>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "game/bank_rule.h"
@@ -167,33 +168,41 @@ size_t choosePlan(const GameState& s) {
   return bestPlan;
 }
 
-size_t fieldPlan(const GameState& s) {
-  // The scores stay as they are through a turn: the plan is chosen once.
-  struct Chosen {
-    bool made = false;
-    std::array<int32_t, kMaxPlayers> scores{};
-    int32_t target = 0, breakIn = 0;
-    uint8_t mover = 0, players = 0;
-    size_t plan = 0;
-    bool samePosition(const Chosen& o) const {
-      return made && o.made && target == o.target && breakIn == o.breakIn && mover == o.mover && players == o.players &&
-             scores == o.scores;
-    }
-  };
-  thread_local Chosen last;
-  Chosen now;
-  now.made = true;
-  for (int i = 0; i < s.NumPlayers; ++i)
-    now.scores[static_cast<size_t>(i)] = s.Players[static_cast<size_t>(i)].PlayerScore;
-  now.target = s.PlayToScore;
-  now.breakIn = s.BreakInScore;
-  now.mover = s.WhoTurn;
-  now.players = s.NumPlayers;
-  if (!now.samePosition(last)) {
-    now.plan = choosePlan(s);
-    last = now;
+// A position as a plan sees it: the rules, the mover's score and the others'
+// scores in order (who holds which does not matter).
+struct PlanKey {
+  int32_t target = 0;
+  int32_t breakIn = 0;
+  std::array<int32_t, kMaxPlayers> scores{};  // the mover's first, then the others' in increasing order
+  bool operator==(const PlanKey&) const = default;
+};
+
+struct PlanKeyHash {
+  size_t operator()(const PlanKey& k) const {
+    uint64_t h = 1469598103934665603u;
+    const auto mix = [&](int32_t v) { h = (h ^ static_cast<uint32_t>(v)) * 1099511628211u; };
+    mix(k.target);
+    mix(k.breakIn);
+    for (const int32_t score : k.scores) mix(score);
+    return static_cast<size_t>(h);
   }
-  return last.plan;
+};
+
+size_t fieldPlan(const GameState& s) {
+  PlanKey key{s.PlayToScore, s.BreakInScore, {}};
+  key.scores.fill(-1);
+  key.scores[0] = s.current().PlayerScore;
+  size_t n = 1;
+  for (int i = 0; i < s.NumPlayers; ++i) {
+    if (i != s.WhoTurn) key.scores[n++] = s.Players[static_cast<size_t>(i)].PlayerScore;
+  }
+  std::sort(key.scores.begin() + 1, key.scores.begin() + static_cast<std::ptrdiff_t>(n));
+  // Positions come back often (every decision of a turn asks, and games
+  // played out for the coach pass the same ones): each thread keeps its choices.
+  thread_local std::unordered_map<PlanKey, size_t, PlanKeyHash> chosen;
+  if (const auto it = chosen.find(key); it != chosen.end()) return it->second;
+  if (chosen.size() >= 1 << 16) chosen.clear();
+  return chosen[key] = choosePlan(s);
 }
 
 }  // namespace

@@ -130,6 +130,46 @@ Die Adresse lautet: %1</translation>
         <source>Turn score %1, %2 in the row.</source>
         <translation>Punkte im Zug: %1, %2 in der Reihe.</translation>
     </message>
+    <message>
+        <source>Chance to win, and the average turn score</source>
+        <translation>Gewinnchance und durchschnittliche Punkte im Zug</translation>
+    </message>
+    <message>
+        <source>%1: all six dice must be rolled; that wins %2.</source>
+        <translation>%1: Alle sechs Würfel müssen geworfen werden; das gewinnt %2.</translation>
+    </message>
+    <message>
+        <source>%1 and bank %2: wins %3; rolling %4 wins %5.</source>
+        <translation>%1 und %2 Punkte sichern: gewinnt %3; %4 zu würfeln gewinnt %5.</translation>
+    </message>
+    <message>
+        <source>banking %1 wins %2</source>
+        <translation>%1 Punkte zu sichern gewinnt %2</translation>
+    </message>
+    <message>
+        <source>%1 and roll %2: wins %3; %4.</source>
+        <translation>%1 und %2 würfeln: gewinnt %3; %4.</translation>
+    </message>
+    <message>
+        <source>Roll 6 dice: wins %1.</source>
+        <translation>6 Würfel werfen: gewinnt %1.</translation>
+    </message>
+    <message>
+        <source>Your chance to win now: %1.</source>
+        <translation>Deine Gewinnchance jetzt: %1.</translation>
+    </message>
+    <message>
+        <source>Your chance to win now: about %1 (estimated from %2 simulated games, within %3 percentage points 19 times in 20).</source>
+        <translation>Deine Gewinnchance jetzt: etwa %1 (geschätzt aus %2 simulierten Spielen, in 19 von 20 Fällen auf %3 Prozentpunkte genau).</translation>
+    </message>
+    <message>
+        <source>nothing: pass now</source>
+        <translation>nichts: jetzt weitergeben</translation>
+    </message>
+    <message>
+        <source>Pass now and bank %1: wins %2; the best set-aside wins %3.</source>
+        <translation>Jetzt weitergeben und %1 Punkte sichern: gewinnt %2; das beste Beiseitelegen gewinnt %3.</translation>
+    </message>
 </context>
 <context>
     <name>ComputerStyle</name>
@@ -612,6 +652,10 @@ Das Spiel läuft mit dem neuen Wert weiter, doch er geht verloren, wenn das Spie
     <message>
         <source>Coach</source>
         <translation>Trainer</translation>
+    </message>
+    <message>
+        <source>Wins</source>
+        <translation>Gewinnt</translation>
     </message>
 </context>
 <context>

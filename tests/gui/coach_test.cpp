@@ -1,6 +1,10 @@
 // The coach panel: off by default and toggled by the Game menu and H,
-// remembered; its advice for a seeded roll is the solver's; it follows
-// set-aside and undo; and a coached player stays out of the high score lists.
+// remembered; its advice for a seeded roll is the solver's (with two players
+// the exact chance to win of each choice, with more an estimate of the chance
+// to win now); it follows set-aside and undo; and a coached player stays out
+// of the high score lists.
+
+#include <algorithm>
 
 #include <QAction>
 #include <QApplication>
@@ -27,6 +31,7 @@ namespace {
 using ::testing::HasSubstr;
 
 const GameSetup kAnnAndBob{{{"Ann", false, 0}, {"Bob", false, 0}}};
+const GameSetup kAnnBobAndCy{{{"Ann", false, 0}, {"Bob", false, 0}, {"Cy", true, 0}}};
 
 std::string worthOf(double value) {
   char text[32];
@@ -72,7 +77,7 @@ TEST(Coach, ShownAtStartWhenTheSettingsSaySo) {
 TEST(Coach, ListsTheSolversChoicesForASeededRollAndFollowsSetAsideAndUndo) {
   AppFixture f;
   FrmMain& main = *f.app->frmMain;
-  startGame(f, kAnnAndBob);
+  startGame(f, kAnnBobAndCy);
   nextPersonRollShows(f, {1, 2, 2, 2, 3, 4});
   pressKey(main, Qt::Key_R);
   pressKey(main, Qt::Key_H);
@@ -94,6 +99,10 @@ TEST(Coach, ListsTheSolversChoicesForASeededRollAndFollowsSetAsideAndUndo) {
   EXPECT_EQ(advice.rows[0].farkle, "7.7%");
   EXPECT_THAT(advice.verdict, HasSubstr("Keep 1 and roll 5 dice"));
   EXPECT_THAT(advice.verdict, HasSubstr("banking is not allowed yet"));
+  // Three players: no exact chance to win, an estimate of it.
+  EXPECT_TRUE(advice.rows[0].win.empty());
+  EXPECT_THAT(advice.chance, HasSubstr("Your chance to win now: about "));
+  EXPECT_THAT(advice.chance, HasSubstr("simulated games"));
   const std::string shown = control<CoachPanel>(main, "coachPanel")->shownText().toStdString();
   EXPECT_THAT(shown, HasSubstr("\u2714 1"));
   EXPECT_THAT(shown, HasSubstr(worthOf(solved[0].value)));
@@ -108,6 +117,42 @@ TEST(Coach, ListsTheSolversChoicesForASeededRollAndFollowsSetAsideAndUndo) {
   QApplication::processEvents();
   EXPECT_EQ(control<CoachPanel>(main, "coachPanel")->advice().rows.size(), 3u);
   EXPECT_EQ(control<CoachPanel>(main, "coachPanel")->advice().rows[0].keep, "1");
+}
+
+// At 4500 against 4900, 4-4-4-5-5-6: all five scorers are the most points
+// but go out at 5000 and leave Bob a last turn needing 150.
+TEST(Coach, WithTwoPlayersShowsEachChoicesChanceToWinBesideItsPointsAndMarksTheOneThatWinsMostOften) {
+  AppFixture f;
+  FrmMain& main = *f.app->frmMain;
+  startGame(f, kAnnAndBob);
+  f.app->state.Players[0].PlayerScore = 4500;
+  f.app->state.Players[1].PlayerScore = 4900;
+  nextPersonRollShows(f, {4, 4, 4, 5, 5, 6});
+  pressKey(main, Qt::Key_R);
+  pressKey(main, Qt::Key_H);
+  QApplication::processEvents();
+
+  const CoachAdvice& advice = control<CoachPanel>(main, "coachPanel")->advice();
+  EXPECT_EQ(advice.heading, "Chance to win, and the average turn score");
+  EXPECT_EQ(advice.chance, "Your chance to win now: 45.7%.");
+  ASSERT_EQ(advice.rows.size(), 5u);
+  EXPECT_EQ(advice.rows[0].keep, "4 4 4 5");
+  EXPECT_EQ(advice.rows[0].then, "bank");
+  EXPECT_EQ(advice.rows[0].win, "45.7%");
+  EXPECT_TRUE(advice.rows[0].best);
+  const solver::MostPoints points(0);
+  EXPECT_EQ(advice.rows[0].worth, worthOf(points.standValue(2, 450)));
+  const auto allFive =
+      std::find_if(advice.rows.begin(), advice.rows.end(), [](const CoachRow& r) { return r.keep == "4 4 4 5 5"; });
+  ASSERT_NE(allFive, advice.rows.end());
+  EXPECT_FALSE(allFive->best);
+  EXPECT_EQ(allFive->then, "roll 1") << "rolling the last die wins more often than going out at 5000";
+  EXPECT_EQ(allFive->win, "39.2%");
+  EXPECT_THAT(advice.verdict, HasSubstr("Keep 4 4 4 5 and bank 450: wins 45.7%"));
+  const std::string shown = control<CoachPanel>(main, "coachPanel")->shownText().toStdString();
+  EXPECT_THAT(shown, HasSubstr("Wins"));
+  EXPECT_THAT(shown, HasSubstr("\u2714 4 4 4 5"));
+  EXPECT_THAT(shown, HasSubstr("45.7%"));
 }
 
 TEST(Coach, APlayerItAdvisedStaysOutOfTheHighScoreListsAndIsToldOnce) {
