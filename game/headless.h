@@ -5,6 +5,7 @@
 // says it is not shown, so the rules do not send it what only shows.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,7 @@
 #include "game/services.h"
 #include "pipcore/die_generator.h"
 #include "platform/pacer.h"
+#include "platform/prompts.h"
 
 namespace tp {
 
@@ -63,6 +65,19 @@ class NoScorepad : public Scorepad {
   void setActivePlayer(int32_t) override {}
   void show() override {}
   void close() override {}
+};
+
+// Nobody to answer: computer players alone, or a replay, ask nothing of a
+// person; a message box takes its first answer, an input box its preset.
+class UnaskedPrompts final : public Prompts {
+ public:
+  MsgResult messageBox(std::string_view, MsgButtons buttons, MsgIcon, std::string_view) override {
+    return buttons == MsgButtons::YesNo ? MsgResult::Yes : MsgResult::Ok;
+  }
+  std::optional<std::string> inputBox(std::string_view, std::string_view, std::string_view preset) override {
+    return std::string(preset);
+  }
+  std::optional<std::string> openFile(std::string_view, std::string_view) override { return std::nullopt; }
 };
 
 // No waiting at all: pauses and event pumping return at once.

@@ -27,18 +27,6 @@ class RecordedDice final : public DieSource {
   std::string_view faces_;
 };
 
-// Nothing a replay meets is asked of anyone: the going-out message was read when it was played.
-class UnshownPrompts final : public Prompts {
- public:
-  MsgResult messageBox(std::string_view, MsgButtons buttons, MsgIcon, std::string_view) override {
-    return buttons == MsgButtons::YesNo ? MsgResult::Yes : MsgResult::Ok;
-  }
-  std::optional<std::string> inputBox(std::string_view, std::string_view, std::string_view preset) override {
-    return std::string(preset);
-  }
-  std::optional<std::string> openFile(std::string_view, std::string_view) override { return std::nullopt; }
-};
-
 // High scores were offered and computer turns started when the game was played; the end waits.
 class ReplayHooks final : public GameHooks {
  public:
@@ -247,7 +235,7 @@ class Replayer {
   std::optional<PictureBoard> board_;
   InstantPacer pacer_;
   RecordedDice dice_;
-  UnshownPrompts prompts_;
+  UnaskedPrompts prompts_;  // the going-out message was read when the game was played
   SilentSounds sounds_;
   NoScorepad scorepad_;
   ReplayHooks hooks_;

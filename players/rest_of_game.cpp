@@ -10,22 +10,6 @@
 
 namespace tp {
 
-namespace {
-
-// Nobody to ask: computer players alone never ask a person anything.
-class NoPrompts final : public Prompts {
- public:
-  MsgResult messageBox(std::string_view, MsgButtons buttons, MsgIcon, std::string_view) override {
-    return buttons == MsgButtons::YesNo ? MsgResult::Yes : MsgResult::Ok;
-  }
-  std::optional<std::string> inputBox(std::string_view, std::string_view, std::string_view preset) override {
-    return std::string(preset);
-  }
-  std::optional<std::string> openFile(std::string_view) override { return std::nullopt; }
-};
-
-}  // namespace
-
 uint64_t positionKey(const GameState& s) {
   uint64_t h = 1469598103934665603u;
   const auto mix = [&](uint64_t v) { h = (h ^ v) * 1099511628211u; };
@@ -92,7 +76,7 @@ class SimulationTable final : public GameHooks, public ProgramControl {
   HeadlessBoard board_;
   InstantPacer pacer_;
   SeededDice dice_;
-  NoPrompts prompts_;
+  UnaskedPrompts prompts_;
   SilentSounds sounds_;
   NoScorepad scorepad_;
   ProgramRandom random_;

@@ -13,21 +13,13 @@ std::string facesText(const std::vector<int>& faces, const char* between) {
   return text;
 }
 
-std::string chanceOrDash(const std::optional<double>& chance) {
-  std::string text;
-  if (chance)
+// Six decimals, or `missing` where the move is not allowed.
+std::string chanceOr(const std::optional<double>& chance, const char* missing) {
+  std::string text = missing;
+  if (chance) {
+    text.clear();
     append(text, "%.6f", *chance);
-  else
-    text = "-";
-  return text;
-}
-
-std::string chanceOrNull(const std::optional<double>& chance) {
-  std::string text;
-  if (chance)
-    append(text, "%.6f", *chance);
-  else
-    text = "null";
+  }
   return text;
 }
 
@@ -67,8 +59,8 @@ std::string adviceText(const LabSettings& lab, const PositionSettings& p, const 
       append(left, "%d%s", c.diceLeft == 0 ? 6 : c.diceLeft, c.diceLeft == 0 ? "*" : "");
     }
     allSix = allSix || (!passes && c.diceLeft == 0);
-    append(out, "  %-16s %6d  %-5s %-9s  %s\n", keep.c_str(), c.turnScore, left.c_str(), chanceOrDash(c.bank).c_str(),
-           chanceOrDash(c.roll).c_str());
+    append(out, "  %-16s %6d  %-5s %-9s  %s\n", keep.c_str(), c.turnScore, left.c_str(), chanceOr(c.bank, "-").c_str(),
+           chanceOr(c.roll, "-").c_str());
   }
   if (allSix) out += "  (*: every die set aside, so all six must be rolled)\n";
   return out;
@@ -80,7 +72,7 @@ std::string adviceJson(const win::PositionAdvice& advice) {
   for (size_t i = 0; i < advice.choices.size(); ++i) {
     const win::PositionChoice& c = advice.choices[i];
     append(out, "%s{\"keep\":[%s],\"bank\":%s,\"roll\":%s}", i ? "," : "", facesText(c.keep, ",").c_str(),
-           chanceOrNull(c.bank).c_str(), chanceOrNull(c.roll).c_str());
+           chanceOr(c.bank, "null").c_str(), chanceOr(c.roll, "null").c_str());
   }
   out += "]}}\n";
   return out;
