@@ -166,17 +166,18 @@ void Journal::finishGame(int64_t game, const GameEnd& end, int64_t endedAt) {
 }
 
 void Journal::writeEnd(int64_t game, const GameEnd& end, int64_t endedAt) {
+  // The scores first: the status's change derives the game's figures.
+  for (size_t seat = 0; seat < end.finalScores.size(); ++seat) {
+    sql_->finalScore.bind(1, game).bind(2, static_cast<int64_t>(seat)).bind(3, end.finalScores[seat]).run();
+  }
   sql_->finishGame.bind(1, game)
       .bind(2, endedAt)
       .bind(3, end.wentOut == kNoPlayer ? std::nullopt : std::optional<int64_t>(end.wentOut))
       .bind(4, end.winner)
       .run();
-  for (size_t seat = 0; seat < end.finalScores.size(); ++seat) {
-    sql_->finalScore.bind(1, game).bind(2, static_cast<int64_t>(seat)).bind(3, end.finalScores[seat]).run();
-  }
 }
 
-void Journal::markAbandoned(int64_t game) { sql_->abandonGame.bind(1, game).bind(2, millisecondsNow()).run(); }
+void Journal::markAbandoned(int64_t game, int64_t at) { sql_->abandonGame.bind(1, game).bind(2, at).run(); }
 
 void Journal::markCoached(int64_t game, int seat) { sql_->coached.bind(1, game).bind(2, seat).run(); }
 
@@ -219,7 +220,7 @@ std::optional<int64_t> Journal::unfinishedGame() {
 
 void Journal::abandon(int64_t game) {
   try {
-    markAbandoned(game);
+    markAbandoned(game, millisecondsNow());
   } catch (const SqliteError& e) {
     writeFailed(e.what());
   }
@@ -343,9 +344,12 @@ RecordedGame Journal::loadGame(int64_t id) {
 int64_t Journal::store(const RecordedGame& game) {
   try {
     Transaction transaction(*db_);
-    const int64_t id = insertGame(game.setup, game.status, game.startedAt);
+    // Played first, then ended, as a game in the window is.
+    const int64_t id = insertGame(game.setup, GameStatus::Playing, game.startedAt);
     for (const RecordedAction& action : game.actions) insertAction(id, action);
-    if (game.end) writeEnd(id, *game.end, game.endedAt.value_or(game.startedAt));
+    const int64_t endedAt = game.endedAt.value_or(game.startedAt);
+    if (game.status == GameStatus::Finished && game.end) writeEnd(id, *game.end, endedAt);
+    if (game.status == GameStatus::Abandoned) markAbandoned(id, endedAt);
     transaction.commit();
     return id;
   } catch (const SqliteError& e) {
@@ -365,7 +369,7 @@ void GameRecorder::write(Write&& write) {
     failed_ = true;
     // A game with a hole would resume at an earlier point: offer it no more, if the journal still takes that.
     try {
-      journal_.markAbandoned(game_);
+      journal_.markAbandoned(game_, millisecondsNow());
     } catch (const SqliteError&) {
     }
     journal_.writeFailed(e.what());
@@ -395,7 +399,7 @@ void GameRecorder::finish(const GameState& ended) {
 }
 
 void GameRecorder::abandon() {
-  write([&] { journal_.markAbandoned(game_); });
+  write([&] { journal_.markAbandoned(game_, millisecondsNow()); });
 }
 
 void GameRecorder::coached(int seat) {

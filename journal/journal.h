@@ -114,6 +114,10 @@ class Journal {
   // A whole game at once, in one transaction (the lab keeps its games so).
   int64_t store(const RecordedGame& game);
 
+  // The connection, for the queries of the statistics and the history
+  // (history/), which must not outlive the journal.
+  Database& database() { return *db_; }
+
  private:
   friend class GameRecorder;
   Journal(std::string file, std::unique_ptr<Database> db, Prompts* prompts);
@@ -123,7 +127,7 @@ class Journal {
   void insertAction(int64_t game, const RecordedAction& action);
   void finishGame(int64_t game, const GameEnd& end, int64_t endedAt);
   void writeEnd(int64_t game, const GameEnd& end, int64_t endedAt);
-  void markAbandoned(int64_t game);
+  void markAbandoned(int64_t game, int64_t at);
   void markCoached(int64_t game, int seat);
   // Tells the player once per run that the journal could not write.
   void writeFailed(const std::string& why);

@@ -119,6 +119,8 @@ std::string Database::textOf(std::string_view sql) {
 
 int64_t Database::lastInsertId() const { return sqlite3_last_insert_rowid(db_); }
 
+int64_t Database::changes() const { return sqlite3_changes64(db_); }
+
 Transaction::Transaction(Database& db, std::string_view begin) : db_(db) { db_.execute(begin); }
 
 Transaction::~Transaction() {

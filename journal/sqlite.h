@@ -80,6 +80,8 @@ class Database {
   std::string textOf(std::string_view sql);
   // The rowid of the last row this connection inserted.
   int64_t lastInsertId() const;
+  // The rows the last INSERT, UPDATE or DELETE changed.
+  int64_t changes() const;
 
   [[noreturn]] void fail(int code) const;
 

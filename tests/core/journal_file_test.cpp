@@ -277,21 +277,23 @@ TEST_F(JournalFolder, AMigrationStepRunsWhole) {
   journal::Database db(file());
   const int64_t actions = db.integerOf("SELECT count(*) FROM actions");
 
+  const int next = journal::schemaVersion() + 1;
   std::vector<journal::MigrationStep> failing = base;
-  failing.push_back({2, "ALTER TABLE games ADD COLUMN note TEXT; UPDATE no_such_table SET x = 1"});
+  failing.push_back({next, "ALTER TABLE games ADD COLUMN note TEXT; UPDATE no_such_table SET x = 1"});
   EXPECT_THROW(journal::migrate(db, failing), journal::SqliteError);
-  EXPECT_EQ(db.integerOf("PRAGMA user_version"), 1);
+  // The steps before it ran whole, each in its own transaction.
+  EXPECT_EQ(db.integerOf("PRAGMA user_version"), journal::schemaVersion());
   EXPECT_EQ(db.integerOf("SELECT count(*) FROM pragma_table_info('games') WHERE name = 'note'"), 0);
 
   std::vector<journal::MigrationStep> later = base;
-  later.push_back({2, "ALTER TABLE games ADD COLUMN note TEXT; UPDATE games SET note = 'kept'"});
+  later.push_back({next, "ALTER TABLE games ADD COLUMN note TEXT; UPDATE games SET note = 'kept'"});
   journal::migrate(db, later);
-  EXPECT_EQ(db.integerOf("PRAGMA user_version"), 2);
+  EXPECT_EQ(db.integerOf("PRAGMA user_version"), next);
   EXPECT_EQ(db.integerOf("SELECT count(*) FROM games WHERE note = 'kept'"), 2);
   EXPECT_EQ(db.integerOf("SELECT count(*) FROM actions"), actions);
   // Nothing runs twice.
   journal::migrate(db, later);
-  EXPECT_EQ(db.integerOf("PRAGMA user_version"), 2);
+  EXPECT_EQ(db.integerOf("PRAGMA user_version"), next);
 }
 
 }  // namespace

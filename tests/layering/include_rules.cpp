@@ -17,11 +17,12 @@ const std::vector<ModuleRule>& moduleRules() {
       {"settings", false, {"game", "platform", "diagnostics", "pipcore"}},
       {"scores", false, {"settings", "game", "platform", "diagnostics", "pipcore"}},
       {"journal", false, {"game", "platform", "diagnostics", "pipcore"}},
+      {"history", false, {"journal", "game", "platform", "diagnostics", "pipcore"}},
       {"assets", false, {}},
-      {"tools/lab", false, {"journal", "players", "game", "platform", "diagnostics", "pipcore"}},
+      {"tools/lab", false, {"history", "journal", "players", "game", "platform", "diagnostics", "pipcore"}},
       {"shell",
        true,
-       {"journal", "scores", "settings", "players", "game", "platform", "diagnostics", "pipcore", "assets"}},
+       {"history", "journal", "scores", "settings", "players", "game", "platform", "diagnostics", "pipcore", "assets"}},
   };
   return rules;
 }

@@ -24,6 +24,7 @@
 #include "tools/lab/plot.h"
 #include "tools/lab/positions.h"
 #include "tools/lab/progress.h"
+#include "tools/lab/replay_file.h"
 #include "tools/lab/runs.h"
 #include "tools/lab/summary.h"
 
@@ -183,6 +184,7 @@ int play(const Options& o, int argc, char** argv) {
     case Mode::Turns: return playTurns(o, argc, argv);
     case Mode::Matrix: return playMatrix(o, argc, argv);
     case Mode::ReplayJournal: return replayJournal(o.replayFile, stdout);
+    case Mode::ReplayGameFile: return replayGameFile(o.replayFile, stdout);
     case Mode::WinChance:
     case Mode::Advise: std::fputs(answerPosition(o).c_str(), stdout); return 0;
     case Mode::Games: break;

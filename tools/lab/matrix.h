@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "history/estimates.h"
 #include "tools/lab/lab.h"
 #include "tools/lab/runs.h"
-#include "tools/lab/statistics.h"
 
 namespace tp::lab {
 

@@ -19,6 +19,7 @@ const char* const kUsage =
     "                     [--breakin 500|1000] [--sort on|off] [--seed S] [--json] [--jobs N] [--csv FILE]\n"
     "                     [--plot FILE.svg|.png [--plot-size WxH]]\n"
     "       tumblepip-sim --replay-journal FILE\n"
+    "       tumblepip-sim --replay GAME-FILE\n"
     "       tumblepip-sim --winprob [--target 5000|10000] [--breakin 500|1000] [--json]\n"
     "       tumblepip-sim --advise --score A --opponent B [--turn T] --roll FACES [--target 5000|10000]\n"
     "                     [--breakin 500|1000] [--json]\n"
@@ -199,6 +200,10 @@ Options parseOptions(const std::vector<std::string>& arguments, uint32_t clockSe
       o.mode = Mode::ReplayJournal;
       o.replayFile = value();
       if (o.replayFile.empty()) throw UsageError("--replay-journal needs a file name");
+    } else if (arg == "--replay") {
+      o.mode = Mode::ReplayGameFile;
+      o.replayFile = value();
+      if (o.replayFile.empty()) throw UsageError("--replay needs a file name");
     } else if (arg == "--log") {
       o.log = true;
     } else if (arg == "--json") {
@@ -207,8 +212,11 @@ Options parseOptions(const std::vector<std::string>& arguments, uint32_t clockSe
       throw UsageError("unknown option: " + arg);
     }
   }
-  if (o.mode == Mode::ReplayJournal) {
-    if (seen.size() > 1) throw UsageError("--replay-journal takes no other option");
+  if (o.mode == Mode::ReplayJournal || o.mode == Mode::ReplayGameFile) {
+    if (seen.size() > 1) {
+      throw UsageError(std::string(o.mode == Mode::ReplayJournal ? "--replay-journal" : "--replay") +
+                       " takes no other option");
+    }
     return o;
   }
   if (!o.journalFile.empty() && (o.mode != Mode::Games || seen.count("--matrix"))) {

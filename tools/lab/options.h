@@ -11,7 +11,7 @@
 
 namespace tp::lab {
 
-enum class Mode { Games, Turns, Matrix, ReplayJournal, WinChance, Advise };
+enum class Mode { Games, Turns, Matrix, ReplayJournal, ReplayGameFile, WinChance, Advise };
 
 // A position of a two-player game, for --advise.
 struct PositionSettings {
@@ -36,7 +36,8 @@ struct Options {
   int jobs = 0;             // threads; 0: one per core
   bool sequential = false;  // each game continues the dice of the one before, on one thread
   std::string journalFile;  // with --journal: every game played is recorded there
-  std::string replayFile;   // with --replay-journal: the journal whose finished games are checked
+  std::string replayFile;   // with --replay-journal: the journal whose finished games are checked;
+                            // with --replay: the game file checked
 };
 
 // A command line the lab cannot run; the text says what is wrong.

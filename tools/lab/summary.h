@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "history/estimates.h"
 #include "tools/lab/lab.h"
-#include "tools/lab/statistics.h"
 
 namespace tp::lab {
 

@@ -1,9 +1,9 @@
-#include "tools/lab/statistics.h"
+#include "history/estimates.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace tp::lab {
+namespace tp {
 
 namespace {
 constexpr double kZ = 1.959963984540054;  // the two-sided 95% normal quantile
@@ -35,4 +35,4 @@ Estimate RunningMean::estimate() const {
   return {mean(), mean() - half, mean() + half};
 }
 
-}  // namespace tp::lab
+}  // namespace tp

@@ -1,10 +1,11 @@
 #pragma once
 // Estimates with 95% confidence intervals, kept in constant memory: a count
-// of successes for a proportion, a running mean and variance for a mean.
+// of successes for a proportion, a running mean and variance for a mean. The
+// strategy lab and the players' statistics give their figures so.
 
 #include <cstdint>
 
-namespace tp::lab {
+namespace tp {
 
 struct Estimate {
   double value = 0;
@@ -20,6 +21,15 @@ Estimate proportion(int64_t successes, int64_t trials);
 // interval is the normal one, mean +- 1.96 standard errors.
 class RunningMean {
  public:
+  RunningMean() = default;
+  // From the sums of observations kept elsewhere (a database's, say).
+  static RunningMean ofSums(int64_t count, int64_t sum, int64_t sumOfSquares) {
+    RunningMean m;
+    m.n_ = count;
+    m.sum_ = sum;
+    m.sumSquares_ = sumOfSquares;
+    return m;
+  }
   void add(int64_t x) {
     ++n_;
     sum_ += x;
@@ -42,4 +52,4 @@ class RunningMean {
   int64_t sumSquares_ = 0;
 };
 
-}  // namespace tp::lab
+}  // namespace tp
