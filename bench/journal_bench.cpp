@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "bench_folder.h"
 #include "journal/journal.h"
 #include "journal/replay.h"
 #include "tools/lab/journaling.h"
@@ -19,24 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using tp::ComputerStyle;
-
-// A folder of its own for each benchmark, removed afterwards.
-class BenchFolder {
- public:
-  explicit BenchFolder(const std::string& what)
-      : path_(fs::temp_directory_path() / ("tumblepip-journal-bench-" + what + "-" + std::to_string(getpid()))) {
-    fs::remove_all(path_);
-    fs::create_directories(path_);
-  }
-  ~BenchFolder() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  std::string file(const std::string& name) const { return (path_ / name).string(); }
-
- private:
-  fs::path path_;
-};
+using tp::bench::BenchFolder;
 
 // Prompts nobody answers: the benchmarks meet none.
 class NoPrompts final : public tp::Prompts {

@@ -169,6 +169,7 @@ CREATE TABLE daily_figures (
 ) STRICT, WITHOUT ROWID;
 
 -- Games against each kind of opponent: 0 a person, else a computer player's style.
+-- The keys are in the order the statistics group by, so that no query sorts.
 CREATE TABLE daily_against (
   player INTEGER NOT NULL,
   play_to INTEGER NOT NULL,
@@ -177,7 +178,7 @@ CREATE TABLE daily_against (
   opponent INTEGER NOT NULL,
   games INTEGER NOT NULL,
   wins INTEGER NOT NULL,
-  PRIMARY KEY (player, play_to, break_in, day, opponent)
+  PRIMARY KEY (player, opponent, play_to, break_in, day)
 ) STRICT, WITHOUT ROWID;
 
 -- Banked turns by their points.
@@ -188,7 +189,7 @@ CREATE TABLE daily_banked (
   day INTEGER NOT NULL,
   points INTEGER NOT NULL,
   turns INTEGER NOT NULL,
-  PRIMARY KEY (player, play_to, break_in, day, points)
+  PRIMARY KEY (player, points, play_to, break_in, day)
 ) STRICT, WITHOUT ROWID;
 
 CREATE TRIGGER figures_of_an_ended_game AFTER UPDATE OF status ON games
@@ -293,7 +294,7 @@ BEGIN
     WHERE c.game_id = new.id)
   WHERE new.status = 'finished' AND NOT new.hidden_from_statistics
   GROUP BY counts_for, opponent
-  ON CONFLICT (player, play_to, break_in, day, opponent) DO UPDATE SET
+  ON CONFLICT (player, opponent, play_to, break_in, day) DO UPDATE SET
     games = games + excluded.games, wins = wins + excluded.wins;
 
   INSERT INTO daily_banked (player, play_to, break_in, day, points, turns)
@@ -302,7 +303,7 @@ BEGIN
   FROM counted_seats AS c JOIN turns AS t ON t.game_id = c.game_id AND t.seat = c.seat
   WHERE c.game_id = new.id AND t.outcome = 'banked' AND new.status = 'finished' AND NOT new.hidden_from_statistics
   GROUP BY c.counts_for, t.banked
-  ON CONFLICT (player, play_to, break_in, day, points) DO UPDATE SET turns = turns + excluded.turns;
+  ON CONFLICT (player, points, play_to, break_in, day) DO UPDATE SET turns = turns + excluded.turns;
 END;
 
 -- The games that ended before this version get their figures.
