@@ -12,6 +12,7 @@
 #include "history/json_writer.h"
 #include "journal/replay.h"
 #include "platform/file_io.h"
+#include "platform/utf8.h"
 
 namespace tp::history {
 
@@ -24,8 +25,8 @@ using journal::RecordedGame;
 constexpr int64_t kLatestTime = 253402300799999;  // the last millisecond of the year 9999
 constexpr int64_t kMostPoints = 1000000;
 constexpr size_t kMaxVersionBytes = 32;
-// A name as the name boxes take it: kMaxNameLength characters at most, as
-// the boxes count them (UTF-16 units), in UTF-8 up to four bytes each.
+// A name as the name boxes take it: kMaxNameLength characters at most, in
+// UTF-8 up to four bytes each.
 constexpr size_t kMaxNameBytes = 4 * kMaxNameLength;
 
 // ---- writing ----
@@ -121,20 +122,17 @@ std::string faces(json::Reader& in) {
 
 bool isScoringLetter(const std::string& code) { return code.size() == 1 && ScoringCode::fromText(code).scores(); }
 
-// The number of characters a name box counts (UTF-16 units), or nullopt for a
-// name that no name box takes: "¤", line breaks, other control characters.
-std::optional<size_t> nameBoxLength(std::string_view name) {
-  size_t units = 0;
-  for (size_t i = 0; i < name.size();) {
-    const auto lead = static_cast<unsigned char>(name[i]);
-    const size_t bytes = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    uint32_t cp = bytes == 1 ? lead : lead & (0x7Fu >> bytes);
-    for (size_t k = 1; k < bytes; ++k) cp = cp << 6 | (static_cast<unsigned char>(name[i + k]) & 0x3Fu);
-    if (cp < 0x20 || (cp >= 0x7F && cp < 0xA0) || cp == 0xA4 || cp == 0x2028 || cp == 0x2029) return std::nullopt;
-    units += cp >= 0x10000 ? 2 : 1;
-    i += bytes;
+// The characters of a name, or nullopt for a name that no name box takes:
+// "¤", line breaks, other control characters (the text is valid UTF-8).
+std::optional<size_t> nameLength(std::string_view name) {
+  size_t characters = 0;
+  for (size_t i = 0; i < name.size(); ++characters) {
+    const size_t length = utf8SequenceLength(name, i);
+    const uint32_t c = utf8CodePoint(name, i, length);
+    if (c < 0x20 || (c >= 0x7F && c < 0xA0) || c == 0xA4 || c == 0x2028 || c == 0x2029) return std::nullopt;
+    i += length;
   }
-  return units;
+  return characters;
 }
 
 RecordedAction action(json::Reader& in, size_t number) {
@@ -189,7 +187,7 @@ PlayerRow player(json::Reader& in, size_t seat, bool& coached) {
       {"name",
        [&] {
          p.PlayerName = in.string(kMaxNameBytes);
-         const std::optional<size_t> length = nameBoxLength(p.PlayerName);
+         const std::optional<size_t> length = nameLength(p.PlayerName);
          if (!length) in.fail("a name may not hold \"\xC2\xA4\", line breaks or control characters");
          if (*length > static_cast<size_t>(kMaxNameLength)) {
            in.fail("a name is at most " + std::to_string(kMaxNameLength) + " characters long");

@@ -1,5 +1,7 @@
 #include "history/json_reader.h"
 
+#include "platform/utf8.h"
+
 namespace tp::history::json {
 
 namespace {
@@ -79,45 +81,37 @@ Kind Reader::peek() {
   fail("this is not a JSON value");
 }
 
-void Reader::object(const std::function<void(const std::string& key)>& member) {
-  if (peek() != Kind::Object) fail("expected an object ({...})");
+void Reader::sequence(char close, const char* what, const std::function<void()>& one) {
   const Nesting nesting(depth_, *this);
   ++at_;
   skipSpace();
-  if (at_ < text_.size() && text_[at_] == '}') {
+  if (at_ < text_.size() && text_[at_] == close) {
     ++at_;
     return;
   }
   while (true) {
+    one();
+    skipSpace();
+    valueAt_ = at_;
+    const char c = next();
+    if (c == close) return;
+    if (c != ',') fail(std::string("expected a comma or the end of the ") + what);
+  }
+}
+
+void Reader::object(const std::function<void(const std::string& key)>& member) {
+  if (peek() != Kind::Object) fail("expected an object ({...})");
+  sequence('}', "object", [&] {
     if (peek() != Kind::String) fail("expected a field name in double quotes");
     const std::string key = string(kMaxKeyBytes);
     expect(':', "a colon after the field name");
     member(key);
-    skipSpace();
-    valueAt_ = at_;
-    const char c = next();
-    if (c == '}') return;
-    if (c != ',') fail("expected a comma or the end of the object");
-  }
+  });
 }
 
 void Reader::array(const std::function<void()>& item) {
   if (peek() != Kind::Array) fail("expected a list ([...])");
-  const Nesting nesting(depth_, *this);
-  ++at_;
-  skipSpace();
-  if (at_ < text_.size() && text_[at_] == ']') {
-    ++at_;
-    return;
-  }
-  while (true) {
-    item();
-    skipSpace();
-    valueAt_ = at_;
-    const char c = next();
-    if (c == ']') return;
-    if (c != ',') fail("expected a comma or the end of the list");
-  }
+  sequence(']', "list", item);
 }
 
 uint32_t Reader::hexQuad() {
@@ -162,38 +156,13 @@ void Reader::appendUtf8(std::string& out, uint32_t cp, size_t maxBytes) {
 
 // One character written as it is: a valid UTF-8 sequence, no control character.
 void Reader::rawUtf8(std::string& out, size_t maxBytes) {
-  const auto lead = static_cast<unsigned char>(next());
-  if (lead < 0x20) fail("a control character must be written as an escape in a string");
-  if (lead < 0x80) {
-    appendUtf8(out, lead, maxBytes);
-    return;
-  }
-  int more = 0;
-  uint32_t cp = 0;
-  uint32_t least = 0;
-  if ((lead & 0xE0) == 0xC0) {
-    more = 1;
-    cp = lead & 0x1Fu;
-    least = 0x80;
-  } else if ((lead & 0xF0) == 0xE0) {
-    more = 2;
-    cp = lead & 0x0Fu;
-    least = 0x800;
-  } else if ((lead & 0xF8) == 0xF0) {
-    more = 3;
-    cp = lead & 0x07u;
-    least = 0x10000;
-  } else {
-    fail("the text is not valid UTF-8");
-  }
-  for (int i = 0; i < more; ++i) {
-    if (at_ >= text_.size()) fail("the text is not valid UTF-8");
-    const auto c = static_cast<unsigned char>(text_[at_++]);
-    if ((c & 0xC0) != 0x80) fail("the text is not valid UTF-8");
-    cp = cp << 6 | (c & 0x3F);
-  }
-  if (cp < least || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) fail("the text is not valid UTF-8");
-  appendUtf8(out, cp, maxBytes);
+  if (static_cast<unsigned char>(text_[at_]) < 0x20)
+    fail("a control character must be written as an escape in a string");
+  const size_t length = utf8SequenceLength(text_, at_);
+  if (length == 0) fail("the text is not valid UTF-8");
+  if (out.size() + length > maxBytes) fail("the text is longer than " + std::to_string(maxBytes) + " bytes");
+  out.append(text_.substr(at_, length));
+  at_ += length;
 }
 
 std::string Reader::string(size_t maxBytes) {

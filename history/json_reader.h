@@ -44,6 +44,9 @@ class Reader {
   [[noreturn]] void fail(const std::string& what) const;
 
  private:
+  // The members of an object or the items of a list, the opening bracket
+  // next: `one` reads each, and a comma or `close` follows it.
+  void sequence(char close, const char* what, const std::function<void()>& one);
   void skipSpace();
   char next();  // the next byte, or a ParseError at the end
   void expect(char c, const char* what);
