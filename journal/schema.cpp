@@ -210,11 +210,10 @@ BEGIN
            sum(kind = 'farkle') AS farkles, sum(CASE WHEN kind = 'bank' THEN points ELSE 0 END) AS banked,
            sum(hot) AS hot_dice, max(total) AS total, max(kind = 'went_out') AS went_out
     FROM (
-      SELECT number, seat, kind, points, total, sum(changed) OVER (ORDER BY number) AS turn,
-             kind = 'roll' AND length(faces) = 6 AND NOT changed AS hot
-      FROM (
-        SELECT number, seat, kind, faces, points, total, lag(seat) OVER (ORDER BY number) IS NOT seat AS changed
-        FROM actions WHERE game_id = new.id))
+      SELECT a.number, a.seat, a.kind, a.points, a.total, sum(p.seat IS NOT a.seat) OVER (ORDER BY a.number) AS turn,
+             a.kind = 'roll' AND length(a.faces) = 6 AND p.seat IS a.seat AS hot
+      FROM actions AS a LEFT JOIN actions AS p ON p.game_id = a.game_id AND p.number = a.number - 1
+      WHERE a.game_id = new.id)
     GROUP BY turn);
 
   INSERT INTO game_figures (game_id, turns, rounds, went_out_round)
