@@ -30,8 +30,7 @@ std::string sql(std::initializer_list<std::string_view> parts) {
 class Statistics::Queries {
  public:
   explicit Queries(journal::Database& db)
-      : db_(db),
-        figures(db.prepare(sql(
+      : figures(db.prepare(sql(
             {"SELECT p.id, p.kind, p.name, p.style, f.games, f.wins, f.turns, f.turns_on_board, f.banked, "
              "f.banked_squares, f.banked_on_board, f.banked_on_board_squares, f.farkles, f.best_turn, f.best_margin, "
              "f.best_comeback, f.hot_dice, f.longest_rounds, f.longest_duration FROM ("
@@ -68,7 +67,6 @@ class Statistics::Queries {
         .bind(8, who.kind == Player::Kind::Computer ? int64_t{who.style} : 0);
   }
 
-  journal::Database& db_;
   journal::Statement figures, against, banked, farkles, rates, hide;
 };
 
