@@ -30,8 +30,9 @@ packages=(
   dbus at-spi2-core
   # fonts the windows ask for (Verdana, Courier New, Comic Sans MS stand-ins)
   fonts-dejavu-core fonts-liberation2 fonts-comic-neue
-  # checks of the desktop entry and software-centre data; the Debian package's dependencies
-  desktop-file-utils appstream dpkg-dev
+  # checks of the desktop entry and software-centre data (and their translations); the Debian
+  # package's dependencies
+  desktop-file-utils appstream libxml2-utils dpkg-dev
   # the Debian package checked as a distribution checks it (make package-test)
   lintian
 )

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QPushButton>
 #include <QResource>
 #include <QScreen>
@@ -24,7 +25,20 @@ namespace {
 const QString kRoot = QStringLiteral("/tumblepip-help");
 QString title() { return HelpViewer::tr("Tumblepip Help"); }
 
-QUrl pageUrl(const QString& page) { return QUrl("qrc:" + kRoot + "/" + page); }
+// The page in the player's language where the help file has it, else the English one at
+// its root. A translation's folder is named as Qt names the language: "de", "pt_BR".
+QString pagePath(const QString& page) {
+  for (const QString& language : QLocale().uiLanguages()) {
+    const QString name = QLocale(language).name();
+    for (const QString& folder : {name, name.section('_', 0, 0)}) {
+      const QString path = kRoot + "/" + folder + "/" + page;
+      if (QFileInfo::exists(":" + path)) return path;
+    }
+  }
+  return kRoot + "/" + page;
+}
+
+QUrl pageUrl(const QString& page) { return QUrl("qrc:" + pagePath(page)); }
 
 }  // namespace
 
@@ -108,7 +122,7 @@ void HelpViewer::HtmlHelp(QWidget* caller, const std::string& helpFile, std::str
                 tr("Tumblepip could not open its help file:<br><tt>%1</tt><br><br>The file belongs beside the "
                    "program; installing Tumblepip again puts it back. You can go on playing.")
                     .arg(path.toHtmlEscaped()));
-  } else if (page.isEmpty() || !QFileInfo::exists(":" + kRoot + "/" + page)) {
+  } else if (page.isEmpty() || !QFileInfo::exists(":" + pagePath(page))) {
     showProblem(tr("This help page was not found"),
                 tr("The help file <tt>%1</tt> has no page \"%2\".<br><br>Use the Contents button to find your way. "
                    "You can go on playing.")

@@ -1,12 +1,16 @@
 // The welcome window, its tick box and the help it opens: the help viewer,
-// its pages and what it says when the help file or a page is missing.
+// its pages and what it says when the help file or a page is missing, and the
+// pages of every language the help file holds.
 
 #include <gtest/gtest.h>
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
+#include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
@@ -17,6 +21,8 @@
 #include <QUrl>
 #include <algorithm>
 #include <map>
+#include <optional>
+#include <set>
 #include <vector>
 
 #include "game/scoring.h"
@@ -28,6 +34,7 @@
 #include "shell/help_topics.h"
 #include "shell/help_viewer.h"
 #include "shell/pip_button.h"
+#include "shell/qt_text.h"
 #include "support/app_fixture.h"
 #include "support/controls.h"
 #include "support/dialog_script.h"
@@ -534,6 +541,177 @@ TEST(HelpPages, TheFarkleOddsAreTheGamesOwn) {
     const QString expected = QString::number(100.0 * farkles / rolls, 'f', 1) + "%";
     EXPECT_EQ(cellText(odds, row, 1), expected) << dice << " dice";
   }
+}
+
+// ---- The pages in every language ----
+
+const QString kHelpRoot = "/tumblepip-help";
+const QStringList kHelpLanguages = {"de", "es", "fr", "it", "nl", "pl", "pt_BR"};
+const std::string_view kHelpPages[] = {help::Overview, help::PlayingFarkle, help::StrategyAndHints};
+
+// The language the help follows (the default locale) for a test's length; the system's after.
+class ScopedDefaultLocale {
+ public:
+  explicit ScopedDefaultLocale(const QLocale& locale) { QLocale::setDefault(locale); }
+  ~ScopedDefaultLocale() { QLocale::setDefault(QLocale::system()); }
+  ScopedDefaultLocale(const ScopedDefaultLocale&) = delete;
+  ScopedDefaultLocale& operator=(const ScopedDefaultLocale&) = delete;
+};
+
+// What a page must keep in every language: its anchors, its links as written, and its tables,
+// cell by cell.
+struct PageShape {
+  QString title;
+  std::set<std::string> anchors;
+  std::set<std::string> links;
+  struct Table {
+    int rows = 0;
+    int columns = 0;
+    std::vector<QString> cells;
+  };
+  std::vector<Table> tables;
+};
+
+PageShape shapeOf(QTextBrowser& browser, const QString& path) {
+  browser.setSource(QUrl("qrc:" + path));
+  const QTextDocument& doc = *browser.document();
+  PageShape shape{doc.metaInformation(QTextDocument::DocumentTitle), {}, {}, {}};
+  for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextCharFormat format = it.fragment().charFormat();
+      for (const QString& name : format.anchorNames()) shape.anchors.insert(name.toStdString());
+      if (!format.anchorHref().isEmpty()) shape.links.insert(format.anchorHref().toStdString());
+    }
+  }
+  for (QTextFrame* frame : doc.rootFrame()->childFrames()) {
+    auto* table = qobject_cast<QTextTable*>(frame);
+    if (!table) continue;
+    PageShape::Table t{table->rows(), table->columns(), {}};
+    for (int row = 0; row < t.rows; ++row) {
+      for (int column = 0; column < t.columns; ++column) t.cells.push_back(cellText(table, row, column));
+    }
+    shape.tables.push_back(std::move(t));
+  }
+  return shape;
+}
+
+// A number as the English page writes it ("1,500", "2.3%"), or nothing.
+std::optional<double> englishNumber(const QString& text) {
+  static const QRegularExpression number("^[0-9][0-9,]*(\\.[0-9]+)?%?$");
+  if (!number.match(text).hasMatch()) return std::nullopt;
+  return QString(text).remove(',').remove('%').toDouble();
+}
+
+// A number as the translations write it: groups set off by a full stop or a (no-break)
+// space, a decimal comma, a percent sign after a space or not ("1.500", "10 000", "2,3 %").
+std::optional<double> translatedNumber(const QString& text) {
+  static const QRegularExpression number("^[0-9][0-9. ]*(,[0-9]+)?( ?%)?$");
+  if (!number.match(text).hasMatch()) return std::nullopt;
+  return QString(text).remove('.').remove(' ').remove('%').replace(',', '.').toDouble();
+}
+
+TEST(HelpPages, EveryLanguageHasEveryPageWithTheSameAnchorsLinksAndNumbers) {
+  AppFixture f;
+  HelpViewer& viewer = f.app->helpViewer();
+  viewer.HtmlHelp(f.app->frmMain.get(), f.app->appState.HelpFilePath, help::Overview);
+  QStringList languages = QDir(":" + kHelpRoot).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+  languages.sort();
+  EXPECT_EQ(languages, kHelpLanguages) << "the help file's languages";
+  QTextBrowser& browser = *viewer.browser();
+  for (const QString& language : kHelpLanguages) {
+    std::map<QString, PageShape> pages;
+    for (std::string_view page : kHelpPages)
+      pages[qs(page)] = shapeOf(browser, kHelpRoot + "/" + language + "/" + qs(page));
+    for (std::string_view name : kHelpPages) {
+      const QString page = qs(name);
+      const std::string where = language.toStdString() + "/" + std::string(name);
+      const PageShape english = shapeOf(browser, kHelpRoot + "/" + page);
+      const PageShape& translated = pages[page];
+      EXPECT_FALSE(translated.title.isEmpty()) << where;
+      EXPECT_NE(translated.title, english.title) << where << ": the title is not translated";
+      EXPECT_EQ(translated.anchors, english.anchors) << where;
+      EXPECT_EQ(translated.links, english.links) << where;
+      // Every link stays in the language and lands on a page and anchor that are there.
+      for (const std::string& link : translated.links) {
+        const QUrl target =
+            QUrl("qrc:" + kHelpRoot + "/" + language + "/" + page).resolved(QUrl(QString::fromStdString(link)));
+        const QString targetPage = target.path().section('/', -1);
+        EXPECT_EQ(target.path(), kHelpRoot + "/" + language + "/" + targetPage) << where << " -> " << link;
+        ASSERT_TRUE(pages.contains(targetPage)) << where << " -> " << link;
+        if (!target.fragment().isEmpty()) {
+          EXPECT_TRUE(pages[targetPage].anchors.contains(target.fragment().toStdString())) << where << " -> " << link;
+        }
+      }
+      ASSERT_EQ(translated.tables.size(), english.tables.size()) << where;
+      for (size_t t = 0; t < english.tables.size(); ++t) {
+        const PageShape::Table& e = english.tables[t];
+        const PageShape::Table& tr = translated.tables[t];
+        ASSERT_EQ(std::pair(tr.rows, tr.columns), std::pair(e.rows, e.columns)) << where << ", table " << t;
+        for (size_t c = 0; c < e.cells.size(); ++c) {
+          const std::string cell = where + ", table " + std::to_string(t) + ": \"" + e.cells[c].toStdString() +
+                                   "\" and \"" + tr.cells[c].toStdString() + "\"";
+          // The dice drawn in a cell, and the numbers the rules and the odds give, are the English ones.
+          EXPECT_EQ(facesIn(tr.cells[c]), facesIn(e.cells[c])) << cell;
+          if (const std::optional<double> value = englishNumber(e.cells[c])) {
+            EXPECT_EQ(translatedNumber(tr.cells[c]), value) << cell;
+          }
+        }
+      }
+    }
+  }
+}
+
+// The player's language where the help has it (its region does not matter), English otherwise:
+// each topic, the way back to the contents and a link followed on the page.
+TEST(HelpViewer, OpensEachTopicInThePlayersLanguageAndInEnglishOtherwise) {
+  AppFixture f;
+  FrmMain& main = *f.app->frmMain;
+  HelpViewer& viewer = f.app->helpViewer();
+  QPushButton* contents = nullptr;
+  for (QPushButton* button : viewer.findChildren<QPushButton*>()) {
+    if (button->text() == "Contents") contents = button;
+  }
+  ASSERT_NE(contents, nullptr);
+  const struct {
+    const char* locale;
+    const char* folder;
+  } cases[] = {{"de_DE", "de/"},    {"de_AT", "de/"}, {"fr_FR", "fr/"}, {"fr_CA", "fr/"}, {"es_ES", "es/"},
+               {"es_MX", "es/"},    {"it_IT", "it/"}, {"nl_NL", "nl/"}, {"nl_BE", "nl/"}, {"pl_PL", "pl/"},
+               {"pt_BR", "pt_BR/"}, {"pt_PT", ""},    {"en_US", ""},    {"en_GB", ""},    {"sw_KE", ""},
+               {"ja_JP", ""},       {"C", ""}};
+  for (const auto& c : cases) {
+    const ScopedDefaultLocale language{QLocale(QString::fromLatin1(c.locale))};
+    const QString folder = kHelpRoot + "/" + c.folder;
+    for (std::string_view topic :
+         {help::Overview, help::PlayingFarkle, help::DicePointValues, help::StrategyAndHints}) {
+      viewer.HtmlHelp(&main, f.app->appState.HelpFilePath, topic);
+      const QUrl source = viewer.browser()->source();
+      EXPECT_EQ(source.path(), folder + qs(topic).section('#', 0, 0)) << c.locale << " " << topic;
+      EXPECT_EQ(source.fragment(), qs(topic).section('#', 1)) << c.locale << " " << topic;
+    }
+    viewer.HtmlHelp(&main, f.app->appState.HelpFilePath, help::DicePointValues);
+    EXPECT_TRUE(anchorInView(*viewer.browser(), "scoring")) << c.locale;
+    EXPECT_TRUE(viewer.windowTitle().startsWith(viewer.browser()->documentTitle())) << c.locale;
+    click(contents);
+    EXPECT_EQ(viewer.browser()->source().path(), folder + "Overview.htm") << c.locale;
+    viewer.browser()->setSource(viewer.browser()->source().resolved(QUrl("StrategyAndHints.htm#styles")));
+    EXPECT_EQ(viewer.browser()->source().path(), folder + "StrategyAndHints.htm") << c.locale;
+    viewer.close();
+  }
+}
+
+// Run again by CTest under LANG=de_DE.UTF-8 and under a language the game does not ship: the
+// help opens in the system's language, or in English.
+TEST(SystemLocale, TheHelpOpensInTheSystemLanguageOrInEnglish) {
+  const bool german = QLocale::system().language() == QLocale::German;
+  AppFixture f;
+  control<QAction>(*f.app->frmMain, "mnuGoHelp")->trigger();
+  QTextBrowser& browser = *f.app->helpViewer().browser();
+  EXPECT_EQ(browser.source().path(), german ? "/tumblepip-help/de/Overview.htm" : "/tumblepip-help/Overview.htm");
+  EXPECT_EQ(browser.documentTitle(), german ? QString::fromUtf8("Tumblepip – Überblick") : "Tumblepip Overview");
+  control<QAction>(*f.app->frmMain, "mnuHowToPlay")->trigger();
+  EXPECT_EQ(browser.source().path(),
+            german ? "/tumblepip-help/de/PlayingFarkle.htm" : "/tumblepip-help/PlayingFarkle.htm");
 }
 
 }  // namespace

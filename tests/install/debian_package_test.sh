@@ -57,6 +57,13 @@ dpkg-deb -x "$deb" "$work/root"
 grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' "$work/root/usr/share/doc/tumblepip/copyright" ||
   fail "the copyright file is not machine-readable"
 grep -qx 'License: GPL-3+' "$work/root/usr/share/doc/tumblepip/copyright" || fail "the copyright file names no GPL-3+"
+# The help file and the menu and software-centre files as built, in every language (the GUI
+# tests read every page of the help file; desktop_languages checks the two others).
+for pair in "bin/QDX.rcc usr/lib/games/tumblepip/QDX.rcc" "packaging/$id.desktop usr/share/applications/$id.desktop" \
+            "packaging/$id.metainfo.xml usr/share/metainfo/$id.metainfo.xml"; do
+  read -r built packaged <<<"$pair"
+  cmp -s "$build/$built" "$work/root/$packaged" || fail "/$packaged in the package is not the built $built"
+done
 elf_files "$work/root" >"$work/elf.txt"
 [ "$(wc -l <"$work/elf.txt")" -ge 4 ] || fail "the programs and libraries were not found: $(cat "$work/elf.txt")"
 while read -r file; do

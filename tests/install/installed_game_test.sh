@@ -33,6 +33,8 @@ for file in lib/games/tumblepip/Tumblepip lib/games/tumblepip/libpipcore.so lib/
             share/games/tumblepip/Background/Satin.jpg share/games/tumblepip/Data/README.txt; do
   [ -e "$root/$file" ] || fail "$file not installed"
 done
+# The help file as built, with the pages of every language (the GUI tests read them all there).
+cmp -s "$build/bin/QDX.rcc" "$program/QDX.rcc" || fail "the installed help file is not the built one"
 [ -L "$root/games/tumblepip" ] || fail "games/tumblepip is not a link"
 [ "$(readlink "$root/games/tumblepip")" = ../lib/games/tumblepip/Tumblepip ] || fail "games/tumblepip points elsewhere"
 [ -x "$root/games/tumblepip" ] || fail "games/tumblepip does not reach the program"
