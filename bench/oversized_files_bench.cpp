@@ -66,11 +66,12 @@ void loadHighScores(benchmark::State& state, const std::string& content) {
   tp::setErrorHost(&host);
   const std::string path = scratchFile("highscores.dat");
   std::ofstream(path, std::ios::binary) << content;
-  const tp::IniInfo ini(scratchFile("Tumblepip.ini"));
+  tp::GameState game;
+  const tp::GameSettings settings(scratchFile("Tumblepip.ini"), scratchFile(""), scratchFile(""), game);
   NoPrompts prompts;
   size_t reportSize = 0;
   for (auto _ : state) {
-    tp::HighScores scores(path, ini, prompts);
+    tp::HighScores scores(path, settings, prompts);
     try {
       scores.PopulateHSListBoxes();
       benchmark::DoNotOptimize(scores.lstHSTS);
@@ -131,8 +132,7 @@ void BM_SettingsFileOf200MB(benchmark::State& state) {
       state.ResumeTiming();
     } else {
       tp::GameState game;
-      const tp::IniInfo ini(path);
-      const tp::GameSettings settings(ini, data, data + "/", game);
+      const tp::GameSettings settings(path, data, data + "/", game);
       sortDice = settings.SortDice();
     }
   }

@@ -23,8 +23,8 @@ constexpr int kNameWidth = 16;
 
 }  // namespace
 
-HighScores::HighScores(std::string path, const IniInfo& ini, Prompts& prompts)
-    : path_(std::move(path)), ini_(ini), prompts_(prompts) {}
+HighScores::HighScores(std::string path, const GameSettings& settings, Prompts& prompts)
+    : path_(std::move(path)), settings_(settings), prompts_(prompts) {}
 
 // Names longer than the name boxes take are cut on the way in.
 void HighScores::setLists(const std::array<std::string, 2 * kListLength>& entries) {
@@ -166,7 +166,7 @@ void HighScores::offer(HighScoreList list, const std::string& pName, int32_t pSc
   }
   if (place < 0) return;
 
-  const std::string noHS = ini_.ReadInfoValue(keys::NoHS, "");
+  const std::string noHS = settings_.NoHS();
   std::string name = pName;
   if (pName.compare(0, 6, "Player") == 0 && givenNames_.contains(pName)) {
     name = givenNames_[pName];

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "platform/prompts.h"
-#include "settings/ini_info.h"
+#include "settings/game_settings.h"
 
 namespace tp {
 
@@ -29,8 +29,8 @@ enum class HighScoreList { SingleTurn, Whoopin };
 
 class HighScores {
  public:
-  // `path` is the high score file.
-  HighScores(std::string path, const IniInfo& ini, Prompts& prompts);
+  // `path` is the high score file; `settings` tell whether the prompt is silenced today.
+  HighScores(std::string path, const GameSettings& settings, Prompts& prompts);
   void setWindows(HighScoreWindows* windows) { windows_ = windows; }
 
   // lstHSTS and lstBMoV: ten entries each, best first, "name¤score".
@@ -73,7 +73,7 @@ class HighScores {
   void setAside(bool regularFile);
 
   const std::string path_;
-  const IniInfo& ini_;
+  const GameSettings& settings_;
   Prompts& prompts_;
   HighScoreWindows* windows_ = nullptr;
   bool unsaved_ = false;

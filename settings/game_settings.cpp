@@ -5,6 +5,8 @@
 #include "diagnostics/trap.h"
 #include "settings/colours.h"
 #include "settings/file_names.h"
+#include "settings/ini_info.h"
+#include "settings/stored_list.h"
 #include "settings/theme_files.h"
 #include "settings/value_conversion.h"
 
@@ -49,7 +51,7 @@ void GameSettings::keep(const char* procedure, std::string_view key, Field& fiel
       procedure,
       [&] {
         field = std::move(value);
-        ini_.WriteInfoValue(key, text());
+        store(key, text());
       },
       argument);
 }
@@ -60,15 +62,26 @@ void GameSettings::keep(const char* procedure, std::string_view key, Field& fiel
   keep(procedure, key, field, std::move(value), argument, [&] { return storedText(field); });
 }
 
-GameSettings::GameSettings(const IniInfo& shared, std::string userDataPath, std::string tempPath, GameState& state)
-    : shared_(shared), ini_(shared.path()), userDataPath_(std::move(userDataPath)), state_(state) {
+GameSettings::GameSettings(std::string settingsFile, std::string userDataPath, std::string tempPath, GameState& state)
+    : ini_(std::make_unique<const IniInfo>(std::move(settingsFile))),
+      userDataPath_(std::move(userDataPath)),
+      state_(state) {
   trapped("GameSettings.Class_Initialize", [&] {
     tempFolder_ = std::move(tempPath);
     read_prefs();
   });
 }
 
-std::string GameSettings::read(const keys::ScalarKey& key) const { return ini_.ReadInfoValue(key.key, key.fallback); }
+GameSettings::~GameSettings() = default;
+
+std::string GameSettings::fileIn(const std::string& userDataPath) { return IniInfo::settingsFileIn(userDataPath); }
+
+void GameSettings::store(std::string_view key, std::string_view value) {
+  ini_->WriteInfoValue(key, value);
+  for (const ChangeListener& listener : listeners_) listener(key);
+}
+
+std::string GameSettings::read(const keys::ScalarKey& key) const { return ini_->ReadInfoValue(key.key, key.fallback); }
 
 // A stored value that does not read as its type counts as absent: start-up has
 // kept the damaged file aside and told the player (settings_check.h).
@@ -99,9 +112,9 @@ void GameSettings::init_sound_prefs() {
     // The sound paths are not checked: a missing file only stays silent.
     for (std::size_t i = 0; i < keys::kSounds.size(); ++i) {
       const keys::SoundKey& sound = keys::kSounds[i];
-      sounds_[i] = shared_.ReadInfoValue(sound.key, joined(tempFolder_, sound.defaultFile));
+      sounds_[i] = ini_->ReadInfoValue(sound.key, joined(tempFolder_, sound.defaultFile));
     }
-    options_.SoundDisabled = booleanOf(shared_.ReadInfoValue(keys::SoundDisabled.key, keys::SoundDisabled.fallback))
+    options_.SoundDisabled = booleanOf(ini_->ReadInfoValue(keys::SoundDisabled.key, keys::SoundDisabled.fallback))
                                  .value_or(toBoolean(keys::SoundDisabled.fallback));
   });
 }
@@ -109,7 +122,7 @@ void GameSettings::init_sound_prefs() {
 void GameSettings::init_dice_prefs() {
   trapped("GameSettings.init_dice_prefs", [&] {
     const std::string fallback = diceFolder(userDataPath_) + std::string(kDefaultDiceSet);
-    diceSet_ = ini_.ReadInfoValue(keys::DiceSet, fallback);
+    diceSet_ = ini_->ReadInfoValue(keys::DiceSet, fallback);
     if (PathExists(diceSet_)) return;
     // Written even when the default is missing too, so the vanished file is not looked for again.
     setDiceSet(fallback);
@@ -121,21 +134,21 @@ void GameSettings::init_display_prefs() {
     init_dice_prefs();
     const std::string folder = backgroundFolder(userDataPath_);
     const std::string fallback = folder + std::string(kDefaultBackground);
-    background_ = ini_.ReadInfoValue(keys::Background, fallback);
+    background_ = ini_->ReadInfoValue(keys::Background, fallback);
     if (background_ != keys::kNoBackground && !PathExists(background_)) {
       if (PathExists(fallback)) {
         setBackground(fallback);
-        shared_.WriteInfoValue(keys::TextColor, kWhiteIndex);
+        store(keys::TextColor, kWhiteIndex);
       } else {
         setBackground(std::string(keys::kNoBackground));
-        shared_.WriteInfoValue(keys::TextColor, kBlackIndex);
+        store(keys::TextColor, kBlackIndex);
       }
     }
     // Each background may carry a colour file beside it naming the text colour that suits it.
     const int16_t colourDefault = ReadColourFile(colourFileOf(folder, background_));
     // 32 bits: an older version stored the colour value itself, which needs up to 24.
     int32_t index =
-        wholeNumberOf(ini_.ReadInfoValue(keys::TextColor, numberText(colourDefault))).value_or(colourDefault);
+        wholeNumberOf(ini_->ReadInfoValue(keys::TextColor, numberText(colourDefault))).value_or(colourDefault);
     if (index > kLastPaletteIndex) index = MapColourToIndex(index);
     textColour_ = MapIndexToColour(index);
   });
@@ -199,10 +212,9 @@ int32_t GameSettings::ReadPlayToScore() const {
   });
 }
 
-void GameSettings::WritePlayToScore(int32_t Value) const {
+void GameSettings::WritePlayToScore(int32_t Value) {
   trapped(
-      "GameSettings.WritePlayToScore(Value)", [&] { ini_.WriteInfoValue(keys::PlayToScore.key, numberText(Value)); },
-      Value);
+      "GameSettings.WritePlayToScore(Value)", [&] { store(keys::PlayToScore.key, numberText(Value)); }, Value);
 }
 
 int32_t GameSettings::ReadBreakInScore() const {
@@ -212,10 +224,9 @@ int32_t GameSettings::ReadBreakInScore() const {
   });
 }
 
-void GameSettings::WriteBreakInScore(int32_t Value) const {
+void GameSettings::WriteBreakInScore(int32_t Value) {
   trapped(
-      "GameSettings.WriteBreakInScore(Value)", [&] { ini_.WriteInfoValue(keys::BreakInScore.key, numberText(Value)); },
-      Value);
+      "GameSettings.WriteBreakInScore(Value)", [&] { store(keys::BreakInScore.key, numberText(Value)); }, Value);
 }
 
 void GameSettings::setComputerSpeed(int32_t value) {
@@ -246,9 +257,74 @@ void GameSettings::SetSound(std::string_view p_sound_name, std::string_view p_so
       [&] {
         const std::size_t i = soundIndex(p_sound_name);
         if (i < sounds_.size()) sounds_[i] = std::string(p_sound_file);
-        ini_.WriteInfoValue(joined(p_sound_name, keys::kSoundKeySuffix), p_sound_file);
+        store(joined(p_sound_name, keys::kSoundKeySuffix), p_sound_file);
       },
       p_sound_name, p_sound_file);
+}
+
+std::string GameSettings::ShowWelcomeMessage() const {
+  return trapped("GameSettings.ShowWelcomeMessage", [&] { return ini_->ReadInfoValue(keys::ShowWelcome.key, ""); });
+}
+
+void GameSettings::setShowWelcomeMessage(bool shown) {
+  trapped(
+      "GameSettings.ShowWelcomeMessage", [&] { store(keys::ShowWelcome.key, shown ? "1" : "0"); }, shown);
+}
+
+std::string GameSettings::NoHS() const {
+  return trapped("GameSettings.NoHS", [&] { return ini_->ReadInfoValue(keys::NoHS, ""); });
+}
+
+void GameSettings::setNoHS(std::optional<int32_t> day) {
+  trapped(
+      "GameSettings.NoHS", [&] { store(keys::NoHS, day ? numberText(*day) : std::string(keys::kNoDay)); },
+      day.value_or(0));
+}
+
+std::vector<std::string> GameSettings::readRowList(std::string_view key, std::string_view fallback) {
+  std::string text = ini_->ReadInfoValue(key, "");
+  if (text.empty()) {
+    text = fallback;
+    store(key, text);
+  }
+  return splitList(text);
+}
+
+// Not trapped: a damaged setup is the error of the dialog that opens with it.
+// The keys are read in the order the dialog has always read them, so a file
+// damaged in several places fails where it always did.
+SavedSetup GameSettings::ReadSavedSetup(std::size_t styleCount) {
+  using namespace saved_setup;
+  SavedSetup setup;
+  setup.playTo = ReadPlayToScore();
+  setup.breakIn = ReadBreakInScore();
+  const int n = playerCount(ini_->ReadInfoValue(keys::defNumPlayers, "1"));
+  setup.players = n;
+  const std::vector<std::string> names = readRowList(keys::defPlayerNameString, kDefaultNames);
+  for (int i = 0; i < n; ++i) setup.names[static_cast<size_t>(i)] = field(names, i);
+  const std::vector<std::string> computers = readRowList(keys::defPlayerIsCompString, kDefaultComputers);
+  for (int i = 0; i < n; ++i) setup.computer[static_cast<size_t>(i)] = field(computers, i) == "True";
+  const std::vector<std::string> styles = readRowList(keys::kReadPlayerStyleString, kDefaultStyles);
+  for (int i = 0; i < n; ++i) {
+    if (setup.computer[static_cast<size_t>(i)])
+      setup.styles[static_cast<size_t>(i)] = stylePosition(field(styles, i), styleCount);
+  }
+  if (n == 1) setup.styles[1] = stylePosition(field(styles, 1), styleCount);
+  return setup;
+}
+
+void GameSettings::WriteSavedSetup(const SavedSetup& setup) {
+  trapped("GameSettings.WriteSavedSetup", [&] {
+    const std::string names = setup.nameList();
+    const std::string computers = setup.computerList();
+    const std::string styles = setup.styleList();
+    WritePlayToScore(setup.playTo);
+    WriteBreakInScore(setup.breakIn);
+    store(keys::defNumPlayers, numberText(setup.players));
+    store(keys::defPlayerNameString, names);
+    store(keys::defPlayerIsCompString, computers);
+    store(keys::defPlayerStyleString, styles);
+  });
 }
 
 }  // namespace tp

@@ -1,32 +1,49 @@
 #pragma once
-// GameSettings: the game's preferences, loaded once from the settings file when
-// the object is made, checked against the pictures on disk, kept in memory, and
-// written back key by key the moment a setter changes one. There is no "save".
+// GameSettings: the one path of the game to its settings file. The game's
+// preferences are loaded once when the object is made, checked against the
+// pictures on disk, kept in memory, and written back key by key the moment a
+// setter changes one; there is no "save". The few keys that are read afresh
+// each time (the new-game defaults and the saved setup, the welcome window's
+// tick, the day the high score prompt was silenced) go through it too. Every
+// key is in settings/setting_keys.h; every write goes through one setter,
+// which then tells each listener the key it wrote (onChange).
 //
-// Start-up makes the shared IniInfo first and this object second; both live
-// until the program ends. A stored value that does not convert (a word other
-// than True/False for a Boolean, text in a number key) reads as the key's
-// default: start-up has kept the damaged file aside and told the player
+// Start-up makes this object once, before the main window; it lives until the
+// program ends. A stored value that does not convert (a word other than
+// True/False for a Boolean, text in a number key) reads as the key's default:
+// start-up has kept the damaged file aside and told the player
 // (settings_check.h). A value that cannot be written stays in memory.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include <memory>
 #include "game/game_state.h"
 #include "game/play_options.h"
-#include "settings/ini_info.h"
+
+#include "settings/saved_setup.h"
 #include "settings/setting_keys.h"
 
 namespace tp {
 
+class IniInfo;
+
 class GameSettings {
  public:
-  // Class_Initialize: reads every preference. init_gameplay_prefs also sets
-  // state.PlayToScore and state.BreakInScore. `shared` must outlive the object.
-  GameSettings(const IniInfo& shared, std::string userDataPath, std::string tempPath, GameState& state);
+  // Class_Initialize: reads every preference from `settingsFile`.
+  // init_gameplay_prefs also sets state.PlayToScore and state.BreakInScore.
+  GameSettings(std::string settingsFile, std::string userDataPath, std::string tempPath, GameState& state);
 
+  // The settings file of a user data folder: <folder>/Tumblepip.ini.
+  static std::string fileIn(const std::string& userDataPath);
+
+  ~GameSettings();
   GameSettings(const GameSettings&) = delete;
   GameSettings& operator=(const GameSettings&) = delete;
 
@@ -38,8 +55,18 @@ class GameSettings {
   bool ShowCoach() const { return showCoach_; }
   void setShowCoach(bool value);
 
-  // Read at creation only; the welcome window writes its key itself.
+  // Read at creation only: a change made now shows at the next start.
   bool ShowWelcome() const { return showWelcome_; }
+  // The welcome window's tick box: the key as stored now ("1", "0", empty when
+  // absent, or whatever a hand wrote), and its write, "1" or "0".
+  std::string ShowWelcomeMessage() const;
+  void setShowWelcomeMessage(bool shown);
+
+  // The day (a day number, scores/day_number.h) on which "Don't ask me this
+  // again today." was ticked, as stored now: "Null" once unticked, empty when
+  // never; and its write (no day: "Null").
+  std::string NoHS() const;
+  void setNoHS(std::optional<int32_t> day);
 
   int32_t HSVersion() const { return hsVersion_; }
   void setHSVersion(int32_t value);
@@ -68,9 +95,17 @@ class GameSettings {
   // The new-game defaults are read from the file at each call, never kept:
   // any value other than 5000/10000 (500/1000) reads as 5000 (500).
   int32_t ReadPlayToScore() const;
-  void WritePlayToScore(int32_t Value) const;  // unchecked
+  void WritePlayToScore(int32_t Value);  // unchecked
   int32_t ReadBreakInScore() const;
-  void WriteBreakInScore(int32_t Value) const;  // unchecked
+  void WriteBreakInScore(int32_t Value);  // unchecked
+
+  // The saved game setup (saved_setup.h), as the new-game dialog opens with
+  // it: the default lists are written to keys found empty. A damaged setup
+  // (a count outside 1-8, a list short of a row, a style no list position of
+  // `styleCount` styles) raises in the caller, whose procedure reports it.
+  SavedSetup ReadSavedSetup(std::size_t styleCount);
+  // Stores it: the scores, the count and the three lists, in that order.
+  void WriteSavedSetup(const SavedSetup& setup);
 
   // 0 Normal, 1 Fast, 2 Ridiculous; not range-checked.
   int32_t ComputerSpeed() const { return options_.ComputerSpeed; }
@@ -89,8 +124,11 @@ class GameSettings {
 
   // MarkScorers, SortDice, ComputerSpeed and SoundDisabled as the rules read them.
   const PlayOptions& playOptions() const { return options_; }
-  const IniInfo& ini() const { return ini_; }
   const std::string& tempFolder() const { return tempFolder_; }
+
+  // Called after every write with the key written, whichever setter wrote it.
+  using ChangeListener = std::function<void(std::string_view key)>;
+  void onChange(ChangeListener listener) { listeners_.push_back(std::move(listener)); }
 
  private:
   void read_prefs();
@@ -102,19 +140,23 @@ class GameSettings {
   std::string read(const keys::ScalarKey& key) const;
   bool readBoolean(const keys::ScalarKey& key) const;
   int32_t readWholeNumber(const keys::ScalarKey& key) const;
+  // A row list of the saved setup; an empty key is given `fallback` and keeps it.
+  std::vector<std::string> readRowList(std::string_view key, std::string_view fallback);
 
-  // The one body of the setters: keeps `value` in `field` and writes it under
-  // `key` at once, as `text()` gives it or else in the file's form of its
-  // type; a failure is reported under `procedure` with the setter's `argument`.
+  // The one setter: writes `value` under `key` at once and tells the listeners.
+  void store(std::string_view key, std::string_view value);
+
+  // The body of the typed setters: keeps `value` in `field` and stores it
+  // under `key`, as `text()` gives it or else in the file's form of its type;
+  // a failure is reported under `procedure` with the setter's `argument`.
   template <class Field, class Argument, class Text>
   void keep(const char* procedure, std::string_view key, Field& field, Field value, const Argument& argument,
             Text&& text);
   template <class Field, class Argument>
   void keep(const char* procedure, std::string_view key, Field& field, Field value, const Argument& argument);
 
-  const IniInfo& shared_;
   std::string tempFolder_;
-  IniInfo ini_;  // this object's own accessor to the same file
+  std::unique_ptr<const IniInfo> ini_;
   std::string userDataPath_;
   GameState& state_;
 
@@ -128,6 +170,7 @@ class GameSettings {
   int32_t textColour_ = 0;
   std::array<std::string, keys::kSounds.size()> sounds_;  // in the order of keys::kSounds
   PlayOptions options_;
+  std::vector<ChangeListener> listeners_;
 };
 
 }  // namespace tp

@@ -1,7 +1,8 @@
 #pragma once
 // Every key of the settings file, all in its section "Info", with the default a
 // read passes when the key is absent or empty. Keys are stored identifiers:
-// never rename them. Defaults built from folders at run time are in game_settings.cpp.
+// never rename them. Defaults built from folders at run time are in
+// game_settings.cpp. Every key is read and written through GameSettings.
 
 #include <array>
 #include <cstddef>
@@ -24,6 +25,7 @@ struct ScalarKey {
 
 // Read by GameSettings at creation.
 inline constexpr ScalarKey Scanned{"Scanned", "False"};
+// Read as a Boolean at creation; the welcome window's tick box stores "1" or "0" in it.
 inline constexpr ScalarKey ShowWelcome{"ShowWelcomeMessage", "True"};
 inline constexpr ScalarKey HSVersion{"HighScoreVersion", "0"};
 inline constexpr ScalarKey LastUpdateCheck{"LastUpdateCheck", "0"};
@@ -41,8 +43,7 @@ inline constexpr std::string_view DiceSet = "DiceSet";
 inline constexpr std::string_view Background = "Background";
 inline constexpr std::string_view TextColor = "TextColor";  // a palette index 0-7
 
-// Keys other windows read and write themselves through IniInfo.
-inline constexpr std::string_view ShowWelcomeMessage = "ShowWelcomeMessage";  // "1" or "0"
+// The saved game setup (saved_setup.h), read afresh at each use.
 inline constexpr std::string_view defNumPlayers = "defNumPlayers";
 inline constexpr std::string_view defPlayerNameString = "defPlayerNameString";
 inline constexpr std::string_view defPlayerIsCompString = "defPlayerIsCompString";
@@ -51,7 +52,9 @@ inline constexpr std::string_view defPlayerIsCompString = "defPlayerIsCompString
 // read matches a key in any letter case, so the two name one key.
 inline constexpr std::string_view defPlayerStyleString = "defPlayerStyleString";
 inline constexpr std::string_view kReadPlayerStyleString = "defPlayerstyleString";
+// The day the high score prompt was silenced, or kNoDay; read afresh at each prompt.
 inline constexpr std::string_view NoHS = "NoHS";
+inline constexpr std::string_view kNoDay = "Null";
 
 // The background "no picture".
 inline constexpr std::string_view kNoBackground = "(None)";

@@ -118,7 +118,7 @@ bool App::Main() {
       return false;
     }
     appState.g_high_score_path = appState.UserDataPath + "/highscores.dat";
-    const std::string settingsFile = IniInfo::settingsFileIn(appState.UserDataPath);
+    const std::string settingsFile = GameSettings::fileIn(appState.UserDataPath);
     // Left behind by a write that a crash cut short.
     removeStaleTemporaries(appState.g_high_score_path);
     removeStaleTemporaries(settingsFile);
@@ -133,10 +133,9 @@ bool App::Main() {
     library.SetAppName("Tumblepip");
     library.SetAppVersion(appState.AppVersionText);
 
-    iniInfo = std::make_unique<IniInfo>(settingsFile);
-    settings = std::make_unique<GameSettings>(*iniInfo, appState.UserDataPath, GetTmpPath(), state);
+    settings = std::make_unique<GameSettings>(settingsFile, appState.UserDataPath, GetTmpPath(), state);
     sounds = std::make_unique<SoundFx>(*settings, soundOutput_);
-    highScores = std::make_unique<HighScores>(appState.g_high_score_path, *iniInfo, prompts);
+    highScores = std::make_unique<HighScores>(appState.g_high_score_path, *settings, prompts);
     highScores->setWindows(this);
 
     ScanSystem();

@@ -13,7 +13,6 @@
 #include "players/program_random.h"
 #include "scores/high_scores.h"
 #include "settings/game_settings.h"
-#include "settings/ini_info.h"
 #include "settings/sound_fx.h"
 #include "shell/app_state.h"
 #include "shell/pipcore_scorepad.h"
@@ -106,7 +105,6 @@ class App final : public GameHooks, public ProgramControl, public HighScoreWindo
   std::unique_ptr<SoundFx> sounds;
   PipcoreScorepad scorepad;
   ProgramRandom random;
-  std::unique_ptr<IniInfo> iniInfo;
   std::unique_ptr<GameSettings> settings;
   std::unique_ptr<HighScores> highScores;
   std::unique_ptr<FrmMain> frmMain;

@@ -16,9 +16,8 @@
 #include "game/new_game.h"
 #include "game/status_texts.h"
 #include "players/style_names.h"
+#include "settings/saved_setup.h"
 #include "settings/setting_keys.h"
-#include "settings/stored_list.h"
-#include "settings/value_conversion.h"
 #include "shell/app.h"
 #include "shell/dialog_answer.h"
 #include "shell/dice_tray.h"
@@ -44,29 +43,6 @@ constexpr const char* kCountCaptions[8] = {
     QT_TRANSLATE_NOOP("tp::FrmNewGame", "Three"), QT_TRANSLATE_NOOP("tp::FrmNewGame", "Four"),
     QT_TRANSLATE_NOOP("tp::FrmNewGame", "Five"),  QT_TRANSLATE_NOOP("tp::FrmNewGame", "Six"),
     QT_TRANSLATE_NOOP("tp::FrmNewGame", "Seven"), QT_TRANSLATE_NOOP("tp::FrmNewGame", "Eight")};
-constexpr const char* kDefaultNames =
-    "Player1\xC2\xA4Player2\xC2\xA4Player3\xC2\xA4Player4\xC2\xA4Player5\xC2\xA4Player6\xC2\xA4Player7\xC2\xA4Player8";
-constexpr const char* kDefaultComputerFlags =
-    "False\xC2\xA4True\xC2\xA4True\xC2\xA4True\xC2\xA4True\xC2\xA4True\xC2\xA4True\xC2\xA4True\xC2\xA4";
-constexpr const char* kDefaultStyles =
-    "00\xC2\xA4"
-    "0\xC2\xA4"
-    "22\xC2\xA4"
-    "33\xC2\xA4"
-    "44\xC2\xA4"
-    "55\xC2\xA4"
-    "66\xC2\xA4"
-    "77\xC2\xA4";
-
-constexpr int32_t kControlArrayElementMissing = 340;
-
-const std::string& field(const std::vector<std::string>& fields, int i) {
-  if (i >= static_cast<int>(fields.size())) {
-    tp::raise(err::SubscriptOutOfRange, "The saved game setup has no field " + std::to_string(i));
-  }
-  return fields[static_cast<size_t>(i)];
-}
-
 }  // namespace
 
 FrmNewGame::FrmNewGame(App& app) : QDialog(app.frmMain.get()), app_(app) {
@@ -279,46 +255,18 @@ void FrmNewGame::showSetup(const GameSetup& setup) {
 
 void FrmNewGame::loadSavedSetup() {
   GameState& s = app_.state;
-  const IniInfo& ini = *app_.iniInfo;
-  s.PlayToScore = app_.settings->ReadPlayToScore();
-  s.BreakInScore = app_.settings->ReadBreakInScore();
+  const SavedSetup saved = app_.settings->ReadSavedSetup(std::size(kStyleNames));
+  s.PlayToScore = saved.playTo;
+  s.BreakInScore = saved.breakIn;
   optPlayTo[s.PlayToScore == 10000 ? 1 : 0]->setChecked(true);
   optBreakIn[s.BreakInScore == 500 ? 0 : 1]->setChecked(true);
-
-  int n = 1;
-  try {
-    n = toWholeNumber(ini.ReadInfoValue(keys::defNumPlayers, "1"));
-  } catch (const VbError& e) {
-    if (e.number != err::TypeMismatch) throw;  // not numeric: one player
-  }
-  if (n < 1 || n > 8) {
-    tp::raise(kControlArrayElementMissing, "Control array element '" + std::to_string(n - 1) + "' doesn't exist");
-  }
+  const int n = saved.players;
   optNumPlayers[static_cast<size_t>(n - 1)]->setChecked(true);
-
-  const auto readList = [&](std::string_view key, const char* fallback) {
-    std::string text = ini.ReadInfoValue(key, "");
-    if (text.empty()) {
-      text = fallback;
-      ini.WriteInfoValue(key, text);
-    }
-    return splitList(text);
-  };
-  const std::vector<std::string> names = readList(keys::defPlayerNameString, kDefaultNames);
-  for (int i = 0; i < n; ++i) TxtPlayerName[static_cast<size_t>(i)]->setText(qs(field(names, i)));
-  const std::vector<std::string> computers = readList(keys::defPlayerIsCompString, kDefaultComputerFlags);
-  for (int i = 0; i < n; ++i) chkComputer[static_cast<size_t>(i)]->setChecked(field(computers, i) == "True");
-  const std::vector<std::string> styles = readList(keys::kReadPlayerStyleString, kDefaultStyles);
-  const auto setStyle = [&](int row) {
-    const int position = toWholeNumber(field(styles, row));
-    if (position < 0 || position >= static_cast<int>(std::size(kStyleNames)))
-      tp::raise(err::InvalidPropertyValue, "Invalid property value: style " + field(styles, row));
-    cboStyle[static_cast<size_t>(row)]->setCurrentIndex(position);
-  };
-  for (int i = 0; i < n; ++i) {
-    if (chkComputer[static_cast<size_t>(i)]->isChecked()) setStyle(i);
+  for (int i = 0; i < n; ++i) TxtPlayerName[static_cast<size_t>(i)]->setText(qs(saved.names[static_cast<size_t>(i)]));
+  for (int i = 0; i < n; ++i) chkComputer[static_cast<size_t>(i)]->setChecked(saved.computer[static_cast<size_t>(i)]);
+  for (size_t row = 0; row < saved.styles.size(); ++row) {
+    if (saved.styles[row]) cboStyle[row]->setCurrentIndex(*saved.styles[row]);
   }
-  if (n == 1) setStyle(1);
 }
 
 void FrmNewGame::optNumPlayers_Click(int index) {
@@ -474,54 +422,19 @@ void FrmNewGame::cmdCancel_Click() {
 // The close box and Escape leave the dialog as Cancel does.
 void FrmNewGame::reject() { cmdCancel_Click(); }
 
-std::string FrmNewGame::buildNameList(int n) const {
-  std::array<std::string, 8> fields;
-  for (int i = 0; i < 8; ++i)
-    fields[static_cast<size_t>(i)] = i < n ? TxtPlayerName[static_cast<size_t>(i)]->text().toStdString() : "~";
-  return joinRowList(fields);
-}
-
-std::string FrmNewGame::buildComputerList(int n) const {
-  std::array<std::string, 8> fields;
-  for (int i = 0; i < 8; ++i) {
-    fields[static_cast<size_t>(i)] =
-        i < n ? (chkComputer[static_cast<size_t>(i)]->isChecked() ? "True" : "False") : "~";
-  }
-  return joinRowList(fields);
-}
-
-// A computer row keeps its style's list position; every other row its number twice.
-// A one-player setup records its fixed opponent's style in place of the "11".
-std::string FrmNewGame::buildStyleList(int n) const {
-  std::array<std::string, 8> fields;
-  for (int i = 0; i < 8; ++i) {
-    const auto row = static_cast<size_t>(i);
-    fields[row] = i < n && chkComputer[row]->isChecked() ? std::to_string(cboStyle[row]->currentIndex())
-                                                         : std::to_string(i) + std::to_string(i);
-  }
-  std::string list = joinRowList(fields);
-  if (n == 1) {
-    const std::string opponent = std::to_string(cboStyle[1]->currentIndex());
-    for (size_t at = list.find("11"); at != std::string::npos; at = list.find("11", at + opponent.size())) {
-      list.replace(at, 2, opponent);
-    }
-  }
-  return list;
-}
-
 void FrmNewGame::cmdSetDefault_Click() {
   trapped("frmNewGame.cmdSetDefault_Click", [&] {
-    const int n = selectedPlayerCount();
-    const std::string names = buildNameList(n);
-    const std::string computers = buildComputerList(n);
-    const std::string styles = buildStyleList(n);
-    app_.settings->WritePlayToScore(optPlayTo[0]->isChecked() ? 5000 : 10000);
-    app_.settings->WriteBreakInScore(optBreakIn[0]->isChecked() ? 500 : 1000);
-    const IniInfo& ini = *app_.iniInfo;
-    ini.WriteInfoValue(keys::defNumPlayers, std::to_string(n));
-    ini.WriteInfoValue(keys::defPlayerNameString, names);
-    ini.WriteInfoValue(keys::defPlayerIsCompString, computers);
-    ini.WriteInfoValue(keys::defPlayerStyleString, styles);
+    SavedSetup setup;
+    setup.players = selectedPlayerCount();
+    for (int i = 0; i < SavedSetup::kRows; ++i) {
+      const auto row = static_cast<size_t>(i);
+      setup.names[row] = TxtPlayerName[row]->text().toStdString();
+      setup.computer[row] = chkComputer[row]->isChecked();
+      setup.styles[row] = cboStyle[row]->currentIndex();
+    }
+    setup.playTo = optPlayTo[0]->isChecked() ? 5000 : 10000;
+    setup.breakIn = optBreakIn[0]->isChecked() ? 500 : 1000;
+    app_.settings->WriteSavedSetup(setup);
 
     const QString caption = cmdSetDefault->text();
     cmdSetDefault->setText(tr("Saving..."));

@@ -85,9 +85,6 @@ class FrmNewGame : public QDialog {
   void buildControls();
   void layOutForRows(int rows);
   int selectedPlayerCount() const;
-  std::string buildNameList(int n) const;
-  std::string buildComputerList(int n) const;
-  std::string buildStyleList(int n) const;
   void loadSavedSetup();
   void showSetup(const GameSetup& setup);
   // Play; false when it stopped at the all-computer question.

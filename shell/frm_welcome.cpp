@@ -7,7 +7,6 @@
 
 #include "diagnostics/trap.h"
 #include "pipcore/maker_hosts.h"
-#include "settings/setting_keys.h"
 #include "shell/app.h"
 #include "shell/frm_main.h"
 #include "shell/help_topics.h"
@@ -90,7 +89,7 @@ void FrmWelcome::Form_Load() {
     cmdTips->setBackColour(QColor(165, 205, 255));
     cmdExit->setBackColour(QColor(145, 195, 255));
     // Only "1" or nothing at all counts as ticked here; a Boolean written by hand does not.
-    const std::string flag = app_.iniInfo->ReadInfoValue(keys::ShowWelcomeMessage, "");
+    const std::string flag = app_.settings->ShowWelcomeMessage();
     setTicked(lblCheck, flag == "1" || flag.empty());
     const QRect owner = app_.frmMain->geometry();
     move(owner.center() - rect().center());
@@ -103,11 +102,11 @@ void FrmWelcome::lblCheck_Click() {
     QApplication::beep();
     if (isTicked(lblCheck)) {
       setTicked(lblCheck, false);
-      app_.iniInfo->WriteInfoValue(keys::ShowWelcomeMessage, "0");
+      app_.settings->setShowWelcomeMessage(false);
       unticked_ = true;
     } else {
       setTicked(lblCheck, true);
-      app_.iniInfo->WriteInfoValue(keys::ShowWelcomeMessage, "1");
+      app_.settings->setShowWelcomeMessage(true);
     }
   });
 }
@@ -150,7 +149,7 @@ void FrmWelcome::done(int result) {
 
 void FrmWelcome::Form_Unload() {
   trapped("frmWelcome.Form_Unload(Cancel)", [&] {
-    if (!unticked_ || app_.iniInfo->ReadInfoValue(keys::ShowWelcomeMessage, "") != "0") return;
+    if (!unticked_ || app_.settings->ShowWelcomeMessage() != "0") return;
     app_.prompts.messageBox(
         tr("This Welcome Window will no longer be displayed when Tumblepip starts up.\r\n"
            "If you want to view it again, just click on \"Show Welcome Window\" from the main menu.")

@@ -7,7 +7,6 @@
 #include "diagnostics/trap.h"
 #include "scores/day_number.h"
 #include "scores/high_score_file.h"
-#include "settings/setting_keys.h"
 #include "settings/stored_list.h"
 #include "shell/app.h"
 #include "shell/clickable_label.h"
@@ -104,10 +103,10 @@ void FrmViewHRListYN::lblCheck_Click() {
     QApplication::beep();
     if (isTicked(lblCheck)) {
       setTicked(lblCheck, false);
-      app_.iniInfo->WriteInfoValue(keys::NoHS, "Null");
+      app_.settings->setNoHS(std::nullopt);
     } else {
       setTicked(lblCheck, true);
-      app_.iniInfo->WriteInfoValue(keys::NoHS, std::to_string(todayDayNumber()));
+      app_.settings->setNoHS(todayDayNumber());
     }
   });
 }

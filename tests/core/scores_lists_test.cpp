@@ -21,7 +21,7 @@
 #include "scores/day_number.h"
 #include "scores/high_score_file.h"
 #include "scores/high_scores.h"
-#include "settings/ini_info.h"
+#include "settings/game_settings.h"
 #include "settings/setting_keys.h"
 #include "support/error_capture.h"
 #include "support/scripted_prompts.h"
@@ -127,10 +127,11 @@ class HighScoreLists : public testing::Test {
 
   TempFolder folder;
   test::ToldNotices told;
-  IniInfo ini{folder.file("Tumblepip.ini")};
+  GameState state;
+  GameSettings settings{folder.file("Tumblepip.ini"), folder.path(), folder.path() + "/", state};
   NamePrompts prompts;
   RecordingWindows windows{folder};
-  HighScores scores{folder.file("highscores.dat"), ini, prompts};
+  HighScores scores{folder.file("highscores.dat"), settings, prompts};
 };
 
 // ---- Loading ----
@@ -202,7 +203,7 @@ TEST_P(HighScoreDamagedFile, IsKeptAsideAndItsReadableEntriesStay) {
   ASSERT_EQ(told.texts.size(), 1u);
   EXPECT_THAT(told.texts[0],
               HasSubstr("The high score file " + scores.path() + " was damaged. It has been kept as " + copy));
-  HighScores again(scores.path(), ini, prompts);
+  HighScores again(scores.path(), settings, prompts);
   again.PopulateHSListBoxes();
   EXPECT_EQ(told.texts.size(), 1u);
 }
@@ -235,7 +236,7 @@ TEST_F(HighScoreLists, ADamagedFileOnAFullDiskIsKeptAsideAndItsRepairWaits) {
   const std::string path = disk.path() + "/highscores.dat";
   const std::string damaged = fileOf(inserted(numbered("Ann", 5000), 3, "Corvo1400"), kDefaultWhoops);
   std::ofstream(path, std::ios::binary) << damaged;
-  HighScores onDisk(path, ini, prompts);
+  HighScores onDisk(path, settings, prompts);
   disk.fill();
 
   onDisk.PopulateHSListBoxes();
@@ -432,7 +433,7 @@ TEST_P(HighScoreTypedName, IsStoredSoThatTheFileStillReadsBack) {
 
   EXPECT_EQ(scores.lstHSTS[0], GetParam().stored);
   const List written = asList(scores.lstHSTS);
-  HighScores reread(scores.path(), ini, prompts);
+  HighScores reread(scores.path(), settings, prompts);
   reread.PopulateHSListBoxes();
   EXPECT_THAT(asList(reread.lstHSTS), ElementsAreArray(written));
   EXPECT_THAT(asList(reread.lstBMoV), ElementsAreArray(kDefaultWhoops));
@@ -501,8 +502,7 @@ class HighScoreDontAskToday : public HighScoreLists, public testing::WithParamIn
 
 TEST_P(HighScoreDontAskToday, SilencesThePromptAndWindowOnlyOnThatDayButNeverTheNameBox) {
   loadFrom(nullptr);
-  ini.WriteInfoValue(keys::NoHS,
-                     GetParam().literalNull ? "Null" : std::to_string(todayDayNumber() + GetParam().dayOffset));
+  settings.setNoHS(GetParam().literalNull ? std::nullopt : std::optional(todayDayNumber() + GetParam().dayOffset));
   windows.answer = "Yes";
   prompts.typeNext("Mo");
 
@@ -584,7 +584,7 @@ INSTANTIATE_TEST_SUITE_P(
 // the entry for the run, and the next save writes it with the next one.
 TEST_F(HighScoreLists, AnEntryThatCannotBeSavedIsToldAndKeptUntilTheNextSave) {
   test::SmallDisk disk;
-  HighScores onDisk(disk.path() + "/highscores.dat", ini, prompts);
+  HighScores onDisk(disk.path() + "/highscores.dat", settings, prompts);
   onDisk.PopulateHSListBoxes();
   const std::string defaults = test::readFile(onDisk.path());
   disk.fill();
@@ -611,7 +611,7 @@ TEST_F(HighScoreLists, AnEntryThatCannotBeSavedIsToldAndKeptUntilTheNextSave) {
   disk.freeUp();
   onDisk.UpdateHSTS("Cy", 1800);
   EXPECT_FALSE(onDisk.unsaved());
-  HighScores reread(onDisk.path(), ini, prompts);
+  HighScores reread(onDisk.path(), settings, prompts);
   reread.PopulateHSListBoxes();
   EXPECT_THAT(List(reread.lstHSTS.begin(), reread.lstHSTS.begin() + 4),
               ElementsAre("Cy¤1800", "Bob¤1700", "Ada¤1600", "Quill¤1500"));

@@ -38,7 +38,9 @@ class SettingsFolders {
   void writeIni(const std::string& bytes) const { put("Tumblepip.ini", bytes); }
   std::string iniText() const { return root_.read("Tumblepip/Tumblepip.ini"); }
 
-  std::unique_ptr<GameSettings> load() { return std::make_unique<GameSettings>(shared_, userData_, tempPath_, state_); }
+  std::unique_ptr<GameSettings> load() {
+    return std::make_unique<GameSettings>(shared_.path(), userData_, tempPath_, state_);
+  }
 
  private:
   TempFolder root_;

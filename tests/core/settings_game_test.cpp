@@ -323,7 +323,7 @@ TEST_F(GameSettingsTest, SettersStoreInMemoryAndWriteTheirKeyAtOnce) {
     writeSettledIni("");
     const auto s = f.load();
     c.set(*s);
-    EXPECT_EQ(s->ini().ReadInfoValue(c.key, "(absent)"), c.stored);
+    EXPECT_EQ(f.shared().ReadInfoValue(c.key, "(absent)"), c.stored);
     c.check(*s);
   }
 }
@@ -449,12 +449,14 @@ TEST_F(GameSettingsTest, HandEditedFileKeepsAllItsOtherLines) {
                 "Note=\xE9t\xE9\r\n");
 }
 
-TEST_F(GameSettingsTest, OwnAccessorAddressesTheSharedFile) {
+TEST_F(GameSettingsTest, ReadsAndWritesTheSettingsFileOfTheUserDataFolder) {
   writeSettledIni("");
   const auto s = f.load();
-  EXPECT_EQ(s->ini().path(), f.shared().path());
-  EXPECT_EQ(s->ini().path(), f.userData() + "/Tumblepip.ini");
+  EXPECT_EQ(GameSettings::fileIn(f.userData()), f.shared().path());
+  EXPECT_EQ(GameSettings::fileIn(f.userData()), f.userData() + "/Tumblepip.ini");
   EXPECT_THAT(f.iniText(), Not(HasSubstr("Sound")));  // sound defaults are never written
+  s->setScanned(true);
+  EXPECT_EQ(f.shared().ReadInfoValue("Scanned", ""), "True");
 }
 
 }  // namespace

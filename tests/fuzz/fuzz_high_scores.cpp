@@ -16,7 +16,7 @@
 #include "platform/prompts.h"
 #include "scores/high_score_file.h"
 #include "scores/high_scores.h"
-#include "settings/ini_info.h"
+#include "settings/game_settings.h"
 #include "settings/value_conversion.h"
 
 namespace {
@@ -56,10 +56,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::filesystem::create_directories(folder);
   const std::string path = folder + "/highscores.dat";
   fuzz::writeFile(path, in[0]);
-  const IniInfo ini(folder + "/Tumblepip.ini");
+  GameState state;
+  const GameSettings settings(folder + "/Tumblepip.ini", folder, folder + "/", state);
   AnsweringPrompts prompts;
 
-  HighScores scores(path, ini, prompts);
+  HighScores scores(path, settings, prompts);
   try {
     scores.PopulateHSListBoxes();
   } catch (const fuzz::Refused&) {
@@ -86,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   // Written and read back: the same twenty entries.
   scores.WriteHSListsToDisk();
-  HighScores reread(path, ini, prompts);
+  HighScores reread(path, settings, prompts);
   reread.PopulateHSListBoxes();
   FUZZ_CHECK(reread.lstHSTS == scores.lstHSTS);
   FUZZ_CHECK(reread.lstBMoV == scores.lstBMoV);

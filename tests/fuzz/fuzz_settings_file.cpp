@@ -107,9 +107,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
              asRead(repaired.text, keys::HSVersion.key)->empty());
 
   GameState state;
-  const IniInfo ini(path);
   try {
-    const GameSettings settings(ini, folder, folder + "/", state);
+    const GameSettings settings(path, folder, folder + "/", state);
     (void)settings;
   } catch (const fuzz::Refused&) {
     FUZZ_CHECK(false);  // a damaged file is no fault of the program

@@ -16,7 +16,6 @@
 #include "game/solver/advice.h"
 #include "game/solver/most_points.h"
 #include "platform/paths.h"
-#include "settings/ini_info.h"
 #include "settings/setting_keys.h"
 #include "shell/coach_panel.h"
 #include "shell/frm_main.h"
@@ -24,6 +23,7 @@
 #include "support/app_fixture.h"
 #include "support/controls.h"
 #include "support/gui_driver.h"
+#include "support/settings_file.h"
 
 namespace tp::test {
 namespace {
@@ -68,7 +68,7 @@ TEST(Coach, ShownAtStartWhenTheSettingsSaySo) {
   AppFixture f([](const TempFolder& data) {
     const std::string folder = data.path() + "/Tumblepip";
     prepareUserDataFolder(folder, shippedDataFolder());
-    IniInfo(IniInfo::settingsFileIn(folder)).WriteInfoValue(keys::ShowCoach.key, "True");
+    writeSettingByHand(folder, keys::ShowCoach.key, "True");
   });
   EXPECT_FALSE(control<CoachPanel>(*f.app->frmMain, "coachPanel")->isHidden());
   EXPECT_TRUE(control<QAction>(*f.app->frmMain, "mnuCoach")->isChecked());

@@ -32,7 +32,7 @@ const std::string kSep = "\xC2\xA4";
 struct GameOnASmallDisk {
   GameOnASmallDisk() : f([this](const TempFolder& data) { disk = std::make_unique<SmallDisk>(data.path()); }) {
     // Answered for today, so that no prompt waits between a score and its save.
-    f.app->iniInfo->WriteInfoValue(keys::NoHS, std::to_string(todayDayNumber()));
+    f.app->settings->setNoHS(todayDayNumber());
   }
   std::unique_ptr<SmallDisk> disk;  // outlives the game
   AppFixture f;

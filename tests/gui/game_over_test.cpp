@@ -39,7 +39,7 @@ void endGame(AppFixture& f, std::vector<int32_t> scores, uint8_t wentOut) {
   f.app->frmMain->GameOver();
 }
 
-void noPromptsToday(AppFixture& f) { f.app->iniInfo->WriteInfoValue(keys::NoHS, std::to_string(todayDayNumber())); }
+void noPromptsToday(AppFixture& f) { f.app->settings->setNoHS(todayDayNumber()); }
 
 std::vector<std::string> fileLines(const AppFixture& f) {
   std::vector<std::string> lines;

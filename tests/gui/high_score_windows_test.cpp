@@ -64,7 +64,7 @@ std::vector<std::string> entries(const char* name, int first) {
   return list;
 }
 
-std::string noHS(const AppFixture& f) { return f.app->iniInfo->ReadInfoValue(keys::NoHS, ""); }
+std::string noHS(const AppFixture& f) { return f.app->settings->NoHS(); }
 std::string today() { return std::to_string(todayDayNumber()); }
 
 TEST(HighRollersWindow, TheHighRollersButtonShowsTheDefaultListsWithTheScoresLinedUp) {
@@ -290,7 +290,7 @@ TEST(WayToGoPrompt, DontAskAgainTodayStillShowsTheListOnYesAndSilencesLaterEntri
   AppFixture f;
   for (const char* way : {"the box", "its label"}) {
     SCOPED_TRACE(way);
-    f.app->iniInfo->WriteInfoValue(keys::NoHS, "Null");
+    f.app->settings->setNoHS(std::nullopt);
     DialogScript dialogs;
     dialogs.then<FrmViewHRListYN>([&](FrmViewHRListYN& d) {
       click(std::string(way) == "the box" ? d.lblCheck : d.lblDontAsk);
@@ -341,7 +341,7 @@ TEST(WayToGoPrompt, TickingAndUntickingLeavesNullAndThePromptKeepsComing) {
 
 TEST(WayToGoNameBox, NamesAreStoredWithoutTheSeparatorOrLineBreaks) {
   AppFixture f;
-  f.app->iniInfo->WriteInfoValue(keys::NoHS, today());
+  f.app->settings->setNoHS(todayDayNumber());
   f.prompts.typeNext("Ann" + kSep + "1\r\n9");
   f.app->highScores->UpdateHSTS("Player1", 1600);
   EXPECT_EQ(f.app->highScores->lstHSTS[0], "Ann19" + kSep + "1600");

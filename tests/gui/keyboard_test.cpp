@@ -24,6 +24,7 @@
 #include "support/dialog_script.h"
 #include "support/gui_driver.h"
 #include "support/library_windows.h"
+#include "support/settings_file.h"
 #include "support/show_count.h"
 
 namespace tp::test {
@@ -283,15 +284,17 @@ TEST(KeyboardMap, ShiftF2RestartsWithTheSavedSetupWithoutAsking) {
   pressKey(main, Qt::Key_1);
   // The saved setup differs from the game in progress.
   const std::string sep = "\xC2\xA4";
-  const IniInfo& ini = *f.app->iniInfo;
-  ini.WriteInfoValue(keys::defNumPlayers, "3");
-  ini.WriteInfoValue(keys::defPlayerNameString, "Red" + sep + "Blue" + sep + "Gold" + sep + "~" + sep + "~" + sep +
-                                                    "~" + sep + "~" + sep + "~" + sep);
-  ini.WriteInfoValue(keys::defPlayerIsCompString, "False" + sep + "True" + sep + "True" + sep + "~" + sep + "~" + sep +
-                                                      "~" + sep + "~" + sep + "~" + sep);
-  ini.WriteInfoValue(keys::defPlayerStyleString, "00" + sep + "5" + sep + "0" + sep + "33" + sep + "44" + sep + "55" +
-                                                     sep + "66" + sep + "77" + sep);
-  ini.WriteInfoValue(keys::PlayToScore.key, "10000");
+  const auto write = [&](std::string_view key, const std::string& value) {
+    writeSettingByHand(f.userData(), key, value);
+  };
+  write(keys::defNumPlayers, "3");
+  write(keys::defPlayerNameString,
+        "Red" + sep + "Blue" + sep + "Gold" + sep + "~" + sep + "~" + sep + "~" + sep + "~" + sep + "~" + sep);
+  write(keys::defPlayerIsCompString,
+        "False" + sep + "True" + sep + "True" + sep + "~" + sep + "~" + sep + "~" + sep + "~" + sep + "~" + sep);
+  write(keys::defPlayerStyleString,
+        "00" + sep + "5" + sep + "0" + sep + "33" + sep + "44" + sep + "55" + sep + "66" + sep + "77" + sep);
+  write(keys::PlayToScore.key, "10000");
 
   DialogScript dialogs;  // the dialog plays at once: nothing waits
   // Nor is it shown: shown and hidden at once, it would keep the keyboard from the board.
@@ -321,7 +324,7 @@ TEST(KeyboardMap, ShiftF2RestartsWithTheSavedSetupWithoutAsking) {
 
 TEST(KeyboardMap, YesToQuitThenCancelLeavesNoDiceAndTheNextF2AsksAgain) {
   AppFixture f;
-  f.app->iniInfo->WriteInfoValue(keys::NoHS, std::to_string(todayDayNumber()));
+  f.app->settings->setNoHS(todayDayNumber());
   startGame(f, kAnnAndBob);
   FrmMain& main = *f.app->frmMain;
   nextPersonRollShows(f, {1, 1, 1, 2, 3, 4});
@@ -382,7 +385,7 @@ TEST(KeyboardMap, YesToQuitThenCancelLeavesNoDiceAndTheNextF2AsksAgain) {
 
 TEST(KeyboardMap, ANewGameAfterAbandoningTheLastRoundPutsTheStatusLineBack) {
   AppFixture f;
-  f.app->iniInfo->WriteInfoValue(keys::NoHS, std::to_string(todayDayNumber()));
+  f.app->settings->setNoHS(todayDayNumber());
   startGame(f, kAnnAndBob);
   FrmMain& main = *f.app->frmMain;
   f.app->state.Players[0].PlayerScore = 4500;
@@ -442,7 +445,7 @@ TEST(KeyboardMap, TheMenusTheHelpAndTheCoachHaveKeys) {
 
 TEST(KeyboardMap, AWholeGamePlaysToItsLastRoundWithTheKeyboardAlone) {
   AppFixture f;
-  f.app->iniInfo->WriteInfoValue(keys::NoHS, std::to_string(todayDayNumber()));
+  f.app->settings->setNoHS(todayDayNumber());
   startGame(f, kAnnAndBob);
   FrmMain& main = *f.app->frmMain;
   const GameState& s = f.app->state;

@@ -25,6 +25,7 @@
 #include "support/error_capture.h"
 #include "support/gui_driver.h"
 #include "support/ini_lines.h"
+#include "support/settings_file.h"
 
 namespace tp::test {
 namespace {
@@ -356,11 +357,11 @@ TEST(NewGameDialog, ExpertIsTheEighthStyleAndItsSetupSavesAndRestores) {
 
 TEST(NewGameDialog, APlayerCountThatIsNotANumberCountsAsOne) {
   AppFixture f;
-  const IniInfo& ini = *f.app->iniInfo;
-  ini.WriteInfoValue(keys::defNumPlayers, "many");
-  ini.WriteInfoValue(keys::defPlayerNameString, rowList({"Ann", "Bob", "Cy", "~", "~", "~", "~", "~"}));
-  ini.WriteInfoValue(keys::defPlayerIsCompString, rowList({"False", "True", "True", "~", "~", "~", "~", "~"}));
-  ini.WriteInfoValue(keys::defPlayerStyleString, rowList({"00", "6", "4", "33", "44", "55", "66", "77"}));
+  writeSettingByHand(f.userData(), keys::defNumPlayers, "many");
+  writeSettingByHand(f.userData(), keys::defPlayerNameString, rowList({"Ann", "Bob", "Cy", "~", "~", "~", "~", "~"}));
+  writeSettingByHand(f.userData(), keys::defPlayerIsCompString,
+                     rowList({"False", "True", "True", "~", "~", "~", "~", "~"}));
+  writeSettingByHand(f.userData(), keys::defPlayerStyleString, rowList({"00", "6", "4", "33", "44", "55", "66", "77"}));
   withDialog(f, [&](FrmNewGame& d) {
     EXPECT_TRUE(d.optNumPlayers[0]->isChecked());
     EXPECT_EQ(name(d, 0), "Ann");
@@ -393,11 +394,10 @@ TEST(NewGameDialog, DamagedSavedSetupEndsInTheErrorRoutineOfActivation) {
   AppFixture f;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const IniInfo& ini = *f.app->iniInfo;
-    ini.WriteInfoValue(keys::defNumPlayers, c.count);
-    ini.WriteInfoValue(keys::defPlayerNameString, c.names);
-    ini.WriteInfoValue(keys::defPlayerIsCompString, c.computers);
-    ini.WriteInfoValue(keys::defPlayerStyleString, c.styles);
+    writeSettingByHand(f.userData(), keys::defNumPlayers, c.count);
+    writeSettingByHand(f.userData(), keys::defPlayerNameString, c.names);
+    writeSettingByHand(f.userData(), keys::defPlayerIsCompString, c.computers);
+    writeSettingByHand(f.userData(), keys::defPlayerStyleString, c.styles);
     FrmNewGame dialog(*f.app);
     dialog.Form_Load();
     CapturedErrors errors;

@@ -54,7 +54,7 @@ TEST(PlainText, PlayerNamesShowAsTypedOnTheBoardAndAtTheEnd) {
   for (const char* name : kMarkupNames) {
     SCOPED_TRACE(name);
     AppFixture f;
-    f.app->iniInfo->WriteInfoValue("NoHS", std::to_string(todayDayNumber()));
+    f.app->settings->setNoHS(todayDayNumber());
     startGame(f, {{{name, false, 0}, {"Bob", false, 0}}});
     FrmMain& main = *f.app->frmMain;
     expectShownAsTyped(control<QLabel>(main, "lblPlayer"), name);

@@ -40,7 +40,7 @@ using ::testing::IsEmpty;
 const GameSetup kAnnAndBob{{{"Ann", false, 0}, {"Bob", false, 0}}};
 
 // A banked turn asks no high score question today.
-void noPromptsToday(AppFixture& f) { f.app->iniInfo->WriteInfoValue(keys::NoHS, std::to_string(todayDayNumber())); }
+void noPromptsToday(AppFixture& f) { f.app->settings->setNoHS(todayDayNumber()); }
 
 std::vector<std::string> namesOf(const std::vector<std::string>& files) {
   std::vector<std::string> names;

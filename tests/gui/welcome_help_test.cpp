@@ -28,7 +28,6 @@
 #include "game/scoring.h"
 #include "pipcore/maker_hosts.h"
 #include "players/style_names.h"
-#include "settings/ini_info.h"
 #include "shell/frm_main.h"
 #include "shell/frm_welcome.h"
 #include "shell/help_topics.h"
@@ -39,6 +38,7 @@
 #include "support/controls.h"
 #include "support/dialog_script.h"
 #include "support/gui_driver.h"
+#include "support/settings_file.h"
 #include "support/url_recorder.h"
 
 namespace tp::test {
@@ -52,9 +52,7 @@ const std::string kNoLongerShown =
     "This Welcome Window will no longer be displayed when Tumblepip starts up.\r\n"
     "If you want to view it again, just click on \"Show Welcome Window\" from the main menu.";
 
-std::string welcomeFlag(const AppFixture& f) {
-  return IniInfo(f.dataFile("Tumblepip.ini")).ReadInfoValue("ShowWelcomeMessage", "(absent)");
-}
+std::string welcomeFlag(const AppFixture& f) { return settingByHand(f.userData(), "ShowWelcomeMessage", "(absent)"); }
 
 // Lets the game's window be activated (its first activation opens the welcome
 // window when the settings ask for it) and every dialog this brings end.

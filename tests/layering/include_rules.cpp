@@ -27,6 +27,16 @@ const std::vector<ModuleRule>& moduleRules() {
   return rules;
 }
 
+const std::vector<PrivateHeader>& privateHeaders() {
+  static const std::vector<PrivateHeader> headers = {
+      {"settings/ini_info.h", {"settings"}},
+      {"settings/ini_document.h", {"settings"}},
+      {"settings/ini_digest.h", {"settings"}},
+      {"settings/settings_text_cache.h", {"settings"}},
+  };
+  return headers;
+}
+
 namespace {
 
 bool isSourceFile(const fs::path& p) {
@@ -68,8 +78,21 @@ fs::path includedPath(const std::string& header, const fs::path& file) {
   return fs::path(header).lexically_normal();
 }
 
+// Why `relative` may not include the tree's header `included`; empty when it may.
+std::string privateHeaderProblem(const fs::path& included, const fs::path& relative,
+                                 const std::vector<PrivateHeader>& privates) {
+  for (const PrivateHeader& p : privates) {
+    if (included != fs::path(p.header)) continue;
+    bool allowed = false;
+    for (auto includer : p.includers) allowed = allowed || inFolder(relative, includer);
+    if (!allowed) return std::string(p.header) + " is private to " + std::string(p.includers.front());
+  }
+  return {};
+}
+
 void scanFile(const fs::path& root, const fs::path& relative, const ModuleRule& module, const fs::path& widgetHeaders,
-              const std::vector<ModuleRule>& rules, std::vector<IncludeViolation>& out) {
+              const std::vector<ModuleRule>& rules, const std::vector<PrivateHeader>& privates,
+              std::vector<IncludeViolation>& out) {
   static const std::regex kInclude(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
   std::ifstream in(root / relative);
   std::string text;
@@ -86,7 +109,12 @@ void scanFile(const fs::path& root, const fs::path& relative, const ModuleRule& 
       report("a Qt widget header below the windows");
       continue;
     }
-    const ModuleRule* target = moduleOf(includedPath(header, relative), rules);
+    const fs::path included = includedPath(header, relative);
+    if (std::string problem = privateHeaderProblem(included, relative, privates); !problem.empty()) {
+      report(std::move(problem));
+      continue;
+    }
+    const ModuleRule* target = moduleOf(included, rules);
     if (!target || target == &module) continue;
     bool allowed = false;
     for (auto below : module.mayInclude) allowed = allowed || below == target->folder;
@@ -97,7 +125,8 @@ void scanFile(const fs::path& root, const fs::path& relative, const ModuleRule& 
 }  // namespace
 
 std::vector<IncludeViolation> findLayeringViolations(const fs::path& sourceRoot, const fs::path& widgetHeaders,
-                                                     const std::vector<ModuleRule>& rules) {
+                                                     const std::vector<ModuleRule>& rules,
+                                                     const std::vector<PrivateHeader>& privates) {
   std::vector<IncludeViolation> out;
   for (const auto& rule : rules) {
     const fs::path folder = sourceRoot / rule.folder;
@@ -107,7 +136,7 @@ std::vector<IncludeViolation> findLayeringViolations(const fs::path& sourceRoot,
       const fs::path relative = entry.path().lexically_relative(sourceRoot);
       // A nested module ("tools/lab" inside "tools") is scanned under its own rule.
       if (moduleOf(relative, rules) != &rule) continue;
-      scanFile(sourceRoot, relative, rule, widgetHeaders, rules, out);
+      scanFile(sourceRoot, relative, rule, widgetHeaders, rules, privates, out);
     }
   }
   return out;

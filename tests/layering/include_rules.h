@@ -21,6 +21,15 @@ struct ModuleRule {
 // Every module of the tree and what it may include.
 const std::vector<ModuleRule>& moduleRules();
 
+// A header that only some files may include, whatever their module's layer:
+// the reader and writer of the settings file belong to the settings alone.
+struct PrivateHeader {
+  std::string_view header;                  // relative to the source root
+  std::vector<std::string_view> includers;  // folders or files that may include it
+};
+
+const std::vector<PrivateHeader>& privateHeaders();
+
 struct IncludeViolation {
   std::string file;  // relative to the source root
   int line = 0;
@@ -31,9 +40,11 @@ struct IncludeViolation {
 // Scans the sources of every module in `rules` under `sourceRoot`. A header
 // counts as a Qt widget header when it names the QtWidgets module or a file of
 // `widgetHeaders` (the QtWidgets include folder).
+// A header of `privates` included by any other file is a violation too.
 std::vector<IncludeViolation> findLayeringViolations(const std::filesystem::path& sourceRoot,
                                                      const std::filesystem::path& widgetHeaders,
-                                                     const std::vector<ModuleRule>& rules);
+                                                     const std::vector<ModuleRule>& rules,
+                                                     const std::vector<PrivateHeader>& privates = privateHeaders());
 
 std::string describe(const IncludeViolation& violation);
 

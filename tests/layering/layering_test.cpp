@@ -50,7 +50,7 @@ TEST(Layering, ScanTellsAllowedIncludesFromForbiddenOnes) {
       {"diagnostics/s.cpp", "#include \"../shell/app.h\"\n", false},
       {"tools/lab/t.cpp", "#include \"shell/app.h\"\n", false},
       {"game/u.cpp", "#include \"platform/pacer.h\"\n#include \"diagnostics/trap.h\"\n", true},
-      {"scores/v.cpp", "#include \"settings/ini_info.h\"\n#include \"game/game_state.h\"\n", true},
+      {"scores/v.cpp", "#include \"settings/game_settings.h\"\n#include \"game/game_state.h\"\n", true},
       {"tools/lab/w.cpp", "#include \"players/computer_players.h\"\n#include \"tools/lab/lab.h\"\n", true},
       {"shell/x.cpp", "#include \"scores/high_scores.h\"\n#include \"pipcore/pipcore.h\"\n", true},
       {"pipcore/y.cpp", "#include \"y.h\"\n// #include \"shell/app.h\" is only a comment here\n", true},
@@ -60,6 +60,14 @@ TEST(Layering, ScanTellsAllowedIncludesFromForbiddenOnes) {
       {"game/zb.cpp", "#include \"settings/sound_events.h\"\n", false},
       {"settings/zc.h", "#include \"game/sound_names.h\"\n", true},
       {"shell/options/zd.cpp", "#include \"shell/app_state.h\"\n#include \"game/sound_names.h\"\n", true},
+      // The settings file is read and written by the settings alone, whatever may include the settings.
+      {"settings/ze.cpp", "#include \"settings/ini_info.h\"\n#include \"settings/ini_document.h\"\n", true},
+      {"settings/zf.cpp", "#include \"settings/ini_digest.h\"\n#include \"settings/settings_text_cache.h\"\n", true},
+      {"scores/zg.cpp", "#include \"settings/ini_info.h\"\n", false},
+      {"shell/zh.cpp", "#include \"settings/ini_document.h\"\n", false},
+      {"shell/options/zi.cpp", "#include \"settings/settings_text_cache.h\"\n", false},
+      {"tools/lab/zj.cpp", "#include \"../../settings/ini_digest.h\"\n", false},
+      {"journal/zk.cpp", "#include \"settings/ini_info.h\"\n", false},
   };
   for (const auto& c : cases) {
     TempFolder tree;

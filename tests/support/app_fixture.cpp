@@ -5,9 +5,9 @@
 #include <ctime>
 
 #include "platform/paths.h"
-#include "settings/ini_info.h"
 #include "settings/setting_keys.h"
 #include "shell/frm_main.h"
+#include "support/settings_file.h"
 
 #include "settings/sound_events.h"
 #include "support/wav_fixture.h"
@@ -33,10 +33,9 @@ AppFixture::AppFixture(const std::function<void(const TempFolder&)>& prepare, St
   if (start == Start::Returning) {
     const std::string folder = data.path() + "/Tumblepip";
     prepareUserDataFolder(folder, shippedDataFolder());
-    const IniInfo ini(IniInfo::settingsFileIn(folder));
-    if (ini.ReadInfoValue(keys::Scanned.key, "").empty()) ini.WriteInfoValue(keys::Scanned.key, "True");
-    if (ini.ReadInfoValue(keys::LastUpdateCheck.key, "").empty()) {
-      ini.WriteInfoValue(keys::LastUpdateCheck.key, std::to_string(std::time(nullptr)));
+    if (settingByHand(folder, keys::Scanned.key).empty()) writeSettingByHand(folder, keys::Scanned.key, "True");
+    if (settingByHand(folder, keys::LastUpdateCheck.key).empty()) {
+      writeSettingByHand(folder, keys::LastUpdateCheck.key, std::to_string(std::time(nullptr)));
     }
   }
   app = std::make_unique<App>(AppParts{real.prompts ? nullptr : &prompts, real.pauses ? nullptr : &pacer, &dice, &sound,

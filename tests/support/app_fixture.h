@@ -45,7 +45,8 @@ class AppFixture {
   ~AppFixture();
 
   // The user data folder and its files.
-  std::string dataFile(const std::string& name) const { return data.path() + "/Tumblepip/" + name; }
+  std::string userData() const { return data.path() + "/Tumblepip"; }
+  std::string dataFile(const std::string& name) const { return userData() + "/" + name; }
   std::string settingsText() const;
   // The temporary folder the default sounds are written to, ending in "/".
   std::string tempPath() const { return runtime.path() + "/tumblepip/"; }

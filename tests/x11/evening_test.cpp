@@ -41,7 +41,7 @@ class Evening {
     f.app->settings->setSortDice(0);
     f.app->settings->setComputerSpeed(2);
     // The lists' "view them now?" question stays away; the name box does not.
-    f.app->iniInfo->WriteInfoValue(keys::NoHS, std::to_string(todayDayNumber()));
+    f.app->settings->setNoHS(todayDayNumber());
   }
 
   // The modal window of type T when it is up and has the keyboard, or null.

@@ -33,7 +33,7 @@ struct RealGame {
   explicit RealGame(const GameSetup& setup = kAnnAndBob) {
     f.app->settings->setSortDice(0);
     // A banked turn that enters the high score list asks nothing.
-    f.app->iniInfo->WriteInfoValue(keys::NoHS, std::to_string(todayDayNumber()));
+    f.app->settings->setNoHS(todayDayNumber());
     startGame(f, setup);
     EXPECT_TRUE(waitUntilActive(&main));
   }
