@@ -2,7 +2,7 @@
 
 #include <QMouseEvent>
 
-#include "shell/theme.h"
+#include "shell/window_look.h"
 
 namespace tp {
 
@@ -22,8 +22,8 @@ ClickableLabel* makeTickBox(QWidget* parent, const QRect& geometry) {
   box->setAutoFillBackground(true);
   box->setFrameShape(QFrame::Box);
   QPalette palette = box->palette();
-  palette.setColor(QPalette::Window, QColor(255, 255, 255));
-  palette.setColor(QPalette::WindowText, QColor(0, 0, 128));
+  palette.setColor(QPalette::Window, colour::kWhite);
+  palette.setColor(QPalette::WindowText, colour::kNavy);
   box->setPalette(palette);
   box->setCursor(Qt::PointingHandCursor);
   return box;

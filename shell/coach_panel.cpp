@@ -11,6 +11,7 @@
 #include "shell/app.h"
 #include "shell/qt_text.h"
 #include "shell/theme.h"
+#include "shell/window_look.h"
 
 namespace tp {
 
@@ -39,7 +40,8 @@ QString bodyHtml(const CoachAdvice& a) {
       const auto cell = [&](const char* align, const std::string& text) {
         return QString("<td") + align + ">" + open + escaped(text) + close + "</td>";
       };
-      html += "<tr" + QString(row.best ? " style='background-color:#2f5d34'" : "") + ">";
+      html +=
+          "<tr" + (row.best ? QString(" style='background-color:%1'").arg(colour::kCoachBest.name()) : QString()) + ">";
       html +=
           "<td>" + open + (row.best ? QString::fromUtf8("\u2714 ") : QString()) + escaped(row.keep) + close + "</td>";
       html += cell("", row.then);
@@ -60,15 +62,15 @@ CoachPanel::CoachPanel(App& app, QWidget* parent) : QFrame(parent), app_(app) {
   setFrameShape(QFrame::NoFrame);
   setAutoFillBackground(true);
   QPalette colours = palette();
-  colours.setColor(QPalette::Window, QColor(24, 40, 28));
-  colours.setColor(QPalette::WindowText, QColor(240, 236, 214));
+  colours.setColor(QPalette::Window, colour::kCoachFelt);
+  colours.setColor(QPalette::WindowText, colour::kCoachText);
   setPalette(colours);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(10, 8, 10, 8);
   auto* title = new QLabel(tr("Coach"), this);
   title->setFont(verdana(11.25, true));
-  title->setStyleSheet("color: #f5d76e;");
+  setTextColour(title, colour::kCoachTitle);
   heading_ = new QLabel(this);
   heading_->setFont(verdana(8.25, true));
   heading_->setWordWrap(true);

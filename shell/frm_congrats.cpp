@@ -15,6 +15,7 @@
 #include "shell/qt_text.h"
 #include "shell/theme.h"
 #include "shell/twips.h"
+#include "shell/window_look.h"
 
 namespace tp {
 
@@ -26,9 +27,8 @@ constexpr int kHeightTwips = 7695;
 
 FrmCongrats::FrmCongrats(App& app) : QDialog(app.frmMain.get()), app_(app), picture_(artPixmap("congrats")) {
   setWindowTitle(tr("Congratulations !!!"));
-  // Fixed size; no minimise, maximise or close box: one of the three buttons ends it.
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-  setModal(true);
+  // No close box: one of the three buttons ends it.
+  setDialogLook(*this, CloseBox::Hidden);
   setFixedSize(tw(kWidthTwips), tw(kHeightTwips));
 
   lblWinner = new QLabel(tr("Engraving..."), this);
@@ -36,13 +36,8 @@ FrmCongrats::FrmCongrats(App& app) : QDialog(app.frmMain.get()), app_(app), pict
   lblWinner->setAlignment(Qt::AlignCenter);
   lblWinner->setTextFormat(Qt::PlainText);  // the winner's name as typed
   lblWinner->setWordWrap(true);
-  QFont comic("Comic Sans MS");
-  comic.setPointSizeF(pt(14.25));
-  comic.setBold(true);
-  lblWinner->setFont(comic);
-  QPalette palette = lblWinner->palette();
-  palette.setColor(QPalette::WindowText, QColor(255, 255, 0));
-  lblWinner->setPalette(palette);
+  lblWinner->setFont(comicSans(14.25, true));
+  setTextColour(lblWinner, colour::kYellow);
   lblWinner->setAttribute(Qt::WA_TranslucentBackground);
 
   cmdSameGame = new PipButton(tr("Same Game"), this);
@@ -63,7 +58,7 @@ FrmCongrats::FrmCongrats(App& app) : QDialog(app.frmMain.get()), app_(app), pict
 
 void FrmCongrats::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  p.fillRect(rect(), QColor(2, 127, 255));
+  p.fillRect(rect(), colour::kWindowBlue);
   p.setRenderHint(QPainter::SmoothPixmapTransform);
   p.drawPixmap(rect(), picture_);
 }
@@ -71,9 +66,9 @@ void FrmCongrats::paintEvent(QPaintEvent*) {
 void FrmCongrats::Form_Load() {
   trapped("frmCongrats.Form_Load", [&] {
     setWindowIcon(app_.frmMain->windowIcon());
-    cmdSameGame->setBackColour(QColor(0, 0, 225));
-    cmdDifferentGame->setBackColour(QColor(0, 0, 225));
-    cmdQuit->setBackColour(QColor(0, 128, 255));
+    cmdSameGame->setBackColour(colour::kCongratsPlayButtons);
+    cmdDifferentGame->setBackColour(colour::kCongratsPlayButtons);
+    cmdQuit->setBackColour(colour::kCongratsQuitButton);
     const GameState& s = app_.state;
     setWindowTitle(tr("Congratulations %1 !!!").arg(qs(s.Players[s.WinnerIndex].PlayerName)));
     AdjustButtonColours(this);

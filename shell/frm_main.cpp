@@ -30,6 +30,7 @@
 #include "shell/screen_reader.h"
 #include "shell/theme.h"
 #include "shell/twips.h"
+#include "shell/window_look.h"
 
 namespace tp {
 
@@ -174,7 +175,7 @@ void FrmMain::buildControls() {
   lblSampleDice->setFrameShape(QFrame::Box);
   QPalette samplePalette = lblSampleDice->palette();
   samplePalette.setColor(QPalette::Window, QApplication::palette().color(QPalette::Button));
-  samplePalette.setColor(QPalette::WindowText, kNavy);
+  samplePalette.setColor(QPalette::WindowText, colour::kNavy);
   lblSampleDice->setPalette(samplePalette);
   lblSampleDice->setAutoFillBackground(true);
   picSampleDice->hide();
@@ -358,8 +359,8 @@ void FrmMain::ResetForeColors(std::optional<QColor> DefaultColor) {
         setTextColour(label, *DefaultColor);
       }
     }
-    setTextColour(lblMnuGame, QColor(255, 255, 0));
-    setTextColour(lblMnuHelp, QColor(255, 255, 0));
+    setTextColour(lblMnuGame, colour::kYellow);
+    setTextColour(lblMnuHelp, colour::kYellow);
   });
 }
 

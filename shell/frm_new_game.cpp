@@ -30,6 +30,7 @@
 #include "shell/screen_fit.h"
 #include "shell/theme.h"
 #include "shell/twips.h"
+#include "shell/window_look.h"
 
 namespace tp {
 
@@ -47,23 +48,16 @@ constexpr const char* kCountCaptions[8] = {
 
 FrmNewGame::FrmNewGame(App& app) : QDialog(app.frmMain.get()), app_(app) {
   setWindowTitle(tr(" Start New Game - Tumblepip"));
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  setModal(true);
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, QColor(2, 127, 255));
-  setPalette(palette);
-  setAutoFillBackground(true);
-  QFont font("Verdana");
-  font.setPointSizeF(8.25);
-  setFont(font);
+  setDialogLook(*this);
+  fillWithWindowBlue(*this);
+  // Laid out in pixels, so its type keeps its design size.
+  setFont(verdanaAtDesignSize(8.25));
   buildControls();
 }
 
 FrmNewGame::~FrmNewGame() = default;
 
 void FrmNewGame::buildControls() {
-  const QColor yellow(255, 255, 0);
-  const QColor white(255, 255, 255);
   QFont bold = font();
   bold.setBold(true);
 
@@ -92,10 +86,10 @@ void FrmNewGame::buildControls() {
   }
   for (FrameBox* group : {fraPlayers_, fraPlayTo_, fraBreakIn_}) {
     group->setFont(bold);
-    setTextColour(group, yellow);
+    setTextColour(group, colour::kYellow);
     for (QRadioButton* option : group->findChildren<QRadioButton*>()) {
       option->setFont(font());
-      setTextColour(option, white);
+      setTextColour(option, colour::kWhite);
     }
     tabStopsAtChosen(group->findChildren<QRadioButton*>());
   }
@@ -109,7 +103,7 @@ void FrmNewGame::buildControls() {
   lblStyle_->setGeometry(466, 8, 124, 18);
   for (QLabel* label : {lblName_, lblComputer_, lblStyle_}) {
     label->setFont(bold);
-    setTextColour(label, yellow);
+    setTextColour(label, colour::kYellow);
   }
 
   for (int i = 0; i < 8; ++i) {

@@ -14,6 +14,7 @@
 #include "shell/pip_button.h"
 #include "shell/theme.h"
 #include "shell/twips.h"
+#include "shell/window_look.h"
 
 namespace tp {
 
@@ -22,16 +23,12 @@ namespace {
 constexpr int kWidth = 3375;
 constexpr int kHeight = 4305;
 constexpr int kButtonTops[4] = {840, 1380, 1920, 2460};
-const QColor kBackground(2, 127, 255);
-const QColor kYellow(255, 255, 0);
 
 }  // namespace
 
 FrmWelcome::FrmWelcome(App& app) : QDialog(app.frmMain.get()), app_(app) {
   setWindowTitle(tr("How to Farkle"));
-  // Fixed size with a close box only: no minimise or maximise button.
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowCloseButtonHint);
+  setDialogLook(*this);
   // Modal to the game's window only, so that the help it opens can be read and scrolled.
   setWindowModality(Qt::WindowModal);
   setFixedSize(tw(kWidth), tw(kHeight));
@@ -56,7 +53,7 @@ FrmWelcome::FrmWelcome(App& app) : QDialog(app.frmMain.get()), app_(app) {
   lblShowWelcome = new ClickableLabel(tr("Show this welcome window"), this);
   lblShowWelcome->setGeometry(twRect(375, 3975, 3015, 255));
   lblShowWelcome->setCursor(Qt::PointingHandCursor);
-  for (QLabel* label : {Label2, static_cast<QLabel*>(lblShowWelcome)}) setTextColour(label, kYellow);
+  for (QLabel* label : {Label2, static_cast<QLabel*>(lblShowWelcome)}) setTextColour(label, colour::kYellow);
 
   connect(cmdLearn, &QAbstractButton::clicked, this, [this] { cmdLearn_Click(); });
   connect(cmdPoints, &QAbstractButton::clicked, this, [this] { cmdPoints_Click(); });
@@ -70,7 +67,7 @@ FrmWelcome::FrmWelcome(App& app) : QDialog(app.frmMain.get()), app_(app) {
 // The blue of the game's windows, with the game's name above "by Marrowick".
 void FrmWelcome::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  p.fillRect(rect(), kBackground);
+  p.fillRect(rect(), colour::kWindowBlue);
   p.setRenderHint(QPainter::Antialiasing);
   QFont title = verdana(15, true);
   const QFontMetricsF metrics(title);
@@ -78,16 +75,16 @@ void FrmWelcome::paintEvent(QPaintEvent*) {
   const QPointF at((width() - metrics.horizontalAdvance(name)) / 2.0, tw(480) - metrics.descent() - 1);
   QPainterPath text;
   text.addText(at, title, name);
-  p.strokePath(text, QPen(QColor(0, 0, 96), 3.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-  p.fillPath(text, kYellow);
+  p.strokePath(text, QPen(colour::kDeepNavy, 3.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.fillPath(text, colour::kYellow);
 }
 
 void FrmWelcome::Form_Load() {
   trapped("frmWelcome.Form_Load", [&] {
     setWindowIcon(app_.frmMain->windowIcon());
     unticked_ = false;
-    cmdTips->setBackColour(QColor(165, 205, 255));
-    cmdExit->setBackColour(QColor(145, 195, 255));
+    cmdTips->setBackColour(colour::kWelcomeTipsButton);
+    cmdExit->setBackColour(colour::kWelcomeStartButton);
     // Only "1" or nothing at all counts as ticked here; a Boolean written by hand does not.
     const std::string flag = app_.settings->ShowWelcomeMessage();
     setTicked(lblCheck, flag == "1" || flag.empty());

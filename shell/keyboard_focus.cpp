@@ -8,6 +8,8 @@
 #include <QStyleOption>
 #include <algorithm>
 
+#include "shell/window_look.h"
+
 namespace tp {
 namespace {
 
@@ -41,7 +43,7 @@ QColor focusRingColour(const QColor& behind) {
   // Yellow stands out on blue, green, red and dark faces; on light ones a
   // deep navy does. Mid blue (the new-game dialog) counts as dark here.
   const bool light = luminance(behind) > 0.5 && behind.blueF() - behind.redF() < 0.5;
-  return light ? QColor(0, 0, 128) : QColor(255, 230, 0);
+  return light ? colour::kNavy : colour::kFocusYellow;
 }
 
 void drawFocusRing(QPainter& painter, const QRectF& area, qreal radius, const QColor& behind) {

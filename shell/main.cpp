@@ -11,9 +11,9 @@
 #include "shell/app.h"
 #include "shell/keyboard_focus.h"
 #include "shell/start_warm_up.h"
-#include "shell/theme.h"
 #include "shell/translations.h"
 #include "shell/version.h"
+#include "shell/window_look.h"
 
 int main(int argc, char* argv[]) {
   tp::StartWarmUp warmUp;

@@ -1,7 +1,6 @@
 #include "shell/theme.h"
 
 #include <QApplication>
-#include <QFont>
 #include <QPalette>
 #include <QWidget>
 
@@ -9,30 +8,10 @@
 #include "settings/theme_files.h"
 #include "shell/pip_button.h"
 #include "shell/qt_colour.h"
-#include "shell/twips.h"
 
 namespace tp {
 
 QColor feltOf(std::string_view diceSetName) { return toQColor(get_back_for_dice(diceSetName)); }
-
-void installFontSubstitutes() {
-  QFont::insertSubstitution("Verdana", "DejaVu Sans");
-  QFont::insertSubstitution("Courier New", "Liberation Mono");
-  QFont::insertSubstitution("Comic Sans MS", "Comic Neue");
-}
-
-QFont verdana(double points, bool bold) {
-  QFont font("Verdana");
-  font.setPointSizeF(pt(points));
-  font.setBold(bold);
-  return font;
-}
-
-void setTextColour(QWidget* widget, const QColor& colour) {
-  QPalette palette = widget->palette();
-  palette.setColor(QPalette::WindowText, colour);
-  widget->setPalette(palette);
-}
 
 void AdjustButtonColours(QWidget* form) {
   // Only an old desktop with its visual themes on would keep the buttons' own colours.

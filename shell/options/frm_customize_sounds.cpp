@@ -20,6 +20,7 @@
 #include "shell/qt_text.h"
 #include "shell/theme.h"
 #include "shell/twips.h"
+#include "shell/window_look.h"
 
 namespace tp {
 
@@ -29,13 +30,9 @@ constexpr int kBackspace = 8;
 
 FrmCustomizeSounds::FrmCustomizeSounds(App& app, QWidget* owner) : QDialog(owner), app_(app) {
   setWindowTitle(tr("Customize Sounds"));
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  setModal(true);
+  setDialogLook(*this);
   setFixedSize(tw(3150), tw(4095));
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, QColor(2, 127, 255));
-  setPalette(palette);
-  setAutoFillBackground(true);
+  fillWithWindowBlue(*this);
   setFont(verdana(8.25));
   buildControls();
 }
@@ -43,7 +40,6 @@ FrmCustomizeSounds::FrmCustomizeSounds(App& app, QWidget* owner) : QDialog(owner
 FrmCustomizeSounds::~FrmCustomizeSounds() = default;
 
 void FrmCustomizeSounds::buildControls() {
-  const QColor yellow(255, 255, 0);
   const QFont bold = verdana(8.25, true);
   auto* eventLabel = new QLabel(tr("Event:"), this);
   eventLabel->setGeometry(twRect(120, 60, 1200, 240));
@@ -51,7 +47,7 @@ void FrmCustomizeSounds::buildControls() {
   soundLabel->setGeometry(twRect(120, 2235, 1200, 240));
   for (QLabel* label : {eventLabel, soundLabel}) {
     label->setFont(bold);
-    setTextColour(label, yellow);
+    setTextColour(label, colour::kYellow);
   }
 
   lstEvents = new QListWidget(this);
@@ -66,7 +62,7 @@ void FrmCustomizeSounds::buildControls() {
   txtSound->setFont(bold);
   txtSound->setReadOnly(true);
   QPalette grey = txtSound->palette();
-  grey.setColor(QPalette::Base, QColor(192, 192, 192));
+  grey.setColor(QPalette::Base, colour::kSilver);
   txtSound->setPalette(grey);
 
   cmdBrowse = new PipButton(tr("Browse..."), this);
@@ -81,7 +77,7 @@ void FrmCustomizeSounds::buildControls() {
   auto* hint = new QLabel(tr("[Hit Backspace to restore defaults]"), this);
   hint->setGeometry(twRect(120, 3780, 3015, 255));
   hint->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  setTextColour(hint, yellow);
+  setTextColour(hint, colour::kYellow);
 
   connect(lstEvents, &QListWidget::currentRowChanged, this, [this] { lstEvents_Click(); });
   connect(lstEvents, &QListWidget::itemDoubleClicked, this, [this] { cmdBrowse_Click(); });
@@ -98,7 +94,8 @@ void FrmCustomizeSounds::buildControls() {
 void FrmCustomizeSounds::Form_Load() {
   trapped("frmCustomizeSounds.Form_Load", [&] {
     setWindowIcon(programIcon());
-    for (PipButton* button : {cmdBrowse, cmdTest, cmdOK, cmdCancel}) button->setBackColour(QColor(137, 189, 255));
+    for (PipButton* button : {cmdBrowse, cmdTest, cmdOK, cmdCancel})
+      button->setBackColour(colour::kCustomizeSoundsButtons);
     for (std::size_t i = 0; i < kSoundEvents.size(); ++i) working_[i] = app_.settings->GetSound(kSoundEvents[i].name);
     lstEvents->setCurrentRow(0);
     showSelectedFile();

@@ -20,6 +20,7 @@
 #include "shell/qt_text.h"
 #include "shell/theme.h"
 #include "shell/twips.h"
+#include "shell/window_look.h"
 
 namespace tp {
 
@@ -102,8 +103,8 @@ void OptionsPanel::buildControls() {
   for (QListWidget* list : {cboDiceColor, lstSkin}) {
     list->setFont(verdana(8.25, true));
     QPalette listPalette = list->palette();
-    listPalette.setColor(QPalette::Text, kNavy);
-    listPalette.setColor(QPalette::Base, QColor(255, 255, 255));
+    listPalette.setColor(QPalette::Text, colour::kNavy);
+    listPalette.setColor(QPalette::Base, colour::kWhite);
     list->setPalette(listPalette);
   }
 
@@ -133,9 +134,9 @@ void OptionsPanel::buildControls() {
   ARCmdCancelOptions->setGeometry(twRect(90, 7170, 1695, 375));
   for (PipButton* button : {ARCmdSaveOptions, ARCmdCancelOptions}) {
     button->setFont(verdana(9.75, true));
-    button->setForeColour(kNavy);
+    button->setForeColour(colour::kNavy);
   }
-  cmdCustomizeSounds->setForeColour(kNavy);
+  cmdCustomizeSounds->setForeColour(colour::kNavy);
 
   connect(lstSkin, &QListWidget::currentRowChanged, this, [this] { lstSkin_Click(); });
   connect(cboDiceColor, &QListWidget::currentRowChanged, this, [this] { cboDiceColor_Click(); });

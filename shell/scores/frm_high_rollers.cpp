@@ -15,13 +15,13 @@
 #include "shell/pip_button.h"
 #include "shell/theme.h"
 #include "shell/twips.h"
+#include "shell/window_look.h"
 
 namespace tp {
 
 namespace {
 
 constexpr int kPanelTop = 2340;  // the borderless group holding the two list panels
-const QColor kBlue(2, 127, 255);
 
 QRect inPanel(int left, int top, int width, int height) { return twRect(left, kPanelTop + top, width, height); }
 
@@ -46,12 +46,10 @@ FrmHighRollers::FrmHighRollers(App& app)
       banner_(artPixmap("highrollers_banner")),
       dice_(artPixmap("highrollers_dice")) {
   setWindowTitle(tr("Tumblepip - High Rollers"));
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  setModal(true);
+  setDialogLook(*this);
   setFixedSize(tw(5835), tw(7665));
 
-  QFont heading("Comic Sans MS");
-  heading.setPointSizeF(pt(12));
+  const QFont heading = comicSans(12);
   lblHSTS = new QLabel(this);
   lblHSTS->setGeometry(inPanel(90, 600, 2775, 735));
   lblBMoV = new QLabel(this);
@@ -59,13 +57,10 @@ FrmHighRollers::FrmHighRollers(App& app)
   for (QLabel* label : {lblHSTS, lblBMoV}) {
     label->setFont(heading);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    setTextColour(label, QColor(255, 255, 0));
+    setTextColour(label, colour::kYellow);
   }
 
-  QFont mono("Courier New");
-  mono.setPointSizeF(pt(9));
-  mono.setBold(true);
-  mono.setStyleHint(QFont::Monospace);
+  const QFont mono = courierNew(9, true);
   txtHSTSList = new QTextEdit(this);
   txtHSTSList->setGeometry(inPanel(60, 1500, 2775, 2475));
   txtBMoVList = new QTextEdit(this);
@@ -81,27 +76,23 @@ FrmHighRollers::FrmHighRollers(App& app)
     list->setTextInteractionFlags(Qt::NoTextInteraction);
     list->setFocusPolicy(Qt::NoFocus);
     QPalette palette = list->palette();
-    palette.setColor(QPalette::Base, kNavy);
-    palette.setColor(QPalette::Text, QColor(255, 255, 0));
+    palette.setColor(QPalette::Base, colour::kNavy);
+    palette.setColor(QPalette::Text, colour::kYellow);
     list->setPalette(palette);
   }
 
-  QFont okFont("Verdana");
-  okFont.setPointSizeF(pt(8.25));
-  okFont.setBold(true);
   cmdOK = new PipButton(tr("OK"), this);
-  cmdOK->setFont(okFont);
+  cmdOK->setFont(verdana(8.25, true));
   cmdOK->setGeometry(twRect(2280, 7050, 1275, 495));
   connect(cmdOK, &QAbstractButton::clicked, this, [this] { cmdOK_Click(); });
 
   lblReset = new ClickableLabel(tr("Reset List"), this);
   lblReset->setGeometry(twRect(4800, 7200, 975, 255));
-  QFont link("Verdana");
-  link.setPointSizeF(pt(9));
+  QFont link = verdana(9);
   link.setUnderline(true);
   lblReset->setFont(link);
   lblReset->setAlignment(Qt::AlignCenter);
-  setTextColour(lblReset, QColor(255, 255, 128));
+  setTextColour(lblReset, colour::kLightYellow);
   connect(lblReset, &ClickableLabel::clicked, this, [this] { lblReset_Click(); });
 }
 
@@ -109,7 +100,7 @@ void FrmHighRollers::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::SmoothPixmapTransform);
-  p.fillRect(rect(), kBlue);
+  p.fillRect(rect(), colour::kWindowBlue);
   // Image1 and Image2, centred across the window.
   const QRect bannerRect = twRect(180, 60, 5565, 2205);
   const QRect diceRect = twRect(1530, 1380, 2850, 930);
@@ -120,7 +111,7 @@ void FrmHighRollers::paintEvent(QPaintEvent*) {
   for (int left : {30, 2940}) {
     QPainterPath panel;
     panel.addRoundedRect(QRectF(inPanel(left, 420, 2850, 3870)), 12, 12);
-    p.fillPath(panel, kNavy);
+    p.fillPath(panel, colour::kNavy);
     p.setPen(QPen(QColor(255, 255, 255, 60), 1.0));
     p.drawPath(panel);
   }

@@ -16,18 +16,15 @@
 #include "shell/qt_text.h"
 #include "shell/theme.h"
 #include "shell/twips.h"
+#include "shell/window_look.h"
 
 namespace tp {
 
 FrmViewHRListYN::FrmViewHRListYN(App& app) : QDialog(app.frmMain.get()), app_(app) {
   setWindowTitle(tr("Way to go !!!"));
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  setModal(true);
+  setDialogLook(*this);
   setFixedSize(tw(4095), tw(2400));
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, QColor(2, 127, 255));
-  setPalette(palette);
-  setAutoFillBackground(true);
+  fillWithWindowBlue(*this);
 
   lblWayToGo = new QLabel(this);
   lblWayToGo->setGeometry(twRect(120, 120, 3015, 375));
@@ -54,7 +51,7 @@ FrmViewHRListYN::FrmViewHRListYN(App& app) : QDialog(app.frmMain.get()), app_(ap
   lblDontAsk->setGeometry(twRect(405, 2055, 3015, 255));
   lblDontAsk->setFont(verdana(9));
   for (QLabel* label : std::initializer_list<QLabel*>{lblWayToGo, lblMessage, lblDontAsk}) {
-    setTextColour(label, QColor(255, 255, 0));
+    setTextColour(label, colour::kYellow);
   }
   lblDontAsk->setCursor(Qt::PointingHandCursor);
   connect(lblCheck, &ClickableLabel::clicked, this, [this] { lblCheck_Click(); });
@@ -64,8 +61,8 @@ FrmViewHRListYN::FrmViewHRListYN(App& app) : QDialog(app.frmMain.get()), app_(ap
 void FrmViewHRListYN::Form_Load() {
   trapped("frmViewHRListYN.Form_Load", [&] {
     setWindowIcon(app_.frmMain->windowIcon());
-    cmdYes->setBackColour(QColor(159, 202, 255));
-    cmdNo->setBackColour(QColor(159, 202, 255));
+    cmdYes->setBackColour(colour::kWayToGoButtons);
+    cmdNo->setBackColour(colour::kWayToGoButtons);
     // name¤place¤kind
     const std::vector<std::string> fields = splitList(app_.appState.DialogAnswer);
     if (fields.size() < 3) tp::raise(err::SubscriptOutOfRange);

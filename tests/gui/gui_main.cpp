@@ -4,7 +4,7 @@
 #include <QApplication>
 
 #include "shell/keyboard_focus.h"
-#include "shell/theme.h"
+#include "shell/window_look.h"
 #include "support/http_test_server.h"
 #include "support/temp_folder.h"
 

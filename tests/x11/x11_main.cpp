@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "shell/keyboard_focus.h"
-#include "shell/theme.h"
+#include "shell/window_look.h"
 #include "support/x_input.h"
 #include "support/x_server.h"
 
