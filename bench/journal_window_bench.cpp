@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
   tp::test::TempFolder folder;
   tp::test::ScriptedPrompts prompts;
   tp::test::AppFixture f;
-  f.app->settings->setComputerSpeed(2);
+  f.settings().setComputerSpeed(2);
   const Way ways[] = {{"no journal", false, tp::journal::Durability::Normal},
                       {"journal, synchronous NORMAL", true, tp::journal::Durability::Normal},
                       {"journal, synchronous FULL", true, tp::journal::Durability::Full}};
@@ -96,17 +96,17 @@ int main(int argc, char** argv) {
   std::vector<std::vector<double>> perAction(kWays);
   std::vector<double> actions(kWays);
   auto started = Clock::now();
-  f.app->game->setObserver(watchers[0].get());
+  f.game().setObserver(watchers[0].get());
   tp::bench::playWindowGames(f, games * static_cast<long>(kWays), [&](long game) {
     const size_t way = static_cast<size_t>(game) % kWays;
     const double seconds = std::chrono::duration<double>(Clock::now() - started).count();
     const long played = watchers[way]->gameOver();
     perAction[way].push_back(seconds / static_cast<double>(std::max(1L, played)));
     actions[way] += static_cast<double>(played);
-    f.app->game->setObserver(watchers[(way + 1) % kWays].get());
+    f.game().setObserver(watchers[(way + 1) % kWays].get());
     started = Clock::now();
   });
-  f.app->game->setObserver(nullptr);
+  f.game().setObserver(nullptr);
 
   std::printf("Window games of three computer players at the Ridiculous speed, %ld games each way, taking turns:\n",
               games);

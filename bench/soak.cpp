@@ -84,7 +84,7 @@ bool soakLab(long games) {
 bool soakWindow(long games) {
   MemorySamples memory("window", games);
   tp::test::AppFixture f;
-  f.app->settings->setComputerSpeed(2);
+  f.settings().setComputerSpeed(2);
   // How far the stack has grown since the first game ended: a game started
   // inside the previous one's call stack makes this grow with every game.
   const char* firstStack = nullptr;

@@ -21,16 +21,17 @@ long playWindowGames(test::AppFixture& f, long games, const std::function<void(l
     if (gameOver) gameOver(played);
     ++played;
     if (played < games) test::AppFixture::onNextModal(onCongrats);
-    test::click(played < games ? congrats->cmdSameGame : congrats->cmdQuit);
+    test::click(played < games ? control<PipButton>(*congrats, "cmdSameGame")
+                               : control<PipButton>(*congrats, "cmdQuit"));
   };
   test::AppFixture::onNextModal([&](QDialog* dialog) {
     auto* newGame = qobject_cast<FrmNewGame*>(dialog);
     if (!newGame) return;
     test::fillNewGameDialog(*newGame, {{{"Ann", true, 0}, {"Bo", true, 1}, {"Cy", true, 5}}});
     test::AppFixture::onNextModal(onCongrats);
-    test::click(newGame->cmdPlay);
+    test::click(control<PipButton>(*newGame, "cmdPlay"));
   });
-  test::click(control<PipButton>(*f.app->frmMain, "ARCmdNewGame"));
+  test::click(control<PipButton>(f.mainWindow(), "ARCmdNewGame"));
   // Games that follow through the event loop rather than inside the click end here.
   for (long idle = 0; played < games && idle < 1000; ++idle) {
     const long before = played;

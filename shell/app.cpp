@@ -19,9 +19,9 @@
 #include "settings/sound_fx.h"
 #include "settings/unsaved_settings.h"
 #include "shell/crash_watch.h"
-#include "shell/dialog_answer.h"
 #include "shell/frm_main.h"
 #include "shell/frm_welcome.h"
+#include "shell/game_flow.h"
 #include "shell/help_topics.h"
 #include "shell/help_viewer.h"
 #include "shell/options/options_panel.h"
@@ -29,18 +29,17 @@
 #include "shell/qt_error_host.h"
 #include "shell/qt_pacer.h"
 #include "shell/qt_prompts.h"
-#include "shell/scores/frm_high_rollers.h"
-#include "shell/scores/frm_view_hr_list_yn.h"
+#include "shell/scores/high_score_windows.h"
 #include "shell/screen_fit.h"
 #include "shell/sounds/default_sounds.h"
 #include "shell/sounds/loaded_wav_output.h"
+#include "shell/update_prompts.h"
 #include "shell/version.h"
 
 namespace tp {
 
 namespace {
 constexpr int32_t kCurrentHighScoreVersion = 3;
-constexpr int64_t kWeek = 3600 * 24 * 7;
 
 template <class T, class Own>
 T& chosen(T* given, std::unique_ptr<Own>& own) {
@@ -93,6 +92,7 @@ bool App::Main() {
     appState.AppVersionText = AppVersionText();
     setReportedVersion(appState.AppVersionText);
     appState.HelpFilePath = programFolder() + "/" + std::string(help::kHelpFileName);
+    help = std::make_unique<HelpPages>(appState.HelpFilePath);
     appState.UserDataPath = GetUserDataPath();
     // Without a folder of its own the game would write its files into "/".
     if (appState.UserDataPath.empty()) {
@@ -136,11 +136,11 @@ bool App::Main() {
     settings = std::make_unique<GameSettings>(settingsFile, appState.UserDataPath, GetTmpPath(), state);
     sounds = std::make_unique<SoundFx>(*settings, soundOutput_);
     highScores = std::make_unique<HighScores>(appState.g_high_score_path, *settings, prompts);
-    highScores->setWindows(this);
+    updates = std::make_unique<UpdatePrompts>(prompts, *settings, *this);
 
-    ScanSystem();
-    if (UpdateCheckDue()) {
-      CheckForUpgrade();
+    updates->ScanSystem();
+    if (updates->UpdateCheckDue()) {
+      updates->CheckForUpgrade();
       settings->setLastUpdateCheck(library.utilGetTime());
     }
     if (settings->HSVersion() < kCurrentHighScoreVersion) {
@@ -160,10 +160,15 @@ bool App::Main() {
     frmMain = std::make_unique<FrmMain>(*this);
     frmMain->showWelcome = [this] { showWelcome(); };
     scorepad.setOwner(static_cast<QWidget*>(frmMain.get()));
+    highScoreWindows = std::make_unique<QtHighScoreWindows>(*frmMain, *settings, *highScores, prompts);
+    highScores->setWindows(highScoreWindows.get());
     game = std::make_unique<Game>(state, settings->playOptions(),
                                   GameServices{*frmMain, pacer, dice, prompts, *sounds, scorepad});
-    game->setHooks(this);
     players = std::make_unique<ComputerPlayers>(*game, *this, random);
+    flow =
+        std::make_unique<GameFlow>(GameFlow::Parts{state, appState, *game, *players, *frmMain, *frmMain, *frmMain,
+                                                   scorepad, *highScores, *settings, prompts, pacer, *sounds, *this});
+    game->setHooks(flow.get());
     frmMain->openOptions = [this] { optionsPanel().cmdOptions_Click(); };
     frmMain->cancelOptions = [this] { optionsPanel().ARCmdCancelOptions_Click(); };
     frmMain->afterFirstPaint = [this] { afterFirstPaint(); };
@@ -184,13 +189,6 @@ bool App::Main() {
   });
 }
 
-bool App::UpdateCheckDue() {
-  return trapped("Module1.UpdateCheckDue", [&] {
-    const int64_t since = pipcore().utilGetTime() - settings->LastUpdateCheck();
-    return std::llabs(since) >= kWeek;
-  });
-}
-
 void App::Outtahere() {
   trapped("Module1.Outtahere", [&] {
     scorepad.close();
@@ -200,45 +198,14 @@ void App::Outtahere() {
   });
 }
 
-// A turn played with the coach's help does not count for the lists.
-void App::UpdateHSTS(const std::string& name, int32_t score) {
-  if (state.gameInProgress() && state.CoachHelped[state.WhoTurn]) return;
-  highScores->UpdateHSTS(name, score);
-}
-void App::GameOver() { frmMain->GameOver(); }
-void App::computerTurnAfterPass() { players->afterPass(); }
-
-// The prompt reads the entry from DialogAnswer and leaves "Yes" or "No" there
-// (nothing new when closed by its close box).
-bool App::showViewPrompt(const std::string& nameSpotKind) {
-  appState.DialogAnswer = nameSpotKind;
-  FrmViewHRListYN prompt(*this);
-  prompt.Form_Load();
-  prompt.exec();
-  const bool viewNow = appState.DialogAnswer == answer::Yes;
-  appState.DialogAnswer.clear();
-  return viewNow;
-}
-
-void App::showHighRollers() {
-  FrmHighRollers window(*this);
-  window.Form_Load();
-  window.exec();
-}
-
 void App::showWelcome() {
   // The game's window may be activated again while the welcome window is up.
   if (welcomeOpen_) return;
   welcomeOpen_ = true;
-  FrmWelcome window(*this);
+  FrmWelcome window(*frmMain, *settings, *help, prompts, *updates);
   window.Form_Load();
   window.exec();
   welcomeOpen_ = false;
-}
-
-HelpViewer& App::helpViewer() {
-  if (!helpViewer_) helpViewer_ = std::make_unique<HelpViewer>();
-  return *helpViewer_;
 }
 
 OptionsPanel& App::optionsPanel() {

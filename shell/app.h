@@ -20,7 +20,10 @@
 namespace tp {
 
 class FrmMain;
-class HelpViewer;
+class GameFlow;
+class HelpPages;
+class QtHighScoreWindows;
+class UpdatePrompts;
 class QtPrompts;
 class QtPacer;
 class QtErrorHost;
@@ -39,7 +42,7 @@ struct AppParts {
   std::string soundResources = {};
 };
 
-class App final : public GameHooks, public ProgramControl, public HighScoreWindows {
+class App final : public ProgramControl {
   // The program's own prompts, clock and dice, unless a test brought its own.
   // Declared first: the references below are bound to them.
   std::unique_ptr<QtPrompts> ownPrompts_;
@@ -61,27 +64,9 @@ class App final : public GameHooks, public ProgramControl, public HighScoreWindo
   // and the main window, then shows it. False when the game cannot start (its
   // data folder cannot be made; the player has been told why).
   bool Main();
-  // A week or more since the last automatic update check (either way round).
-  bool UpdateCheckDue();
-  // Asks once, at the first start, to report the hardware; writes the report
-  // file either way and uploads it with consent.
-  void ScanSystem();
-  // Asks, checks the update host and tells the result; ends the program when
-  // the user goes to download a newer version.
-  void CheckForUpgrade();
-  // Opens a web address with the desktop's default handler; says so, with the
-  // address, when no browser can be opened.
-  void HyperJump(const std::string& URL);
   // Closes every window of the program.
   void Outtahere();
 
-  // GameHooks
-  void UpdateHSTS(const std::string& name, int32_t score) override;
-  void GameOver() override;
-  void computerTurnAfterPass() override;
-  // HighScoreWindows
-  bool showViewPrompt(const std::string& nameSpotKind) override;
-  void showHighRollers() override;
   // ProgramControl
   bool quitting() const override { return appState.Quitting; }
   bool optionsOpen() const override { return appState.OptionsOpen; }
@@ -92,8 +77,6 @@ class App final : public GameHooks, public ProgramControl, public HighScoreWindo
 
   // The welcome window, modal; at most one at a time.
   void showWelcome();
-  // The one help viewer of the program, made when the help is first asked for.
-  HelpViewer& helpViewer();
   // The options panel, a child of the main window, made when it first opens.
   OptionsPanel& optionsPanel();
 
@@ -107,9 +90,13 @@ class App final : public GameHooks, public ProgramControl, public HighScoreWindo
   ProgramRandom random;
   std::unique_ptr<GameSettings> settings;
   std::unique_ptr<HighScores> highScores;
+  std::unique_ptr<UpdatePrompts> updates;
+  std::unique_ptr<HelpPages> help;
   std::unique_ptr<FrmMain> frmMain;
+  std::unique_ptr<QtHighScoreWindows> highScoreWindows;
   std::unique_ptr<Game> game;
   std::unique_ptr<ComputerPlayers> players;
+  std::unique_ptr<GameFlow> flow;
 
  private:
   // What waits until the main window is on screen.
@@ -122,7 +109,6 @@ class App final : public GameHooks, public ProgramControl, public HighScoreWindo
   // The default recordings in the temporary folder, written once per run.
   void writeDefaultSoundsOnce();
 
-  std::unique_ptr<HelpViewer> helpViewer_;
   OptionsPanel* optionsPanel_ = nullptr;
   bool welcomeOpen_ = false;
   bool defaultSoundsWritten_ = false;

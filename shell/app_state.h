@@ -1,6 +1,6 @@
 #pragma once
 // The application's own state, apart from the game: whether it is closing,
-// whether the options panel is open, what a window answered, and the folders
+// whether the options panel is open, what the next new game is to be, and the folders
 // and version fixed at start-up. The App owns the one AppState; the rules
 // below the windows see only what their seams pass on (a computer turn asks
 // ProgramControl whether the program is closing or the options are open).
@@ -9,6 +9,20 @@
 
 namespace tp {
 
+// What a game's end or a key asks the next new game to be: a choice of the
+// congratulations window, or Shift+F2's restart with the saved setup; None
+// when nothing is pending. Whoever acts on it sets it back to None.
+enum class DialogAnswer {
+  None,
+  // The congratulations window: the same setup again at once, a different
+  // setup in the dialog, or the end of the program.
+  SameGame,
+  DifferentGame,
+  Quit,
+  // Shift+F2: a new game with the saved setup at once, without asking.
+  RestartGame,
+};
+
 struct AppState {
   // The main window is closing: no computer action may follow.
   bool Quitting = false;
@@ -16,8 +30,8 @@ struct AppState {
   bool OptionsOpen = false;
   // The main window has not been activated yet (the welcome window shows then).
   bool FirstActivate = true;
-  // What a window tells the code that opened it ("SameGame", "Yes" ...); empty when nothing is pending.
-  std::string DialogAnswer;
+  // The next new game's mode (above).
+  tp::DialogAnswer DialogAnswer = tp::DialogAnswer::None;
 
   // Paths and version, fixed at start-up.
   std::string AppVersionText;

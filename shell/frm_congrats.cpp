@@ -7,10 +7,9 @@
 
 #include "assets/art.h"
 #include "diagnostics/trap.h"
+#include "game/services.h"
 #include "game/sound_names.h"
-#include "shell/app.h"
-#include "shell/dialog_answer.h"
-#include "shell/frm_main.h"
+#include "platform/pacer.h"
 #include "shell/pip_button.h"
 #include "shell/qt_text.h"
 #include "shell/theme.h"
@@ -25,7 +24,13 @@ constexpr int kWidthTwips = 5895;
 constexpr int kHeightTwips = 7695;
 }  // namespace
 
-FrmCongrats::FrmCongrats(App& app) : QDialog(app.frmMain.get()), app_(app), picture_(artPixmap("congrats")) {
+FrmCongrats::FrmCongrats(QWidget& mainWindow, std::string winnerName, Pacer& pacer, SoundEffects& sounds)
+    : QDialog(&mainWindow),
+      mainWindow_(mainWindow),
+      winnerName_(std::move(winnerName)),
+      pacer_(pacer),
+      sounds_(sounds),
+      picture_(artPixmap("congrats")) {
   setWindowTitle(tr("Congratulations !!!"));
   // No close box: one of the three buttons ends it.
   setDialogLook(*this, CloseBox::Hidden);
@@ -51,6 +56,10 @@ FrmCongrats::FrmCongrats(App& app) : QDialog(app.frmMain.get()), app_(app), pict
     button->setGeometry(twRect(x, 6780, buttonWidth, 600));
     x += buttonWidth + gap;
   }
+  lblWinner->setObjectName("lblWinner");
+  cmdSameGame->setObjectName("cmdSameGame");
+  cmdDifferentGame->setObjectName("cmdDifferentGame");
+  cmdQuit->setObjectName("cmdQuit");
   connect(cmdSameGame, &QAbstractButton::clicked, this, [this] { cmdSameGame_Click(); });
   connect(cmdDifferentGame, &QAbstractButton::clicked, this, [this] { cmdDifferentGame_Click(); });
   connect(cmdQuit, &QAbstractButton::clicked, this, [this] { cmdQuit_Click(); });
@@ -65,16 +74,15 @@ void FrmCongrats::paintEvent(QPaintEvent*) {
 
 void FrmCongrats::Form_Load() {
   trapped("frmCongrats.Form_Load", [&] {
-    setWindowIcon(app_.frmMain->windowIcon());
+    setWindowIcon(mainWindow_.windowIcon());
     cmdSameGame->setBackColour(colour::kCongratsPlayButtons);
     cmdDifferentGame->setBackColour(colour::kCongratsPlayButtons);
     cmdQuit->setBackColour(colour::kCongratsQuitButton);
-    const GameState& s = app_.state;
-    setWindowTitle(tr("Congratulations %1 !!!").arg(qs(s.Players[s.WinnerIndex].PlayerName)));
+    setWindowTitle(tr("Congratulations %1 !!!").arg(qs(winnerName_)));
     AdjustButtonColours(this);
     // Placed now, so showing it never runs the dialog's own placement, which
     // positions the frame and would leave it a title bar's height too high.
-    setGeometry(app_.frmMain->geometry());
+    setGeometry(mainWindow_.geometry());
   });
 }
 
@@ -82,7 +90,7 @@ void FrmCongrats::showEvent(QShowEvent* event) {
   // Cover the main window exactly: the same inner area, so the same frame over
   // the main window's frame whatever the window manager draws. Set again before
   // the window maps (the main window may have moved since it loaded).
-  setGeometry(app_.frmMain->geometry());
+  setGeometry(mainWindow_.geometry());
   QDialog::showEvent(event);
   QTimer::singleShot(0, this, [this] {
     if (isVisible()) Form_Activate();
@@ -93,34 +101,39 @@ void FrmCongrats::Form_Activate() {
   trapped("frmCongrats.Form_Activate", [&] {
     // It covers the main window already (showEvent).
     QWidget::repaint();
-    const GameState& s = app_.state;
-    lblWinner->setText(QString::fromStdString("* " + s.Players[s.WinnerIndex].PlayerName + " *"));
-    app_.pacer.pause(500);
-    app_.sounds->playEvent(sound::GameOver);
+    lblWinner->setText(QString::fromStdString("* " + winnerName_ + " *"));
+    pacer_.pause(500);
+    sounds_.playEvent(sound::GameOver);
   });
 }
 
 void FrmCongrats::cmdSameGame_Click() {
   trapped("frmCongrats.cmdSameGame_Click", [&] {
     QApplication::beep();
-    app_.appState.DialogAnswer = answer::SameGame;
-    accept();
+    answer(Answer::SameGame);
   });
 }
 
 void FrmCongrats::cmdDifferentGame_Click() {
   trapped("frmCongrats.cmdDifferentGame_Click", [&] {
     QApplication::beep();
-    app_.appState.DialogAnswer = answer::DifferentGame;
-    accept();
+    answer(Answer::DifferentGame);
   });
 }
 
 void FrmCongrats::cmdQuit_Click() {
-  trapped("frmCongrats.cmdQuit_Click", [&] {
-    app_.appState.DialogAnswer = answer::Quit;
-    accept();
-  });
+  trapped("frmCongrats.cmdQuit_Click", [&] { answer(Answer::Quit); });
+}
+
+void FrmCongrats::answer(Answer chosen) {
+  answer_ = chosen;
+  accept();
+}
+
+std::optional<FrmCongrats::Answer> FrmCongrats::ask() {
+  answer_.reset();
+  exec();
+  return answer_;
 }
 
 }  // namespace tp

@@ -3,18 +3,26 @@
 // winner's name, and the choice of the same game, a different game or quitting.
 
 #include <QDialog>
+#include <QPixmap>
+#include <optional>
+#include <string>
 
 class QLabel;
 
 namespace tp {
 
-class App;
+class Pacer;
 class PipButton;
+class SoundEffects;
 
 class FrmCongrats : public QDialog {
   Q_OBJECT
  public:
-  explicit FrmCongrats(App& app);
+  // What the player chose.
+  enum class Answer { SameGame, DifferentGame, Quit };
+
+  // Over `mainWindow`, which it covers exactly, for the winner `winnerName`.
+  FrmCongrats(QWidget& mainWindow, std::string winnerName, Pacer& pacer, SoundEffects& sounds);
 
   void Form_Load();
   void Form_Activate();
@@ -22,10 +30,9 @@ class FrmCongrats : public QDialog {
   void cmdDifferentGame_Click();
   void cmdQuit_Click();
 
-  QLabel* lblWinner = nullptr;
-  PipButton* cmdSameGame = nullptr;
-  PipButton* cmdDifferentGame = nullptr;
-  PipButton* cmdQuit = nullptr;
+  // Shows the window modally until one of its buttons is pressed; nothing
+  // when it was closed some other way.
+  std::optional<Answer> ask();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -35,8 +42,19 @@ class FrmCongrats : public QDialog {
   void reject() override {}
 
  private:
-  App& app_;
+  void answer(Answer chosen);
+
+  QWidget& mainWindow_;
+  std::string winnerName_;
+  Pacer& pacer_;
+  SoundEffects& sounds_;
   QPixmap picture_;
+  std::optional<Answer> answer_;
+
+  QLabel* lblWinner = nullptr;
+  PipButton* cmdSameGame = nullptr;
+  PipButton* cmdDifferentGame = nullptr;
+  PipButton* cmdQuit = nullptr;
 };
 
 }  // namespace tp

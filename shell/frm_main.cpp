@@ -22,8 +22,8 @@
 #include "shell/coach_panel.h"
 #include "shell/dice_tray.h"
 #include "shell/die_view.h"
-#include "shell/frm_new_game.h"
 #include "shell/game_area.h"
+#include "shell/game_flow.h"
 #include "shell/pip_button.h"
 #include "shell/qt_colour.h"
 #include "shell/screen_fit.h"
@@ -250,7 +250,7 @@ void FrmMain::connectControls() {
   // The person's game input goes through one door, which drops what arrives while a move runs.
   connect(cmdRoll, &QAbstractButton::clicked, this, [this] { personInput().roll(); });
   connect(cmdPassDice, &QAbstractButton::clicked, this, [this] { personInput().pass(); });
-  connect(ARCmdNewGame, &QAbstractButton::clicked, this, [this] { ARCmdNewGame_Click(); });
+  connect(ARCmdNewGame, &QAbstractButton::clicked, this, [this] { app_.flow->ARCmdNewGame_Click(); });
   connect(cmdHighRollers, &QAbstractButton::clicked, this, [this] { cmdHighRollers_Click(); });
   connect(cmdExit, &QAbstractButton::clicked, this, [this] { cmdExit_Click(); });
   connect(cmdOptions, &QAbstractButton::clicked, this, [this] {
@@ -263,7 +263,7 @@ void FrmMain::connectControls() {
   });
   connect(lblMnuGame, &ClickableLabel::clicked, this, [this] { lblMnuGame_Click(); });
   connect(lblMnuHelp, &ClickableLabel::clicked, this, [this] { lblMnuHelp_Click(); });
-  connect(mnuNewGame, &QAction::triggered, this, [this] { mnuNewGame_Click(); });
+  connect(mnuNewGame, &QAction::triggered, this, [this] { app_.flow->mnuNewGame_Click(); });
   connect(mnuExit, &QAction::triggered, this, [this] { mnuExit_Click(); });
   connect(mnuCoach, &QAction::triggered, this, [this] { mnuCoach_Click(); });
   connect(mnuCheckUpdates, &QAction::triggered, this, [this] { mnuCheckUpdates_Click(); });
@@ -363,8 +363,6 @@ void FrmMain::ResetForeColors(std::optional<QColor> DefaultColor) {
     setTextColour(lblMnuHelp, colour::kYellow);
   });
 }
-
-void FrmMain::unloadNewGameDialog() { frmNewGame_.reset(); }
 
 void FrmMain::keepOnScreen() {
   const QRect frame = frameOnScreen(*this);

@@ -15,6 +15,7 @@
 
 #include "game/board.h"
 #include "game/person_input.h"
+#include "shell/board_look.h"
 #include "shell/clickable_label.h"
 #include "shell/dice_clip.h"
 #include "shell/options/options_host.h"
@@ -33,7 +34,7 @@ class GameArea;
 class PipButton;
 class FrmNewGame;
 
-class FrmMain : public QWidget, public Board, public OptionsHost {
+class FrmMain : public QWidget, public Board, public BoardLook, public OptionsHost {
   Q_OBJECT
  public:
   explicit FrmMain(App& app);
@@ -84,11 +85,9 @@ class FrmMain : public QWidget, public Board, public OptionsHost {
   void Form_KeyUp(int KeyCode, int Shift);
   void lblMnuGame_Click();
   void lblMnuHelp_Click();
-  void ARCmdNewGame_Click();
   void cmdHighRollers_Click();
   void cmdExit_Click();
   void mnuExit_Click();
-  void mnuNewGame_Click();
   // Shows or hides the coach (Game menu, H key) and remembers the choice.
   void mnuCoach_Click();
   // The coach panel widens the window on the right while it is shown.
@@ -99,15 +98,14 @@ class FrmMain : public QWidget, public Board, public OptionsHost {
   void mnuGoHelp_Click();
   void mnuShowWelcome_Click();
   void mnuAbout_Click();
-  void GameOver();
   // Recolours the game area's texts (DefaultColor omitted: they keep their colour).
   void ResetForeColors(std::optional<QColor> DefaultColor = std::nullopt) override;
-  // Puts the board into its no-game look (a game abandoned for a new one).
-  void showNoGame();
-  // Puts the board into the look of a game about to start: Roll and Pass
-  // instead of "New Game", the trays open, no dice, no markers, no last-round
-  // caption, the status line in its place.
-  void showGameLook();
+  // BoardLook
+  void showNoGame() override;
+  void showGameLook() override;
+  void showGameOver() override;
+  void showNewGameButton() override;
+  void takeKeyboard() override;
   // Puts the status line back where it stands outside the last round.
   void resetStatusLine();
   // Keeps the window inside its screen, with room on its right for the
@@ -126,10 +124,6 @@ class FrmMain : public QWidget, public Board, public OptionsHost {
 
   // The dice set's faces, cut from its picture.
   DiceClip DiceClip_;
-
-  // The new-game dialog, once loaded (it stays loaded after Play).
-  FrmNewGame* newGameDialog() const { return frmNewGame_.get(); }
-  void unloadNewGameDialog();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -159,7 +153,6 @@ class FrmMain : public QWidget, public Board, public OptionsHost {
   // art is read after the first paint, or when one is first shown.
   void ensureBoardArt();
   void popUpMenu(QMenu* menu, QLabel* label);
-  void showNewGameDialog();
   // The door of the person's keys and clicks into the rules.
   PersonInput personInput() const;
 
@@ -200,7 +193,6 @@ class FrmMain : public QWidget, public Board, public OptionsHost {
   CoachPanel* coachPanel = nullptr;
 
   App& app_;
-  std::unique_ptr<FrmNewGame> frmNewGame_;
   int statusTopTwips_ = 4620;
   // The status line's type size; a line too wide for it (a long translation) is set smaller.
   static constexpr qreal kStatusPoints = 15.75;

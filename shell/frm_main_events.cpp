@@ -12,15 +12,16 @@
 #include "platform/pipcore_binding.h"
 #include "shell/app.h"
 #include "shell/clickable_label.h"
-#include "shell/dialog_answer.h"
 #include "shell/dice_tray.h"
 #include "shell/die_view.h"
 #include "shell/frm_main.h"
-#include "shell/frm_new_game.h"
+#include "shell/game_flow.h"
 #include "shell/help_topics.h"
 #include "shell/help_viewer.h"
 #include "shell/key_codes.h"
 #include "shell/pip_button.h"
+#include "shell/scores/high_score_windows.h"
+#include "shell/update_prompts.h"
 
 namespace tp {
 
@@ -61,11 +62,6 @@ quint32 keyIdentity(const QKeyEvent& event) {
   return place != 0 ? place : static_cast<quint32>(event.key());
 }
 
-// Asked before a game in progress is given up (closing the window, or a new game).
-bool quitGameConfirmed(Prompts& prompts) {
-  return prompts.messageBox(FrmMain::tr("Are you sure you want to quit the current game?").toStdString(),
-                            MsgButtons::YesNo, MsgIcon::Question, FrmMain::tr("Quit?").toStdString()) == MsgResult::Yes;
-}
 }  // namespace
 
 void FrmMain::keyPressEvent(QKeyEvent* event) {
@@ -102,8 +98,10 @@ void FrmMain::Form_KeyUp(int KeyCode, int Shift) {
         } else if (KeyCode == vk::F2) {
           // While the options panel is open its own controls are the only actions.
           if (app_.appState.OptionsOpen) return;
-          if (Shift == shift::Shift) app_.appState.DialogAnswer = answer::RestartGame;
-          mnuNewGame_Click();
+          if (Shift == shift::Shift)
+            app_.flow->restartWithSavedSetup();
+          else
+            app_.flow->mnuNewGame_Click();
         } else if (KeyCode >= vk::Key1 && KeyCode <= vk::Key6) {
           personInput().digit(KeyCode - vk::Key0);
         } else if (KeyCode >= vk::Numpad1 && KeyCode <= vk::Numpad6) {
@@ -149,17 +147,15 @@ void FrmMain::mnuExit_Click() {
 }
 
 void FrmMain::mnuCheckUpdates_Click() {
-  trapped("frmMain.mnuCheckUpdates_Click", [&] { app_.CheckForUpgrade(); });
+  trapped("frmMain.mnuCheckUpdates_Click", [&] { app_.updates->CheckForUpgrade(); });
 }
 
 void FrmMain::mnuHowToPlay_Click() {
-  trapped("frmMain.mnuHowToPlay_Click",
-          [&] { app_.helpViewer().HtmlHelp(this, app_.appState.HelpFilePath, help::PlayingFarkle); });
+  trapped("frmMain.mnuHowToPlay_Click", [&] { app_.help->HtmlHelp(this, help::PlayingFarkle); });
 }
 
 void FrmMain::mnuGoHelp_Click() {
-  trapped("frmMain.mnuGoHelp_Click",
-          [&] { app_.helpViewer().HtmlHelp(this, app_.appState.HelpFilePath, help::Overview); });
+  trapped("frmMain.mnuGoHelp_Click", [&] { app_.help->HtmlHelp(this, help::Overview); });
 }
 
 void FrmMain::mnuShowWelcome_Click() {
@@ -175,7 +171,7 @@ void FrmMain::mnuAbout_Click() {
 }
 
 void FrmMain::cmdHighRollers_Click() {
-  trapped("frmMain.cmdHighRollers_Click", [&] { app_.showHighRollers(); });
+  trapped("frmMain.cmdHighRollers_Click", [&] { app_.highScoreWindows->showHighRollers(); });
 }
 
 void FrmMain::closeEvent(QCloseEvent* event) {
@@ -190,13 +186,9 @@ bool FrmMain::Form_Unload() {
   trapped(
       "frmMain.Form_Unload(Cancel)",
       [&] {
-        GameState& s = app_.state;
-        if (s.gameInProgress()) {
-          beep();
-          if (!quitGameConfirmed(app_.prompts)) {
-            Cancel = true;
-            return;
-          }
+        if (!app_.flow->quitGameConfirmed()) {
+          Cancel = true;
+          return;
         }
         app_.appState.Quitting = true;
         app_.Outtahere();
@@ -209,7 +201,7 @@ void FrmMain::showNoGame() {
   cmdRoll->hide();
   cmdPassDice->hide();
   // Hidden is not disabled: the P key would still pass in the abandoned game.
-  // (Roll is disabled by the dialog's Cancel, or set by its Play.)
+  // (Roll is disabled when the dialog is cancelled, or set by its Play.)
   cmdPassDice->setEnabled(false);
   ARCmdNewGame->show();
   lblStatus->setText("");
@@ -241,50 +233,22 @@ void FrmMain::showGameLook() {
   resetStatusLine();
 }
 
-void FrmMain::mnuNewGame_Click() {
-  trapped("frmMain.mnuNewGame_Click", [&] {
-    GameState& s = app_.state;
-    app_.pacer.pumpEvents();
-    if (s.gameInProgress()) {
-      beep();
-      if (app_.appState.DialogAnswer != answer::RestartGame) {
-        if (!quitGameConfirmed(app_.prompts)) return;
-      }
-      showNoGame();
-      // A computer turn suspended in a pause ends at its next check, as after
-      // Play: after a Cancel it must not play on behind the "New Game" button.
-      s.ComputerTurnDone = true;
-    }
-    showNewGameDialog();
-  });
+void FrmMain::showGameOver() {
+  lblPlayer->setText(" ");
+  lblLastRoll->hide();
+  resetStatusLine();
+  takeKeyboard();
 }
 
-void FrmMain::ARCmdNewGame_Click() {
-  trapped("frmMain.ARCmdNewGame_Click", [&] {
-    app_.pacer.pumpEvents();
-    app_.scorepad.close();
-    showNewGameDialog();
-  });
+void FrmMain::showNewGameButton() {
+  ARCmdNewGame->show();
+  cmdRoll->hide();
+  cmdPassDice->hide();
 }
 
-// Shows the new-game dialog modally, or plays at once for a restart ("Same
-// Game", Shift+F2) without showing it. A computer player who moves first
-// starts once the dialog has gone, so the dialog is never shown again from
-// inside its own Play.
-void FrmMain::showNewGameDialog() {
-  const std::string& mode = app_.appState.DialogAnswer;
-  const bool atOnce = mode == answer::SameGame || mode == answer::RestartGame;
-  // Taken before a dialog loads afresh: its player count is the game's.
-  std::optional<GameSetup> again;
-  if (mode == answer::SameGame) again = setupOf(app_.state);
-  if (!frmNewGame_) {
-    frmNewGame_ = std::make_unique<FrmNewGame>(app_);
-    frmNewGame_->Form_Load();
-  }
-  if (!atOnce || !frmNewGame_->playAtOnce(again)) frmNewGame_->exec();
-  const bool computerMovesFirst = frmNewGame_->takeComputerStart();
-  if (frmNewGame_->unloaded()) frmNewGame_.reset();
-  if (computerMovesFirst) app_.players->afterPlay();
+void FrmMain::takeKeyboard() {
+  activateWindow();
+  setFocus();
 }
 
 }  // namespace tp

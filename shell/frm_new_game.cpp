@@ -13,16 +13,12 @@
 #include <vector>
 
 #include "diagnostics/trap.h"
-#include "game/new_game.h"
-#include "game/status_texts.h"
+#include "platform/pacer.h"
+#include "platform/prompts.h"
 #include "players/style_names.h"
+#include "settings/game_settings.h"
 #include "settings/saved_setup.h"
-#include "settings/setting_keys.h"
-#include "shell/app.h"
-#include "shell/dialog_answer.h"
-#include "shell/dice_tray.h"
 #include "shell/frame_box.h"
-#include "shell/frm_main.h"
 #include "shell/keyboard_focus.h"
 #include "shell/pip_button.h"
 #include "shell/qt_prompts.h"
@@ -46,13 +42,20 @@ constexpr const char* kCountCaptions[8] = {
     QT_TRANSLATE_NOOP("tp::FrmNewGame", "Seven"), QT_TRANSLATE_NOOP("tp::FrmNewGame", "Eight")};
 }  // namespace
 
-FrmNewGame::FrmNewGame(App& app) : QDialog(app.frmMain.get()), app_(app) {
+FrmNewGame::FrmNewGame(QWidget& mainWindow, GameState& state, GameSettings& settings, Prompts& prompts, Pacer& pacer)
+    : QDialog(&mainWindow),
+      mainWindow_(mainWindow),
+      state_(state),
+      settings_(settings),
+      prompts_(prompts),
+      pacer_(pacer) {
   setWindowTitle(tr(" Start New Game - Tumblepip"));
   setDialogLook(*this);
   fillWithWindowBlue(*this);
   // Laid out in pixels, so its type keeps its design size.
   setFont(verdanaAtDesignSize(8.25));
   buildControls();
+  nameControls();
 }
 
 FrmNewGame::~FrmNewGame() = default;
@@ -146,6 +149,22 @@ void FrmNewGame::buildControls() {
   connect(cmdSetDefault, &QAbstractButton::clicked, this, [this] { cmdSetDefault_Click(); });
 }
 
+void FrmNewGame::nameControls() {
+  for (size_t i = 0; i < 8; ++i) {
+    optNumPlayers[i]->setObjectName(QString("optNumPlayers%1").arg(i));
+    TxtPlayerName[i]->setObjectName(QString("TxtPlayerName%1").arg(i));
+    chkComputer[i]->setObjectName(QString("chkComputer%1").arg(i));
+    cboStyle[i]->setObjectName(QString("cboStyle%1").arg(i));
+  }
+  for (size_t i = 0; i < 2; ++i) {
+    optPlayTo[i]->setObjectName(QString("optPlayTo%1").arg(i));
+    optBreakIn[i]->setObjectName(QString("optBreakIn%1").arg(i));
+  }
+  cmdPlay->setObjectName("cmdPlay");
+  cmdCancel->setObjectName("cmdCancel");
+  cmdSetDefault->setObjectName("cmdSetDefault");
+}
+
 // Height by the rows shown: 3435 twips up to two players, a row more for each further player.
 void FrmNewGame::layOutForRows(int k) {
   const int twips = (k <= 1 ? 3435 : 3435 + 360 * (k - 1)) + 60;
@@ -159,8 +178,8 @@ void FrmNewGame::layOutForRows(int k) {
 
 void FrmNewGame::Form_Load() {
   trapped("frmNewGame.Form_Load", [&] {
-    setWindowIcon(app_.frmMain->windowIcon());
-    app_.state.NumPlayers = 1;
+    setWindowIcon(mainWindow_.windowIcon());
+    state_.NumPlayers = 1;
     for (QLineEdit* name : TxtPlayerName) name->clear();
     optNumPlayers[0]->setChecked(true);
     optNumPlayers_Click(0);
@@ -182,12 +201,12 @@ void FrmNewGame::showEvent(QShowEvent* event) {
   // window maps so the window manager puts it there at once. Frame positions,
   // or a move after mapping, shift it by the frame's height every other time.
   QRect place = geometry();
-  place.moveTop(app_.frmMain->geometry().top() + tw(1550));
+  place.moveTop(mainWindow_.geometry().top() + tw(1550));
   // Inside the screen, frame and all (at twice the scale its 600 pixels nearly fill a 1280 screen).
   const QRect frame = frameOnScreen(*this);
   const QMargins margins(geometry().left() - frame.left(), geometry().top() - frame.top(),
                          frame.right() - geometry().right(), frame.bottom() - geometry().bottom());
-  place.moveTopLeft(placeInside(place.marginsAdded(margins), screenArea(*app_.frmMain)) +
+  place.moveTopLeft(placeInside(place.marginsAdded(margins), screenArea(mainWindow_)) +
                     QPoint(margins.left(), margins.top()));
   setGeometry(place);
   QDialog::showEvent(event);
@@ -199,7 +218,7 @@ void FrmNewGame::showEvent(QShowEvent* event) {
 
 void FrmNewGame::Form_Activate() {
   trapped("frmNewGame.Form_Activate", [&] {
-    const GameState& s = app_.state;
+    const GameState& s = state_;
     // Placed 1550 twips below the main window's top as it showed (showEvent).
     QWidget::repaint();
     if (keepContents_) {
@@ -213,21 +232,18 @@ void FrmNewGame::Form_Activate() {
   });
 }
 
-GameSetup setupOf(const GameState& s) {
-  return {{s.Players.begin(), s.Players.begin() + s.NumPlayers}, s.PlayToScore, s.BreakInScore};
-}
+FrmNewGame::Answer FrmNewGame::ask() { return exec() == QDialog::Accepted ? Answer::Play : Answer::Cancel; }
 
-bool FrmNewGame::playAtOnce(const std::optional<GameSetup>& again) {
+FrmNewGame::Answer FrmNewGame::playAtOnce(const std::optional<GameSetup>& again) {
   return trapped("frmNewGame.Form_Activate", [&] {
-    app_.appState.DialogAnswer.clear();
     if (again)
       showSetup(*again);
     else
       loadSavedSetup();
     cmdPlay->setFocus();
-    const bool started = play();
-    keepContents_ = !started;
-    return started;
+    const bool confirmed = confirmPlay();
+    keepContents_ = !confirmed;
+    return confirmed ? Answer::Play : Answer::Cancel;
   });
 }
 
@@ -248,8 +264,8 @@ void FrmNewGame::showSetup(const GameSetup& setup) {
 }
 
 void FrmNewGame::loadSavedSetup() {
-  GameState& s = app_.state;
-  const SavedSetup saved = app_.settings->ReadSavedSetup(std::size(kStyleNames));
+  GameState& s = state_;
+  const SavedSetup saved = settings_.ReadSavedSetup(std::size(kStyleNames));
   s.PlayToScore = saved.playTo;
   s.BreakInScore = saved.breakIn;
   optPlayTo[s.PlayToScore == 10000 ? 1 : 0]->setChecked(true);
@@ -268,7 +284,7 @@ void FrmNewGame::optNumPlayers_Click(int index) {
       "frmNewGame.optNumPlayers_Click(index)",
       [&] {
         const int k = index;
-        app_.state.NumPlayers = static_cast<uint8_t>(k + 1);
+        state_.NumPlayers = static_cast<uint8_t>(k + 1);
         for (int i = 0; i < 8; ++i) {
           const auto row = static_cast<size_t>(i);
           QLineEdit* name = TxtPlayerName[row];
@@ -349,68 +365,41 @@ int FrmNewGame::selectedPlayerCount() const {
   return 1;
 }
 
-void FrmNewGame::cmdPlay_Click() { play(); }
+void FrmNewGame::cmdPlay_Click() {
+  if (confirmPlay()) accept();
+}
 
-bool FrmNewGame::play() {
+bool FrmNewGame::confirmPlay() {
   return trapped("frmNewGame.cmdPlay_Click", [&] {
-    GameState& s = app_.state;
-    FrmMain& main = *app_.frmMain;
+    GameState& s = state_;
     if (s.NumPlayers == 1) s.NumPlayers = 2;
     bool allComputer = true;
     for (int i = 0; i < s.NumPlayers; ++i)
       allComputer = allComputer && chkComputer[static_cast<size_t>(i)]->isChecked();
-    if (allComputer && app_.prompts.messageBox(
-                           tr("All players are set to Computer control, is this really what you want?").toStdString(),
-                           MsgButtons::YesNo, MsgIcon::None) == MsgResult::No) {
-      return false;
-    }
-    std::vector<PlayerRow> players;
-    for (int i = 0; i < s.NumPlayers; ++i) {
-      const auto row = static_cast<size_t>(i);
-      const int style = cboStyle[row]->currentIndex();
-      players.push_back({TxtPlayerName[row]->text().toStdString(), chkComputer[row]->isChecked(),
-                         style >= 0 ? static_cast<uint8_t>(style + 1) : s.Players[row].PlayerStyle, 0});
-    }
-    startGame(s, players, optPlayTo[0]->isChecked() ? 5000 : 10000, optBreakIn[0]->isChecked() ? 500 : 1000);
-    app_.highScores->newGame();
-    app_.scorepad.setGameInfo(s.NumPlayers, s.PlayToScore, s.BreakInScore);
-    app_.scorepad.setActivePlayer(0);
-    for (int i = 0; i < s.NumPlayers; ++i) app_.scorepad.setPlayerScore(i, 0);
-
-    main.showGameLook();
-    main.setPlayerName(s.Players[0].PlayerName);
-    app_.game->sts(texts::kRollTheDice);
-    // A computer player moving first never finds the Roll button enabled.
-    main.setRollEnabled(!s.Players[0].PlayerIsComputer);
-    main.setTurnScore(0);
-    main.setPassEnabled(false);
-    hide();
-    QWidget::repaint();
-    for (int i = 0; i < s.NumPlayers; ++i) {
-      const PlayerRow& player = s.Players[static_cast<size_t>(i)];
-      app_.scorepad.setPlayer(i, player.PlayerName, player.PlayerIsComputer ? 0 : -1);
-    }
-    app_.scorepad.show();
-    app_.pacer.pumpEvents();
-    main.activateWindow();
-    main.setFocus();
-    computerStart_ = s.Players[0].PlayerIsComputer;
-    return true;
+    return !allComputer ||
+           prompts_.messageBox(
+               tr("All players are set to Computer control, is this really what you want?").toStdString(),
+               MsgButtons::YesNo, MsgIcon::None) != MsgResult::No;
   });
 }
 
-bool FrmNewGame::takeComputerStart() {
-  const bool start = computerStart_;
-  computerStart_ = false;
-  return start;
+GameSetup FrmNewGame::setup() const {
+  const GameState& s = state_;
+  GameSetup setup;
+  for (int i = 0; i < s.NumPlayers; ++i) {
+    const auto row = static_cast<size_t>(i);
+    const int style = cboStyle[row]->currentIndex();
+    // A style list that shows no entry leaves the row's style as it was.
+    setup.players.push_back({TxtPlayerName[row]->text().toStdString(), chkComputer[row]->isChecked(),
+                             style >= 0 ? static_cast<uint8_t>(style + 1) : s.Players[row].PlayerStyle, 0});
+  }
+  setup.playTo = optPlayTo[0]->isChecked() ? 5000 : 10000;
+  setup.breakIn = optBreakIn[0]->isChecked() ? 500 : 1000;
+  return setup;
 }
 
 void FrmNewGame::cmdCancel_Click() {
-  trapped("frmNewGame.cmdCancel_Click", [&] {
-    app_.frmMain->setRollEnabled(false);
-    unloaded_ = true;
-    QDialog::reject();
-  });
+  trapped("frmNewGame.cmdCancel_Click", [&] { QDialog::reject(); });
 }
 
 // The close box and Escape leave the dialog as Cancel does.
@@ -428,14 +417,14 @@ void FrmNewGame::cmdSetDefault_Click() {
     }
     setup.playTo = optPlayTo[0]->isChecked() ? 5000 : 10000;
     setup.breakIn = optBreakIn[0]->isChecked() ? 500 : 1000;
-    app_.settings->WriteSavedSetup(setup);
+    settings_.WriteSavedSetup(setup);
 
     const QString caption = cmdSetDefault->text();
     cmdSetDefault->setText(tr("Saving..."));
-    app_.pacer.pause(400);
+    pacer_.pause(400);
     cmdSetDefault->setText(tr("Done..."));
     QApplication::beep();
-    app_.pacer.pause(400);
+    pacer_.pause(400);
     cmdSetDefault->setText(caption);
   });
 }

@@ -1,21 +1,22 @@
 #pragma once
 // The new-game dialog: how many players, their names, which seats the
 // computer plays and in which style, the target and the break-in score. It
-// saves the setup as the default and fills itself from it; "Play !!!" turns
-// it into a new game. Shown, it fills itself from the saved setup and waits
-// for the user. The two restarts that play at once, "SameGame" (the game that
-// just ended again) and "RestartGame" (Shift+F2: the saved setup), go through
-// playAtOnce instead, which never shows the dialog: a window shown and hidden
-// again at once would be given the keyboard by the window manager after it
-// was hidden, and keep it from the board.
+// saves the setup as the default and fills itself from it. Shown, it waits for
+// "Play !!!" or "Cancel" and answers which; the flow of a game (game_flow.h)
+// then plays the setup it holds. The two restarts, "Same Game" (the game that
+// just ended again) and Shift+F2 (the saved setup), go through playAtOnce,
+// which never shows the dialog.
+//
+// Its option buttons set the game state's NumPlayers at once, and its loading
+// of the saved setup the state's target and break-in, whether or not a game
+// is then started.
 
 #include <QDialog>
 #include <array>
 #include <optional>
 #include <string>
-#include <vector>
 
-#include "game/game_state.h"
+#include "shell/game_setup.h"
 
 class QCheckBox;
 class QComboBox;
@@ -25,23 +26,19 @@ class QRadioButton;
 
 namespace tp {
 
-class App;
 class FrameBox;
+class GameSettings;
+class Pacer;
 class PipButton;
-
-// What a game was set up with: the players in seating order, the target and the break-in.
-struct GameSetup {
-  std::vector<PlayerRow> players;
-  int32_t playTo = 5000;
-  int32_t breakIn = 500;
-};
-// The setup of the game in `s`.
-GameSetup setupOf(const GameState& s);
+class Prompts;
 
 class FrmNewGame : public QDialog {
   Q_OBJECT
  public:
-  explicit FrmNewGame(App& app);
+  enum class Answer { Play, Cancel };
+
+  // Placed by `mainWindow`; reads and writes the saved setup in `settings`.
+  FrmNewGame(QWidget& mainWindow, GameState& state, GameSettings& settings, Prompts& prompts, Pacer& pacer);
   ~FrmNewGame() override;
 
   void Form_Load();
@@ -53,18 +50,41 @@ class FrmNewGame : public QDialog {
   void cmdCancel_Click();
   void cmdSetDefault_Click();
 
+  // Shows the dialog modally until Play or Cancel (the close box and Escape
+  // are Cancel, which the flow answers by loading the dialog afresh next time).
+  Answer ask();
   // The restarts: fills the dialog with `again` (the game that just ended,
-  // for "Same Game") or else with the saved setup (Shift+F2), and plays it
-  // without showing the dialog; DialogAnswer is cleared. False when Play did
-  // not start the game (the all-computer question answered No): the dialog
-  // must then be shown, and it shows what it holds now.
-  bool playAtOnce(const std::optional<GameSetup>& again);
+  // for "Same Game") or else with the saved setup (Shift+F2), and presses
+  // Play without showing the dialog. Cancel when Play stopped at the
+  // all-computer question: the dialog must then be asked, and it shows what
+  // it holds now.
+  Answer playAtOnce(const std::optional<GameSetup>& again);
 
-  // True once after a Play whose first player is a computer player: its turn
-  // starts when the dialog has gone.
-  bool takeComputerStart();
-  // True after Cancel: the next showing loads the dialog afresh.
-  bool unloaded() const { return unloaded_; }
+  // What Play starts: rows 0 to NumPlayers - 1 as the dialog shows them.
+  GameSetup setup() const;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void reject() override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void buildControls();
+  void nameControls();
+  void layOutForRows(int rows);
+  int selectedPlayerCount() const;
+  void loadSavedSetup();
+  void showSetup(const GameSetup& setup);
+  // Play's questions; false when the all-computer question was answered No.
+  bool confirmPlay();
+
+  QWidget& mainWindow_;
+  GameState& state_;
+  GameSettings& settings_;
+  Prompts& prompts_;
+  Pacer& pacer_;
+  // The next showing keeps the contents instead of loading the saved setup.
+  bool keepContents_ = false;
 
   std::array<QRadioButton*, 8> optNumPlayers{};
   std::array<QRadioButton*, 2> optPlayTo{};
@@ -75,32 +95,12 @@ class FrmNewGame : public QDialog {
   PipButton* cmdPlay = nullptr;
   PipButton* cmdCancel = nullptr;
   PipButton* cmdSetDefault = nullptr;
-
- protected:
-  void showEvent(QShowEvent* event) override;
-  void reject() override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
- private:
-  void buildControls();
-  void layOutForRows(int rows);
-  int selectedPlayerCount() const;
-  void loadSavedSetup();
-  void showSetup(const GameSetup& setup);
-  // Play; false when it stopped at the all-computer question.
-  bool play();
-
-  App& app_;
   FrameBox* fraPlayers_ = nullptr;
   FrameBox* fraPlayTo_ = nullptr;
   FrameBox* fraBreakIn_ = nullptr;
   QLabel* lblName_ = nullptr;
   QLabel* lblComputer_ = nullptr;
   QLabel* lblStyle_ = nullptr;
-  bool computerStart_ = false;
-  bool unloaded_ = false;
-  // The next showing keeps the contents instead of loading the saved setup.
-  bool keepContents_ = false;
 };
 
 }  // namespace tp

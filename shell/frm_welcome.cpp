@@ -7,13 +7,14 @@
 
 #include "diagnostics/trap.h"
 #include "pipcore/maker_hosts.h"
-#include "shell/app.h"
-#include "shell/frm_main.h"
+#include "platform/prompts.h"
+#include "settings/game_settings.h"
 #include "shell/help_topics.h"
 #include "shell/help_viewer.h"
 #include "shell/pip_button.h"
 #include "shell/theme.h"
 #include "shell/twips.h"
+#include "shell/update_prompts.h"
 #include "shell/window_look.h"
 
 namespace tp {
@@ -26,7 +27,9 @@ constexpr int kButtonTops[4] = {840, 1380, 1920, 2460};
 
 }  // namespace
 
-FrmWelcome::FrmWelcome(App& app) : QDialog(app.frmMain.get()), app_(app) {
+FrmWelcome::FrmWelcome(QWidget& mainWindow, GameSettings& settings, HelpPages& help, Prompts& prompts,
+                       UpdatePrompts& web)
+    : QDialog(&mainWindow), mainWindow_(mainWindow), settings_(settings), help_(help), prompts_(prompts), web_(web) {
   setWindowTitle(tr("How to Farkle"));
   setDialogLook(*this);
   // Modal to the game's window only, so that the help it opens can be read and scrolled.
@@ -55,6 +58,10 @@ FrmWelcome::FrmWelcome(App& app) : QDialog(app.frmMain.get()), app_(app) {
   lblShowWelcome->setCursor(Qt::PointingHandCursor);
   for (QLabel* label : {Label2, static_cast<QLabel*>(lblShowWelcome)}) setTextColour(label, colour::kYellow);
 
+  const std::pair<QObject*, const char*> named[] = {
+      {Label2, "Label2"},         {cmdLearn, "cmdLearn"}, {cmdPoints, "cmdPoints"}, {cmdTips, "cmdTips"},
+      {cmdWebSite, "cmdWebSite"}, {cmdExit, "cmdExit"},   {lblCheck, "lblCheck"},   {lblShowWelcome, "lblShowWelcome"}};
+  for (const auto& [control, name] : named) control->setObjectName(name);
   connect(cmdLearn, &QAbstractButton::clicked, this, [this] { cmdLearn_Click(); });
   connect(cmdPoints, &QAbstractButton::clicked, this, [this] { cmdPoints_Click(); });
   connect(cmdTips, &QAbstractButton::clicked, this, [this] { cmdTips_Click(); });
@@ -81,14 +88,14 @@ void FrmWelcome::paintEvent(QPaintEvent*) {
 
 void FrmWelcome::Form_Load() {
   trapped("frmWelcome.Form_Load", [&] {
-    setWindowIcon(app_.frmMain->windowIcon());
+    setWindowIcon(mainWindow_.windowIcon());
     unticked_ = false;
     cmdTips->setBackColour(colour::kWelcomeTipsButton);
     cmdExit->setBackColour(colour::kWelcomeStartButton);
     // Only "1" or nothing at all counts as ticked here; a Boolean written by hand does not.
-    const std::string flag = app_.settings->ShowWelcomeMessage();
+    const std::string flag = settings_.ShowWelcomeMessage();
     setTicked(lblCheck, flag == "1" || flag.empty());
-    const QRect owner = app_.frmMain->geometry();
+    const QRect owner = mainWindow_.geometry();
     move(owner.center() - rect().center());
     AdjustButtonColours(this);
   });
@@ -99,11 +106,11 @@ void FrmWelcome::lblCheck_Click() {
     QApplication::beep();
     if (isTicked(lblCheck)) {
       setTicked(lblCheck, false);
-      app_.settings->setShowWelcomeMessage(false);
+      settings_.setShowWelcomeMessage(false);
       unticked_ = true;
     } else {
       setTicked(lblCheck, true);
-      app_.settings->setShowWelcomeMessage(true);
+      settings_.setShowWelcomeMessage(true);
     }
   });
 }
@@ -112,9 +119,7 @@ void FrmWelcome::lblShowWelcome_Click() {
   trapped("frmWelcome.lblShowWelcome_Click", [&] { lblCheck_Click(); });
 }
 
-void FrmWelcome::openHelp(std::string_view topic) {
-  app_.helpViewer().HtmlHelp(this, app_.appState.HelpFilePath, topic);
-}
+void FrmWelcome::openHelp(std::string_view topic) { help_.HtmlHelp(this, topic); }
 
 void FrmWelcome::cmdLearn_Click() {
   trapped("frmWelcome.cmdLearn_Click", [&] { openHelp(help::PlayingFarkle); });
@@ -129,7 +134,7 @@ void FrmWelcome::cmdTips_Click() {
 }
 
 void FrmWelcome::cmdWebSite_Click() {
-  trapped("frmWelcome.cmdWebSite_Click", [&] { app_.HyperJump(maker::homePageUrl()); });
+  trapped("frmWelcome.cmdWebSite_Click", [&] { web_.HyperJump(maker::homePageUrl()); });
 }
 
 void FrmWelcome::cmdExit_Click() {
@@ -146,11 +151,10 @@ void FrmWelcome::done(int result) {
 
 void FrmWelcome::Form_Unload() {
   trapped("frmWelcome.Form_Unload(Cancel)", [&] {
-    if (!unticked_ || app_.settings->ShowWelcomeMessage() != "0") return;
-    app_.prompts.messageBox(
-        tr("This Welcome Window will no longer be displayed when Tumblepip starts up.\r\n"
-           "If you want to view it again, just click on \"Show Welcome Window\" from the main menu.")
-            .toStdString());
+    if (!unticked_ || settings_.ShowWelcomeMessage() != "0") return;
+    prompts_.messageBox(tr("This Welcome Window will no longer be displayed when Tumblepip starts up.\r\n"
+                           "If you want to view it again, just click on \"Show Welcome Window\" from the main menu.")
+                            .toStdString());
   });
 }
 

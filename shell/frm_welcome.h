@@ -12,13 +12,18 @@ class QLabel;
 
 namespace tp {
 
-class App;
+class GameSettings;
+class HelpPages;
 class PipButton;
+class Prompts;
+class UpdatePrompts;
 
 class FrmWelcome : public QDialog {
   Q_OBJECT
  public:
-  explicit FrmWelcome(App& app);
+  // Centred on `mainWindow`; the tick box is stored in `settings`, the help
+  // pages open in `help`, the web site through `web`.
+  FrmWelcome(QWidget& mainWindow, GameSettings& settings, HelpPages& help, Prompts& prompts, UpdatePrompts& web);
 
   void Form_Load();
   void lblCheck_Click();
@@ -28,15 +33,6 @@ class FrmWelcome : public QDialog {
   void cmdTips_Click();
   void cmdWebSite_Click();
   void cmdExit_Click();
-
-  QLabel* Label2 = nullptr;
-  PipButton* cmdLearn = nullptr;
-  PipButton* cmdPoints = nullptr;
-  PipButton* cmdTips = nullptr;
-  PipButton* cmdWebSite = nullptr;
-  PipButton* cmdExit = nullptr;
-  ClickableLabel* lblCheck = nullptr;
-  ClickableLabel* lblShowWelcome = nullptr;
 
   // Every way of closing (the Start button, the close box, Escape) passes here once.
   void done(int result) override;
@@ -48,10 +44,23 @@ class FrmWelcome : public QDialog {
   void Form_Unload();
   void openHelp(std::string_view topic);
 
-  App& app_;
+  QWidget& mainWindow_;
+  GameSettings& settings_;
+  HelpPages& help_;
+  Prompts& prompts_;
+  UpdatePrompts& web_;
   // Set when the player removes the tick in this window.
   bool unticked_ = false;
   bool unloaded_ = false;
+
+  QLabel* Label2 = nullptr;
+  PipButton* cmdLearn = nullptr;
+  PipButton* cmdPoints = nullptr;
+  PipButton* cmdTips = nullptr;
+  PipButton* cmdWebSite = nullptr;
+  PipButton* cmdExit = nullptr;
+  ClickableLabel* lblCheck = nullptr;
+  ClickableLabel* lblShowWelcome = nullptr;
 };
 
 }  // namespace tp

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QWidget>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -42,6 +43,25 @@ class HelpViewer : public QWidget {
   QPushButton* back_ = nullptr;
   QPushButton* forward_ = nullptr;
   QPushButton* contents_ = nullptr;
+};
+
+// The help of the program: its help file, and the one viewer, made when the
+// help is first asked for (it costs the start nothing).
+class HelpPages {
+ public:
+  // `helpFile` is the path start-up fixed (AppState::HelpFilePath), read at each use.
+  explicit HelpPages(const std::string& helpFile) : helpFile_(helpFile) {}
+
+  // Shows `topic` of the help file beside the caller's window.
+  void HtmlHelp(QWidget* caller, std::string_view topic) { viewer().HtmlHelp(caller, helpFile_, topic); }
+  HelpViewer& viewer() {
+    if (!viewer_) viewer_ = std::make_unique<HelpViewer>();
+    return *viewer_;
+  }
+
+ private:
+  const std::string& helpFile_;
+  std::unique_ptr<HelpViewer> viewer_;
 };
 
 }  // namespace tp

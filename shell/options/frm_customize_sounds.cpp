@@ -11,11 +11,12 @@
 
 #include "assets/art.h"
 #include "diagnostics/trap.h"
+#include "platform/prompts.h"
 #include "settings/file_names.h"
+#include "settings/game_settings.h"
 #include "settings/setting_keys.h"
 #include "settings/sound_events.h"
 #include "settings/sound_fx.h"
-#include "shell/app.h"
 #include "shell/pip_button.h"
 #include "shell/qt_text.h"
 #include "shell/theme.h"
@@ -28,7 +29,8 @@ namespace {
 constexpr int kBackspace = 8;
 }  // namespace
 
-FrmCustomizeSounds::FrmCustomizeSounds(App& app, QWidget* owner) : QDialog(owner), app_(app) {
+FrmCustomizeSounds::FrmCustomizeSounds(QWidget* owner, GameSettings& settings, SoundFx& sounds, Prompts& prompts)
+    : QDialog(owner), settings_(settings), sounds_(sounds), prompts_(prompts) {
   setWindowTitle(tr("Customize Sounds"));
   setDialogLook(*this);
   setFixedSize(tw(3150), tw(4095));
@@ -86,6 +88,11 @@ void FrmCustomizeSounds::buildControls() {
   connect(cmdOK, &QAbstractButton::clicked, this, [this] { cmdOK_Click(); });
   connect(cmdCancel, &QAbstractButton::clicked, this, [this] { cmdCancel_Click(); });
 
+  const std::pair<QObject*, const char*> named[] = {{lstEvents, "lstEvents"}, {txtSound, "txtSound"},
+                                                    {cmdBrowse, "cmdBrowse"}, {cmdTest, "cmdTest"},
+                                                    {cmdOK, "cmdOK"},         {cmdCancel, "cmdCancel"}};
+  for (const auto& [control, name] : named) control->setObjectName(name);
+
   // The dialog sees every key before its controls do.
   installEventFilter(this);
   for (QWidget* control : findChildren<QWidget*>()) control->installEventFilter(this);
@@ -96,7 +103,7 @@ void FrmCustomizeSounds::Form_Load() {
     setWindowIcon(programIcon());
     for (PipButton* button : {cmdBrowse, cmdTest, cmdOK, cmdCancel})
       button->setBackColour(colour::kCustomizeSoundsButtons);
-    for (std::size_t i = 0; i < kSoundEvents.size(); ++i) working_[i] = app_.settings->GetSound(kSoundEvents[i].name);
+    for (std::size_t i = 0; i < kSoundEvents.size(); ++i) working_[i] = settings_.GetSound(kSoundEvents[i].name);
     lstEvents->setCurrentRow(0);
     showSelectedFile();
     AdjustButtonColours(this);
@@ -120,7 +127,7 @@ void FrmCustomizeSounds::lstEvents_Click() {
 QString FrmCustomizeSounds::browseFolder() const {
   const QString current = qs(working_[selected()]);
   const QFileInfo file(current);
-  const bool ownSound = !current.isEmpty() && !current.startsWith(qs(app_.settings->tempFolder()));
+  const bool ownSound = !current.isEmpty() && !current.startsWith(qs(settings_.tempFolder()));
   if (ownSound && file.isAbsolute() && file.absoluteDir().exists()) return file.absolutePath();
   const QString music = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
   return !music.isEmpty() && QDir(music).exists() ? music : QDir::homePath();
@@ -129,7 +136,7 @@ QString FrmCustomizeSounds::browseFolder() const {
 void FrmCustomizeSounds::cmdBrowse_Click() {
   trapped("frmCustomizeSounds.cmdBrowse_Click", [&] {
     const std::optional<std::string> chosen =
-        app_.prompts.openFile((tr("Wav Files") + " (*.wav)|*.wav").toStdString(), browseFolder().toStdString());
+        prompts_.openFile((tr("Wav Files") + " (*.wav)|*.wav").toStdString(), browseFolder().toStdString());
     if (!chosen) return;
     working_[selected()] = *chosen;
     showSelectedFile();
@@ -137,12 +144,12 @@ void FrmCustomizeSounds::cmdBrowse_Click() {
 }
 
 void FrmCustomizeSounds::cmdTest_Click() {
-  trapped("frmCustomizeSounds.cmdTest_Click", [&] { app_.sounds->PlayASound(working_[selected()], true); });
+  trapped("frmCustomizeSounds.cmdTest_Click", [&] { sounds_.PlayASound(working_[selected()], true); });
 }
 
 void FrmCustomizeSounds::cmdOK_Click() {
   trapped("frmCustomizeSounds.cmdOK_Click", [&] {
-    for (std::size_t i = 0; i < kSoundEvents.size(); ++i) app_.settings->SetSound(kSoundEvents[i].name, working_[i]);
+    for (std::size_t i = 0; i < kSoundEvents.size(); ++i) settings_.SetSound(kSoundEvents[i].name, working_[i]);
     accept();
   });
 }
@@ -157,10 +164,10 @@ void FrmCustomizeSounds::Form_KeyDown(int KeyCode) {
       [&] {
         if (KeyCode != kBackspace) return;
         for (std::size_t i = 0; i < kSoundEvents.size(); ++i) {
-          working_[i] = app_.settings->tempFolder() + std::string(keys::defaultSoundFile(kSoundEvents[i].name));
+          working_[i] = settings_.tempFolder() + std::string(keys::defaultSoundFile(kSoundEvents[i].name));
         }
         showSelectedFile();
-        app_.prompts.messageBox(tr("Original Sounds Restored.").toStdString());
+        prompts_.messageBox(tr("Original Sounds Restored.").toStdString());
       },
       KeyCode);
 }

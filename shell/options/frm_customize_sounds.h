@@ -13,13 +13,16 @@ class QListWidget;
 
 namespace tp {
 
-class App;
+class GameSettings;
 class PipButton;
+class Prompts;
+class SoundFx;
 
 class FrmCustomizeSounds : public QDialog {
   Q_OBJECT
  public:
-  FrmCustomizeSounds(App& app, QWidget* owner);
+  // Over `owner`; the eight files are `settings`', "Test" plays through `sounds`.
+  FrmCustomizeSounds(QWidget* owner, GameSettings& settings, SoundFx& sounds, Prompts& prompts);
   ~FrmCustomizeSounds() override;
 
   void Form_Load();
@@ -33,13 +36,6 @@ class FrmCustomizeSounds : public QDialog {
   // The working file of each list entry.
   const std::array<std::string, 8>& workingFiles() const { return working_; }
 
-  QListWidget* lstEvents = nullptr;
-  QLineEdit* txtSound = nullptr;
-  PipButton* cmdBrowse = nullptr;
-  PipButton* cmdTest = nullptr;
-  PipButton* cmdOK = nullptr;
-  PipButton* cmdCancel = nullptr;
-
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -50,8 +46,17 @@ class FrmCustomizeSounds : public QDialog {
   // Where "Browse..." starts.
   QString browseFolder() const;
 
-  App& app_;
+  GameSettings& settings_;
+  SoundFx& sounds_;
+  Prompts& prompts_;
   std::array<std::string, 8> working_;
+
+  QListWidget* lstEvents = nullptr;
+  QLineEdit* txtSound = nullptr;
+  PipButton* cmdBrowse = nullptr;
+  PipButton* cmdTest = nullptr;
+  PipButton* cmdOK = nullptr;
+  PipButton* cmdCancel = nullptr;
 };
 
 }  // namespace tp

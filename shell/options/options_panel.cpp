@@ -379,7 +379,7 @@ void OptionsPanel::ARCmdCancelTheme_Click() {
 
 void OptionsPanel::cmdCustomizeSounds_Click() {
   trapped("frmMain.cmdCustomizeSounds_Click", [&] {
-    FrmCustomizeSounds dialog(app_, this);
+    FrmCustomizeSounds dialog(this, *app_.settings, *app_.sounds, app_.prompts);
     dialog.Form_Load();
     dialog.exec();
   });

@@ -8,10 +8,9 @@
 
 #include "assets/art.h"
 #include "diagnostics/trap.h"
+#include "platform/prompts.h"
 #include "scores/high_scores.h"
-#include "shell/app.h"
 #include "shell/clickable_label.h"
-#include "shell/frm_main.h"
 #include "shell/pip_button.h"
 #include "shell/theme.h"
 #include "shell/twips.h"
@@ -40,9 +39,11 @@ QString shownRow(const std::string& entry) {
 
 }  // namespace
 
-FrmHighRollers::FrmHighRollers(App& app)
-    : QDialog(app.frmMain.get()),
-      app_(app),
+FrmHighRollers::FrmHighRollers(QWidget& mainWindow, HighScores& scores, Prompts& prompts)
+    : QDialog(&mainWindow),
+      mainWindow_(mainWindow),
+      scores_(scores),
+      prompts_(prompts),
       banner_(artPixmap("highrollers_banner")),
       dice_(artPixmap("highrollers_dice")) {
   setWindowTitle(tr("Tumblepip - High Rollers"));
@@ -94,6 +95,10 @@ FrmHighRollers::FrmHighRollers(App& app)
   lblReset->setAlignment(Qt::AlignCenter);
   setTextColour(lblReset, colour::kLightYellow);
   connect(lblReset, &ClickableLabel::clicked, this, [this] { lblReset_Click(); });
+  const std::pair<QObject*, const char*> named[] = {{lblHSTS, "lblHSTS"},         {lblBMoV, "lblBMoV"},
+                                                    {txtHSTSList, "txtHSTSList"}, {txtBMoVList, "txtBMoVList"},
+                                                    {lblReset, "lblReset"},       {cmdOK, "cmdOK"}};
+  for (const auto& [control, name] : named) control->setObjectName(name);
 }
 
 void FrmHighRollers::paintEvent(QPaintEvent*) {
@@ -119,9 +124,9 @@ void FrmHighRollers::paintEvent(QPaintEvent*) {
 
 void FrmHighRollers::Form_Load() {
   trapped("frmHighRollers.Form_Load", [&] {
-    setWindowIcon(app_.frmMain->windowIcon());
+    setWindowIcon(mainWindow_.windowIcon());
     // Top left on the main window's top left (inner areas, so the frames meet too).
-    setGeometry(QRect(app_.frmMain->geometry().topLeft(), size()));
+    setGeometry(QRect(mainWindow_.geometry().topLeft(), size()));
     lblHSTS->setText(tr("Highest Single\nTurn Score:"));
     lblBMoV->setText(tr("Biggest Whoopin'\n(Margin of Victory)"));
     lblReset->setCursor(handCursor());
@@ -132,7 +137,7 @@ void FrmHighRollers::Form_Load() {
 
 void FrmHighRollers::PopulateHighScoreBoxes() {
   trapped("frmHighRollers.PopulateHighScoreBoxes", [&] {
-    const std::array<std::string, 20> entries = app_.highScores->shownEntries();
+    const std::array<std::string, 20> entries = scores_.shownEntries();
     const auto fill = [&](QTextEdit* box, int first) {
       QString shown;
       for (int i = first; i < first + 10; ++i) shown += shownRow(entries[static_cast<size_t>(i)]) + "\n";
@@ -151,17 +156,17 @@ void FrmHighRollers::PopulateHighScoreBoxes() {
 void FrmHighRollers::lblReset_Click() {
   trapped("frmHighRollers.lblReset_Click", [&] {
     const MsgResult answer =
-        app_.prompts.messageBox(tr("Are you sure you want to reset the high score lists?").toStdString(),
-                                MsgButtons::YesNo, MsgIcon::None, tr("Reset Lists?").toStdString());
+        prompts_.messageBox(tr("Are you sure you want to reset the high score lists?").toStdString(), MsgButtons::YesNo,
+                            MsgIcon::None, tr("Reset Lists?").toStdString());
     if (answer != MsgResult::Yes) return;
-    app_.highScores->resetToDefaults();
+    scores_.resetToDefaults();
     OtherPopulateHSListBoxes();
     PopulateHighScoreBoxes();
   });
 }
 
 void FrmHighRollers::OtherPopulateHSListBoxes() {
-  trapped("frmHighRollers.OtherPopulateHSListBoxes", [&] { app_.highScores->PopulateHSListBoxes(); });
+  trapped("frmHighRollers.OtherPopulateHSListBoxes", [&] { scores_.PopulateHSListBoxes(); });
 }
 
 void FrmHighRollers::cmdOK_Click() {

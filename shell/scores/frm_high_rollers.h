@@ -11,13 +11,15 @@ class QTextEdit;
 
 namespace tp {
 
-class App;
+class HighScores;
 class PipButton;
+class Prompts;
 
 class FrmHighRollers : public QDialog {
   Q_OBJECT
  public:
-  explicit FrmHighRollers(App& app);
+  // Its top left on `mainWindow`'s; the lists are `scores`', and "Reset List" asks through `prompts`.
+  FrmHighRollers(QWidget& mainWindow, HighScores& scores, Prompts& prompts);
 
   void Form_Load();
   void PopulateHighScoreBoxes();
@@ -26,20 +28,22 @@ class FrmHighRollers : public QDialog {
   // Reloads the main window's lists from the file.
   void OtherPopulateHSListBoxes();
 
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QWidget& mainWindow_;
+  HighScores& scores_;
+  Prompts& prompts_;
+  QPixmap banner_;
+  QPixmap dice_;
+
   QLabel* lblHSTS = nullptr;
   QLabel* lblBMoV = nullptr;
   QTextEdit* txtHSTSList = nullptr;
   QTextEdit* txtBMoVList = nullptr;
   ClickableLabel* lblReset = nullptr;
   PipButton* cmdOK = nullptr;
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
-
- private:
-  App& app_;
-  QPixmap banner_;
-  QPixmap dice_;
 };
 
 }  // namespace tp

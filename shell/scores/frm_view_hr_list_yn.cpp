@@ -7,11 +7,9 @@
 #include "diagnostics/trap.h"
 #include "scores/day_number.h"
 #include "scores/high_score_file.h"
+#include "settings/game_settings.h"
 #include "settings/stored_list.h"
-#include "shell/app.h"
 #include "shell/clickable_label.h"
-#include "shell/dialog_answer.h"
-#include "shell/frm_main.h"
 #include "shell/pip_button.h"
 #include "shell/qt_text.h"
 #include "shell/theme.h"
@@ -20,7 +18,8 @@
 
 namespace tp {
 
-FrmViewHRListYN::FrmViewHRListYN(App& app) : QDialog(app.frmMain.get()), app_(app) {
+FrmViewHRListYN::FrmViewHRListYN(QWidget& mainWindow, GameSettings& settings, std::string nameSpotKind)
+    : QDialog(&mainWindow), mainWindow_(mainWindow), settings_(settings), entry_(std::move(nameSpotKind)) {
   setWindowTitle(tr("Way to go !!!"));
   setDialogLook(*this);
   setFixedSize(tw(4095), tw(2400));
@@ -54,17 +53,21 @@ FrmViewHRListYN::FrmViewHRListYN(App& app) : QDialog(app.frmMain.get()), app_(ap
     setTextColour(label, colour::kYellow);
   }
   lblDontAsk->setCursor(Qt::PointingHandCursor);
+  const std::pair<QObject*, const char*> named[] = {{lblWayToGo, "lblWayToGo"}, {lblMessage, "lblMessage"},
+                                                    {cmdYes, "cmdYes"},         {cmdNo, "cmdNo"},
+                                                    {lblCheck, "lblCheck"},     {lblDontAsk, "lblDontAsk"}};
+  for (const auto& [control, name] : named) control->setObjectName(name);
   connect(lblCheck, &ClickableLabel::clicked, this, [this] { lblCheck_Click(); });
   connect(lblDontAsk, &ClickableLabel::clicked, this, [this] { lblDontAsk_Click(); });
 }
 
 void FrmViewHRListYN::Form_Load() {
   trapped("frmViewHRListYN.Form_Load", [&] {
-    setWindowIcon(app_.frmMain->windowIcon());
+    setWindowIcon(mainWindow_.windowIcon());
     cmdYes->setBackColour(colour::kWayToGoButtons);
     cmdNo->setBackColour(colour::kWayToGoButtons);
     // name¤place¤kind
-    const std::vector<std::string> fields = splitList(app_.appState.DialogAnswer);
+    const std::vector<std::string> fields = splitList(entry_);
     if (fields.size() < 3) tp::raise(err::SubscriptOutOfRange);
     const std::string& name = fields[0];
     const std::string& place = fields[1];
@@ -74,7 +77,7 @@ void FrmViewHRListYN::Form_Load() {
     lblMessage->setText(
         tr("You just made number %1 on the \"%2\" top ten!  Would you like to view the high rollers list now?")
             .arg(qs(place), list));
-    const QRect owner = app_.frmMain->geometry();
+    const QRect owner = mainWindow_.geometry();
     move(owner.center() - rect().center());
     AdjustButtonColours(this);
   });
@@ -82,14 +85,14 @@ void FrmViewHRListYN::Form_Load() {
 
 void FrmViewHRListYN::cmdYes_Click() {
   trapped("frmViewHRListYN.cmdYes_Click", [&] {
-    app_.appState.DialogAnswer = answer::Yes;
+    answer_ = Answer::Yes;
     accept();
   });
 }
 
 void FrmViewHRListYN::cmdNo_Click() {
   trapped("frmViewHRListYN.cmdNo_Click", [&] {
-    app_.appState.DialogAnswer = answer::No;
+    answer_ = Answer::No;
     accept();
   });
 }
@@ -100,16 +103,22 @@ void FrmViewHRListYN::lblCheck_Click() {
     QApplication::beep();
     if (isTicked(lblCheck)) {
       setTicked(lblCheck, false);
-      app_.settings->setNoHS(std::nullopt);
+      settings_.setNoHS(std::nullopt);
     } else {
       setTicked(lblCheck, true);
-      app_.settings->setNoHS(todayDayNumber());
+      settings_.setNoHS(todayDayNumber());
     }
   });
 }
 
 void FrmViewHRListYN::lblDontAsk_Click() {
   trapped("frmViewHRListYN.lblDontAsk_Click", [&] { lblCheck_Click(); });
+}
+
+FrmViewHRListYN::Answer FrmViewHRListYN::ask() {
+  answer_ = Answer::No;
+  exec();
+  return answer_;
 }
 
 }  // namespace tp

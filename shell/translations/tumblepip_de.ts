@@ -845,14 +845,6 @@ in einem Zug:</translation>
         <source>About Tumblepip...</source>
         <translation>Über Tumblepip ...</translation>
     </message>
-    <message>
-        <source>Are you sure you want to quit the current game?</source>
-        <translation>Willst du das laufende Spiel wirklich beenden?</translation>
-    </message>
-    <message>
-        <source>Quit?</source>
-        <translation>Beenden?</translation>
-    </message>
 </context>
 <context>
     <name>tp::FrmNewGame</name>
@@ -1031,6 +1023,17 @@ in einem Zug:</translation>
 If you want to view it again, just click on &quot;Show Welcome Window&quot; from the main menu.</source>
         <translation>Dieses Willkommensfenster erscheint beim Start von Tumblepip nicht mehr.<byte value="xd"/>
 Wenn du es wieder sehen möchtest, wähle im Hauptmenü „Willkommensfenster anzeigen“.</translation>
+    </message>
+</context>
+<context>
+    <name>tp::GameFlow</name>
+    <message>
+        <source>Are you sure you want to quit the current game?</source>
+        <translation>Willst du das laufende Spiel wirklich beenden?</translation>
+    </message>
+    <message>
+        <source>Quit?</source>
+        <translation>Beenden?</translation>
     </message>
 </context>
 <context>

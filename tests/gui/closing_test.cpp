@@ -51,7 +51,7 @@ TEST(Closing, DuringAGameAsksQuitAndNoKeepsWindowAndGame) {
     SCOPED_TRACE(way.name);
     AppFixture f;
     startGame(f, {{{"Ann", false, 0}, {"Bob", false, 0}}});
-    FrmMain& main = *f.app->frmMain;
+    FrmMain& main = f.mainWindow();
     nextPersonRollShows(f, {1, 5, 2, 3, 4, 6});
     click(control<PipButton>(main, "cmdRoll"));
     const std::string before = describeGame(f);
@@ -65,7 +65,7 @@ TEST(Closing, DuringAGameAsksQuitAndNoKeepsWindowAndGame) {
     EXPECT_EQ(asked.buttons, MsgButtons::YesNo);
     EXPECT_EQ(asked.icon, MsgIcon::Question);
     EXPECT_TRUE(main.isVisible());
-    EXPECT_FALSE(f.app->appState.Quitting);
+    EXPECT_FALSE(f.appState().Quitting);
     EXPECT_EQ(describeGame(f), before);
   }
 }
@@ -75,11 +75,11 @@ TEST(Closing, DuringAGameYesEndsTheProgram) {
     SCOPED_TRACE(way.name);
     AppFixture f;
     startGame(f, {{{"Ann", false, 0}, {"Bob", false, 0}}});
-    FrmMain& main = *f.app->frmMain;
+    FrmMain& main = f.mainWindow();
     f.prompts.answerNext(MsgResult::Yes);
     way.close(main);
     EXPECT_EQ(f.prompts.shown.size(), 1u);
-    EXPECT_TRUE(f.app->appState.Quitting);
+    EXPECT_TRUE(f.appState().Quitting);
     EXPECT_FALSE(main.isVisible());
   }
 }
@@ -88,17 +88,17 @@ TEST(Closing, BetweenGamesEndsTheProgramWithoutAQuestion) {
   for (const Way& way : kWays) {
     SCOPED_TRACE(way.name);
     AppFixture f;
-    way.close(*f.app->frmMain);
+    way.close(f.mainWindow());
     EXPECT_THAT(f.prompts.shown, IsEmpty());
-    EXPECT_TRUE(f.app->appState.Quitting);
-    EXPECT_FALSE(f.app->frmMain->isVisible());
+    EXPECT_TRUE(f.appState().Quitting);
+    EXPECT_FALSE(f.mainWindow().isVisible());
   }
 }
 
 TEST(Closing, TheGameMenusNewGameEntryAsksBeforeAbandoningTheGame) {
   AppFixture f;
   startGame(f, {{{"Ann", false, 0}, {"Bob", false, 0}}});
-  FrmMain& main = *f.app->frmMain;
+  FrmMain& main = f.mainWindow();
   const std::string before = describeGame(f);
   f.prompts.answerNext(MsgResult::No);
   chooseGameMenuEntry(main, control<QAction>(main, "mnuNewGame"));

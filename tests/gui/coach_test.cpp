@@ -20,6 +20,7 @@
 #include "shell/coach_panel.h"
 #include "shell/frm_main.h"
 #include "shell/game_area.h"
+#include "shell/game_flow.h"
 #include "support/app_fixture.h"
 #include "support/controls.h"
 #include "support/gui_driver.h"
@@ -41,7 +42,7 @@ std::string worthOf(double value) {
 
 TEST(Coach, IsOffByDefaultAndHShowsAndHidesItRememberingTheChoice) {
   AppFixture f;
-  FrmMain& main = *f.app->frmMain;
+  FrmMain& main = f.mainWindow();
   EXPECT_FALSE(main.coachShown());
   EXPECT_EQ(control<QAction>(main, "mnuCoach")->text().toStdString(), "&Coach  (H)");
   EXPECT_FALSE(control<QAction>(main, "mnuCoach")->isChecked());
@@ -70,13 +71,13 @@ TEST(Coach, ShownAtStartWhenTheSettingsSaySo) {
     prepareUserDataFolder(folder, shippedDataFolder());
     writeSettingByHand(folder, keys::ShowCoach.key, "True");
   });
-  EXPECT_FALSE(control<CoachPanel>(*f.app->frmMain, "coachPanel")->isHidden());
-  EXPECT_TRUE(control<QAction>(*f.app->frmMain, "mnuCoach")->isChecked());
+  EXPECT_FALSE(control<CoachPanel>(f.mainWindow(), "coachPanel")->isHidden());
+  EXPECT_TRUE(control<QAction>(f.mainWindow(), "mnuCoach")->isChecked());
 }
 
 TEST(Coach, ListsTheSolversChoicesForASeededRollAndFollowsSetAsideAndUndo) {
   AppFixture f;
-  FrmMain& main = *f.app->frmMain;
+  FrmMain& main = f.mainWindow();
   startGame(f, kAnnBobAndCy);
   nextPersonRollShows(f, {1, 2, 2, 2, 3, 4});
   pressKey(main, Qt::Key_R);
@@ -84,7 +85,7 @@ TEST(Coach, ListsTheSolversChoicesForASeededRollAndFollowsSetAsideAndUndo) {
   QApplication::processEvents();
 
   // Ann has not broken in: she may bank from 500 on.
-  const std::vector<solver::Choice> solved = solver::rankChoices(solver::MostPoints(500), solver::viewOf(*f.app->game));
+  const std::vector<solver::Choice> solved = solver::rankChoices(solver::MostPoints(500), solver::viewOf(f.game()));
   const CoachAdvice& advice = control<CoachPanel>(main, "coachPanel")->advice();
   EXPECT_EQ(advice.heading, "Average turn score");
   ASSERT_EQ(advice.rows.size(), 3u);
@@ -123,10 +124,10 @@ TEST(Coach, ListsTheSolversChoicesForASeededRollAndFollowsSetAsideAndUndo) {
 // but go out at 5000 and leave Bob a last turn needing 150.
 TEST(Coach, WithTwoPlayersShowsEachChoicesChanceToWinBesideItsPointsAndMarksTheOneThatWinsMostOften) {
   AppFixture f;
-  FrmMain& main = *f.app->frmMain;
+  FrmMain& main = f.mainWindow();
   startGame(f, kAnnAndBob);
-  f.app->state.Players[0].PlayerScore = 4500;
-  f.app->state.Players[1].PlayerScore = 4900;
+  f.state().Players[0].PlayerScore = 4500;
+  f.state().Players[1].PlayerScore = 4900;
   nextPersonRollShows(f, {4, 4, 4, 5, 5, 6});
   pressKey(main, Qt::Key_R);
   pressKey(main, Qt::Key_H);
@@ -157,36 +158,36 @@ TEST(Coach, WithTwoPlayersShowsEachChoicesChanceToWinBesideItsPointsAndMarksTheO
 
 TEST(Coach, APlayerItAdvisedStaysOutOfTheHighScoreListsAndIsToldOnce) {
   AppFixture f;
-  FrmMain& main = *f.app->frmMain;
+  FrmMain& main = f.mainWindow();
   startGame(f, kAnnAndBob);
-  EXPECT_FALSE(f.app->state.CoachHelped[0]);
+  EXPECT_FALSE(f.state().CoachHelped[0]);
   const size_t promptsBefore = f.prompts.shown.size();
 
   pressKey(main, Qt::Key_H);
   ASSERT_EQ(f.prompts.shown.size(), promptsBefore + 1);
   EXPECT_EQ(f.prompts.shown.back().title, "Coach");
   EXPECT_THAT(f.prompts.shown.back().text, HasSubstr("High Rollers"));
-  EXPECT_TRUE(f.app->state.CoachHelped[0]);
-  EXPECT_FALSE(f.app->state.CoachHelped[1]);
+  EXPECT_TRUE(f.state().CoachHelped[0]);
+  EXPECT_FALSE(f.state().CoachHelped[1]);
 
   pressKey(main, Qt::Key_H);
   pressKey(main, Qt::Key_H);
   EXPECT_EQ(f.prompts.shown.size(), promptsBefore + 1) << "told once";
 
-  const auto listBefore = f.app->highScores->lstHSTS;
-  f.app->UpdateHSTS("Ann", 99950);
-  EXPECT_EQ(f.app->highScores->lstHSTS, listBefore);
+  const auto listBefore = f.highScores().lstHSTS;
+  f.flow().UpdateHSTS("Ann", 99950);
+  EXPECT_EQ(f.highScores().lstHSTS, listBefore);
 }
 
 TEST(Coach, SitsOutAComputerPlayersTurn) {
   AppFixture f;
-  FrmMain& main = *f.app->frmMain;
+  FrmMain& main = f.mainWindow();
   startGame(f, kAnnAndBob);
-  f.app->state.Players[0].PlayerIsComputer = true;  // as if Ann's seat were a computer player's
+  f.state().Players[0].PlayerIsComputer = true;  // as if Ann's seat were a computer player's
   pressKey(main, Qt::Key_H);
   EXPECT_EQ(control<CoachPanel>(main, "coachPanel")->advice().note, "The coach sits out the computer players' turns.");
   EXPECT_TRUE(control<CoachPanel>(main, "coachPanel")->advice().rows.empty());
-  EXPECT_FALSE(f.app->state.CoachHelped[0]);
+  EXPECT_FALSE(f.state().CoachHelped[0]);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "shell/frm_congrats.h"
 #include "shell/frm_main.h"
 #include "shell/frm_new_game.h"
+#include "shell/game_flow.h"
 #include "shell/pip_button.h"
 #include "support/app_fixture.h"
 #include "support/controls.h"
@@ -24,15 +25,13 @@ namespace {
 // Notes every moment the Roll button becomes enabled while a computer player has the turn.
 class RollWatch : public QObject {
  public:
-  explicit RollWatch(AppFixture& f) : f_(f) {
-    control<PipButton>(*f.app->frmMain, "cmdRoll")->installEventFilter(this);
-  }
-  ~RollWatch() override { control<PipButton>(*f_.app->frmMain, "cmdRoll")->removeEventFilter(this); }
+  explicit RollWatch(AppFixture& f) : f_(f) { control<PipButton>(f.mainWindow(), "cmdRoll")->installEventFilter(this); }
+  ~RollWatch() override { control<PipButton>(f_.mainWindow(), "cmdRoll")->removeEventFilter(this); }
   int enabledForComputer = 0;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    const GameState& s = f_.app->state;
+    const GameState& s = f_.state();
     if (event->type() == QEvent::EnabledChange && static_cast<QWidget*>(watched)->isEnabled() && s.gameInProgress() &&
         s.current().PlayerIsComputer) {
       ++enabledForComputer;
@@ -52,8 +51,8 @@ int32_t bestScore(const GameState& s) {
 
 TEST(ComputerPlay, AComputerMovingFirstPlaysOnceTheDialogIsGoneAndNeverGetsTheRollButton) {
   AppFixture f;
-  FrmMain& main = *f.app->frmMain;
-  const GameState& s = f.app->state;
+  FrmMain& main = f.mainWindow();
+  const GameState& s = f.state();
   RollWatch watch(f);
   int pumpsInComputerTurn = 0;
   bool dialogShownDuringTurn = false;
@@ -61,7 +60,7 @@ TEST(ComputerPlay, AComputerMovingFirstPlaysOnceTheDialogIsGoneAndNeverGetsTheRo
   f.pacer.onEvents = [&] {
     if (!s.gameInProgress() || !s.current().PlayerIsComputer) return;
     ++pumpsInComputerTurn;
-    const FrmNewGame* dialog = main.newGameDialog();
+    const FrmNewGame* dialog = f.flow().newGameDialog();
     dialogShownDuringTurn = dialogShownDuringTurn || (dialog && dialog->isVisible());
     // The person's keys do nothing while the computer player plays.
     const std::string before = describeGame(f);
@@ -93,8 +92,8 @@ TEST(ComputerPlay, AGameOfComputerPlayersOnlyPlaysToItsEndWithoutInput) {
   for (const AllComputerGame& game : games) {
     SCOPED_TRACE(game.what);
     AppFixture f;
-    f.app->settings->setComputerSpeed(2);
-    const GameState& s = f.app->state;
+    f.settings().setComputerSpeed(2);
+    const GameState& s = f.state();
     GameSetup setup;
     for (int i = 0; i < game.players; ++i)
       setup.seats.push_back({"Bot" + std::to_string(i + 1), true, i % 7 == 4 ? 0 : i % 7});
@@ -104,13 +103,13 @@ TEST(ComputerPlay, AGameOfComputerPlayersOnlyPlaysToItsEndWithoutInput) {
     DialogScript dialogs;
     dialogs.then<FrmNewGame>([&](FrmNewGame& d) {
       fillNewGameDialog(d, setup);
-      click(d.cmdPlay);
+      click(control<PipButton>(d, "cmdPlay"));
     });
     dialogs.then<FrmCongrats>([&](FrmCongrats& d) {
       caption = d.windowTitle().toStdString();
-      click(d.cmdQuit);
+      click(control<PipButton>(d, "cmdQuit"));
     });
-    click(control<PipButton>(*f.app->frmMain, "ARCmdNewGame"));
+    click(control<PipButton>(f.mainWindow(), "ARCmdNewGame"));
     EXPECT_TRUE(dialogs.finished());
 
     // The only question was the one about computer players only: nobody is told who went out.
@@ -122,26 +121,26 @@ TEST(ComputerPlay, AGameOfComputerPlayersOnlyPlaysToItsEndWithoutInput) {
     EXPECT_GE(s.Players[s.WinnerIndex].PlayerScore, target);
     EXPECT_EQ(s.Players[s.WinnerIndex].PlayerScore, bestScore(s));
     EXPECT_EQ(caption, "Congratulations " + s.Players[s.WinnerIndex].PlayerName + " !!!");
-    EXPECT_TRUE(f.app->appState.Quitting);
+    EXPECT_TRUE(f.appState().Quitting);
   }
 }
 
 TEST(ComputerPlay, SameGameAfterAGameOfComputerPlayersPlaysTheNextOneStraightAway) {
   AppFixture f;
-  f.app->settings->setComputerSpeed(2);
-  const GameState& s = f.app->state;
+  f.settings().setComputerSpeed(2);
+  const GameState& s = f.state();
   std::vector<int32_t> firstScores;
   DialogScript dialogs;
   dialogs.then<FrmNewGame>([&](FrmNewGame& d) {
     fillNewGameDialog(d, {{{"Cy", true, 0}, {"Di", true, 1}}});
-    click(d.cmdPlay);
+    click(control<PipButton>(d, "cmdPlay"));
   });
   dialogs.then<FrmCongrats>([&](FrmCongrats& d) {
     firstScores = {s.Players[0].PlayerScore, s.Players[1].PlayerScore};
-    click(d.cmdSameGame);
+    click(control<PipButton>(d, "cmdSameGame"));
   });
-  dialogs.then<FrmCongrats>([&](FrmCongrats& d) { click(d.cmdQuit); });
-  click(control<PipButton>(*f.app->frmMain, "ARCmdNewGame"));
+  dialogs.then<FrmCongrats>([&](FrmCongrats& d) { click(control<PipButton>(d, "cmdQuit")); });
+  click(control<PipButton>(f.mainWindow(), "ARCmdNewGame"));
   EXPECT_TRUE(dialogs.finished());
   // The second game started from 0 and was played out with the other dice that followed.
   ASSERT_EQ(firstScores.size(), 2u);
@@ -150,13 +149,13 @@ TEST(ComputerPlay, SameGameAfterAGameOfComputerPlayersPlaysTheNextOneStraightAwa
   // Play asks about computer players only for each of the two games.
   ASSERT_EQ(f.prompts.shown.size(), 2u);
   EXPECT_EQ(f.prompts.shown[1].text, "All players are set to Computer control, is this really what you want?");
-  EXPECT_TRUE(f.app->appState.Quitting);
+  EXPECT_TRUE(f.appState().Quitting);
 }
 
 TEST(ComputerPlay, ClosingTheWindowDuringAComputerTurnStopsTheComputerPlayer) {
   AppFixture f;
-  FrmMain& main = *f.app->frmMain;
-  const GameState& s = f.app->state;
+  FrmMain& main = f.mainWindow();
+  const GameState& s = f.state();
   int pumps = 0;
   uint32_t generatorAtClose = 0;
   f.pacer.onEvents = [&] {
@@ -171,7 +170,7 @@ TEST(ComputerPlay, ClosingTheWindowDuringAComputerTurnStopsTheComputerPlayer) {
   ASSERT_GE(pumps, 40);
   EXPECT_EQ(f.prompts.shown.size(), 2u);  // computer players only, then "Quit?"
   EXPECT_EQ(f.prompts.shown.back().title, "Quit?");
-  EXPECT_TRUE(f.app->appState.Quitting);
+  EXPECT_TRUE(f.appState().Quitting);
   EXPECT_FALSE(main.isVisible());
   EXPECT_EQ(f.dice.generator().state(), generatorAtClose);  // no die rolled after the close
   EXPECT_EQ(s.WentOutPlayer, kNoPlayer);
@@ -179,14 +178,14 @@ TEST(ComputerPlay, ClosingTheWindowDuringAComputerTurnStopsTheComputerPlayer) {
 
 TEST(ComputerPlay, AbandoningTheGameDuringAComputerTurnEndsThatTurnAndPlaysNoFurther) {
   AppFixture f;
-  FrmMain& main = *f.app->frmMain;
-  const GameState& s = f.app->state;
+  FrmMain& main = f.mainWindow();
+  const GameState& s = f.state();
   int pumps = 0;
   f.pacer.onEvents = [&] {
     if (++pumps != 3) return;  // inside Cy's turn
     // F2, "Quit?" answered Yes, then Cancel in the new-game dialog.
     DialogScript dialogs;
-    dialogs.then<FrmNewGame>([&](FrmNewGame& d) { click(d.cmdCancel); });
+    dialogs.then<FrmNewGame>([&](FrmNewGame& d) { click(control<PipButton>(d, "cmdCancel")); });
     pressKey(main, Qt::Key_F2);
     EXPECT_TRUE(dialogs.finished());
   };
@@ -199,7 +198,7 @@ TEST(ComputerPlay, AbandoningTheGameDuringAComputerTurnEndsThatTurnAndPlaysNoFur
   EXPECT_EQ(s.WhoTurn, 0);
   EXPECT_EQ(s.Players[0].PlayerScore, 0);
   EXPECT_EQ(s.WentOutPlayer, kNoPlayer);
-  EXPECT_FALSE(f.app->appState.Quitting);
+  EXPECT_FALSE(f.appState().Quitting);
   EXPECT_TRUE(control<PipButton>(main, "ARCmdNewGame")->isVisible());
   EXPECT_FALSE(control<PipButton>(main, "cmdRoll")->isEnabled());
   EXPECT_FALSE(control<PipButton>(main, "cmdPassDice")->isEnabled());
@@ -216,8 +215,8 @@ TEST(ComputerPlay, AbandoningTheGameDuringAComputerTurnEndsThatTurnAndPlaysNoFur
 // person's to play, its turn at its start, and the turn given up plays no further.
 TEST(ComputerPlay, ShiftF2DuringAComputerTurnLeavesTheNewGameReadyForItsFirstRoll) {
   AppFixture f;
-  FrmMain& main = *f.app->frmMain;
-  const GameState& s = f.app->state;
+  FrmMain& main = f.mainWindow();
+  const GameState& s = f.state();
   int pumps = 0;
   f.pacer.onEvents = [&] {
     if (++pumps == 3) pressKey(main, Qt::Key_F2, Qt::ShiftModifier);  // inside Cy's turn

@@ -11,6 +11,7 @@
 #include "settings/setting_keys.h"
 #include "shell/frm_main.h"
 #include "shell/frm_new_game.h"
+#include "shell/game_flow.h"
 #include "shell/pip_button.h"
 #include "support/app_fixture.h"
 #include "support/controls.h"
@@ -32,7 +33,7 @@ const std::string kSep = "\xC2\xA4";
 struct GameOnASmallDisk {
   GameOnASmallDisk() : f([this](const TempFolder& data) { disk = std::make_unique<SmallDisk>(data.path()); }) {
     // Answered for today, so that no prompt waits between a score and its save.
-    f.app->settings->setNoHS(todayDayNumber());
+    f.settings().setNoHS(todayDayNumber());
   }
   std::unique_ptr<SmallDisk> disk;  // outlives the game
   AppFixture f;
@@ -47,15 +48,15 @@ TEST(FullDisk, ASetupThatCannotBeSavedIsToldOnceAndTheGameGoesOn) {
   // Opening the dialog stores the default setup, the first write to fail.
   DialogScript dialogs;
   dialogs.then<FrmNewGame>([&](FrmNewGame& d) {
-    click(d.cmdSetDefault);
-    click(d.cmdCancel);
+    click(control<PipButton>(d, "cmdSetDefault"));
+    click(control<PipButton>(d, "cmdCancel"));
   });
   CapturedErrors errors;
-  EXPECT_EQ(errors.reportOf([&] { click(control<PipButton>(*f.app->frmMain, "ARCmdNewGame")); }), "");
+  EXPECT_EQ(errors.reportOf([&] { click(control<PipButton>(f.mainWindow(), "ARCmdNewGame")); }), "");
   EXPECT_TRUE(dialogs.finished());
-  f.app->settings->setSortDice(0);
+  f.settings().setSortDice(0);
 
-  EXPECT_FALSE(f.app->settings->SortDice());  // kept in memory
+  EXPECT_FALSE(f.settings().SortDice());  // kept in memory
   EXPECT_EQ(f.settingsText(), before);
   ASSERT_EQ(f.prompts.shown.size(), 1u);
   EXPECT_THAT(f.prompts.shown[0].text, HasSubstr("could not save the setting \"defPlayerNameString\" in " +
@@ -64,8 +65,8 @@ TEST(FullDisk, ASetupThatCannotBeSavedIsToldOnceAndTheGameGoesOn) {
 
   g.disk->freeUp();
   startGame(f, GameSetup{{{"Ann", false, 0}, {"Bob", false, 0}}});
-  EXPECT_EQ(f.app->state.WhoTurn, 0);
-  EXPECT_TRUE(f.app->frmMain->isVisible());
+  EXPECT_EQ(f.state().WhoTurn, 0);
+  EXPECT_TRUE(f.mainWindow().isVisible());
 }
 
 TEST(FullDisk, AHighScoreThatCannotBeSavedIsToldAndKeptAndSavedWithTheNextOne) {
@@ -75,18 +76,18 @@ TEST(FullDisk, AHighScoreThatCannotBeSavedIsToldAndKeptAndSavedWithTheNextOne) {
   g.disk->fill();
 
   CapturedErrors errors;
-  EXPECT_EQ(errors.reportOf([&] { f.app->UpdateHSTS("Ann", 1600); }), "");
+  EXPECT_EQ(errors.reportOf([&] { f.flow().UpdateHSTS("Ann", 1600); }), "");
 
-  EXPECT_TRUE(f.app->frmMain->isVisible());
+  EXPECT_TRUE(f.mainWindow().isVisible());
   EXPECT_EQ(f.data.read("Tumblepip/highscores.dat"), before);
-  EXPECT_EQ(f.app->highScores->lstHSTS[0], "Ann" + kSep + "1600");
-  EXPECT_EQ(f.app->highScores->shownEntries()[0], "Ann" + kSep + "1600");
+  EXPECT_EQ(f.highScores().lstHSTS[0], "Ann" + kSep + "1600");
+  EXPECT_EQ(f.highScores().shownEntries()[0], "Ann" + kSep + "1600");
   ASSERT_EQ(f.prompts.shown.size(), 1u);
   EXPECT_THAT(f.prompts.shown[0].text, HasSubstr("could not save the high scores in " + f.dataFile("highscores.dat") +
                                                  ": " + g.disk->fullReason() + "."));
 
   g.disk->freeUp();
-  f.app->UpdateHSTS("Bob", 1700);
+  f.flow().UpdateHSTS("Bob", 1700);
   EXPECT_THAT(f.data.read("Tumblepip/highscores.dat"),
               testing::StartsWith("Bob" + kSep + "1700\r\nAnn" + kSep + "1600\r\nQuill" + kSep + "1500\r\n"));
   EXPECT_EQ(f.prompts.shown.size(), 1u);

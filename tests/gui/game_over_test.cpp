@@ -16,6 +16,7 @@
 #include "shell/frm_congrats.h"
 #include "shell/frm_main.h"
 #include "shell/frm_new_game.h"
+#include "shell/game_flow.h"
 #include "shell/pip_button.h"
 #include "shell/scores/frm_view_hr_list_yn.h"
 #include "shell/twips.h"
@@ -32,14 +33,14 @@ using ::testing::IsEmpty;
 
 // The turn has come back to the player who went out: the game is over.
 void endGame(AppFixture& f, std::vector<int32_t> scores, uint8_t wentOut) {
-  GameState& s = f.app->state;
+  GameState& s = f.state();
   for (size_t i = 0; i < scores.size(); ++i) s.Players[i].PlayerScore = scores[i];
   s.WentOutPlayer = wentOut;
   s.WhoTurn = wentOut;
-  f.app->frmMain->GameOver();
+  f.flow().GameOver();
 }
 
-void noPromptsToday(AppFixture& f) { f.app->settings->setNoHS(todayDayNumber()); }
+void noPromptsToday(AppFixture& f) { f.settings().setNoHS(todayDayNumber()); }
 
 std::vector<std::string> fileLines(const AppFixture& f) {
   std::vector<std::string> lines;
@@ -53,9 +54,9 @@ std::vector<std::string> fileLines(const AppFixture& f) {
 
 // The board outside a game, as the end of a game leaves it.
 void expectNoGameBoard(const AppFixture& f) {
-  const FrmMain& main = *f.app->frmMain;
-  EXPECT_EQ(f.app->state.WhoTurn, kNoPlayer);
-  EXPECT_TRUE(f.app->state.GameEnded);
+  const FrmMain& main = f.mainWindow();
+  EXPECT_EQ(f.state().WhoTurn, kNoPlayer);
+  EXPECT_TRUE(f.state().GameEnded);
   EXPECT_EQ(control<QLabel>(main, "lblStatus")->text(), " ");
   EXPECT_EQ(control<QLabel>(main, "lblPlayer")->text(), " ");
   EXPECT_FALSE(control<PipButton>(main, "cmdRoll")->isEnabled());
@@ -67,26 +68,26 @@ void expectNoGameBoard(const AppFixture& f) {
 TEST(GameOver, WinnerIsTheFirstBestScoreInSeatOrderAfterThePlayerWhoWentOut) {
   AppFixture f;
   startGame(f, {{{"Ann", false, 0}, {"Bob", false, 0}, {"Cy", false, 0}, {"Di", false, 0}}});
-  FrmMain& main = *f.app->frmMain;
+  FrmMain& main = f.mainWindow();
   DialogScript dialogs;
   dialogs.then<FrmCongrats>([&](FrmCongrats& d) {
     EXPECT_EQ(d.windowTitle(), "Congratulations Ann !!!");
-    EXPECT_EQ(d.lblWinner->text(), "* Ann *");
+    EXPECT_EQ(control<QLabel>(d, "lblWinner")->text(), "* Ann *");
     // It covers the main window exactly.
     EXPECT_EQ(d.pos(), main.pos());
     EXPECT_EQ(d.size(), main.size());
-    EXPECT_EQ(d.cmdSameGame->text(), "Same Game");
-    EXPECT_EQ(d.cmdDifferentGame->text(), "Different Game");
-    EXPECT_EQ(d.cmdQuit->text(), "Quit");
-    click(d.cmdQuit);
+    EXPECT_EQ(control<PipButton>(d, "cmdSameGame")->text(), "Same Game");
+    EXPECT_EQ(control<PipButton>(d, "cmdDifferentGame")->text(), "Different Game");
+    EXPECT_EQ(control<PipButton>(d, "cmdQuit")->text(), "Quit");
+    click(control<PipButton>(d, "cmdQuit"));
   });
   // Cy (seat 2) went out with 5200; Di, Ann and Bob follow with 5150, 5300, 5300.
   endGame(f, {5300, 5300, 5200, 5150}, 2);
   EXPECT_TRUE(dialogs.finished());
-  EXPECT_EQ(f.app->state.WinnerIndex, 0);
+  EXPECT_EQ(f.state().WinnerIndex, 0);
   // The margin of 0 enters no list, and "Quit" asks nothing.
   EXPECT_THAT(f.prompts.shown, IsEmpty());
-  EXPECT_TRUE(f.app->appState.Quitting);
+  EXPECT_TRUE(f.appState().Quitting);
   EXPECT_FALSE(main.isVisible());
 }
 
@@ -100,16 +101,16 @@ TEST(GameOver, OnlyAPersonsWinningMarginIsOfferedToTheBiggestWhoopinList) {
     if (!winnerIsComputer) {
       // The offer comes before the congratulations.
       dialogs.then<FrmViewHRListYN>([&](FrmViewHRListYN& d) {
-        EXPECT_EQ(d.lblWayToGo->text(), "Great Job, Ann!!!");
-        EXPECT_EQ(d.lblMessage->text().toStdString(),
+        EXPECT_EQ(control<QLabel>(d, "lblWayToGo")->text(), "Great Job, Ann!!!");
+        EXPECT_EQ(control<QLabel>(d, "lblMessage")->text().toStdString(),
                   "You just made number 1 on the \"Biggest Whoopin'\" top ten!  Would you like to view the high "
                   "rollers list now?");
-        click(d.cmdNo);
+        click(control<PipButton>(d, "cmdNo"));
       });
     }
     dialogs.then<FrmCongrats>([&](FrmCongrats& d) {
-      EXPECT_EQ(d.lblWinner->text(), "* Ann *");
-      click(d.cmdQuit);
+      EXPECT_EQ(control<QLabel>(d, "lblWinner")->text(), "* Ann *");
+      click(control<PipButton>(d, "cmdQuit"));
     });
     endGame(f, {6000, 3000}, 0);
     EXPECT_TRUE(dialogs.finished());
@@ -127,7 +128,7 @@ TEST(GameOver, OnlyAPersonsWinningMarginIsOfferedToTheBiggestWhoopinList) {
       EXPECT_EQ(lines[19],
                 "Pell\xC2\xA4"
                 "1100");
-      EXPECT_EQ(f.app->highScores->lstBMoV[0],
+      EXPECT_EQ(f.highScores().lstBMoV[0],
                 "Ann\xC2\xA4"
                 "3000");
     }
@@ -148,11 +149,11 @@ TEST(GameOver, SameGameRestartsAtOnceWithTheSameSetup) {
     AppFixture f;
     noPromptsToday(f);
     startGame(f, c.setup);
-    const GameState& s = f.app->state;
-    FrmMain& main = *f.app->frmMain;
+    const GameState& s = f.state();
+    FrmMain& main = f.mainWindow();
     const bool computerFirst = s.Players[0].PlayerIsComputer;
     DialogScript dialogs;
-    dialogs.then<FrmCongrats>([&](FrmCongrats& d) { click(d.cmdSameGame); });
+    dialogs.then<FrmCongrats>([&](FrmCongrats& d) { click(control<PipButton>(d, "cmdSameGame")); });
     const uint32_t generatorBefore = f.dice.generator().state();
     endGame(f, {10500, 9000, 8000}, 0);
     EXPECT_TRUE(dialogs.finished());  // the dialog never waited for input
@@ -170,9 +171,9 @@ TEST(GameOver, SameGameRestartsAtOnceWithTheSameSetup) {
     EXPECT_EQ(s.BreakInScore, 1000);
     EXPECT_EQ(s.WentOutPlayer, kNoPlayer);
     EXPECT_FALSE(s.GameEnded);
-    EXPECT_EQ(f.app->appState.DialogAnswer, "");
+    EXPECT_EQ(f.appState().DialogAnswer, DialogAnswer::None);
     EXPECT_FALSE(control<QLabel>(main, "lblLastRoll")->isVisible());
-    EXPECT_FALSE(main.newGameDialog()->isVisible());
+    EXPECT_FALSE(f.flow().newGameDialog()->isVisible());
     if (computerFirst) {
       // Its turn ran at once and handed the dice to Ann.
       EXPECT_NE(f.dice.generator().state(), generatorBefore);
@@ -198,18 +199,18 @@ TEST(GameOver, SameGamePlaysTheGameThatEndedWithoutShowingTheDialog) {
     AppFixture f;
     noPromptsToday(f);
     startGame(f, {{{"Ann", false, 0}, {"Cy", true, 6}, {"Cara", false, 0}}, false, true, true});
-    FrmMain& main = *f.app->frmMain;
-    if (dialogUnloaded) main.unloadNewGameDialog();
+    FrmMain& main = f.mainWindow();
+    if (dialogUnloaded) f.flow().unloadNewGameDialog();
     std::unique_ptr<ShowCount> shows;
     DialogScript dialogs;
     dialogs.then<FrmCongrats>([&](FrmCongrats& d) {
       // The dialog Same Game uses is the one loaded by now.
-      if (main.newGameDialog()) shows = std::make_unique<ShowCount>(main.newGameDialog());
-      click(d.cmdSameGame);
+      if (f.flow().newGameDialog()) shows = std::make_unique<ShowCount>(f.flow().newGameDialog());
+      click(control<PipButton>(d, "cmdSameGame"));
     });
     endGame(f, {10500, 9000, 8000}, 0);
     EXPECT_TRUE(dialogs.finished());
-    const GameState& s = f.app->state;
+    const GameState& s = f.state();
     ASSERT_EQ(s.NumPlayers, 3);
     EXPECT_EQ(s.Players[0].PlayerName, "Ann");
     EXPECT_EQ(s.Players[1].PlayerName, "Cy");
@@ -232,27 +233,27 @@ TEST(GameOver, SameGamePlaysTheGameThatEndedWithoutShowingTheDialog) {
 TEST(GameOver, SameGameOfComputersAnsweredNoShowsThatGameInTheDialog) {
   AppFixture f;
   noPromptsToday(f);
-  f.app->settings->setComputerSpeed(2);
+  f.settings().setComputerSpeed(2);
   DialogScript dialogs;
   dialogs.then<FrmNewGame>([&](FrmNewGame& d) {
     fillNewGameDialog(d, {{{"Cy", true, 6}, {"Di", true, 7}}});
-    click(d.cmdPlay);
+    click(control<PipButton>(d, "cmdPlay"));
   });
   dialogs.then<FrmCongrats>([&](FrmCongrats& d) {
     f.prompts.answerNext(MsgResult::No);
-    click(d.cmdSameGame);
+    click(control<PipButton>(d, "cmdSameGame"));
   });
   dialogs.then<FrmNewGame>([&](FrmNewGame& d) {
-    EXPECT_TRUE(d.optNumPlayers[1]->isChecked());
-    EXPECT_EQ(d.TxtPlayerName[0]->text(), "Cy");
-    EXPECT_EQ(d.TxtPlayerName[1]->text(), "Di");
-    EXPECT_TRUE(d.chkComputer[0]->isChecked());
-    EXPECT_TRUE(d.chkComputer[1]->isChecked());
-    EXPECT_EQ(d.cboStyle[0]->currentIndex(), 6);
-    EXPECT_EQ(d.cboStyle[1]->currentIndex(), 7);
-    click(d.cmdCancel);
+    EXPECT_TRUE(controlAt<QRadioButton>(d, "optNumPlayers", 1)->isChecked());
+    EXPECT_EQ(controlAt<QLineEdit>(d, "TxtPlayerName", 0)->text(), "Cy");
+    EXPECT_EQ(controlAt<QLineEdit>(d, "TxtPlayerName", 1)->text(), "Di");
+    EXPECT_TRUE(controlAt<QCheckBox>(d, "chkComputer", 0)->isChecked());
+    EXPECT_TRUE(controlAt<QCheckBox>(d, "chkComputer", 1)->isChecked());
+    EXPECT_EQ(controlAt<QComboBox>(d, "cboStyle", 0)->currentIndex(), 6);
+    EXPECT_EQ(controlAt<QComboBox>(d, "cboStyle", 1)->currentIndex(), 7);
+    click(control<PipButton>(d, "cmdCancel"));
   });
-  click(control<PipButton>(*f.app->frmMain, "ARCmdNewGame"));
+  click(control<PipButton>(f.mainWindow(), "ARCmdNewGame"));
   EXPECT_TRUE(dialogs.finished());
   EXPECT_EQ(f.prompts.shown.size(), 2u);
 }
@@ -260,8 +261,8 @@ TEST(GameOver, SameGameOfComputersAnsweredNoShowsThatGameInTheDialog) {
 // Ann goes out with 5500; Bob's last roll is to come.
 void annGoesOut(AppFixture& f) {
   startGame(f, {{{"Ann", false, 0}, {"Bob", false, 0}}, false, false, false});
-  FrmMain& main = *f.app->frmMain;
-  f.app->state.Players[0].PlayerScore = 4500;
+  FrmMain& main = f.mainWindow();
+  f.state().Players[0].PlayerScore = 4500;
   nextPersonRollShows(f, {1, 1, 1, 2, 3, 4});
   click(control<PipButton>(main, "cmdRoll"));
   pressKey(main, Qt::Key_1);
@@ -273,39 +274,39 @@ void annGoesOut(AppFixture& f) {
 // Bob farkles his last roll and the game ends on its own.
 void bobFarkles(AppFixture& f) {
   nextPersonRollShows(f, {2, 3, 3, 4, 6, 6});
-  click(control<PipButton>(*f.app->frmMain, "cmdRoll"));
+  click(control<PipButton>(f.mainWindow(), "cmdRoll"));
 }
 
 TEST(GameOver, DifferentGameOpensTheDialogFromTheSavedSetupOverABoardWithoutAGame) {
   AppFixture f;
   noPromptsToday(f);
-  FrmMain& main = *f.app->frmMain;
+  FrmMain& main = f.mainWindow();
   annGoesOut(f);
   DialogScript dialogs;
   dialogs.then<FrmCongrats>([&](FrmCongrats& d) {
     EXPECT_EQ(d.windowTitle(), "Congratulations Ann !!!");
-    click(d.cmdDifferentGame);
+    click(control<PipButton>(d, "cmdDifferentGame"));
   });
   dialogs.then<FrmNewGame>([&](FrmNewGame& d) {
     expectNoGameBoard(f);
     EXPECT_TRUE(control<PipButton>(main, "ARCmdNewGame")->isVisible());
     EXPECT_FALSE(control<PipButton>(main, "cmdRoll")->isVisible());
     EXPECT_FALSE(control<PipButton>(main, "cmdPassDice")->isVisible());
-    EXPECT_EQ(f.app->appState.DialogAnswer, "");
+    EXPECT_EQ(f.appState().DialogAnswer, DialogAnswer::None);
     // The saved setup (here the first-run one), not Ann and Bob.
-    EXPECT_TRUE(d.optNumPlayers[0]->isChecked());
-    EXPECT_EQ(d.TxtPlayerName[0]->text(), "Player1");
-    EXPECT_EQ(d.TxtPlayerName[1]->text(), "Computer");
-    click(d.cmdCancel);
+    EXPECT_TRUE(controlAt<QRadioButton>(d, "optNumPlayers", 0)->isChecked());
+    EXPECT_EQ(controlAt<QLineEdit>(d, "TxtPlayerName", 0)->text(), "Player1");
+    EXPECT_EQ(controlAt<QLineEdit>(d, "TxtPlayerName", 1)->text(), "Computer");
+    click(control<PipButton>(d, "cmdCancel"));
   });
   bobFarkles(f);
   EXPECT_TRUE(dialogs.finished());
-  EXPECT_EQ(f.app->state.WinnerIndex, 0);
+  EXPECT_EQ(f.state().WinnerIndex, 0);
   // Ready for the next "New Game".
   EXPECT_TRUE(control<PipButton>(main, "ARCmdNewGame")->isVisible());
   EXPECT_FALSE(control<PipButton>(main, "cmdRoll")->isEnabled());
   startGame(f, {{{"Cy", false, 0}, {"Di", false, 0}}});
-  EXPECT_EQ(f.app->state.WhoTurn, 0);
+  EXPECT_EQ(f.state().WhoTurn, 0);
   EXPECT_EQ(control<QLabel>(main, "lblPlayer")->text(), "Cy");
 }
 
@@ -314,7 +315,7 @@ TEST(GameOver, DifferentGameOpensTheDialogFromTheSavedSetupOverABoardWithoutAGam
 TEST(GameOver, TheCongratulationsWindowWaitsForOneOfItsButtons) {
   AppFixture f;
   noPromptsToday(f);
-  FrmMain& main = *f.app->frmMain;
+  FrmMain& main = f.mainWindow();
   annGoesOut(f);
   bool stillOpen = false;
   DialogScript dialogs;
@@ -322,14 +323,14 @@ TEST(GameOver, TheCongratulationsWindowWaitsForOneOfItsButtons) {
     QTest::keyClick(&d, Qt::Key_Escape);
     d.close();
     stillOpen = d.isVisible();
-    click(d.cmdSameGame);
+    click(control<PipButton>(d, "cmdSameGame"));
   });
   bobFarkles(f);
   EXPECT_TRUE(dialogs.finished());
   EXPECT_TRUE(stillOpen);
-  EXPECT_EQ(f.app->state.WhoTurn, 0);
+  EXPECT_EQ(f.state().WhoTurn, 0);
   EXPECT_TRUE(control<PipButton>(main, "cmdRoll")->isEnabled());
-  EXPECT_EQ(f.app->state.Players[0].PlayerName, "Ann");
+  EXPECT_EQ(f.state().Players[0].PlayerName, "Ann");
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ TEST(DoubleSized, TheScreenPicksThePictureAndTheLogicalSizeStays) {
 
 TEST(DoubleSized, TheMainWindowKeepsItsLayoutAndDrawsEveryDevicePixel) {
   AppFixture f;
-  FrmMain& main = *f.app->frmMain;
+  FrmMain& main = f.mainWindow();
   const qreal ratio = main.devicePixelRatioF();
   EXPECT_EQ(ratio, qApp->devicePixelRatio());
   const QSize logical = main.size();

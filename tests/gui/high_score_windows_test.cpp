@@ -64,7 +64,7 @@ std::vector<std::string> entries(const char* name, int first) {
   return list;
 }
 
-std::string noHS(const AppFixture& f) { return f.app->settings->NoHS(); }
+std::string noHS(const AppFixture& f) { return f.settings().NoHS(); }
 std::string today() { return std::to_string(todayDayNumber()); }
 
 TEST(HighRollersWindow, TheHighRollersButtonShowsTheDefaultListsWithTheScoresLinedUp) {
@@ -72,23 +72,23 @@ TEST(HighRollersWindow, TheHighRollersButtonShowsTheDefaultListsWithTheScoresLin
   DialogScript dialogs;
   dialogs.then<FrmHighRollers>([&](FrmHighRollers& d) {
     EXPECT_EQ(d.windowTitle(), "Tumblepip - High Rollers");
-    EXPECT_EQ(d.pos(), f.app->frmMain->pos());
-    EXPECT_EQ(d.lblHSTS->text(), "Highest Single\nTurn Score:");
-    EXPECT_EQ(d.lblBMoV->text(), "Biggest Whoopin'\n(Margin of Victory)");
-    EXPECT_EQ(d.lblReset->text(), "Reset List");
-    const std::vector<std::string> turns = shownLines(d.txtHSTSList);
+    EXPECT_EQ(d.pos(), f.mainWindow().pos());
+    EXPECT_EQ(control<QLabel>(d, "lblHSTS")->text(), "Highest Single\nTurn Score:");
+    EXPECT_EQ(control<QLabel>(d, "lblBMoV")->text(), "Biggest Whoopin'\n(Margin of Victory)");
+    EXPECT_EQ(control<ClickableLabel>(d, "lblReset")->text(), "Reset List");
+    const std::vector<std::string> turns = shownLines(control<QTextEdit>(d, "txtHSTSList"));
     ASSERT_EQ(turns.size(), 10u);
     EXPECT_EQ(turns[0], "Quill...........1500");
     EXPECT_EQ(turns[3], "Juniper.........1350");
     EXPECT_EQ(turns[9], "Thistle.........1050");
-    const std::vector<std::string> margins = shownLines(d.txtBMoVList);
+    const std::vector<std::string> margins = shownLines(control<QTextEdit>(d, "txtBMoVList"));
     ASSERT_EQ(margins.size(), 10u);
     EXPECT_EQ(margins[0], "Tansy...........1500");
     EXPECT_EQ(margins[9], "Juniper.........1050");
-    EXPECT_TRUE(d.txtHSTSList->isReadOnly());
-    click(d.cmdOK);
+    EXPECT_TRUE(control<QTextEdit>(d, "txtHSTSList")->isReadOnly());
+    click(control<PipButton>(d, "cmdOK"));
   });
-  click(control<PipButton>(*f.app->frmMain, "cmdHighRollers"));
+  click(control<PipButton>(f.mainWindow(), "cmdHighRollers"));
   EXPECT_TRUE(dialogs.finished());
 }
 
@@ -102,7 +102,7 @@ TEST(HighRollersWindow, ShowsTheFileAsItIsNowWithDotsFillingSixteenCharacters) {
   f.data.write("Tumblepip/highscores.dat", customFile(turns, entries("M", 3000)));
   DialogScript dialogs;
   dialogs.then<FrmHighRollers>([&](FrmHighRollers& d) {
-    const std::vector<std::string> shown = shownLines(d.txtHSTSList);
+    const std::vector<std::string> shown = shownLines(control<QTextEdit>(d, "txtHSTSList"));
     ASSERT_EQ(shown.size(), 10u);
     EXPECT_EQ(shown[0], "Sixteen-letters!900");
     EXPECT_EQ(shown[1], "Seventeen-letters850");
@@ -111,10 +111,10 @@ TEST(HighRollersWindow, ShowsTheFileAsItIsNowWithDotsFillingSixteenCharacters) {
               "800");
     EXPECT_EQ(shown[3], "................750");
     EXPECT_EQ(shown[4], "T4..............1960");
-    EXPECT_EQ(shownLines(d.txtBMoVList)[9], "M9..............2910");
-    click(d.cmdOK);
+    EXPECT_EQ(shownLines(control<QTextEdit>(d, "txtBMoVList"))[9], "M9..............2910");
+    click(control<PipButton>(d, "cmdOK"));
   });
-  click(control<PipButton>(*f.app->frmMain, "cmdHighRollers"));
+  click(control<PipButton>(f.mainWindow(), "cmdHighRollers"));
   EXPECT_TRUE(dialogs.finished());
 }
 
@@ -125,34 +125,34 @@ TEST(HighRollersWindow, ResetListAskedNoKeepsEverythingAndYesRestoresTheDefaults
     const std::string defaults = highScoreFile(f);
     const std::string custom = customFile(entries("T", 2000), entries("M", 3000));
     f.data.write("Tumblepip/highscores.dat", custom);
-    f.app->highScores->PopulateHSListBoxes();
+    f.highScores().PopulateHSListBoxes();
     DialogScript dialogs;
     dialogs.then<FrmHighRollers>([&](FrmHighRollers& d) {
-      const std::vector<std::string> before = shownLines(d.txtHSTSList);
+      const std::vector<std::string> before = shownLines(control<QTextEdit>(d, "txtHSTSList"));
       f.prompts.answerNext(answer);
-      click(d.lblReset);
+      click(control<ClickableLabel>(d, "lblReset"));
       ASSERT_EQ(f.prompts.shown.size(), 1u);
       EXPECT_EQ(f.prompts.shown[0].text, "Are you sure you want to reset the high score lists?");
       EXPECT_EQ(f.prompts.shown[0].title, "Reset Lists?");
       EXPECT_EQ(f.prompts.shown[0].buttons, MsgButtons::YesNo);
       if (answer == MsgResult::No) {
-        EXPECT_EQ(shownLines(d.txtHSTSList), before);
+        EXPECT_EQ(shownLines(control<QTextEdit>(d, "txtHSTSList")), before);
       } else {
-        EXPECT_EQ(shownLines(d.txtHSTSList)[0], "Quill...........1500");
-        EXPECT_EQ(shownLines(d.txtBMoVList)[0], "Tansy...........1500");
+        EXPECT_EQ(shownLines(control<QTextEdit>(d, "txtHSTSList"))[0], "Quill...........1500");
+        EXPECT_EQ(shownLines(control<QTextEdit>(d, "txtBMoVList"))[0], "Tansy...........1500");
       }
       EXPECT_TRUE(d.isVisible());
-      click(d.cmdOK);
+      click(control<PipButton>(d, "cmdOK"));
     });
-    click(control<PipButton>(*f.app->frmMain, "cmdHighRollers"));
+    click(control<PipButton>(f.mainWindow(), "cmdHighRollers"));
     EXPECT_TRUE(dialogs.finished());
     if (answer == MsgResult::No) {
       EXPECT_EQ(highScoreFile(f), custom);
-      EXPECT_EQ(f.app->highScores->lstHSTS[0], "T0" + kSep + "2000");
+      EXPECT_EQ(f.highScores().lstHSTS[0], "T0" + kSep + "2000");
     } else {
       EXPECT_EQ(highScoreFile(f), defaults);
-      EXPECT_EQ(f.app->highScores->lstHSTS[0], "Quill" + kSep + "1500");
-      EXPECT_EQ(f.app->highScores->lstBMoV[9], "Juniper" + kSep + "1050");
+      EXPECT_EQ(f.highScores().lstHSTS[0], "Quill" + kSep + "1500");
+      EXPECT_EQ(f.highScores().lstBMoV[9], "Juniper" + kSep + "1050");
     }
   }
 }
@@ -161,18 +161,18 @@ TEST(HighRollersWindow, ResetListAskedNoKeepsEverythingAndYesRestoresTheDefaults
 // window shows the lists the game holds, and ends nothing.
 TEST(HighRollersWindow, AMissingOrShortFileShowsTheListsTheGameHolds) {
   AppFixture f;
-  f.app->highScores->lstHSTS[0] = "Ann" + kSep + "9000";
+  f.highScores().lstHSTS[0] = "Ann" + kSep + "9000";
   std::string nineteenLines;
   for (int i = 0; i < 19; ++i) nineteenLines += "A" + kSep + "100\r\n";
   for (const std::optional<std::string>& content : {std::optional<std::string>(), std::optional(nineteenLines)}) {
     SCOPED_TRACE(content ? "19 lines" : "no file");
     std::filesystem::remove(f.dataFile("highscores.dat"));
     if (content) f.data.write("Tumblepip/highscores.dat", *content);
-    FrmHighRollers window(*f.app);
+    FrmHighRollers window(f.mainWindow(), f.highScores(), f.prompts);
     CapturedErrors errors;
     EXPECT_EQ(errors.reportOf([&] { window.PopulateHighScoreBoxes(); }), "");
-    EXPECT_EQ(shownLines(window.txtHSTSList)[0], "Ann.............9000");
-    EXPECT_EQ(shownLines(window.txtBMoVList)[9], "Juniper.........1050");
+    EXPECT_EQ(shownLines(control<QTextEdit>(window, "txtHSTSList"))[0], "Ann.............9000");
+    EXPECT_EQ(shownLines(control<QTextEdit>(window, "txtBMoVList"))[9], "Juniper.........1050");
   }
 }
 
@@ -203,8 +203,8 @@ TEST(HighRollersWindow, RightToLeftAndControlCharactersNeitherTurnNorBreakARow) 
   f.data.write("Tumblepip/highscores.dat", customFile(turns, entries("M", 3000)));
   DialogScript dialogs;
   dialogs.then<FrmHighRollers>([&](FrmHighRollers& d) {
-    EXPECT_EQ(d.txtHSTSList->document()->blockCount(), 11);  // ten rows and the empty end
-    const std::vector<std::string> shown = shownLines(d.txtHSTSList);
+    EXPECT_EQ(control<QTextEdit>(d, "txtHSTSList")->document()->blockCount(), 11);  // ten rows and the empty end
+    const std::vector<std::string> shown = shownLines(control<QTextEdit>(d, "txtHSTSList"));
     ASSERT_EQ(shown.size(), 10u);
     EXPECT_EQ(shown[2], "EvilEnd.........1700");
     EXPECT_EQ(shown[3], "Two\xEF\xBF\xBDRows........1600");
@@ -214,18 +214,18 @@ TEST(HighRollersWindow, RightToLeftAndControlCharactersNeitherTurnNorBreakARow) 
                             "1400");
     for (int row = 0; row < 6; ++row) {
       SCOPED_TRACE(row);
-      const QString text = d.txtHSTSList->document()->findBlockByNumber(row).text();
+      const QString text = control<QTextEdit>(d, "txtHSTSList")->document()->findBlockByNumber(row).text();
       const int dots = static_cast<int>(text.lastIndexOf(QChar(0x2069))) + 1;
       const int score = static_cast<int>(text.size()) - 4;
-      const std::vector<qreal> x = positionsOf(d.txtHSTSList, row);
+      const std::vector<qreal> x = positionsOf(control<QTextEdit>(d, "txtHSTSList"), row);
       // Left to right: every part of the name, then the dots, then the score.
       for (int i = 0; i < dots; ++i) EXPECT_LE(x[static_cast<size_t>(i)], x[static_cast<size_t>(dots)] + 0.5) << i;
       EXPECT_LE(x[static_cast<size_t>(dots)], x[static_cast<size_t>(score)]);
       EXPECT_LT(x[static_cast<size_t>(score)], x[static_cast<size_t>(score) + 4]);
     }
-    click(d.cmdOK);
+    click(control<PipButton>(d, "cmdOK"));
   });
-  click(control<PipButton>(*f.app->frmMain, "cmdHighRollers"));
+  click(control<PipButton>(f.mainWindow(), "cmdHighRollers"));
   EXPECT_TRUE(dialogs.finished());
 }
 
@@ -253,33 +253,33 @@ TEST(WayToGoPrompt, NamesThePlayerPlaceAndListAndOnlyYesShowsTheHighRollers) {
     DialogScript dialogs;
     dialogs.then<FrmViewHRListYN>([&](FrmViewHRListYN& d) {
       EXPECT_EQ(d.windowTitle(), "Way to go !!!");
-      const QPoint offCentre = d.geometry().center() - f.app->frmMain->geometry().center();
+      const QPoint offCentre = d.geometry().center() - f.mainWindow().geometry().center();
       EXPECT_LE(offCentre.manhattanLength(), 4) << offCentre.x() << "," << offCentre.y();
-      EXPECT_EQ(d.lblWayToGo->text(), "Great Job, Tansy!!!");
-      EXPECT_EQ(d.lblMessage->text().toStdString(), c.message);
-      EXPECT_EQ(d.lblCheck->text(), "");
-      EXPECT_EQ(d.lblDontAsk->text(), "Don't ask me this again today.");
+      EXPECT_EQ(control<QLabel>(d, "lblWayToGo")->text(), "Great Job, Tansy!!!");
+      EXPECT_EQ(control<QLabel>(d, "lblMessage")->text().toStdString(), c.message);
+      EXPECT_EQ(control<ClickableLabel>(d, "lblCheck")->text(), "");
+      EXPECT_EQ(control<ClickableLabel>(d, "lblDontAsk")->text(), "Don't ask me this again today.");
       if (c.answer == Case::Yes)
-        click(d.cmdYes);
+        click(control<PipButton>(d, "cmdYes"));
       else if (c.answer == Case::No)
-        click(d.cmdNo);
+        click(control<PipButton>(d, "cmdNo"));
       else
         d.close();
     });
     if (c.answer == Case::Yes) {
       // The list shows the new entry: the file is written before the window opens.
       dialogs.then<FrmHighRollers>([&](FrmHighRollers& d) {
-        EXPECT_EQ(shownLines(d.txtHSTSList)[2], "Tansy...........1420");
-        click(d.cmdOK);
+        EXPECT_EQ(shownLines(control<QTextEdit>(d, "txtHSTSList"))[2], "Tansy...........1420");
+        click(control<PipButton>(d, "cmdOK"));
       });
     }
     if (c.list == HighScoreList::SingleTurn)
-      f.app->highScores->UpdateHSTS("Tansy", 1420);
+      f.highScores().UpdateHSTS("Tansy", 1420);
     else
-      f.app->highScores->UpdateBMoV("Tansy", 1420);
+      f.highScores().UpdateBMoV("Tansy", 1420);
     EXPECT_TRUE(dialogs.finished());
-    EXPECT_EQ(f.app->appState.DialogAnswer, "");
-    const auto& list = c.list == HighScoreList::SingleTurn ? f.app->highScores->lstHSTS : f.app->highScores->lstBMoV;
+    EXPECT_EQ(f.appState().DialogAnswer, DialogAnswer::None);
+    const auto& list = c.list == HighScoreList::SingleTurn ? f.highScores().lstHSTS : f.highScores().lstBMoV;
     EXPECT_EQ(list[2], "Tansy" + kSep + "1420");
     EXPECT_NE(highScoreFile(f).find("Tansy" + kSep + "1420\r\n"), std::string::npos);
     EXPECT_THAT(keyLines(f.settingsText(), "NoHS"), IsEmpty());
@@ -290,66 +290,67 @@ TEST(WayToGoPrompt, DontAskAgainTodayStillShowsTheListOnYesAndSilencesLaterEntri
   AppFixture f;
   for (const char* way : {"the box", "its label"}) {
     SCOPED_TRACE(way);
-    f.app->settings->setNoHS(std::nullopt);
+    f.settings().setNoHS(std::nullopt);
     DialogScript dialogs;
     dialogs.then<FrmViewHRListYN>([&](FrmViewHRListYN& d) {
-      click(std::string(way) == "the box" ? d.lblCheck : d.lblDontAsk);
-      EXPECT_EQ(d.lblCheck->text(), QString::fromUtf8("\u2714"));
+      click(std::string(way) == "the box" ? control<ClickableLabel>(d, "lblCheck")
+                                          : control<ClickableLabel>(d, "lblDontAsk"));
+      EXPECT_EQ(control<ClickableLabel>(d, "lblCheck")->text(), QString::fromUtf8("\u2714"));
       EXPECT_EQ(noHS(f), today());  // written at once
-      click(d.cmdYes);
+      click(control<PipButton>(d, "cmdYes"));
     });
-    dialogs.then<FrmHighRollers>([&](FrmHighRollers& d) { click(d.cmdOK); });
-    f.app->highScores->UpdateHSTS("Ann", 1600);
+    dialogs.then<FrmHighRollers>([&](FrmHighRollers& d) { click(control<PipButton>(d, "cmdOK")); });
+    f.highScores().UpdateHSTS("Ann", 1600);
     EXPECT_TRUE(dialogs.finished());
   }
 
   // Later the same day: the file is written without any prompt or window.
   DialogScript none;
-  f.app->highScores->UpdateHSTS("Bob", 1700);
-  f.app->highScores->UpdateBMoV("Cy", 1600);
+  f.highScores().UpdateHSTS("Bob", 1700);
+  f.highScores().UpdateBMoV("Cy", 1600);
   EXPECT_TRUE(none.finished());
   const std::string file = highScoreFile(f);
   EXPECT_EQ(file.substr(0, file.find("\r\n")), "Bob" + kSep + "1700");
-  EXPECT_EQ(f.app->highScores->lstBMoV[0], "Cy" + kSep + "1600");
+  EXPECT_EQ(f.highScores().lstBMoV[0], "Cy" + kSep + "1600");
   // A name beginning with "Player" is still asked for.
   f.prompts.typeNext("Dee");
-  f.app->highScores->UpdateHSTS("Player2", 1800);
+  f.highScores().UpdateHSTS("Player2", 1800);
   EXPECT_TRUE(none.finished());
   ASSERT_EQ(f.prompts.inputPrompts.size(), 1u);
   EXPECT_EQ(
       f.prompts.inputPrompts[0],
       "Congratulations!  You just made number 1 on the \"Highest Single Turn Score\" top ten!  What's your name?");
-  EXPECT_EQ(f.app->highScores->lstHSTS[0], "Dee" + kSep + "1800");
+  EXPECT_EQ(f.highScores().lstHSTS[0], "Dee" + kSep + "1800");
 }
 
 TEST(WayToGoPrompt, TickingAndUntickingLeavesNullAndThePromptKeepsComing) {
   AppFixture f;
   DialogScript dialogs;
   dialogs.then<FrmViewHRListYN>([&](FrmViewHRListYN& d) {
-    click(d.lblCheck);
-    click(d.lblDontAsk);
-    EXPECT_EQ(d.lblCheck->text(), "");
+    click(control<ClickableLabel>(d, "lblCheck"));
+    click(control<ClickableLabel>(d, "lblDontAsk"));
+    EXPECT_EQ(control<ClickableLabel>(d, "lblCheck")->text(), "");
     EXPECT_EQ(noHS(f), "Null");
-    click(d.cmdNo);
+    click(control<PipButton>(d, "cmdNo"));
   });
-  dialogs.then<FrmViewHRListYN>([&](FrmViewHRListYN& d) { click(d.cmdNo); });
-  f.app->highScores->UpdateHSTS("Ann", 1600);
-  f.app->highScores->UpdateHSTS("Bob", 1700);
+  dialogs.then<FrmViewHRListYN>([&](FrmViewHRListYN& d) { click(control<PipButton>(d, "cmdNo")); });
+  f.highScores().UpdateHSTS("Ann", 1600);
+  f.highScores().UpdateHSTS("Bob", 1700);
   EXPECT_TRUE(dialogs.finished());
   EXPECT_THAT(keyLines(f.settingsText(), "NoHS"), ElementsAre("NoHS=Null"));
 }
 
 TEST(WayToGoNameBox, NamesAreStoredWithoutTheSeparatorOrLineBreaks) {
   AppFixture f;
-  f.app->settings->setNoHS(todayDayNumber());
+  f.settings().setNoHS(todayDayNumber());
   f.prompts.typeNext("Ann" + kSep + "1\r\n9");
-  f.app->highScores->UpdateHSTS("Player1", 1600);
-  EXPECT_EQ(f.app->highScores->lstHSTS[0], "Ann19" + kSep + "1600");
+  f.highScores().UpdateHSTS("Player1", 1600);
+  EXPECT_EQ(f.highScores().lstHSTS[0], "Ann19" + kSep + "1600");
   // The file keeps its lines: the name adds none.
-  f.app->highScores->PopulateHSListBoxes();
-  EXPECT_EQ(f.app->highScores->lstHSTS[0], "Ann19" + kSep + "1600");
-  EXPECT_EQ(f.app->highScores->lstHSTS[9], "Sorrel" + kSep + "1100");
-  EXPECT_EQ(f.app->highScores->lstBMoV[0], "Tansy" + kSep + "1500");
+  f.highScores().PopulateHSListBoxes();
+  EXPECT_EQ(f.highScores().lstHSTS[0], "Ann19" + kSep + "1600");
+  EXPECT_EQ(f.highScores().lstHSTS[9], "Sorrel" + kSep + "1100");
+  EXPECT_EQ(f.highScores().lstBMoV[0], "Tansy" + kSep + "1500");
 }
 
 TEST(WayToGoNameBox, TheInputBoxRefusesTheSeparatorAndLineBreaks) {

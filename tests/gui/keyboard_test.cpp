@@ -16,6 +16,7 @@
 #include "shell/frm_congrats.h"
 #include "shell/frm_main.h"
 #include "shell/frm_new_game.h"
+#include "shell/game_flow.h"
 #include "shell/help_viewer.h"
 #include "shell/pip_button.h"
 #include "shell/twips.h"
@@ -89,17 +90,17 @@ TEST(KeyboardMap, DigitKeysSetAsideTheFirstMatchingDieInPlay) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key.name);
     AppFixture f;
-    f.app->settings->setSortDice(0);
+    f.settings().setSortDice(0);
     startGame(f, kAnnAndBob);
-    FrmMain& main = *f.app->frmMain;
+    FrmMain& main = f.mainWindow();
     nextPersonRollShows(f, c.roll);
     pressKey(main, Qt::Key_R);
-    ASSERT_EQ(f.app->state.DiceValue[0], c.roll[0]);
+    ASSERT_EQ(f.state().DiceValue[0], c.roll[0]);
 
     pressKey(main, c.key.key, c.key.modifiers);
-    EXPECT_EQ(inPlay(f.app->state), c.inPlayAfter);
+    EXPECT_EQ(inPlay(f.state()), c.inPlayAfter);
     EXPECT_EQ(keptFaces(main), c.keptAfter);
-    EXPECT_EQ(f.app->state.TurnScore, c.turnScore);
+    EXPECT_EQ(f.state().TurnScore, c.turnScore);
     EXPECT_EQ(control<QLabel>(main, "lblTurnScore")->text().toStdString(), std::to_string(c.turnScore));
   }
 }
@@ -107,7 +108,7 @@ TEST(KeyboardMap, DigitKeysSetAsideTheFirstMatchingDieInPlay) {
 TEST(KeyboardMap, DigitOfADieThatScoresNothingOrIsNotThereSetsNothingAside) {
   AppFixture f;
   startGame(f, kAnnAndBob);
-  FrmMain& main = *f.app->frmMain;
+  FrmMain& main = f.mainWindow();
   nextPersonRollShows(f, {5, 2, 3, 4, 6, 6});
   pressKey(main, Qt::Key_R);
   const std::string before = describeGame(f);
@@ -124,7 +125,7 @@ TEST(KeyboardMap, RollKeysRollOnlyWhileTheRollButtonIsEnabled) {
   for (const Key& key : {Key{Qt::Key_R, kPlain, "R"}, Key{Qt::Key_0, kKeypad, "keypad 0"}}) {
     SCOPED_TRACE(key.name);
     AppFixture f;
-    FrmMain& main = *f.app->frmMain;
+    FrmMain& main = f.mainWindow();
     const uint32_t generatorBefore = f.dice.generator().state();
     pressKey(main, key.key, key.modifiers);  // no game
     EXPECT_EQ(f.dice.generator().state(), generatorBefore);
@@ -150,7 +151,7 @@ TEST(KeyboardMap, PassKeysPassOnlyWhileThePassButtonIsEnabled) {
     SCOPED_TRACE(key.name);
     AppFixture f;
     startGame(f, kAnnAndBob);
-    FrmMain& main = *f.app->frmMain;
+    FrmMain& main = f.mainWindow();
     const std::string atStart = describeGame(f);
     pressKey(main, key.key, key.modifiers);
     EXPECT_EQ(describeGame(f), atStart);
@@ -160,8 +161,8 @@ TEST(KeyboardMap, PassKeysPassOnlyWhileThePassButtonIsEnabled) {
     pressKey(main, Qt::Key_1);
     ASSERT_TRUE(control<PipButton>(main, "cmdPassDice")->isEnabled());
     pressKey(main, key.key, key.modifiers);
-    EXPECT_EQ(f.app->state.Players[0].PlayerScore, 1000);
-    EXPECT_EQ(f.app->state.WhoTurn, 1);
+    EXPECT_EQ(f.state().Players[0].PlayerScore, 1000);
+    EXPECT_EQ(f.state().WhoTurn, 1);
     EXPECT_EQ(control<QLabel>(main, "lblPlayer")->text(), "Bob");
     EXPECT_EQ(control<QLabel>(main, "lblStatus")->text(), "Roll the dice.");
   }
@@ -169,16 +170,16 @@ TEST(KeyboardMap, PassKeysPassOnlyWhileThePassButtonIsEnabled) {
   AppFixture f;
   startGame(f, kAnnAndBob);
   nextPersonRollShows(f, {1, 1, 1, 2, 3, 4});
-  pressKey(*f.app->frmMain, Qt::Key_R);
-  pressKey(*f.app->frmMain, Qt::Key_1);
-  pressKey(*f.app->frmMain, Qt::Key_Period);
-  EXPECT_EQ(f.app->state.WhoTurn, 0);
+  pressKey(f.mainWindow(), Qt::Key_R);
+  pressKey(f.mainWindow(), Qt::Key_1);
+  pressKey(f.mainWindow(), Qt::Key_Period);
+  EXPECT_EQ(f.state().WhoTurn, 0);
 }
 
 TEST(KeyboardMap, BackspaceTakesBackTheDiceOfTheCurrentRollAndASecondOneDoesNothing) {
   AppFixture f;
   startGame(f, kAnnAndBob);
-  FrmMain& main = *f.app->frmMain;
+  FrmMain& main = f.mainWindow();
   nextPersonRollShows(f, {1, 2, 3, 4, 6, 6});
   pressKey(main, Qt::Key_R);
   pressKey(main, Qt::Key_1);
@@ -186,13 +187,13 @@ TEST(KeyboardMap, BackspaceTakesBackTheDiceOfTheCurrentRollAndASecondOneDoesNoth
   pressKey(main, Qt::Key_R);
   pressKey(main, Qt::Key_1);
   pressKey(main, Qt::Key_5);
-  ASSERT_EQ(f.app->state.TurnScore, 250);
+  ASSERT_EQ(f.state().TurnScore, 250);
   ASSERT_THAT(keptFaces(main), ElementsAre(1, 1, 5, 0, 0, 0));
 
   pressKey(main, Qt::Key_Backspace);
   EXPECT_THAT(keptFaces(main), ElementsAre(1, 0, 0, 0, 0, 0));
-  EXPECT_EQ(f.app->state.TurnScore, 100);
-  EXPECT_THAT(inPlay(f.app->state), ElementsAre(true, true, true, true, true, false));
+  EXPECT_EQ(f.state().TurnScore, 100);
+  EXPECT_THAT(inPlay(f.state()), ElementsAre(true, true, true, true, true, false));
   EXPECT_EQ(control<QLabel>(main, "lblStatus")->text(), "Select Dice. (Undo)");
   EXPECT_EQ(control<QLabel>(main, "lblTurnScore")->text(), "100");
 
@@ -206,7 +207,7 @@ TEST(KeyboardMap, EscapeDuringAGameAsksBeforeQuitting) {
     SCOPED_TRACE(answer == MsgResult::Yes ? "Yes" : "No");
     AppFixture f;
     startGame(f, kAnnAndBob);
-    FrmMain& main = *f.app->frmMain;
+    FrmMain& main = f.mainWindow();
     nextPersonRollShows(f, {1, 2, 3, 4, 6, 6});
     pressKey(main, Qt::Key_R);
     const std::string before = describeGame(f);
@@ -220,11 +221,11 @@ TEST(KeyboardMap, EscapeDuringAGameAsksBeforeQuitting) {
     EXPECT_EQ(f.prompts.shown[0].icon, MsgIcon::Question);
     if (answer == MsgResult::No) {
       EXPECT_TRUE(main.isVisible());
-      EXPECT_FALSE(f.app->appState.Quitting);
+      EXPECT_FALSE(f.appState().Quitting);
       EXPECT_EQ(describeGame(f), before);
     } else {
       EXPECT_FALSE(main.isVisible());
-      EXPECT_TRUE(f.app->appState.Quitting);
+      EXPECT_TRUE(f.appState().Quitting);
     }
   }
 }
@@ -236,20 +237,20 @@ TEST(KeyboardMap, EscapeClosesTheProgramsOtherWindowsEvenWhenTheGameGoesOn) {
   other.setWindowTitle("Other");
   other.show();
   f.prompts.answerNext(MsgResult::No);
-  pressKey(*f.app->frmMain, Qt::Key_Escape);
+  pressKey(f.mainWindow(), Qt::Key_Escape);
   EXPECT_FALSE(other.isVisible());
-  EXPECT_TRUE(f.app->frmMain->isVisible());
-  EXPECT_EQ(f.app->state.WhoTurn, 0);
+  EXPECT_TRUE(f.mainWindow().isVisible());
+  EXPECT_EQ(f.state().WhoTurn, 0);
   // The scorepad is the board's: the game goes on with its scores in view.
   EXPECT_NE(libraryWindow("scorepad_win"), nullptr);
 }
 
 TEST(KeyboardMap, EscapeBetweenGamesEndsWithoutAQuestion) {
   AppFixture f;
-  pressKey(*f.app->frmMain, Qt::Key_Escape);
+  pressKey(f.mainWindow(), Qt::Key_Escape);
   EXPECT_THAT(f.prompts.shown, IsEmpty());
-  EXPECT_TRUE(f.app->appState.Quitting);
-  EXPECT_FALSE(f.app->frmMain->isVisible());
+  EXPECT_TRUE(f.appState().Quitting);
+  EXPECT_FALSE(f.mainWindow().isVisible());
 }
 
 TEST(KeyboardMap, F2AndCtrlShiftF2DuringAGameAskAndNoKeepsTheGame) {
@@ -258,7 +259,7 @@ TEST(KeyboardMap, F2AndCtrlShiftF2DuringAGameAskAndNoKeepsTheGame) {
     SCOPED_TRACE(key.name);
     AppFixture f;
     startGame(f, kAnnAndBob);
-    FrmMain& main = *f.app->frmMain;
+    FrmMain& main = f.mainWindow();
     nextPersonRollShows(f, {1, 2, 3, 4, 6, 6});
     pressKey(main, Qt::Key_R);
     pressKey(main, Qt::Key_1);
@@ -271,14 +272,14 @@ TEST(KeyboardMap, F2AndCtrlShiftF2DuringAGameAskAndNoKeepsTheGame) {
     EXPECT_THAT(titlesShown(f.prompts), ElementsAre("Quit?"));
     EXPECT_EQ(f.prompts.shown[0].text, "Are you sure you want to quit the current game?");
     EXPECT_EQ(describeGame(f), before);
-    EXPECT_TRUE(f.app->appState.DialogAnswer.empty());
+    EXPECT_EQ(f.appState().DialogAnswer, DialogAnswer::None);
   }
 }
 
 TEST(KeyboardMap, ShiftF2RestartsWithTheSavedSetupWithoutAsking) {
   AppFixture f;
   startGame(f, kAnnAndBob);
-  FrmMain& main = *f.app->frmMain;
+  FrmMain& main = f.mainWindow();
   nextPersonRollShows(f, {1, 2, 3, 4, 6, 6});
   pressKey(main, Qt::Key_R);
   pressKey(main, Qt::Key_1);
@@ -298,13 +299,13 @@ TEST(KeyboardMap, ShiftF2RestartsWithTheSavedSetupWithoutAsking) {
 
   DialogScript dialogs;  // the dialog plays at once: nothing waits
   // Nor is it shown: shown and hidden at once, it would keep the keyboard from the board.
-  ShowCount shows(main.newGameDialog());
+  ShowCount shows(f.flow().newGameDialog());
   pressKey(main, Qt::Key_F2, Qt::ShiftModifier);
   EXPECT_TRUE(dialogs.finished());
   EXPECT_EQ(shows.shown, 0);
   EXPECT_THAT(f.prompts.shown, IsEmpty());
-  const GameState& s = f.app->state;
-  EXPECT_EQ(f.app->appState.DialogAnswer, "");
+  const GameState& s = f.state();
+  EXPECT_EQ(f.appState().DialogAnswer, DialogAnswer::None);
   ASSERT_EQ(s.NumPlayers, 3);
   EXPECT_EQ(s.Players[0].PlayerName, "Red");
   EXPECT_EQ(s.Players[1].PlayerName, "Blue");
@@ -319,14 +320,14 @@ TEST(KeyboardMap, ShiftF2RestartsWithTheSavedSetupWithoutAsking) {
   EXPECT_FALSE(control<PipButton>(main, "cmdPassDice")->isEnabled());
   EXPECT_FALSE(control<PipButton>(main, "ARCmdNewGame")->isVisible());
   EXPECT_EQ(control<QLabel>(main, "lblPlayer")->text(), "Red");
-  EXPECT_FALSE(main.newGameDialog()->isVisible());
+  EXPECT_FALSE(f.flow().newGameDialog()->isVisible());
 }
 
 TEST(KeyboardMap, YesToQuitThenCancelLeavesNoDiceAndTheNextF2AsksAgain) {
   AppFixture f;
-  f.app->settings->setNoHS(todayDayNumber());
+  f.settings().setNoHS(todayDayNumber());
   startGame(f, kAnnAndBob);
-  FrmMain& main = *f.app->frmMain;
+  FrmMain& main = f.mainWindow();
   nextPersonRollShows(f, {1, 1, 1, 2, 3, 4});
   pressKey(main, Qt::Key_R);
   pressKey(main, Qt::Key_1);
@@ -345,7 +346,7 @@ TEST(KeyboardMap, YesToQuitThenCancelLeavesNoDiceAndTheNextF2AsksAgain) {
     // Behind the dialog the board already has its no-game look.
     EXPECT_TRUE(control<PipButton>(main, "ARCmdNewGame")->isVisible());
     EXPECT_FALSE(control<PipButton>(main, "cmdRoll")->isVisible());
-    click(d.cmdCancel);
+    click(control<PipButton>(d, "cmdCancel"));
   });
   f.prompts.answerNext(MsgResult::Yes);
   pressKey(main, Qt::Key_F2);
@@ -373,10 +374,10 @@ TEST(KeyboardMap, YesToQuitThenCancelLeavesNoDiceAndTheNextF2AsksAgain) {
   for (Qt::Key key : {Qt::Key_P, Qt::Key_R, Qt::Key_1, Qt::Key_Backspace}) pressKey(main, key);
   EXPECT_EQ(describeGame(f), abandoned);
   EXPECT_EQ(f.dice.generator().state(), generator);
-  EXPECT_EQ(f.app->state.Players[0].PlayerScore, 0);
+  EXPECT_EQ(f.state().Players[0].PlayerScore, 0);
 
   // The game's row still holds the turn: the next F2 asks once more.
-  EXPECT_EQ(f.app->state.WhoTurn, 0);
+  EXPECT_EQ(f.state().WhoTurn, 0);
   f.prompts.answerNext(MsgResult::No);
   pressKey(main, Qt::Key_F2);
   EXPECT_THAT(titlesShown(f.prompts), ElementsAre("Quit?", "Quit?"));
@@ -385,10 +386,10 @@ TEST(KeyboardMap, YesToQuitThenCancelLeavesNoDiceAndTheNextF2AsksAgain) {
 
 TEST(KeyboardMap, ANewGameAfterAbandoningTheLastRoundPutsTheStatusLineBack) {
   AppFixture f;
-  f.app->settings->setNoHS(todayDayNumber());
+  f.settings().setNoHS(todayDayNumber());
   startGame(f, kAnnAndBob);
-  FrmMain& main = *f.app->frmMain;
-  f.app->state.Players[0].PlayerScore = 4500;
+  FrmMain& main = f.mainWindow();
+  f.state().Players[0].PlayerScore = 4500;
   nextPersonRollShows(f, {1, 1, 1, 2, 3, 4});
   pressKey(main, Qt::Key_R);
   pressKey(main, Qt::Key_1);
@@ -397,13 +398,13 @@ TEST(KeyboardMap, ANewGameAfterAbandoningTheLastRoundPutsTheStatusLineBack) {
   ASSERT_EQ(control<QLabel>(main, "lblStatus")->y(), tw(4620 - 180));
 
   DialogScript dialogs;
-  dialogs.then<FrmNewGame>([&](FrmNewGame& d) { click(d.cmdPlay); });
+  dialogs.then<FrmNewGame>([&](FrmNewGame& d) { click(control<PipButton>(d, "cmdPlay")); });
   pressKey(main, Qt::Key_F2);  // "Quit?" answered Yes
   EXPECT_TRUE(dialogs.finished());
   EXPECT_FALSE(control<QLabel>(main, "lblLastRoll")->isVisible());
   EXPECT_EQ(control<QLabel>(main, "lblStatus")->y(), tw(4620));
-  EXPECT_EQ(f.app->state.WentOutPlayer, kNoPlayer);
-  EXPECT_EQ(f.app->state.Players[0].PlayerScore, 0);
+  EXPECT_EQ(f.state().WentOutPlayer, kNoPlayer);
+  EXPECT_EQ(f.state().Players[0].PlayerScore, 0);
 }
 
 // Ann and Bob play a whole game to 5000 with the keyboard alone.
@@ -412,7 +413,7 @@ TEST(KeyboardMap, ANewGameAfterAbandoningTheLastRoundPutsTheStatusLineBack) {
 TEST(KeyboardMap, TheMenusTheHelpAndTheCoachHaveKeys) {
   AppFixture f;
   startGame(f, kAnnAndBob);
-  FrmMain& main = *f.app->frmMain;
+  FrmMain& main = f.mainWindow();
   auto* gameMenu = control<QMenu>(main, "mnuGame");
   auto* helpMenu = control<QMenu>(main, "mnuHelpMe");
   const struct {
@@ -437,7 +438,7 @@ TEST(KeyboardMap, TheMenusTheHelpAndTheCoachHaveKeys) {
   EXPECT_FALSE(main.coachShown());
 
   pressKey(main, Qt::Key_F1);
-  HelpViewer& help = f.app->helpViewer();
+  HelpViewer& help = f.helpViewer();
   EXPECT_TRUE(help.isVisible());
   EXPECT_EQ(help.browser()->source().fileName(), "Overview.htm");
   help.close();
@@ -445,10 +446,10 @@ TEST(KeyboardMap, TheMenusTheHelpAndTheCoachHaveKeys) {
 
 TEST(KeyboardMap, AWholeGamePlaysToItsLastRoundWithTheKeyboardAlone) {
   AppFixture f;
-  f.app->settings->setNoHS(todayDayNumber());
+  f.settings().setNoHS(todayDayNumber());
   startGame(f, kAnnAndBob);
-  FrmMain& main = *f.app->frmMain;
-  const GameState& s = f.app->state;
+  FrmMain& main = f.mainWindow();
+  const GameState& s = f.state();
 
   // Ann: three 1s, then pass (P does nothing before there is something to bank).
   pressKey(main, Qt::Key_P);
@@ -503,8 +504,8 @@ TEST(KeyboardMap, AWholeGamePlaysToItsLastRoundWithTheKeyboardAlone) {
   DialogScript dialogs;
   dialogs.then<FrmCongrats>([&](FrmCongrats& d) {
     EXPECT_EQ(d.windowTitle(), "Congratulations Bob !!!");
-    EXPECT_EQ(d.lblWinner->text(), "* Bob *");
-    click(d.cmdQuit);
+    EXPECT_EQ(control<QLabel>(d, "lblWinner")->text(), "* Bob *");
+    click(control<PipButton>(d, "cmdQuit"));
   });
   const size_t promptsBefore = f.prompts.shown.size();
   pressKey(main, Qt::Key_P);
@@ -513,15 +514,15 @@ TEST(KeyboardMap, AWholeGamePlaysToItsLastRoundWithTheKeyboardAlone) {
   EXPECT_EQ(s.Players[1].PlayerScore, 8100);
   // "Quit" ends the program without asking.
   EXPECT_EQ(f.prompts.shown.size(), promptsBefore);
-  EXPECT_TRUE(f.app->appState.Quitting);
+  EXPECT_TRUE(f.appState().Quitting);
   EXPECT_FALSE(main.isVisible());
-  EXPECT_EQ(f.app->highScores->lstHSTS[0],
+  EXPECT_EQ(f.highScores().lstHSTS[0],
             "Bob\xC2\xA4"
             "8100");
-  EXPECT_EQ(f.app->highScores->lstHSTS[1],
+  EXPECT_EQ(f.highScores().lstHSTS[1],
             "Ann\xC2\xA4"
             "4850");
-  EXPECT_EQ(f.app->highScores->lstBMoV[0],
+  EXPECT_EQ(f.highScores().lstBMoV[0],
             "Bob\xC2\xA4"
             "2250");
 }

@@ -9,6 +9,7 @@
 #include "shell/frm_congrats.h"
 #include "shell/frm_main.h"
 #include "shell/frm_new_game.h"
+#include "shell/game_flow.h"
 #include "shell/pip_button.h"
 #include "support/app_fixture.h"
 #include "support/controls.h"
@@ -38,7 +39,7 @@ int highlightedRow(int rows) {
 QImage scoreOf(AppFixture& f, int row) {
   library().ScorepadSetActivePlayer(-1);
   const QImage score = drawn(scorepad()).copy(120, 88 + 23 * row, 90, 23);
-  library().ScorepadSetActivePlayer(f.app->state.WhoTurn);
+  library().ScorepadSetActivePlayer(f.state().WhoTurn);
   return score;
 }
 
@@ -47,7 +48,7 @@ TEST(ScorepadInTheGame, OpensBesideTheBoardWithTheFirstPlayersTurn) {
   EXPECT_EQ(scorepad(), nullptr) << "no game, no scorepad";
   startGame(f, kAnnBobAndCy);
   ASSERT_NE(scorepad(), nullptr);
-  const QRect board = f.app->frmMain->frameGeometry();
+  const QRect board = f.mainWindow().frameGeometry();
   EXPECT_EQ(scorepad()->pos(), QPoint(board.x() + board.width() + 5, board.y()));
   EXPECT_EQ(scorepad()->height(), 98 + 23 * 3);
   EXPECT_EQ(highlightedRow(3), 0);
@@ -56,7 +57,7 @@ TEST(ScorepadInTheGame, OpensBesideTheBoardWithTheFirstPlayersTurn) {
 TEST(ScorepadInTheGame, ShowsEachBankAndTheNextPlayer) {
   AppFixture f;
   startGame(f, kAnnBobAndCy);
-  FrmMain& main = *f.app->frmMain;
+  FrmMain& main = f.mainWindow();
   const QImage annAtStart = scoreOf(f, 0);
   const QImage bobAtStart = scoreOf(f, 1);
 
@@ -64,14 +65,14 @@ TEST(ScorepadInTheGame, ShowsEachBankAndTheNextPlayer) {
   pressKey(main, Qt::Key_R);
   pressKey(main, Qt::Key_1);
   pressKey(main, Qt::Key_P);
-  ASSERT_EQ(f.app->state.Players[0].PlayerScore, 1000);
+  ASSERT_EQ(f.state().Players[0].PlayerScore, 1000);
   EXPECT_EQ(highlightedRow(3), 1);
   EXPECT_GT(differingPixels(scoreOf(f, 0), annAtStart), 0) << "Ann's 1000 shows";
   EXPECT_EQ(differingPixels(scoreOf(f, 1), bobAtStart), 0) << "Bob still has nothing";
 
   nextPersonRollShows(f, {2, 3, 4, 6, 6, 2});  // a farkle: nothing banked
   pressKey(main, Qt::Key_R);
-  EXPECT_EQ(f.app->state.WhoTurn, 2);
+  EXPECT_EQ(f.state().WhoTurn, 2);
   EXPECT_EQ(highlightedRow(3), 2);
   EXPECT_EQ(differingPixels(scoreOf(f, 1), bobAtStart), 0);
 }
@@ -79,20 +80,20 @@ TEST(ScorepadInTheGame, ShowsEachBankAndTheNextPlayer) {
 TEST(ScorepadInTheGame, ClosesForANewGameFromTheButtonAndWhenTheProgramEnds) {
   AppFixture f;
   startGame(f, kAnnBobAndCy);
-  f.app->state.WhoTurn = kNoPlayer;  // the game is over
-  f.app->frmMain->showNoGame();
+  f.state().WhoTurn = kNoPlayer;  // the game is over
+  f.mainWindow().showNoGame();
   DialogScript dialogs;
   dialogs.then<FrmNewGame>([](FrmNewGame& d) {
     EXPECT_EQ(scorepad(), nullptr) << "closed before the dialog opens";
-    click(d.cmdCancel);
+    click(control<PipButton>(d, "cmdCancel"));
   });
-  click(control<PipButton>(*f.app->frmMain, "ARCmdNewGame"));
+  click(control<PipButton>(f.mainWindow(), "ARCmdNewGame"));
   EXPECT_TRUE(dialogs.finished());
 
   startGame(f, kAnnBobAndCy);
   ASSERT_NE(scorepad(), nullptr);
-  f.app->state.WhoTurn = kNoPlayer;
-  f.app->frmMain->close();
+  f.state().WhoTurn = kNoPlayer;
+  f.mainWindow().close();
   EXPECT_EQ(scorepad(), nullptr);
 }
 
@@ -100,25 +101,25 @@ TEST(ScorepadInTheGame, HighlightsNobodyOnceTheGameIsOver) {
   AppFixture f;
   startGame(f, {{{"Ann", false, 0}, {"Cy", true, 1}}});
   // Cy, a computer player, went out and won: no high score list is offered.
-  f.app->state.Players[1].PlayerScore = 5200;
-  f.app->state.WentOutPlayer = 1;
-  f.app->state.WhoTurn = 1;
+  f.state().Players[1].PlayerScore = 5200;
+  f.state().WentOutPlayer = 1;
+  f.state().WhoTurn = 1;
   int highlighted = 0;
   DialogScript dialogs;
-  dialogs.then<FrmCongrats>([](FrmCongrats& d) { click(d.cmdDifferentGame); });
+  dialogs.then<FrmCongrats>([](FrmCongrats& d) { click(control<PipButton>(d, "cmdDifferentGame")); });
   dialogs.then<FrmNewGame>([&](FrmNewGame& d) {
     EXPECT_NE(scorepad(), nullptr);
     if (scorepad()) highlighted = highlightedRow(2);
-    click(d.cmdCancel);
+    click(control<PipButton>(d, "cmdCancel"));
   });
-  f.app->frmMain->GameOver();
+  f.flow().GameOver();
   EXPECT_TRUE(dialogs.finished());
   EXPECT_EQ(highlighted, -1);
 }
 
 TEST(AboutInTheGame, CreditsFromTheAboutWindowOpenTheCreditsWindow) {
   AppFixture f;
-  QAction* about = control<QAction>(*f.app->frmMain, "mnuAbout");
+  QAction* about = control<QAction>(f.mainWindow(), "mnuAbout");
   EXPECT_TRUE(about->isEnabled());
   const struct {
     const char* button;
@@ -137,7 +138,7 @@ TEST(AboutInTheGame, CreditsFromTheAboutWindowOpenTheCreditsWindow) {
     });
     about->trigger();
     EXPECT_EQ(creditsShown, c.creditsFollow) << c.button;
-    EXPECT_TRUE(f.app->frmMain->isVisible()) << "the game goes on";
+    EXPECT_TRUE(f.mainWindow().isVisible()) << "the game goes on";
   }
 }
 

@@ -17,6 +17,7 @@
 #include "settings/setting_keys.h"
 #include "shell/frm_main.h"
 #include "shell/frm_new_game.h"
+#include "shell/game_flow.h"
 #include "shell/pip_button.h"
 #include "shell/twips.h"
 #include "support/app_fixture.h"
@@ -42,19 +43,21 @@ std::string rowList(std::initializer_list<const char*> fields) {
 }
 
 std::string name(const FrmNewGame& d, int row) {
-  return d.TxtPlayerName[static_cast<size_t>(row)]->text().toStdString();
+  return controlAt<QLineEdit>(d, "TxtPlayerName", static_cast<size_t>(row))->text().toStdString();
 }
 std::string style(const FrmNewGame& d, int row) {
-  return d.cboStyle[static_cast<size_t>(row)]->currentText().toStdString();
+  return controlAt<QComboBox>(d, "cboStyle", static_cast<size_t>(row))->currentText().toStdString();
 }
 // What a row of the dialog shows: hidden rows show nothing.
-bool rowShown(const FrmNewGame& d, int row) { return d.TxtPlayerName[static_cast<size_t>(row)]->isVisible(); }
+bool rowShown(const FrmNewGame& d, int row) {
+  return controlAt<QLineEdit>(d, "TxtPlayerName", static_cast<size_t>(row))->isVisible();
+}
 
 // Opens the dialog with the main window's "New Game" button and runs `inDialog` in it.
 void withDialog(AppFixture& f, const std::function<void(FrmNewGame&)>& inDialog) {
   DialogScript dialogs;
   dialogs.then<FrmNewGame>(inDialog);
-  click(control<PipButton>(*f.app->frmMain, "ARCmdNewGame"));
+  click(control<PipButton>(f.mainWindow(), "ARCmdNewGame"));
   EXPECT_TRUE(dialogs.finished());
 }
 
@@ -62,25 +65,25 @@ TEST(NewGameDialog, FirstRunOffersPlayer1AgainstTheComputerAndStoresTheRowListDe
   AppFixture f;
   withDialog(f, [&](FrmNewGame& d) {
     EXPECT_EQ(d.windowTitle(), " Start New Game - Tumblepip");
-    EXPECT_TRUE(d.optNumPlayers[0]->isChecked());
-    EXPECT_TRUE(d.optPlayTo[0]->isChecked());
-    EXPECT_TRUE(d.optBreakIn[0]->isChecked());
+    EXPECT_TRUE(controlAt<QRadioButton>(d, "optNumPlayers", 0)->isChecked());
+    EXPECT_TRUE(controlAt<QRadioButton>(d, "optPlayTo", 0)->isChecked());
+    EXPECT_TRUE(controlAt<QRadioButton>(d, "optBreakIn", 0)->isChecked());
     EXPECT_EQ(name(d, 0), "Player1");
-    EXPECT_TRUE(d.TxtPlayerName[0]->isEnabled());
-    EXPECT_FALSE(d.chkComputer[0]->isChecked());
-    EXPECT_FALSE(d.cboStyle[0]->isVisible());
+    EXPECT_TRUE(controlAt<QLineEdit>(d, "TxtPlayerName", 0)->isEnabled());
+    EXPECT_FALSE(controlAt<QCheckBox>(d, "chkComputer", 0)->isChecked());
+    EXPECT_FALSE(controlAt<QComboBox>(d, "cboStyle", 0)->isVisible());
     EXPECT_EQ(name(d, 1), "Computer");
-    EXPECT_FALSE(d.TxtPlayerName[1]->isEnabled());
-    EXPECT_TRUE(d.chkComputer[1]->isChecked());
-    EXPECT_FALSE(d.chkComputer[1]->isEnabled());
-    EXPECT_TRUE(d.cboStyle[1]->isVisible());
-    EXPECT_TRUE(d.cboStyle[1]->isEnabled());
+    EXPECT_FALSE(controlAt<QLineEdit>(d, "TxtPlayerName", 1)->isEnabled());
+    EXPECT_TRUE(controlAt<QCheckBox>(d, "chkComputer", 1)->isChecked());
+    EXPECT_FALSE(controlAt<QCheckBox>(d, "chkComputer", 1)->isEnabled());
+    EXPECT_TRUE(controlAt<QComboBox>(d, "cboStyle", 1)->isVisible());
+    EXPECT_TRUE(controlAt<QComboBox>(d, "cboStyle", 1)->isEnabled());
     EXPECT_EQ(style(d, 1), "Normal");
     for (int row = 2; row < 8; ++row) EXPECT_FALSE(rowShown(d, row)) << "row " << row;
-    EXPECT_EQ(d.focusWidget(), d.cmdPlay);
+    EXPECT_EQ(d.focusWidget(), control<PipButton>(d, "cmdPlay"));
     // 1550 twips below the main window's top edge.
-    EXPECT_EQ(d.y(), f.app->frmMain->y() + tw(1550));
-    click(d.cmdCancel);
+    EXPECT_EQ(d.y(), f.mainWindow().y() + tw(1550));
+    click(control<PipButton>(d, "cmdCancel"));
   });
   const std::string ini = f.settingsText();
   EXPECT_THAT(keyLines(ini, "defPlayerNameString"),
@@ -107,56 +110,56 @@ TEST(NewGameDialog, ChoosingAPlayerCountResetsEveryRowAndSizesTheDialog) {
     for (const Case& c : cases) {
       SCOPED_TRACE("option " + std::to_string(c.option));
       // Something typed and ticked before the count changes.
-      typeName(d.TxtPlayerName[0], "Zed");
-      if (!d.chkComputer[0]->isChecked()) click(d.chkComputer[0]);
-      click(d.optNumPlayers[static_cast<size_t>(c.option)]);
+      typeName(controlAt<QLineEdit>(d, "TxtPlayerName", 0), "Zed");
+      if (!controlAt<QCheckBox>(d, "chkComputer", 0)->isChecked()) click(controlAt<QCheckBox>(d, "chkComputer", 0));
+      click(controlAt<QRadioButton>(d, "optNumPlayers", static_cast<size_t>(c.option)));
 
-      EXPECT_EQ(f.app->state.NumPlayers, c.option + 1);
+      EXPECT_EQ(f.state().NumPlayers, c.option + 1);
       EXPECT_EQ(d.height(), tw(c.twips + 60));
       const int rows = c.option == 0 ? 2 : c.option + 1;
       for (int row = 0; row < 8; ++row) {
         const auto r = static_cast<size_t>(row);
         EXPECT_EQ(rowShown(d, row), row < rows) << "row " << row;
-        EXPECT_EQ(d.chkComputer[r]->isVisible(), row < rows) << "row " << row;
+        EXPECT_EQ(controlAt<QCheckBox>(d, "chkComputer", r)->isVisible(), row < rows) << "row " << row;
         if (row >= rows) continue;
         const bool opponent = c.option == 0 && row == 1;
         EXPECT_EQ(name(d, row), opponent ? "Computer" : "Player" + std::to_string(row + 1));
-        EXPECT_EQ(d.chkComputer[r]->isChecked(), opponent) << "row " << row;
-        EXPECT_EQ(d.chkComputer[r]->isEnabled(), !opponent) << "row " << row;
-        EXPECT_EQ(d.TxtPlayerName[r]->isEnabled(), !opponent) << "row " << row;
-        EXPECT_EQ(d.cboStyle[r]->isVisible(), opponent) << "row " << row;
+        EXPECT_EQ(controlAt<QCheckBox>(d, "chkComputer", r)->isChecked(), opponent) << "row " << row;
+        EXPECT_EQ(controlAt<QCheckBox>(d, "chkComputer", r)->isEnabled(), !opponent) << "row " << row;
+        EXPECT_EQ(controlAt<QLineEdit>(d, "TxtPlayerName", r)->isEnabled(), !opponent) << "row " << row;
+        EXPECT_EQ(controlAt<QComboBox>(d, "cboStyle", r)->isVisible(), opponent) << "row " << row;
         EXPECT_EQ(style(d, row), "Normal");
       }
     }
-    click(d.cmdCancel);
+    click(control<PipButton>(d, "cmdCancel"));
   });
 }
 
 TEST(NewGameDialog, TickingAComputerBoxShowsItsStyleListAndClearingHidesIt) {
   AppFixture f;
   withDialog(f, [&](FrmNewGame& d) {
-    click(d.optNumPlayers[2]);
-    click(d.chkComputer[2]);
-    EXPECT_TRUE(d.cboStyle[2]->isVisible());
-    EXPECT_TRUE(d.cboStyle[2]->isEnabled());
-    EXPECT_FALSE(d.cboStyle[1]->isVisible());
-    click(d.chkComputer[2]);
-    EXPECT_FALSE(d.cboStyle[2]->isVisible());
-    EXPECT_FALSE(d.cboStyle[2]->isEnabled());
-    click(d.cmdCancel);
+    click(controlAt<QRadioButton>(d, "optNumPlayers", 2));
+    click(controlAt<QCheckBox>(d, "chkComputer", 2));
+    EXPECT_TRUE(controlAt<QComboBox>(d, "cboStyle", 2)->isVisible());
+    EXPECT_TRUE(controlAt<QComboBox>(d, "cboStyle", 2)->isEnabled());
+    EXPECT_FALSE(controlAt<QComboBox>(d, "cboStyle", 1)->isVisible());
+    click(controlAt<QCheckBox>(d, "chkComputer", 2));
+    EXPECT_FALSE(controlAt<QComboBox>(d, "cboStyle", 2)->isVisible());
+    EXPECT_FALSE(controlAt<QComboBox>(d, "cboStyle", 2)->isEnabled());
+    click(control<PipButton>(d, "cmdCancel"));
   });
 }
 
 TEST(NewGameDialog, ANameBoxSelectsItsWholeTextWhenItGainsTheFocus) {
   AppFixture f;
   withDialog(f, [&](FrmNewGame& d) {
-    QLineEdit* box = d.TxtPlayerName[0];
+    QLineEdit* box = controlAt<QLineEdit>(d, "TxtPlayerName", 0);
     box->deselect();
     click(box);
     QCoreApplication::processEvents();
     EXPECT_TRUE(box->hasFocus());
     EXPECT_EQ(box->selectedText(), "Player1");
-    click(d.cmdCancel);
+    click(control<PipButton>(d, "cmdCancel"));
   });
 }
 
@@ -164,9 +167,9 @@ TEST(NewGameDialog, PlayAcceptsEmptyAndRepeatedNames) {
   AppFixture f;
   withDialog(f, [&](FrmNewGame& d) {
     fillNewGameDialog(d, {{{"", false, 0}, {"A", false, 0}, {"A", false, 0}}});
-    click(d.cmdPlay);
+    click(control<PipButton>(d, "cmdPlay"));
   });
-  const GameState& s = f.app->state;
+  const GameState& s = f.state();
   ASSERT_EQ(s.NumPlayers, 3);
   EXPECT_EQ(s.Players[0].PlayerName, "");
   EXPECT_EQ(s.Players[1].PlayerName, "A");
@@ -179,10 +182,10 @@ TEST(NewGameDialog, TheLongestNamesShowWholeOnTheBoard) {
   AppFixture f;
   withDialog(f, [&](FrmNewGame& d) {
     fillNewGameDialog(d, {{{"Anna Longernam", false, 0}, {"WWWWWWWWWWWWWW", false, 0}}});
-    EXPECT_EQ(d.TxtPlayerName[0]->text(), "Anna Longernam");
-    click(d.cmdPlay);
+    EXPECT_EQ(controlAt<QLineEdit>(d, "TxtPlayerName", 0)->text(), "Anna Longernam");
+    click(control<PipButton>(d, "cmdPlay"));
   });
-  FrmMain& main = *f.app->frmMain;
+  FrmMain& main = f.mainWindow();
   const auto* name = control<QLabel>(main, "lblPlayer");
   const auto* board = control<QWidget>(main, "picGameTray");
   for (const char* player : {"Anna Longernam", "WWWWWWWWWWWWWW"}) {
@@ -198,12 +201,12 @@ TEST(NewGameDialog, TheLongestNamesShowWholeOnTheBoard) {
 TEST(NewGameDialog, PlayWithOnePlayerStartsATwoPlayerGameAgainstTheComputer) {
   AppFixture f;
   withDialog(f, [&](FrmNewGame& d) {
-    typeName(d.TxtPlayerName[0], "Ann");
-    chooseStyle(d.cboStyle[1], 3);
-    click(d.cmdPlay);
+    typeName(controlAt<QLineEdit>(d, "TxtPlayerName", 0), "Ann");
+    chooseStyle(controlAt<QComboBox>(d, "cboStyle", 1), 3);
+    click(control<PipButton>(d, "cmdPlay"));
   });
-  const GameState& s = f.app->state;
-  FrmMain& main = *f.app->frmMain;
+  const GameState& s = f.state();
+  FrmMain& main = f.mainWindow();
   ASSERT_EQ(s.NumPlayers, 2);
   EXPECT_EQ(s.Players[0].PlayerName, "Ann");
   EXPECT_FALSE(s.Players[0].PlayerIsComputer);
@@ -222,20 +225,20 @@ TEST(NewGameDialog, PlayWithOnePlayerStartsATwoPlayerGameAgainstTheComputer) {
   EXPECT_EQ(control<QLabel>(main, "lblPlayer")->text(), "Ann");
   EXPECT_EQ(control<QLabel>(main, "lblTurnScore")->text(), "0");
   // The dialog stays loaded, hidden, for a "Same Game".
-  ASSERT_NE(main.newGameDialog(), nullptr);
-  EXPECT_FALSE(main.newGameDialog()->isVisible());
+  ASSERT_NE(f.flow().newGameDialog(), nullptr);
+  EXPECT_FALSE(f.flow().newGameDialog()->isVisible());
 }
 
 TEST(NewGameDialog, AllComputerSeatsAreQuestionedAndNoLeavesEverythingAsItWas) {
   AppFixture f;
-  FrmMain& main = *f.app->frmMain;
+  FrmMain& main = f.mainWindow();
   DialogScript dialogs;
   dialogs.then<FrmNewGame>([&](FrmNewGame& d) {
-    click(d.optNumPlayers[1]);
-    click(d.chkComputer[0]);
-    click(d.chkComputer[1]);
+    click(controlAt<QRadioButton>(d, "optNumPlayers", 1));
+    click(controlAt<QCheckBox>(d, "chkComputer", 0));
+    click(controlAt<QCheckBox>(d, "chkComputer", 1));
     f.prompts.answerNext(MsgResult::No);
-    click(d.cmdPlay);
+    click(control<PipButton>(d, "cmdPlay"));
     ASSERT_EQ(f.prompts.shown.size(), 1u);
     EXPECT_EQ(f.prompts.shown[0].text, "All players are set to Computer control, is this really what you want?");
     EXPECT_EQ(f.prompts.shown[0].buttons, MsgButtons::YesNo);
@@ -243,11 +246,11 @@ TEST(NewGameDialog, AllComputerSeatsAreQuestionedAndNoLeavesEverythingAsItWas) {
   });
   dialogs.then<FrmNewGame>([&](FrmNewGame& d) {
     // Still open and waiting, nothing started.
-    EXPECT_EQ(f.app->state.WhoTurn, kNoPlayer);
+    EXPECT_EQ(f.state().WhoTurn, kNoPlayer);
     EXPECT_TRUE(control<PipButton>(main, "ARCmdNewGame")->isVisible());
     EXPECT_FALSE(control<PipButton>(main, "cmdRoll")->isVisible());
-    EXPECT_TRUE(d.chkComputer[0]->isChecked());
-    click(d.cmdCancel);
+    EXPECT_TRUE(controlAt<QCheckBox>(d, "chkComputer", 0)->isChecked());
+    click(control<PipButton>(d, "cmdCancel"));
   });
   click(control<PipButton>(main, "ARCmdNewGame"));
   EXPECT_TRUE(dialogs.finished());
@@ -255,12 +258,12 @@ TEST(NewGameDialog, AllComputerSeatsAreQuestionedAndNoLeavesEverythingAsItWas) {
 
 TEST(NewGameDialog, CancelLeavesTheMainWindowWaitingForANewGame) {
   AppFixture f;
-  FrmMain& main = *f.app->frmMain;
-  withDialog(f, [&](FrmNewGame& d) { click(d.cmdCancel); });
-  EXPECT_EQ(main.newGameDialog(), nullptr);
+  FrmMain& main = f.mainWindow();
+  withDialog(f, [&](FrmNewGame& d) { click(control<PipButton>(d, "cmdCancel")); });
+  EXPECT_EQ(f.flow().newGameDialog(), nullptr);
   EXPECT_TRUE(control<PipButton>(main, "ARCmdNewGame")->isVisible());
   EXPECT_FALSE(control<PipButton>(main, "cmdRoll")->isEnabled());
-  EXPECT_EQ(f.app->state.WhoTurn, kNoPlayer);
+  EXPECT_EQ(f.state().WhoTurn, kNoPlayer);
 }
 
 TEST(NewGameDialog, SavedSetupIsStoredAsRowListsAndRestoredWhenTheDialogOpensAgain) {
@@ -269,11 +272,11 @@ TEST(NewGameDialog, SavedSetupIsStoredAsRowListsAndRestoredWhenTheDialogOpensAga
       {{"Red", false, 0}, {"Blue", true, 5}, {"Gold", true, 0}}, false, /*playTo10000=*/true, /*breakIn1000=*/true};
   withDialog(f, [&](FrmNewGame& d) {
     fillNewGameDialog(d, redBlueGold);
-    const QString caption = d.cmdSetDefault->text();
-    click(d.cmdSetDefault);
-    EXPECT_EQ(d.cmdSetDefault->text(), caption);
+    const QString caption = control<PipButton>(d, "cmdSetDefault")->text();
+    click(control<PipButton>(d, "cmdSetDefault"));
+    EXPECT_EQ(control<PipButton>(d, "cmdSetDefault")->text(), caption);
     EXPECT_TRUE(d.isVisible());  // saving keeps the dialog open
-    click(d.cmdCancel);
+    click(control<PipButton>(d, "cmdCancel"));
   });
   EXPECT_THAT(f.pacer.pauses, ElementsAre(400, 400));
 
@@ -290,22 +293,22 @@ TEST(NewGameDialog, SavedSetupIsStoredAsRowListsAndRestoredWhenTheDialogOpensAga
   EXPECT_THAT(keyLines(ini, "defBreakInScore"), ElementsAre("defBreakInScore=1000"));
 
   withDialog(f, [&](FrmNewGame& d) {
-    EXPECT_TRUE(d.optNumPlayers[2]->isChecked());
-    EXPECT_TRUE(d.optPlayTo[1]->isChecked());
-    EXPECT_TRUE(d.optBreakIn[1]->isChecked());
+    EXPECT_TRUE(controlAt<QRadioButton>(d, "optNumPlayers", 2)->isChecked());
+    EXPECT_TRUE(controlAt<QRadioButton>(d, "optPlayTo", 1)->isChecked());
+    EXPECT_TRUE(controlAt<QRadioButton>(d, "optBreakIn", 1)->isChecked());
     EXPECT_EQ(name(d, 0), "Red");
     EXPECT_EQ(name(d, 1), "Blue");
     EXPECT_EQ(name(d, 2), "Gold");
-    EXPECT_FALSE(d.chkComputer[0]->isChecked());
-    EXPECT_TRUE(d.chkComputer[1]->isChecked());
-    EXPECT_TRUE(d.chkComputer[2]->isChecked());
-    EXPECT_FALSE(d.cboStyle[0]->isVisible());
+    EXPECT_FALSE(controlAt<QCheckBox>(d, "chkComputer", 0)->isChecked());
+    EXPECT_TRUE(controlAt<QCheckBox>(d, "chkComputer", 1)->isChecked());
+    EXPECT_TRUE(controlAt<QCheckBox>(d, "chkComputer", 2)->isChecked());
+    EXPECT_FALSE(controlAt<QComboBox>(d, "cboStyle", 0)->isVisible());
     EXPECT_EQ(style(d, 1), "Genius");
     EXPECT_EQ(style(d, 2), "Normal");
     for (int row = 3; row < 8; ++row) EXPECT_FALSE(rowShown(d, row)) << "row " << row;
-    click(d.cmdPlay);
+    click(control<PipButton>(d, "cmdPlay"));
   });
-  const GameState& s = f.app->state;
+  const GameState& s = f.state();
   ASSERT_EQ(s.NumPlayers, 3);
   EXPECT_EQ(s.PlayToScore, 10000);
   EXPECT_EQ(s.BreakInScore, 1000);
@@ -317,8 +320,8 @@ TEST(NewGameDialog, OnePlayerSetupStoresTheOpponentsStyleInPlaceOfRowOne) {
   AppFixture f;
   withDialog(f, [&](FrmNewGame& d) {
     fillNewGameDialog(d, {{{"Ann", false, 0}, {"", true, 2}}, /*onePlayer=*/true});
-    click(d.cmdSetDefault);
-    click(d.cmdCancel);
+    click(control<PipButton>(d, "cmdSetDefault"));
+    click(control<PipButton>(d, "cmdCancel"));
   });
   const std::string ini = f.settingsText();
   EXPECT_THAT(keyLines(ini, "defNumPlayers"), ElementsAre("defNumPlayers=1"));
@@ -328,31 +331,31 @@ TEST(NewGameDialog, OnePlayerSetupStoresTheOpponentsStyleInPlaceOfRowOne) {
               ElementsAre("defPlayerstyleString=" + rowList({"00", "2", "22", "33", "44", "55", "66", "77"})));
 
   withDialog(f, [&](FrmNewGame& d) {
-    EXPECT_TRUE(d.optNumPlayers[0]->isChecked());
+    EXPECT_TRUE(controlAt<QRadioButton>(d, "optNumPlayers", 0)->isChecked());
     EXPECT_EQ(name(d, 0), "Ann");
     EXPECT_EQ(name(d, 1), "Computer");
     EXPECT_EQ(style(d, 1), "Fearless");
-    click(d.cmdCancel);
+    click(control<PipButton>(d, "cmdCancel"));
   });
 }
 
 TEST(NewGameDialog, ExpertIsTheEighthStyleAndItsSetupSavesAndRestores) {
   AppFixture f;
   withDialog(f, [&](FrmNewGame& d) {
-    ASSERT_EQ(d.cboStyle[1]->count(), 8);
-    EXPECT_EQ(d.cboStyle[1]->itemText(6).toStdString(), "Moron");
-    EXPECT_EQ(d.cboStyle[1]->itemText(7).toStdString(), "Expert");
+    ASSERT_EQ(controlAt<QComboBox>(d, "cboStyle", 1)->count(), 8);
+    EXPECT_EQ(controlAt<QComboBox>(d, "cboStyle", 1)->itemText(6).toStdString(), "Moron");
+    EXPECT_EQ(controlAt<QComboBox>(d, "cboStyle", 1)->itemText(7).toStdString(), "Expert");
     fillNewGameDialog(d, {{{"Ann", false, 0}, {"", true, 7}}, /*onePlayer=*/true});
-    click(d.cmdSetDefault);
-    click(d.cmdCancel);
+    click(control<PipButton>(d, "cmdSetDefault"));
+    click(control<PipButton>(d, "cmdCancel"));
   });
   EXPECT_THAT(keyLines(f.settingsText(), "defPlayerStyleString"),
               ElementsAre("defPlayerstyleString=" + rowList({"00", "7", "22", "33", "44", "55", "66", "77"})));
   withDialog(f, [&](FrmNewGame& d) {
     EXPECT_EQ(style(d, 1), "Expert");
-    click(d.cmdPlay);
+    click(control<PipButton>(d, "cmdPlay"));
   });
-  EXPECT_EQ(f.app->state.Players[1].PlayerStyle, static_cast<uint8_t>(ComputerStyle::Expert));
+  EXPECT_EQ(f.state().Players[1].PlayerStyle, static_cast<uint8_t>(ComputerStyle::Expert));
 }
 
 TEST(NewGameDialog, APlayerCountThatIsNotANumberCountsAsOne) {
@@ -363,12 +366,12 @@ TEST(NewGameDialog, APlayerCountThatIsNotANumberCountsAsOne) {
                      rowList({"False", "True", "True", "~", "~", "~", "~", "~"}));
   writeSettingByHand(f.userData(), keys::defPlayerStyleString, rowList({"00", "6", "4", "33", "44", "55", "66", "77"}));
   withDialog(f, [&](FrmNewGame& d) {
-    EXPECT_TRUE(d.optNumPlayers[0]->isChecked());
+    EXPECT_TRUE(controlAt<QRadioButton>(d, "optNumPlayers", 0)->isChecked());
     EXPECT_EQ(name(d, 0), "Ann");
     EXPECT_EQ(name(d, 1), "Computer");
     EXPECT_EQ(style(d, 1), "Moron");
     EXPECT_FALSE(rowShown(d, 2));
-    click(d.cmdCancel);
+    click(control<PipButton>(d, "cmdCancel"));
   });
 }
 
@@ -398,7 +401,7 @@ TEST(NewGameDialog, DamagedSavedSetupEndsInTheErrorRoutineOfActivation) {
     writeSettingByHand(f.userData(), keys::defPlayerNameString, c.names);
     writeSettingByHand(f.userData(), keys::defPlayerIsCompString, c.computers);
     writeSettingByHand(f.userData(), keys::defPlayerStyleString, c.styles);
-    FrmNewGame dialog(*f.app);
+    FrmNewGame dialog(f.mainWindow(), f.state(), f.settings(), f.prompts, f.pacer);
     dialog.Form_Load();
     CapturedErrors errors;
     const std::string report = errors.reportOf([&] { dialog.Form_Activate(); });
@@ -409,7 +412,7 @@ TEST(NewGameDialog, DamagedSavedSetupEndsInTheErrorRoutineOfActivation) {
 TEST(NewGameDialog, NameBoxesRefuseTheListSeparatorAndLineBreaks) {
   AppFixture f;
   withDialog(f, [&](FrmNewGame& d) {
-    QLineEdit* box = d.TxtPlayerName[0];
+    QLineEdit* box = controlAt<QLineEdit>(d, "TxtPlayerName", 0);
     typeName(box,
              "Ro\xC2\xA4"
              "b");
@@ -426,7 +429,7 @@ TEST(NewGameDialog, NameBoxesRefuseTheListSeparatorAndLineBreaks) {
     // At most 14 characters.
     typeName(box, "Abcdefghijklmnopqrst");
     EXPECT_EQ(box->text().toStdString(), "Abcdefghijklmn");
-    click(d.cmdCancel);
+    click(control<PipButton>(d, "cmdCancel"));
   });
 }
 

@@ -19,6 +19,7 @@
 #include "shell/die_view.h"
 #include "shell/frm_main.h"
 #include "shell/game_area.h"
+#include "shell/game_flow.h"
 #include "shell/options/options_panel.h"
 #include "shell/pip_button.h"
 #include "shell/twips.h"
@@ -110,7 +111,7 @@ std::string setting(const AppFixture& f, const std::string& key) {
 }
 
 struct Panel {
-  explicit Panel(AppFixture& fixture) : f(fixture), main(*f.app->frmMain), options(f.app->optionsPanel()) {}
+  explicit Panel(AppFixture& fixture) : f(fixture), main(f.mainWindow()), options(f.optionsPanel()) {}
   void open() { click(control<PipButton>(main, "cmdOptions")); }
   AppFixture& f;
   FrmMain& main;
@@ -124,7 +125,7 @@ TEST(OptionsPanel, OpensBesideTheBoardWithTheFoldersSortedAndHoldsTheWindowsCont
   const QSize size = p.main.size();
   p.open();
 
-  EXPECT_TRUE(f.app->appState.OptionsOpen);
+  EXPECT_TRUE(f.appState().OptionsOpen);
   EXPECT_TRUE(p.options.isVisible());
   EXPECT_EQ(p.main.width(), size.width() + tw(1890));
   EXPECT_EQ(p.main.pos(), before - QPoint(tw(1890), 0));
@@ -152,7 +153,7 @@ TEST(OptionsPanel, OpensBesideTheBoardWithTheFoldersSortedAndHoldsTheWindowsCont
   EXPECT_TRUE(p.options.chkMarkScorers->isChecked());
 
   click(p.options.ARCmdCancelOptions);
-  EXPECT_FALSE(f.app->appState.OptionsOpen);
+  EXPECT_FALSE(f.appState().OptionsOpen);
   EXPECT_FALSE(p.options.isVisible());
   EXPECT_FALSE(control<QWidget>(p.main, "picSampleDice")->isVisible());
   EXPECT_EQ(p.main.pos(), before);
@@ -226,7 +227,7 @@ TEST(OptionsPanel, NoBackgroundPreviewsBlackTextAndSaveStoresItWithTheCheckedSqu
   EXPECT_EQ(setting(f, "TextColor"), "3");
   EXPECT_EQ(textColour(control<QLabel>(p.main, "lblStatus")), QColor(255, 255, 0));
   EXPECT_FALSE(control<GameArea>(p.main, "picGameTray")->hasBackground());
-  EXPECT_FALSE(f.app->appState.OptionsOpen);
+  EXPECT_FALSE(f.appState().OptionsOpen);
 }
 
 TEST(SavedTheme, IsAppliedWhenTheMainWindowLoads) {
@@ -235,7 +236,7 @@ TEST(SavedTheme, IsAppliedWhenTheMainWindowLoads) {
     putSettings(d, "DiceSet=" + dataFile(d, "Dice/Bubbles.bmp") +
                        "\nBackground=" + dataFile(d, "Background/Autumn.jpg") + "\nTextColor=4\n");
   });
-  const FrmMain& main = *f.app->frmMain;
+  const FrmMain& main = f.mainWindow();
   EXPECT_TRUE(control<GameArea>(main, "picGameTray")->hasBackground());
   // The dice are not on the first screen: their set is read once it is painted.
   ASSERT_TRUE(QTest::qWaitFor([&] { return !main.DiceClip_.isNull(); }, 5000));
@@ -256,8 +257,8 @@ TEST(SavedTheme, ABackgroundThatNoLongerLoadsShowsNoPictureAndTheGameStarts) {
     typicalFolders(d);
     d.write("Tumblepip/Background/Zoo.jpg", "spoilt");
   });
-  EXPECT_FALSE(control<GameArea>(*f.app->frmMain, "picGameTray")->hasBackground());
-  EXPECT_TRUE(f.app->frmMain->isVisible());
+  EXPECT_FALSE(control<GameArea>(f.mainWindow(), "picGameTray")->hasBackground());
+  EXPECT_TRUE(f.mainWindow().isVisible());
 }
 
 TEST(OptionsPanel, AVanishedBackgroundOpensWithNone) {
@@ -281,7 +282,7 @@ TEST(OptionsPanel, EmptyFoldersListNothingAndSavingKeepsTheDiceSet) {
   EXPECT_THAT(entries(p.options.cboDiceColor), IsEmpty());
   EXPECT_EQ(selected(p.options.cboDiceColor), "<none>");
   click(p.options.ARCmdSaveOptions);
-  EXPECT_FALSE(f.app->appState.OptionsOpen);
+  EXPECT_FALSE(f.appState().OptionsOpen);
   EXPECT_EQ(setting(f, "DiceSet"), diceSet);
   EXPECT_EQ(setting(f, "Background"), "(None)");
 }
@@ -329,21 +330,21 @@ TEST(OptionsPanel, AnUnknownSpeedShowsNoButtonAndIsKeptUnlessOneIsChosen) {
   EXPECT_EQ(setting(f, "ComputerFast"), "2");
   EXPECT_EQ(setting(f, "SoundFXOFF"), "True");
   EXPECT_EQ(setting(f, "SortDice"), "False");
-  EXPECT_EQ(f.app->settings->ComputerSpeed(), 2);
-  EXPECT_TRUE(f.app->settings->SoundDisabled());
+  EXPECT_EQ(f.settings().ComputerSpeed(), 2);
+  EXPECT_TRUE(f.settings().SoundDisabled());
 }
 
 const GameSetup kAnnAndBob{{{"Ann", false, 0}, {"Bob", false, 0}}};
 
 TEST(OptionsPanel, DuringATurnSavingRedrawsTheDiceInTheNewSetAndGivesTheButtonsBack) {
   AppFixture f(typicalFolders);
-  f.app->settings->setSortDice(0);
+  f.settings().setSortDice(0);
   startGame(f, kAnnAndBob);
   Panel p(f);
   nextPersonRollShows(f, {1, 2, 3, 4, 6, 6});
   click(control<PipButton>(p.main, "cmdRoll"));
   click(control<DiceTray>(p.main, "picTray1")->die(0));  // the 1 goes to the kept row
-  ASSERT_EQ(f.app->state.KeptValue[0], 1);
+  ASSERT_EQ(f.state().KeptValue[0], 1);
   const GameButtonStates buttons{control<PipButton>(p.main, "cmdRoll")->isEnabled(),
                                  control<PipButton>(p.main, "cmdPassDice")->isEnabled(), false};
   std::array<bool, 6> markers{};
@@ -363,7 +364,7 @@ TEST(OptionsPanel, DuringATurnSavingRedrawsTheDiceInTheNewSetAndGivesTheButtonsB
   for (int k = 1; k < 6; ++k) EXPECT_EQ(control<DiceTray>(p.main, "picTray2")->die(k)->face(), 0);
   EXPECT_EQ(control<DiceTray>(p.main, "picTray1")->die(0)->face(), 0);
   for (int i = 1; i < 6; ++i)
-    EXPECT_EQ(control<DiceTray>(p.main, "picTray1")->die(i)->face(), f.app->state.RolledValue[static_cast<size_t>(i)]);
+    EXPECT_EQ(control<DiceTray>(p.main, "picTray1")->die(i)->face(), f.state().RolledValue[static_cast<size_t>(i)]);
   for (int i = 0; i < 6; ++i) EXPECT_EQ(p.main.markerVisible(i), markers[static_cast<size_t>(i)]);
 }
 
@@ -387,11 +388,11 @@ TEST(OptionsPanel, TheMenuEntryOpensItAndF2WaitsUntilItCloses) {
   AppFixture f(typicalFolders);
   Panel p(f);
   control<QAction>(p.main, "mnuOptions")->trigger();
-  EXPECT_TRUE(f.app->appState.OptionsOpen);
+  EXPECT_TRUE(f.appState().OptionsOpen);
   pressKey(p.main, Qt::Key_F2);
-  EXPECT_FALSE(p.main.newGameDialog());
+  EXPECT_FALSE(p.f.flow().newGameDialog());
   click(p.options.ARCmdCancelOptions);
-  EXPECT_FALSE(f.app->appState.OptionsOpen);
+  EXPECT_FALSE(f.appState().OptionsOpen);
 }
 
 TEST(OptionsPanel, EscapeDuringAGameCancelsThePanelAndKeepsTheGameWithoutAQuestion) {
@@ -410,8 +411,8 @@ TEST(OptionsPanel, EscapeDuringAGameCancelsThePanelAndKeepsTheGameWithoutAQuesti
   pressKey(p.main, Qt::Key_Escape);
 
   EXPECT_THAT(f.prompts.shown, IsEmpty());
-  EXPECT_FALSE(f.app->appState.OptionsOpen);
-  EXPECT_FALSE(f.app->appState.Quitting);
+  EXPECT_FALSE(f.appState().OptionsOpen);
+  EXPECT_FALSE(f.appState().Quitting);
   EXPECT_FALSE(p.options.isVisible());
   EXPECT_TRUE(p.main.isVisible());
   EXPECT_EQ(f.settingsText(), settings);  // the previews are undone, as by "Cancel"

@@ -13,6 +13,7 @@
 #include "scores/day_number.h"
 #include "shell/frm_congrats.h"
 #include "shell/frm_main.h"
+#include "shell/game_flow.h"
 #include "shell/pip_button.h"
 #include "shell/qt_prompts.h"
 #include "shell/scores/frm_view_hr_list_yn.h"
@@ -54,21 +55,21 @@ TEST(PlainText, PlayerNamesShowAsTypedOnTheBoardAndAtTheEnd) {
   for (const char* name : kMarkupNames) {
     SCOPED_TRACE(name);
     AppFixture f;
-    f.app->settings->setNoHS(todayDayNumber());
+    f.settings().setNoHS(todayDayNumber());
     startGame(f, {{{name, false, 0}, {"Bob", false, 0}}});
-    FrmMain& main = *f.app->frmMain;
+    FrmMain& main = f.mainWindow();
     expectShownAsTyped(control<QLabel>(main, "lblPlayer"), name);
 
     DialogScript dialogs;
     dialogs.then<FrmCongrats>([&](FrmCongrats& d) {
-      expectShownAsTyped(d.lblWinner, QString("* %1 *").arg(name));
-      click(d.cmdQuit);
+      expectShownAsTyped(control<QLabel>(d, "lblWinner"), QString("* %1 *").arg(name));
+      click(control<PipButton>(d, "cmdQuit"));
     });
-    GameState& s = f.app->state;
+    GameState& s = f.state();
     s.Players[0].PlayerScore = 5200;
     s.WentOutPlayer = 0;
     s.WhoTurn = 0;
-    main.GameOver();
+    f.flow().GameOver();
     EXPECT_TRUE(dialogs.finished());
   }
 }
@@ -77,14 +78,14 @@ TEST(PlainText, TheHighScorePromptShowsTheNameAsTyped) {
   for (const char* name : kMarkupNames) {
     SCOPED_TRACE(name);
     AppFixture f;
-    f.app->appState.DialogAnswer = std::string(name) +
-                                   "\xC2\xA4"
-                                   "3\xC2\xA4"
-                                   "turn";
-    FrmViewHRListYN prompt(*f.app);
+    FrmViewHRListYN prompt(f.mainWindow(), f.settings(),
+                           std::string(name) +
+                               "\xC2\xA4"
+                               "3\xC2\xA4"
+                               "turn");
     prompt.Form_Load();
-    expectShownAsTyped(prompt.lblWayToGo, QString("Great Job, %1!!!").arg(name));
-    EXPECT_EQ(prompt.lblMessage->textFormat(), Qt::PlainText);
+    expectShownAsTyped(control<QLabel>(prompt, "lblWayToGo"), QString("Great Job, %1!!!").arg(name));
+    EXPECT_EQ(control<QLabel>(prompt, "lblMessage")->textFormat(), Qt::PlainText);
   }
 }
 
@@ -92,7 +93,7 @@ TEST(PlainText, TheHighScorePromptShowsTheNameAsTyped) {
 // while doing nothing.
 TEST(MainWindowEntries, EveryMenuEntryAndButtonIsWired) {
   AppFixture f;
-  const FrmMain& m = *f.app->frmMain;
+  const FrmMain& m = f.mainWindow();
   // Disconnecting reports whether anything was listening; the fixture goes after.
   int actions = 0;
   for (const QMenu* menu : m.findChildren<QMenu*>()) {

@@ -27,7 +27,7 @@ QString accessible(QObject* object, QAccessible::Text what) {
 
 TEST(ScreenReader, NamesAndDescribesEveryControlOfTheMainWindow) {
   AppFixture f;
-  FrmMain& w = *f.app->frmMain;
+  FrmMain& w = f.mainWindow();
   std::vector<QWidget*> controls = {control<DiceTray>(w, "picTray1"),         control<DiceTray>(w, "picTray2"),
                                     control<QLabel>(w, "pctDivider"),         control<ClickableLabel>(w, "lblMnuGame"),
                                     control<ClickableLabel>(w, "lblMnuHelp"), control<PipButton>(w, "cmdRoll"),
@@ -66,7 +66,7 @@ TEST(ScreenReader, DiceSayTheirFaceAndWhetherTheyAreKept) {
       {12, 0, "Kept die 3: no die"},
   };
   AppFixture f;
-  FrmMain& w = *f.app->frmMain;
+  FrmMain& w = f.mainWindow();
   for (const auto& c : cases) {
     EXPECT_EQ(dieAccessibleName(c.index, c.face), c.said);
     w.showDie(c.index, c.face == 3 ? 4 : 3);  // another face first, so the last step is a change
@@ -82,7 +82,7 @@ TEST(ScreenReader, DiceSayTheirFaceAndWhetherTheyAreKept) {
 
 TEST(ScreenReader, TurnScorePlayerAndStatusAreNamedAnewAsTheyChange) {
   AppFixture f;
-  FrmMain& w = *f.app->frmMain;
+  FrmMain& w = f.mainWindow();
   w.setTurnScore(350);
   EXPECT_EQ(accessible(control<QLabel>(w, "lblTurnScore"), QAccessible::Name), "Score this turn: 350");
   w.setPlayerName("Ann");

@@ -40,7 +40,7 @@ using ::testing::IsEmpty;
 const GameSetup kAnnAndBob{{{"Ann", false, 0}, {"Bob", false, 0}}};
 
 // A banked turn asks no high score question today.
-void noPromptsToday(AppFixture& f) { f.app->settings->setNoHS(todayDayNumber()); }
+void noPromptsToday(AppFixture& f) { f.settings().setNoHS(todayDayNumber()); }
 
 std::vector<std::string> namesOf(const std::vector<std::string>& files) {
   std::vector<std::string> names;
@@ -50,7 +50,7 @@ std::vector<std::string> namesOf(const std::vector<std::string>& files) {
 
 TEST(DefaultSounds, AreWrittenToThePrivateTemporaryFolderAtEveryStartReplacingWhatWasThere) {
   AppFixture f;
-  EXPECT_EQ(f.app->appState.TempPath, f.tempPath());
+  EXPECT_EQ(f.appState().TempPath, f.tempPath());
   // Not before the first paint: nothing on the first screen needs them.
   const std::string last = f.tempPath() + std::string(kDefaultSounds.back().file);
   EXPECT_FALSE(std::filesystem::exists(last));
@@ -81,7 +81,7 @@ TEST(DefaultSounds, TheFirstSoundWritesThemWhenTheWindowHasNotBeenPaintedYet) {
   AppFixture f;
   const std::string bust = f.tempPath() + "bust.wav";
   ASSERT_FALSE(std::filesystem::exists(bust));
-  f.app->sounds->PlayASound(bust, true);
+  f.sounds().PlayASound(bust, true);
   EXPECT_EQ(f.runtime.read("tumblepip/bust.wav"), f.recordings.read("bust.wav"));
   EXPECT_THAT(f.sound.started, ElementsAre(bust));
 }
@@ -121,10 +121,10 @@ TEST(SoundModule, IsOpenedFromTheProgramFolderAndWithoutItEverySoundEndsUnheard)
 
 TEST(SoundEffects, EveryGameEventPlaysItsSound) {
   AppFixture f;
-  f.app->settings->setSortDice(0);
+  f.settings().setSortDice(0);
   noPromptsToday(f);
   startGame(f, kAnnAndBob);
-  FrmMain& main = *f.app->frmMain;
+  FrmMain& main = f.mainWindow();
   f.sound.endsAtOnce = true;
 
   nextPersonRollShows(f, {1, 1, 1, 5, 5, 2});
@@ -137,7 +137,7 @@ TEST(SoundEffects, EveryGameEventPlaysItsSound) {
   nextPersonRollShows(f, {1});
   click(control<PipButton>(main, "cmdRoll"));  // one die
   for (int i = 0; i < 6; ++i) {
-    if (f.app->state.DiceInPlay[static_cast<size_t>(i)]) click(control<DiceTray>(main, "picTray1")->die(i));
+    if (f.state().DiceInPlay[static_cast<size_t>(i)]) click(control<DiceTray>(main, "picTray1")->die(i));
   }
   nextPersonRollShows(f, {1, 2, 3, 4, 6, 6});
   click(control<PipButton>(main, "cmdRoll"));  // all six kept: six dice again
@@ -156,7 +156,7 @@ TEST(SoundEffects, ASoundRequestedWhileAnotherPlaysIsDropped) {
   AppFixture f;
   noPromptsToday(f);
   startGame(f, kAnnAndBob);
-  FrmMain& main = *f.app->frmMain;
+  FrmMain& main = f.mainWindow();
   nextPersonRollShows(f, {1, 1, 1, 2, 3, 4});
   click(control<PipButton>(main, "cmdRoll"));
   f.sound.endSound();
@@ -166,15 +166,15 @@ TEST(SoundEffects, ASoundRequestedWhileAnotherPlaysIsDropped) {
   nextPersonRollShows(f, {1, 2, 3, 4, 6, 6});
   click(control<PipButton>(main, "cmdRoll"));  // ... when Bob rolls
   EXPECT_THAT(namesOf(f.sound.started), ElementsAre("33d.wav", "moveit.wav", "passem1.wav"));
-  EXPECT_EQ(f.app->state.WhoTurn, 1);
+  EXPECT_EQ(f.state().WhoTurn, 1);
 }
 
 TEST(SoundEffects, WithSoundFxOffNothingSoundsButTheTestButton) {
   AppFixture f;
-  f.app->settings->setSoundDisabled(true);
+  f.settings().setSoundDisabled(true);
   noPromptsToday(f);
   startGame(f, kAnnAndBob);
-  FrmMain& main = *f.app->frmMain;
+  FrmMain& main = f.mainWindow();
   nextPersonRollShows(f, {1, 2, 3, 4, 6, 6});
   click(control<PipButton>(main, "cmdRoll"));
   click(control<DiceTray>(main, "picTray1")->die(0));
@@ -184,18 +184,18 @@ TEST(SoundEffects, WithSoundFxOffNothingSoundsButTheTestButton) {
 
   DialogScript dialogs;
   dialogs.then<FrmCustomizeSounds>([](FrmCustomizeSounds& d) {
-    d.lstEvents->setCurrentRow(6);
-    click(d.cmdTest);
-    click(d.cmdCancel);
+    control<QListWidget>(d, "lstEvents")->setCurrentRow(6);
+    click(control<PipButton>(d, "cmdTest"));
+    click(control<PipButton>(d, "cmdCancel"));
   });
-  click(f.app->optionsPanel().cmdCustomizeSounds);
+  click(f.optionsPanel().cmdCustomizeSounds);
   EXPECT_TRUE(dialogs.finished());
   EXPECT_THAT(f.sound.started, ElementsAre(f.tempPath() + "11d.wav"));
 }
 
 TEST(SoundEffects, OpeningTheOptionsPanelPlaysTheGameOverSound) {
   AppFixture f;
-  click(control<PipButton>(*f.app->frmMain, "cmdOptions"));
+  click(control<PipButton>(f.mainWindow(), "cmdOptions"));
   EXPECT_THAT(namesOf(f.sound.started), ElementsAre("gameover.wav"));
 }
 
@@ -203,7 +203,7 @@ class CustomizeSounds : public ::testing::Test {
  protected:
   CustomizeSounds() {
     other.write("Sounds/ding.wav", wavBytes(100));
-    click(control<PipButton>(*f.app->frmMain, "cmdOptions"));
+    click(control<PipButton>(f.mainWindow(), "cmdOptions"));
     f.sound.endSound();
     f.sound.started.clear();
   }
@@ -211,28 +211,31 @@ class CustomizeSounds : public ::testing::Test {
   void inDialog(std::function<void(FrmCustomizeSounds&)> steps) {
     DialogScript dialogs;
     dialogs.then<FrmCustomizeSounds>(std::move(steps));
-    click(f.app->optionsPanel().cmdCustomizeSounds);
+    click(f.optionsPanel().cmdCustomizeSounds);
     EXPECT_TRUE(dialogs.finished());
   }
-  static void backspace(FrmCustomizeSounds& d) { QTest::keyClick(d.lstEvents, Qt::Key_Backspace); }
+  static void backspace(FrmCustomizeSounds& d) {
+    QTest::keyClick(control<QListWidget>(d, "lstEvents"), Qt::Key_Backspace);
+  }
 
   AppFixture f;
   TempFolder other;
 };
 
 TEST_F(CustomizeSounds, ListsTheEightEventsAndShowsTheFileNameOfTheSelectedOne) {
-  f.app->settings->SetSound("GameOver", other.file("Sounds/ding.wav"));
+  f.settings().SetSound("GameOver", other.file("Sounds/ding.wav"));
   inDialog([&](FrmCustomizeSounds& d) {
     EXPECT_EQ(d.windowTitle(), "Customize Sounds");
     std::vector<std::string> entries;
-    for (int i = 0; i < d.lstEvents->count(); ++i) entries.push_back(d.lstEvents->item(i)->text().toStdString());
+    for (int i = 0; i < control<QListWidget>(d, "lstEvents")->count(); ++i)
+      entries.push_back(control<QListWidget>(d, "lstEvents")->item(i)->text().toStdString());
     EXPECT_THAT(entries, ElementsAre("Farkle", "Game Over", "Move Dice", "Pass Dice (w/ points)",
                                      "Pass Dice (w/o points)", "Roll Multiple Dice", "Roll One Die", "Undo"));
-    EXPECT_EQ(d.lstEvents->currentRow(), 0);
-    EXPECT_EQ(d.txtSound->text(), "bust.wav");
-    d.lstEvents->setCurrentRow(1);
-    EXPECT_EQ(d.txtSound->text(), "ding.wav");
-    click(d.cmdCancel);
+    EXPECT_EQ(control<QListWidget>(d, "lstEvents")->currentRow(), 0);
+    EXPECT_EQ(control<QLineEdit>(d, "txtSound")->text(), "bust.wav");
+    control<QListWidget>(d, "lstEvents")->setCurrentRow(1);
+    EXPECT_EQ(control<QLineEdit>(d, "txtSound")->text(), "ding.wav");
+    click(control<PipButton>(d, "cmdCancel"));
   });
 }
 
@@ -243,14 +246,14 @@ TEST_F(CustomizeSounds, BrowseStartsInTheSoundsFolderOrThePlayersMusic) {
   TempFolder home;
   ScopedEnv homeFolder("HOME", home.path());
   ScopedEnv noUserDirs("XDG_CONFIG_HOME", home.path() + "/config");
-  f.app->settings->SetSound("GameOver", other.file("Sounds/ding.wav"));
-  f.app->settings->SetSound("Undo", "/no/such/folder/gone.wav");
+  f.settings().SetSound("GameOver", other.file("Sounds/ding.wav"));
+  f.settings().SetSound("Undo", "/no/such/folder/gone.wav");
   const auto browseFrom = [&](int row) {
     f.prompts.chooseFileNext(std::nullopt);
     inDialog([&](FrmCustomizeSounds& d) {
-      d.lstEvents->setCurrentRow(row);
-      click(d.cmdBrowse);
-      click(d.cmdCancel);
+      control<QListWidget>(d, "lstEvents")->setCurrentRow(row);
+      click(control<PipButton>(d, "cmdBrowse"));
+      click(control<PipButton>(d, "cmdCancel"));
     });
     return f.prompts.fileFolders.back();
   };
@@ -265,43 +268,43 @@ TEST_F(CustomizeSounds, BrowseChoosesAFileThatOkStoresAsItsFullPath) {
   f.prompts.chooseFileNext(std::nullopt);  // the first browse is cancelled
   f.prompts.chooseFileNext(other.file("Sounds/ding.wav"));
   inDialog([&](FrmCustomizeSounds& d) {
-    d.lstEvents->setCurrentRow(7);
-    click(d.cmdBrowse);
-    EXPECT_EQ(d.txtSound->text(), "undo.wav");
-    click(d.cmdBrowse);
-    EXPECT_EQ(d.txtSound->text(), "ding.wav");
-    click(d.cmdOK);
+    control<QListWidget>(d, "lstEvents")->setCurrentRow(7);
+    click(control<PipButton>(d, "cmdBrowse"));
+    EXPECT_EQ(control<QLineEdit>(d, "txtSound")->text(), "undo.wav");
+    click(control<PipButton>(d, "cmdBrowse"));
+    EXPECT_EQ(control<QLineEdit>(d, "txtSound")->text(), "ding.wav");
+    click(control<PipButton>(d, "cmdOK"));
   });
   EXPECT_THAT(f.prompts.fileFilters, ElementsAre("Wav Files (*.wav)|*.wav", "Wav Files (*.wav)|*.wav"));
-  EXPECT_EQ(f.app->settings->GetSound("Undo"), other.file("Sounds/ding.wav"));
+  EXPECT_EQ(f.settings().GetSound("Undo"), other.file("Sounds/ding.wav"));
   EXPECT_THAT(f.settingsText(), HasSubstr("UndoSound=" + other.file("Sounds/ding.wav")));
 
   // A chosen file that is later deleted leaves the event silent.
   std::filesystem::remove(other.file("Sounds/ding.wav"));
-  f.app->sounds->playEvent("Undo");
+  f.sounds().playEvent("Undo");
   EXPECT_THAT(f.sound.started, IsEmpty());
 }
 
 TEST_F(CustomizeSounds, BackspaceThenCancelChangesNothing) {
-  f.app->settings->SetSound("Farkle", other.file("Sounds/ding.wav"));
+  f.settings().SetSound("Farkle", other.file("Sounds/ding.wav"));
   const std::string before = f.settingsText();
   inDialog([&](FrmCustomizeSounds& d) {
     backspace(d);
-    EXPECT_EQ(d.txtSound->text(), "bust.wav");
-    click(d.cmdCancel);
+    EXPECT_EQ(control<QLineEdit>(d, "txtSound")->text(), "bust.wav");
+    click(control<PipButton>(d, "cmdCancel"));
   });
   ASSERT_EQ(f.prompts.shown.size(), 1u);
   EXPECT_EQ(f.prompts.shown[0].text, "Original Sounds Restored.");
   EXPECT_EQ(f.settingsText(), before);
-  EXPECT_EQ(f.app->settings->GetSound("Farkle"), other.file("Sounds/ding.wav"));
+  EXPECT_EQ(f.settings().GetSound("Farkle"), other.file("Sounds/ding.wav"));
 }
 
 TEST_F(CustomizeSounds, BackspaceThenOkWritesAllEightKeysWithTheDefaults) {
-  f.app->settings->SetSound("MoveDie", other.file("Sounds/ding.wav"));
+  f.settings().SetSound("MoveDie", other.file("Sounds/ding.wav"));
   inDialog([&](FrmCustomizeSounds& d) {
-    d.txtSound->setFocus();
-    QTest::keyClick(d.txtSound, Qt::Key_Backspace);  // wherever the focus is
-    click(d.cmdOK);
+    control<QLineEdit>(d, "txtSound")->setFocus();
+    QTest::keyClick(control<QLineEdit>(d, "txtSound"), Qt::Key_Backspace);  // wherever the focus is
+    click(control<PipButton>(d, "cmdOK"));
   });
   const std::string text = f.settingsText();
   for (const char* line :
@@ -310,7 +313,7 @@ TEST_F(CustomizeSounds, BackspaceThenOkWritesAllEightKeysWithTheDefaults) {
     const std::string key = std::string(line).substr(0, std::string(line).find('=') + 1);
     EXPECT_THAT(text, HasSubstr(key + f.tempPath() + std::string(line).substr(key.size())));
   }
-  EXPECT_EQ(f.app->settings->GetSound("MoveDie"), f.tempPath() + "moveit.wav");
+  EXPECT_EQ(f.settings().GetSound("MoveDie"), f.tempPath() + "moveit.wav");
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "shell/clickable_label.h"
 #include "shell/frm_main.h"
 #include "shell/pip_button.h"
+#include "shell/update_prompts.h"
 #include "support/app_fixture.h"
 #include "support/controls.h"
 #include "support/error_capture.h"
@@ -31,9 +32,9 @@ using test::CapturedErrors;
 
 TEST(Startup, FirstStartFillsTheUserFolderAndLeavesNoGameInProgress) {
   AppFixture f({}, AppFixture::Start::First);
-  const GameState& s = f.app->state;
-  EXPECT_EQ(f.app->appState.UserDataPath, f.data.path() + "/Tumblepip");
-  EXPECT_EQ(f.app->appState.g_high_score_path, f.data.path() + "/Tumblepip/highscores.dat");
+  const GameState& s = f.state();
+  EXPECT_EQ(f.appState().UserDataPath, f.data.path() + "/Tumblepip");
+  EXPECT_EQ(f.appState().g_high_score_path, f.data.path() + "/Tumblepip/highscores.dat");
   for (const char* shipped : {"Dice/Red.bmp", "Background/Satin.jpg", "Background/Satin.clr"}) {
     EXPECT_TRUE(std::filesystem::exists(f.dataFile(shipped))) << shipped;
   }
@@ -48,16 +49,16 @@ TEST(Startup, FirstStartFillsTheUserFolderAndLeavesNoGameInProgress) {
     EXPECT_FALSE(s.DiceInPlay[i]);
     EXPECT_FALSE(s.KeptFilled[i]);
   }
-  FrmMain& main = *f.app->frmMain;
+  FrmMain& main = f.mainWindow();
   EXPECT_TRUE(main.isVisible());
   EXPECT_EQ(main.windowTitle(), "Tumblepip ");
   EXPECT_TRUE(control<PipButton>(main, "ARCmdNewGame")->isVisible());
   EXPECT_FALSE(control<PipButton>(main, "cmdRoll")->isVisible());
   EXPECT_FALSE(control<PipButton>(main, "cmdPassDice")->isVisible());
-  EXPECT_EQ(f.app->highScores->lstHSTS[0],
+  EXPECT_EQ(f.highScores().lstHSTS[0],
             "Quill\xC2\xA4"
             "1500");
-  EXPECT_EQ(f.app->highScores->lstBMoV[9],
+  EXPECT_EQ(f.highScores().lstBMoV[9],
             "Juniper\xC2\xA4"
             "1050");
 }
@@ -66,7 +67,7 @@ TEST(Startup, FirstStartFillsTheUserFolderAndLeavesNoGameInProgress) {
 // art are not on the first screen: they come right after its first paint.
 TEST(Startup, WhatTheFirstScreenDoesNotShowComesRightAfterItsFirstPaint) {
   AppFixture f;
-  FrmMain& main = *f.app->frmMain;
+  FrmMain& main = f.mainWindow();
   const std::array menus = {control<ClickableLabel>(main, "lblMnuGame"), control<ClickableLabel>(main, "lblMnuHelp")};
   const std::array hidden = {control<QLabel>(main, "picMarker0"), control<QLabel>(main, "picMarker5"),
                              control<QLabel>(main, "pctDivider")};
@@ -87,7 +88,7 @@ TEST(Startup, WhatTheFirstScreenDoesNotShowComesRightAfterItsFirstPaint) {
 // A window not painted yet (started minimised, say) still shows them with their art.
 TEST(Startup, AMarkerOrTheDividerShownBeforeTheFirstPaintHasItsArt) {
   AppFixture f;
-  FrmMain& main = *f.app->frmMain;
+  FrmMain& main = f.mainWindow();
   ASSERT_TRUE(main.windowIcon().isNull());
   main.setMarkerVisible(3, true);
   main.showDivider(2);
@@ -101,7 +102,6 @@ TEST(Startup, AMarkerOrTheDividerShownBeforeTheFirstPaintHasItsArt) {
 
 TEST(Startup, UpdateCheckIsDueAfterAWeekEitherWayRound) {
   AppFixture f;
-  App& app = *f.app;
   const int64_t now = pipcore().utilGetTime();
   constexpr int64_t kWeek = 7 * 24 * 3600;
   struct Case {
@@ -115,8 +115,8 @@ TEST(Startup, UpdateCheckIsDueAfterAWeekEitherWayRound) {
       {now + kWeek + 60, true},   // the clock was set back by more than a week
   };
   for (const Case& c : cases) {
-    app.settings->setLastUpdateCheck(c.lastCheck);
-    EXPECT_EQ(app.UpdateCheckDue(), c.due) << c.lastCheck;
+    f.settings().setLastUpdateCheck(c.lastCheck);
+    EXPECT_EQ(f.updates().UpdateCheckDue(), c.due) << c.lastCheck;
   }
 }
 
@@ -139,7 +139,7 @@ TEST(Startup, AnOldHighScoreFileIsResetOnceAndANewOneIsKept) {
     data.write("Tumblepip/highscores.dat", ownLists);
   });
   EXPECT_EQ(current.data.read("Tumblepip/highscores.dat"), ownLists);
-  EXPECT_EQ(current.app->highScores->lstHSTS[0],
+  EXPECT_EQ(current.highScores().lstHSTS[0],
             "Ann\xC2\xA4"
             "5000");
 }
@@ -221,7 +221,7 @@ TEST_P(DamagedFilesAtStart, KeepTheListsAndACopyAndAreToldOnceAndTheGameStarts) 
     listsBefore = data.read("Tumblepip/highscores.dat");
   });
 
-  EXPECT_TRUE(f.app->frmMain->isVisible());
+  EXPECT_TRUE(f.mainWindow().isVisible());
   const std::string settingsCopy = f.dataFile("Tumblepip.ini.damaged-" + today());
   const std::string listsCopy = f.dataFile("highscores.dat.damaged-" + today());
   EXPECT_EQ(std::filesystem::exists(settingsCopy), c.settingsDamaged);
@@ -236,9 +236,9 @@ TEST_P(DamagedFilesAtStart, KeepTheListsAndACopyAndAreToldOnceAndTheGameStarts) 
   if (!c.listsDamaged) {
     EXPECT_EQ(f.data.read("Tumblepip/highscores.dat"), listsBefore);
   }
-  EXPECT_EQ(f.app->highScores->lstHSTS[0], c.firstEntry);
-  EXPECT_EQ(f.app->settings->SortDice(), c.sortDice);
-  EXPECT_EQ(f.app->settings->HSVersion(), 3);
+  EXPECT_EQ(f.highScores().lstHSTS[0], c.firstEntry);
+  EXPECT_EQ(f.settings().SortDice(), c.sortDice);
+  EXPECT_EQ(f.settings().HSVersion(), 3);
 
   // One message box names every damaged file and its copy. (With the settings
   // lost, the first start's questions come again.)

@@ -47,7 +47,7 @@ TEST(German, MainWindowSpeaksGermanAndEveryCaptionFits) {
   const ScopedLanguage german(QLocale(QLocale::German, QLocale::Germany));
   ASSERT_TRUE(german.found());
   AppFixture f;
-  FrmMain& w = *f.app->frmMain;
+  FrmMain& w = f.mainWindow();
   const struct {
     const char* control;
     const char* shown;
@@ -74,7 +74,7 @@ TEST(German, StatusLineTextsAreGermanAndFitTheLine) {
   const ScopedLanguage german(QLocale(QLocale::German, QLocale::Germany));
   ASSERT_TRUE(german.found());
   AppFixture f;
-  FrmMain& w = *f.app->frmMain;
+  FrmMain& w = f.mainWindow();
   QLabel* status = control<QLabel>(w, "lblStatus");
   std::vector<std::string_view> lines = {texts::kRolling,      texts::kRollTheDice,      texts::kSelectDice,
                                          texts::kSelectOrPass, texts::kHotDice,          texts::kRollOrPass,
@@ -117,13 +117,15 @@ TEST(German, NewGameDialogAndTheRulesMessagesSpeakGerman) {
   DialogScript dialogs;
   dialogs.then<FrmNewGame>([](FrmNewGame& d) {
     EXPECT_EQ(d.windowTitle(), " Neues Spiel starten - Tumblepip");
-    EXPECT_EQ(d.cmdPlay->text(), "Los !!!");
-    EXPECT_EQ(d.cmdCancel->text(), "Abbrechen");
-    EXPECT_EQ(d.cboStyle[0]->itemText(1), "Vorsichtig");
-    for (const PipButton* button : {d.cmdPlay, d.cmdCancel, d.cmdSetDefault}) expectFits(*button, button->text());
-    click(d.cmdCancel);
+    EXPECT_EQ(control<PipButton>(d, "cmdPlay")->text(), "Los !!!");
+    EXPECT_EQ(control<PipButton>(d, "cmdCancel")->text(), "Abbrechen");
+    EXPECT_EQ(controlAt<QComboBox>(d, "cboStyle", 0)->itemText(1), "Vorsichtig");
+    for (const PipButton* button :
+         {control<PipButton>(d, "cmdPlay"), control<PipButton>(d, "cmdCancel"), control<PipButton>(d, "cmdSetDefault")})
+      expectFits(*button, button->text());
+    click(control<PipButton>(d, "cmdCancel"));
   });
-  click(control<PipButton>(*f.app->frmMain, "ARCmdNewGame"));
+  click(control<PipButton>(f.mainWindow(), "ARCmdNewGame"));
   EXPECT_TRUE(dialogs.finished());
   // The Qt-free rules compose theirs from translated patterns.
   EXPECT_EQ(withArgs(translate("Game", "(Last Roll - Need %1 To Win)"), {"350"}), "(Letzter Zug – 350 zum Sieg nötig)");
@@ -136,11 +138,11 @@ TEST(English, StaysAsWrittenWhereTheGameHasNoTranslation) {
     EXPECT_EQ(translate("Game", "(Last Roll - Need %1 To Win)"), "(Last Roll - Need %1 To Win)");
   }
   AppFixture f;
-  EXPECT_EQ(control<PipButton>(*f.app->frmMain, "cmdRoll")->text(), "Roll Dice");
+  EXPECT_EQ(control<PipButton>(f.mainWindow(), "cmdRoll")->text(), "Roll Dice");
   // Every English status line fits the line at the full size, the longest undo line too.
-  QLabel* status = control<QLabel>(*f.app->frmMain, "lblStatus");
+  QLabel* status = control<QLabel>(f.mainWindow(), "lblStatus");
   for (Phase phase : {Phase::r, Phase::s, Phase::p, Phase::sp, Phase::rp, Phase::rs, Phase::rsp}) {
-    f.app->frmMain->setStatus(texts::afterUndo(phase));
+    f.mainWindow().setStatus(texts::afterUndo(phase));
     expectFits(*status, status->text());
     EXPECT_EQ(status->font().pointSizeF(), 15.75) << status->text().toStdString();
   }
@@ -154,7 +156,7 @@ TEST(SystemLocale, ChoosesTheTranslationOfTheSystemLanguage) {
   const ScopedLanguage system(QLocale::system());
   EXPECT_EQ(system.found(), german);
   AppFixture f;
-  EXPECT_EQ(control<PipButton>(*f.app->frmMain, "cmdRoll")->text(), german ? "Würfeln" : "Roll Dice");
+  EXPECT_EQ(control<PipButton>(f.mainWindow(), "cmdRoll")->text(), german ? "Würfeln" : "Roll Dice");
 }
 
 }  // namespace

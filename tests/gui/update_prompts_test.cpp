@@ -19,6 +19,7 @@
 #include "shell/crash_watch.h"
 #include "shell/frm_main.h"
 #include "shell/qt_error_host.h"
+#include "shell/update_prompts.h"
 #include "shell/version.h"
 #include "support/app_fixture.h"
 #include "support/controls.h"
@@ -58,7 +59,7 @@ std::vector<std::string> textsOf(const ScriptedPrompts& prompts) {
   return texts;
 }
 
-int64_t storedLastCheck(const AppFixture& f) { return f.app->settings->LastUpdateCheck(); }
+int64_t storedLastCheck(const AppFixture& f) { return f.settings().LastUpdateCheck(); }
 
 // Both of the maker's hosts are one test server while it lives.
 struct MakerServer {
@@ -158,11 +159,11 @@ TEST(WeeklyCheck, RunsWhenAWeekHasPassedAndStoresTheTime) {
 TEST(CheckForUpdates, TheMenuEntryShowsEachOutcome) {
   MakerServer maker;
   AppFixture f;
-  ASSERT_TRUE(control<QAction>(*f.app->frmMain, "mnuCheckUpdates")->isEnabled());
-  ASSERT_EQ(control<QAction>(*f.app->frmMain, "mnuCheckUpdates")->text(), "Check for Updates");
-  ASSERT_TRUE(control<QMenu>(*f.app->frmMain, "mnuHelpMe")
+  ASSERT_TRUE(control<QAction>(f.mainWindow(), "mnuCheckUpdates")->isEnabled());
+  ASSERT_EQ(control<QAction>(f.mainWindow(), "mnuCheckUpdates")->text(), "Check for Updates");
+  ASSERT_TRUE(control<QMenu>(f.mainWindow(), "mnuHelpMe")
                   ->actions()
-                  .contains(control<QAction>(*f.app->frmMain, "mnuCheckUpdates")));
+                  .contains(control<QAction>(f.mainWindow(), "mnuCheckUpdates")));
   struct Case {
     std::string versionFile;
     std::vector<std::string> texts;
@@ -178,25 +179,25 @@ TEST(CheckForUpdates, TheMenuEntryShowsEachOutcome) {
     f.prompts.shown.clear();
     f.prompts.answerNext(MsgResult::Yes);
     if (c.texts.back() == kNewerOffer) f.prompts.answerNext(MsgResult::No);  // stays with this version
-    control<QAction>(*f.app->frmMain, "mnuCheckUpdates")->trigger();
+    control<QAction>(f.mainWindow(), "mnuCheckUpdates")->trigger();
     EXPECT_EQ(textsOf(f.prompts), c.texts) << "version file \"" << c.versionFile << "\"";
     for (const auto& shown : f.prompts.shown) EXPECT_EQ(shown.title, "Tumblepip");
   }
   // Declining the question sends nothing.
   const size_t before = maker.server.requests().size();
   f.prompts.answerNext(MsgResult::No);
-  control<QAction>(*f.app->frmMain, "mnuCheckUpdates")->trigger();
+  control<QAction>(f.mainWindow(), "mnuCheckUpdates")->trigger();
   EXPECT_EQ(maker.server.requests().size(), before);
-  EXPECT_TRUE(f.app->frmMain->isVisible());
+  EXPECT_TRUE(f.mainWindow().isVisible());
 }
 
 TEST(CheckForUpdates, AnUnreachableHostShowsTheErrorMessage) {
   RefusingPort unplugged;
   ScopedEnv update("TUMBLEPIP_UPDATE_HOST", unplugged.hostPort());
   AppFixture f;
-  control<QAction>(*f.app->frmMain, "mnuCheckUpdates")->trigger();
+  control<QAction>(f.mainWindow(), "mnuCheckUpdates")->trigger();
   EXPECT_THAT(textsOf(f.prompts), ElementsAre(kCheckQuestion, "An error has occurred. Please try again later."));
-  EXPECT_TRUE(f.app->frmMain->isVisible());
+  EXPECT_TRUE(f.mainWindow().isVisible());
 }
 
 TEST(CheckForUpdates, GoingToDownloadOpensThePageAndEndsTheProgram) {
@@ -205,7 +206,7 @@ TEST(CheckForUpdates, GoingToDownloadOpensThePageAndEndsTheProgram) {
   AppFixture f;
   UrlRecorder browser;
   CapturedErrors ending;
-  const std::string outcome = ending.reportOf([&] { f.app->CheckForUpgrade(); });
+  const std::string outcome = ending.reportOf([&] { f.updates().CheckForUpgrade(); });
   EXPECT_EQ(outcome, "(program ended without a report)");
   EXPECT_THAT(textsOf(f.prompts), ElementsAre(kCheckQuestion, kNewerOffer));
   EXPECT_THAT(browser.opened, ElementsAre("http://" + maker.server.hostPort() + "/games/farkle.php"));

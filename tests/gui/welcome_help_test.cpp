@@ -59,7 +59,7 @@ std::string welcomeFlag(const AppFixture& f) { return settingByHand(f.userData()
 void settle(AppFixture& f, const DialogScript& dialogs) {
   // Activated, it either stays active or has shown the welcome window, after which
   // nothing here gives the activation back.
-  QTRY_VERIFY_WITH_TIMEOUT(f.app->frmMain->isActiveWindow() || !f.app->appState.FirstActivate, 5000);
+  QTRY_VERIFY_WITH_TIMEOUT(f.mainWindow().isActiveWindow() || !f.appState().FirstActivate, 5000);
   QTRY_COMPARE_WITH_TIMEOUT(dialogs.pending(), size_t{0}, 5000);
   QTest::qWait(30);
 }
@@ -76,8 +76,8 @@ TEST(WelcomeWindow, FirstStartGreetsWithTheBoxTickedAndClosingWritesNothing) {
   dialogs.then<FrmWelcome>([&](FrmWelcome& w) {
     EXPECT_EQ(w.windowTitle(), "How to Farkle");
     EXPECT_EQ(w.size(), QSize(225, 287));
-    ticked = isTicked(w.lblCheck);
-    click(w.cmdExit);
+    ticked = isTicked(control<ClickableLabel>(w, "lblCheck"));
+    click(control<PipButton>(w, "cmdExit"));
   });
   AppFixture f({}, Start::First, Welcome::Shown);
   // The start-up questions come first, before the game's window is shown.
@@ -87,15 +87,15 @@ TEST(WelcomeWindow, FirstStartGreetsWithTheBoxTickedAndClosingWritesNothing) {
   EXPECT_TRUE(ticked);
   EXPECT_EQ(f.prompts.shown.size(), askedAtStart) << "closed with the tick: nothing to say";
   EXPECT_EQ(welcomeFlag(f), "(absent)");
-  EXPECT_FALSE(f.app->appState.FirstActivate);
+  EXPECT_FALSE(f.appState().FirstActivate);
 }
 
 TEST(WelcomeWindow, UntickedAndClosedItSaysSoOnceAndTheNextStartDoesNotGreet) {
   DialogScript dialogs;
   dialogs.then<FrmWelcome>([&](FrmWelcome& w) {
-    click(w.lblCheck);
-    EXPECT_FALSE(isTicked(w.lblCheck));
-    click(w.cmdExit);
+    click(control<ClickableLabel>(w, "lblCheck"));
+    EXPECT_FALSE(isTicked(control<ClickableLabel>(w, "lblCheck")));
+    click(control<PipButton>(w, "cmdExit"));
   });
   AppFixture first({}, Start::Returning, Welcome::Shown);
   settle(first, dialogs);
@@ -114,10 +114,10 @@ TEST(WelcomeWindow, UntickedAndClosedItSaysSoOnceAndTheNextStartDoesNotGreet) {
   DialogScript fromMenu;
   bool ticked = true;
   fromMenu.then<FrmWelcome>([&](FrmWelcome& w) {
-    ticked = isTicked(w.lblCheck);
+    ticked = isTicked(control<ClickableLabel>(w, "lblCheck"));
     w.close();
   });
-  control<QAction>(*next.app->frmMain, "mnuShowWelcome")->trigger();
+  control<QAction>(next.mainWindow(), "mnuShowWelcome")->trigger();
   EXPECT_TRUE(fromMenu.finished());
   EXPECT_FALSE(ticked);
   EXPECT_TRUE(next.prompts.shown.empty());
@@ -128,11 +128,11 @@ TEST(WelcomeWindow, UntickedAndTickedAgainSaysNothingAndKeepsOne) {
   std::vector<std::string> written;
   AppFixture* fixture = nullptr;
   dialogs.then<FrmWelcome>([&](FrmWelcome& w) {
-    click(w.lblCheck);
+    click(control<ClickableLabel>(w, "lblCheck"));
     written.push_back(welcomeFlag(*fixture));
-    click(w.lblShowWelcome);  // the words toggle the box too
+    click(control<ClickableLabel>(w, "lblShowWelcome"));  // the words toggle the box too
     written.push_back(welcomeFlag(*fixture));
-    EXPECT_TRUE(isTicked(w.lblCheck));
+    EXPECT_TRUE(isTicked(control<ClickableLabel>(w, "lblCheck")));
     w.close();  // the close box
   });
   AppFixture f({}, Start::Returning, Welcome::Shown);
@@ -148,7 +148,7 @@ TEST(WelcomeWindow, AHandWrittenTrueGreetsWithAnEmptyBox) {
   DialogScript dialogs;
   bool ticked = true;
   dialogs.then<FrmWelcome>([&](FrmWelcome& w) {
-    ticked = isTicked(w.lblCheck);
+    ticked = isTicked(control<ClickableLabel>(w, "lblCheck"));
     w.close();
   });
   AppFixture f(
@@ -165,7 +165,7 @@ TEST(WelcomeWindow, AHandWrittenTrueGreetsWithAnEmptyBox) {
 
 TEST(WelcomeWindow, OnlyTheFirstActivationGreets) {
   AppFixture f;
-  FrmMain& main = *f.app->frmMain;
+  FrmMain& main = f.mainWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
   EXPECT_EQ(f.welcomeRequests, 1);
   main.Form_Activate();
@@ -213,12 +213,12 @@ TEST(WelcomeWindow, EachButtonOpensItsHelpTopicOrTheWebSite) {
   UrlRecorder browser;
   struct Case {
     const char* button;
-    PipButton* FrmWelcome::*control;
+    const char* control;
     Shown expected;
   } cases[] = {
-      {"How to Play Tumblepip", &FrmWelcome::cmdLearn, {"PlayingFarkle.htm", "", false, false}},
-      {"Dice Point Values", &FrmWelcome::cmdPoints, {"PlayingFarkle.htm", "scoring", true, true}},
-      {"Farkle Tips && Tricks", &FrmWelcome::cmdTips, {"StrategyAndHints.htm", "", false, false}},
+      {"How to Play Tumblepip", "cmdLearn", {"PlayingFarkle.htm", "", false, false}},
+      {"Dice Point Values", "cmdPoints", {"PlayingFarkle.htm", "scoring", true, true}},
+      {"Farkle Tips && Tricks", "cmdTips", {"StrategyAndHints.htm", "", false, false}},
   };
   for (const Case& c : cases) {
     DialogScript dialogs;
@@ -226,30 +226,30 @@ TEST(WelcomeWindow, EachButtonOpensItsHelpTopicOrTheWebSite) {
     dialogs.then<FrmWelcome>([&](FrmWelcome& w) {
       // Modal to the game's window only: the help, a window of its own, can be read meanwhile.
       EXPECT_EQ(w.windowModality(), Qt::WindowModal);
-      PipButton* button = w.*c.control;
+      PipButton* button = control<PipButton>(w, c.control);
       EXPECT_EQ(button->text().toStdString(), c.button);
       click(button);
-      HelpViewer& viewer = f.app->helpViewer();
+      HelpViewer& viewer = f.helpViewer();
       EXPECT_TRUE(viewer.isVisible() && viewer.isWindow() && !viewer.parentWidget());
       shown = shownIn(viewer);
-      click(w.cmdExit);
+      click(control<PipButton>(w, "cmdExit"));
     });
-    control<QAction>(*f.app->frmMain, "mnuShowWelcome")->trigger();
+    control<QAction>(f.mainWindow(), "mnuShowWelcome")->trigger();
     EXPECT_TRUE(dialogs.finished()) << c.button;
     EXPECT_EQ(shown.page, c.expected.page) << c.button;
     EXPECT_EQ(shown.anchor, c.expected.anchor) << c.button;
     EXPECT_EQ(shown.anchorInView, c.expected.anchorInView) << c.button;
     EXPECT_EQ(shown.scrolled, c.expected.scrolled) << c.button;
-    EXPECT_TRUE(f.app->helpViewer().isVisible()) << "the help stays open after the welcome window";
+    EXPECT_TRUE(f.helpViewer().isVisible()) << "the help stays open after the welcome window";
   }
 
   DialogScript web;
   web.then<FrmWelcome>([&](FrmWelcome& w) {
-    EXPECT_EQ(w.cmdWebSite->text(), "Visit Marrowick's Web Site");
-    click(w.cmdWebSite);
-    click(w.cmdExit);
+    EXPECT_EQ(control<PipButton>(w, "cmdWebSite")->text(), "Visit Marrowick's Web Site");
+    click(control<PipButton>(w, "cmdWebSite"));
+    click(control<PipButton>(w, "cmdExit"));
   });
-  control<QAction>(*f.app->frmMain, "mnuShowWelcome")->trigger();
+  control<QAction>(f.mainWindow(), "mnuShowWelcome")->trigger();
   EXPECT_TRUE(web.finished());
   EXPECT_EQ(browser.opened, std::vector<std::string>{maker::homePageUrl()});
 }
@@ -262,10 +262,10 @@ TEST(WelcomeWindow, TheWebSiteWithoutABrowserSaysSoWithTheAddress) {
   ScopedEnv noDefaultBrowser("DEFAULT_BROWSER", "");
   DialogScript web;
   web.then<FrmWelcome>([&](FrmWelcome& w) {
-    click(w.cmdWebSite);
-    click(w.cmdExit);
+    click(control<PipButton>(w, "cmdWebSite"));
+    click(control<PipButton>(w, "cmdExit"));
   });
-  f.app->showWelcome();
+  f.showWelcome();
   EXPECT_TRUE(web.finished());
   ASSERT_EQ(f.prompts.shown.size(), 1u);
   EXPECT_EQ(f.prompts.shown[0].text,
@@ -275,13 +275,13 @@ TEST(WelcomeWindow, TheWebSiteWithoutABrowserSaysSoWithTheAddress) {
 
 TEST(HelpViewer, TheHelpMenuOpensItsTopicsAndTheGameGoesOn) {
   AppFixture f;
-  FrmMain& main = *f.app->frmMain;
+  FrmMain& main = f.mainWindow();
   for (QAction* entry : {control<QAction>(main, "mnuHowToPlay"), control<QAction>(main, "mnuGoHelp"),
                          control<QAction>(main, "mnuShowWelcome")}) {
     EXPECT_TRUE(entry->isEnabled()) << entry->text().toStdString();
   }
   control<QAction>(main, "mnuGoHelp")->trigger();
-  HelpViewer& viewer = f.app->helpViewer();
+  HelpViewer& viewer = f.helpViewer();
   EXPECT_TRUE(viewer.isVisible());
   EXPECT_FALSE(viewer.isModal());
   EXPECT_EQ(shownIn(viewer).page, "Overview.htm");
@@ -292,20 +292,20 @@ TEST(HelpViewer, TheHelpMenuOpensItsTopicsAndTheGameGoesOn) {
   EXPECT_EQ(shownIn(viewer).anchor, "");
   // A game can start with the help open.
   startGame(f, {{{"Ann", false, 0}, {"Bob", false, 0}}});
-  EXPECT_EQ(f.app->state.WhoTurn, 0);
+  EXPECT_EQ(f.state().WhoTurn, 0);
   EXPECT_TRUE(viewer.isVisible());
   // Escape in the help puts it away and leaves the game alone.
   QTest::keyClick(viewer.browser(), Qt::Key_Escape);
   EXPECT_FALSE(viewer.isVisible());
   EXPECT_TRUE(main.isVisible());
-  EXPECT_EQ(f.app->state.WhoTurn, 0);
+  EXPECT_EQ(f.state().WhoTurn, 0);
 }
 
 // Opened anew, the help has nowhere to go back to; pages read in it since give "< Back" a way.
 TEST(HelpViewer, AHelpWindowOpenedAnewHasNoPageToGoBackTo) {
   AppFixture f;
-  FrmMain& main = *f.app->frmMain;
-  HelpViewer& viewer = f.app->helpViewer();
+  FrmMain& main = f.mainWindow();
+  HelpViewer& viewer = f.helpViewer();
   QPushButton* back = nullptr;
   for (QPushButton* button : viewer.findChildren<QPushButton*>()) {
     if (button->text() == "< Back") back = button;
@@ -327,9 +327,9 @@ TEST(HelpViewer, AHelpWindowOpenedAnewHasNoPageToGoBackTo) {
 
 TEST(HelpViewer, EveryPageLinksOnlyToPagesOfTheHelpFile) {
   AppFixture f;
-  HelpViewer& viewer = f.app->helpViewer();
+  HelpViewer& viewer = f.helpViewer();
   for (std::string_view topic : {help::Overview, help::PlayingFarkle, help::StrategyAndHints}) {
-    viewer.HtmlHelp(f.app->frmMain.get(), f.app->appState.HelpFilePath, topic);
+    viewer.HtmlHelp(&f.mainWindow(), f.appState().HelpFilePath, topic);
     const QTextDocument& doc = *viewer.browser()->document();
     EXPECT_FALSE(doc.toPlainText().contains("has no page")) << topic;
     std::vector<QUrl> links;
@@ -353,7 +353,7 @@ TEST(HelpViewer, EveryPageLinksOnlyToPagesOfTheHelpFile) {
 
 TEST(HelpViewer, AMissingHelpFileOrPageIsExplainedInTheViewer) {
   AppFixture f;
-  const std::string real = f.app->appState.HelpFilePath;
+  const std::string real = f.appState().HelpFilePath;
   f.data.write("not-help/QDX.rcc", "this is no resource file");
   struct Case {
     std::string file;
@@ -365,14 +365,14 @@ TEST(HelpViewer, AMissingHelpFileOrPageIsExplainedInTheViewer) {
       {real, "Nowhere.htm", "has no page \"Nowhere.htm\""},
       {real, "", "has no page"},
   };
-  FrmMain& main = *f.app->frmMain;
+  FrmMain& main = f.mainWindow();
   for (const Case& c : cases) {
-    f.app->appState.HelpFilePath = c.file;
+    f.appState().HelpFilePath = c.file;
     if (c.topic == help::Overview)
       control<QAction>(main, "mnuGoHelp")->trigger();
     else
-      f.app->helpViewer().HtmlHelp(&main, c.file, c.topic);
-    HelpViewer& viewer = f.app->helpViewer();
+      f.helpViewer().HtmlHelp(&main, c.file, c.topic);
+    HelpViewer& viewer = f.helpViewer();
     EXPECT_TRUE(viewer.isVisible());
     const std::string text = viewer.browser()->toPlainText().toStdString();
     EXPECT_NE(text.find(c.says), std::string::npos) << text;
@@ -381,9 +381,9 @@ TEST(HelpViewer, AMissingHelpFileOrPageIsExplainedInTheViewer) {
     }
   }
   // The real file still opens afterwards, and the game is untouched.
-  f.app->appState.HelpFilePath = real;
+  f.appState().HelpFilePath = real;
   control<QAction>(main, "mnuHowToPlay")->trigger();
-  EXPECT_EQ(shownIn(f.app->helpViewer()).page, "PlayingFarkle.htm");
+  EXPECT_EQ(shownIn(f.helpViewer()).page, "PlayingFarkle.htm");
   EXPECT_TRUE(main.isVisible());
   EXPECT_TRUE(f.prompts.shown.empty());
 }
@@ -439,8 +439,8 @@ int32_t pointsOfRoll(const std::vector<int>& faces) {
 
 TEST(HelpPages, TheDicePointValuesAreTheGamesOwn) {
   AppFixture f;
-  HelpViewer& viewer = f.app->helpViewer();
-  viewer.HtmlHelp(f.app->frmMain.get(), f.app->appState.HelpFilePath, help::DicePointValues);
+  HelpViewer& viewer = f.helpViewer();
+  viewer.HtmlHelp(&f.mainWindow(), f.appState().HelpFilePath, help::DicePointValues);
   auto tables = tablesOf(viewer);
 
   QTextTable* ofAKind = tables["Dice"];
@@ -483,8 +483,8 @@ TEST(HelpPages, TheDicePointValuesAreTheGamesOwn) {
 // every key of the board.
 TEST(HelpPages, TheStylesTheCoachAndEveryKeyAreDescribed) {
   AppFixture f;
-  HelpViewer& viewer = f.app->helpViewer();
-  viewer.HtmlHelp(f.app->frmMain.get(), f.app->appState.HelpFilePath, help::Overview);
+  HelpViewer& viewer = f.helpViewer();
+  viewer.HtmlHelp(&f.mainWindow(), f.appState().HelpFilePath, help::Overview);
   const QString overview = viewer.browser()->toPlainText();
   auto tables = tablesOf(viewer);
 
@@ -508,7 +508,7 @@ TEST(HelpPages, TheStylesTheCoachAndEveryKeyAreDescribed) {
   EXPECT_TRUE(overview.contains("The coach"));
   EXPECT_TRUE(overview.contains("Coach (H)"));
 
-  viewer.HtmlHelp(f.app->frmMain.get(), f.app->appState.HelpFilePath, help::StrategyAndHints);
+  viewer.HtmlHelp(&f.mainWindow(), f.appState().HelpFilePath, help::StrategyAndHints);
   const QString strategy = viewer.browser()->toPlainText();
   const QString opponents = strategy.section("Know your opponents", 1).section("Play faster", 0, 0);
   for (const char* style : kStyleNames) EXPECT_TRUE(opponents.contains(style)) << style;
@@ -517,8 +517,8 @@ TEST(HelpPages, TheStylesTheCoachAndEveryKeyAreDescribed) {
 
 TEST(HelpPages, TheFarkleOddsAreTheGamesOwn) {
   AppFixture f;
-  HelpViewer& viewer = f.app->helpViewer();
-  viewer.HtmlHelp(f.app->frmMain.get(), f.app->appState.HelpFilePath, help::StrategyAndHints);
+  HelpViewer& viewer = f.helpViewer();
+  viewer.HtmlHelp(&f.mainWindow(), f.appState().HelpFilePath, help::StrategyAndHints);
   QTextTable* odds = tablesOf(viewer)["Dice rolled"];
   ASSERT_NE(odds, nullptr);
   ASSERT_EQ(odds->rows(), 7);
@@ -610,8 +610,8 @@ std::optional<double> translatedNumber(const QString& text) {
 
 TEST(HelpPages, EveryLanguageHasEveryPageWithTheSameAnchorsLinksAndNumbers) {
   AppFixture f;
-  HelpViewer& viewer = f.app->helpViewer();
-  viewer.HtmlHelp(f.app->frmMain.get(), f.app->appState.HelpFilePath, help::Overview);
+  HelpViewer& viewer = f.helpViewer();
+  viewer.HtmlHelp(&f.mainWindow(), f.appState().HelpFilePath, help::Overview);
   QStringList languages = QDir(":" + kHelpRoot).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
   languages.sort();
   EXPECT_EQ(languages, kHelpLanguages) << "the help file's languages";
@@ -663,8 +663,8 @@ TEST(HelpPages, EveryLanguageHasEveryPageWithTheSameAnchorsLinksAndNumbers) {
 // each topic, the way back to the contents and a link followed on the page.
 TEST(HelpViewer, OpensEachTopicInThePlayersLanguageAndInEnglishOtherwise) {
   AppFixture f;
-  FrmMain& main = *f.app->frmMain;
-  HelpViewer& viewer = f.app->helpViewer();
+  FrmMain& main = f.mainWindow();
+  HelpViewer& viewer = f.helpViewer();
   QPushButton* contents = nullptr;
   for (QPushButton* button : viewer.findChildren<QPushButton*>()) {
     if (button->text() == "Contents") contents = button;
@@ -682,12 +682,12 @@ TEST(HelpViewer, OpensEachTopicInThePlayersLanguageAndInEnglishOtherwise) {
     const QString folder = kHelpRoot + "/" + c.folder;
     for (std::string_view topic :
          {help::Overview, help::PlayingFarkle, help::DicePointValues, help::StrategyAndHints}) {
-      viewer.HtmlHelp(&main, f.app->appState.HelpFilePath, topic);
+      viewer.HtmlHelp(&main, f.appState().HelpFilePath, topic);
       const QUrl source = viewer.browser()->source();
       EXPECT_EQ(source.path(), folder + qs(topic).section('#', 0, 0)) << c.locale << " " << topic;
       EXPECT_EQ(source.fragment(), qs(topic).section('#', 1)) << c.locale << " " << topic;
     }
-    viewer.HtmlHelp(&main, f.app->appState.HelpFilePath, help::DicePointValues);
+    viewer.HtmlHelp(&main, f.appState().HelpFilePath, help::DicePointValues);
     EXPECT_TRUE(anchorInView(*viewer.browser(), "scoring")) << c.locale;
     EXPECT_TRUE(viewer.windowTitle().startsWith(viewer.browser()->documentTitle())) << c.locale;
     click(contents);
@@ -703,11 +703,11 @@ TEST(HelpViewer, OpensEachTopicInThePlayersLanguageAndInEnglishOtherwise) {
 TEST(SystemLocale, TheHelpOpensInTheSystemLanguageOrInEnglish) {
   const bool german = QLocale::system().language() == QLocale::German;
   AppFixture f;
-  control<QAction>(*f.app->frmMain, "mnuGoHelp")->trigger();
-  QTextBrowser& browser = *f.app->helpViewer().browser();
+  control<QAction>(f.mainWindow(), "mnuGoHelp")->trigger();
+  QTextBrowser& browser = *f.helpViewer().browser();
   EXPECT_EQ(browser.source().path(), german ? "/tumblepip-help/de/Overview.htm" : "/tumblepip-help/Overview.htm");
   EXPECT_EQ(browser.documentTitle(), german ? QString::fromUtf8("Tumblepip – Überblick") : "Tumblepip Overview");
-  control<QAction>(*f.app->frmMain, "mnuHowToPlay")->trigger();
+  control<QAction>(f.mainWindow(), "mnuHowToPlay")->trigger();
   EXPECT_EQ(browser.source().path(),
             german ? "/tumblepip-help/de/PlayingFarkle.htm" : "/tumblepip-help/PlayingFarkle.htm");
 }

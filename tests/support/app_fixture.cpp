@@ -7,6 +7,10 @@
 #include "platform/paths.h"
 #include "settings/setting_keys.h"
 #include "shell/frm_main.h"
+#include "shell/game_flow.h"
+#include "shell/help_viewer.h"
+#include "shell/scores/high_score_windows.h"
+#include "shell/update_prompts.h"
 #include "support/settings_file.h"
 
 #include "settings/sound_events.h"
@@ -64,5 +68,19 @@ void AppFixture::onNextModal(std::function<void(QDialog*)> action) {
   });
   timer->start();
 }
+
+GameState& AppFixture::state() const { return app->state; }
+AppState& AppFixture::appState() const { return app->appState; }
+GameSettings& AppFixture::settings() const { return *app->settings; }
+HighScores& AppFixture::highScores() const { return *app->highScores; }
+SoundFx& AppFixture::sounds() const { return *app->sounds; }
+Game& AppFixture::game() const { return *app->game; }
+GameFlow& AppFixture::flow() const { return *app->flow; }
+UpdatePrompts& AppFixture::updates() const { return *app->updates; }
+HighScoreWindows& AppFixture::highScoreWindows() const { return *app->highScoreWindows; }
+FrmMain& AppFixture::mainWindow() const { return *app->frmMain; }
+HelpViewer& AppFixture::helpViewer() const { return app->help->viewer(); }
+OptionsPanel& AppFixture::optionsPanel() const { return app->optionsPanel(); }
+void AppFixture::showWelcome() const { app->showWelcome(); }
 
 }  // namespace tp::test

@@ -13,6 +13,20 @@
 #include "support/scripted_prompts.h"
 #include "support/temp_folder.h"
 
+namespace tp {
+struct AppState;
+class FrmMain;
+class Game;
+class GameFlow;
+class GameSettings;
+class HelpViewer;
+class HighScores;
+class HighScoreWindows;
+class OptionsPanel;
+class SoundFx;
+class UpdatePrompts;
+}  // namespace tp
+
 namespace tp::test {
 
 // Records pauses without waiting, but lets window events run when asked to.
@@ -53,6 +67,23 @@ class AppFixture {
 
   // Runs `action` on the next modal dialog as soon as it shows (from inside its modal loop).
   static void onNextModal(std::function<void(QDialog*)> action);
+
+  // The program's parts, as a test looks at them and sets up a position.
+  GameState& state() const;
+  AppState& appState() const;
+  GameSettings& settings() const;
+  HighScores& highScores() const;
+  SoundFx& sounds() const;
+  Game& game() const;
+  GameFlow& flow() const;
+  UpdatePrompts& updates() const;
+  HighScoreWindows& highScoreWindows() const;
+  FrmMain& mainWindow() const;
+  // Made when first asked for, as by the program.
+  HelpViewer& helpViewer() const;
+  OptionsPanel& optionsPanel() const;
+  // The welcome window, as the Help menu opens it.
+  void showWelcome() const;
 
   TempFolder data;
   ScopedDataHome home;

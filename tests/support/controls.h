@@ -1,6 +1,7 @@
 #pragma once
-// The main window's controls as the tests reach them: by object name, as a
-// window's widgets are private to it.
+// The windows' controls as the tests reach them: by object name, as a
+// window's widgets are private to it. A row of controls ("optNumPlayers0" to
+// "optNumPlayers7") is reached by its name and index.
 
 #include <QLabel>
 #include <QObject>
@@ -17,6 +18,12 @@ T* control(const QObject& window, const char* name) {
   T* found = dynamic_cast<T*>(window.findChild<QObject*>(QString::fromLatin1(name)));
   if (!found) throw std::logic_error(std::string("the window has no control named ") + name);
   return found;
+}
+
+// Control `index` of a row: the child named `name` followed by the index.
+template <class T>
+T* controlAt(const QObject& window, const char* name, size_t index) {
+  return control<T>(window, (std::string(name) + std::to_string(index)).c_str());
 }
 
 // The six markers above the rolling row, left to right.

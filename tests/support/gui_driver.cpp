@@ -41,35 +41,36 @@ void chooseStyle(QComboBox* list, int position) {
 
 void fillNewGameDialog(FrmNewGame& d, const GameSetup& setup) {
   const int rows = static_cast<int>(setup.seats.size());
-  click(d.optNumPlayers[static_cast<size_t>(setup.onePlayer ? 0 : rows - 1)]);
+  click(controlAt<QRadioButton>(d, "optNumPlayers", static_cast<size_t>(setup.onePlayer ? 0 : rows - 1)));
   for (int i = 0; i < rows; ++i) {
     const auto row = static_cast<size_t>(i);
     const SeatSetup& seat = setup.seats[row];
     if (setup.onePlayer && i == 1) {
-      chooseStyle(d.cboStyle[row], seat.style);
+      chooseStyle(controlAt<QComboBox>(d, "cboStyle", row), seat.style);
       continue;
     }
-    typeName(d.TxtPlayerName[row], seat.name);
-    if (d.chkComputer[row]->isChecked() != seat.computer) click(d.chkComputer[row]);
-    if (seat.computer) chooseStyle(d.cboStyle[row], seat.style);
+    typeName(controlAt<QLineEdit>(d, "TxtPlayerName", row), seat.name);
+    if (controlAt<QCheckBox>(d, "chkComputer", row)->isChecked() != seat.computer)
+      click(controlAt<QCheckBox>(d, "chkComputer", row));
+    if (seat.computer) chooseStyle(controlAt<QComboBox>(d, "cboStyle", row), seat.style);
   }
-  click(d.optPlayTo[setup.playTo10000 ? 1 : 0]);
-  click(d.optBreakIn[setup.breakIn1000 ? 1 : 0]);
+  click(controlAt<QRadioButton>(d, "optPlayTo", setup.playTo10000 ? 1 : 0));
+  click(controlAt<QRadioButton>(d, "optBreakIn", setup.breakIn1000 ? 1 : 0));
 }
 
 void startGame(AppFixture& f, const GameSetup& setup) {
   DialogScript dialogs;
   dialogs.then<FrmNewGame>([&](FrmNewGame& d) {
     fillNewGameDialog(d, setup);
-    click(d.cmdPlay);
+    click(control<PipButton>(d, "cmdPlay"));
   });
-  click(control<PipButton>(*f.app->frmMain, "ARCmdNewGame"));
+  click(control<PipButton>(f.mainWindow(), "ARCmdNewGame"));
   EXPECT_TRUE(dialogs.finished());
 }
 
 std::string describeGame(AppFixture& f) {
-  const GameState& s = f.app->state;
-  const FrmMain& m = *f.app->frmMain;
+  const GameState& s = f.state();
+  const FrmMain& m = f.mainWindow();
   std::ostringstream out;
   out << "players " << int(s.NumPlayers) << ":";
   for (int i = 0; i < s.NumPlayers; ++i) {

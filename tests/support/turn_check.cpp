@@ -13,8 +13,8 @@
 namespace tp::test {
 
 std::string brokenTurnRules(AppFixture& f) {
-  const GameState& s = f.app->state;
-  const FrmMain& m = *f.app->frmMain;
+  const GameState& s = f.state();
+  const FrmMain& m = f.mainWindow();
   std::ostringstream broken;
   int shown = 0;
   int inPlay = 0;

@@ -35,7 +35,7 @@ void escapeInNextModal() {
 TEST(RealEscape, EscapeInTheNewGameDialogLeavesTheProgramRunning) {
   REQUIRE_X_SERVER();
   AppFixture f;
-  FrmMain& main = *f.app->frmMain;
+  FrmMain& main = f.mainWindow();
   ASSERT_TRUE(waitUntilActive(&main));
   ModalWatch modals;
   escapeInNextModal();
@@ -43,13 +43,13 @@ TEST(RealEscape, EscapeInTheNewGameDialogLeavesTheProgramRunning) {
   settle();
   EXPECT_THAT(modals.titles, ElementsAre(" Start New Game - Tumblepip"));
   EXPECT_TRUE(main.isVisible());
-  EXPECT_FALSE(f.app->appState.Quitting);
+  EXPECT_FALSE(f.appState().Quitting);
 }
 
 TEST(RealEscape, EscapeInHighRollersLeavesTheProgramRunning) {
   REQUIRE_X_SERVER();
   AppFixture f;
-  FrmMain& main = *f.app->frmMain;
+  FrmMain& main = f.mainWindow();
   ASSERT_TRUE(waitUntilActive(&main));
   ModalWatch modals;
   escapeInNextModal();
@@ -57,14 +57,14 @@ TEST(RealEscape, EscapeInHighRollersLeavesTheProgramRunning) {
   settle();
   EXPECT_THAT(modals.titles, ElementsAre("Tumblepip - High Rollers"));
   EXPECT_TRUE(main.isVisible());
-  EXPECT_FALSE(f.app->appState.Quitting);
+  EXPECT_FALSE(f.appState().Quitting);
 }
 
 TEST(RealEscape, EscapeInTheQuitBoxKeepsTheGameWithoutAskingAgain) {
   REQUIRE_X_SERVER();
   AppFixture f({}, AppFixture::Start::Returning, AppFixture::Welcome::Counted, RealParts{.prompts = true});
   startGame(f, kAnnAndBob);
-  FrmMain& main = *f.app->frmMain;
+  FrmMain& main = f.mainWindow();
   ASSERT_TRUE(waitUntilActive(&main));
   const std::string before = describeGame(f);
   ModalWatch modals;
@@ -82,15 +82,15 @@ TEST(RealEscape, ShiftF2RestartsWhicheverKeyIsLetGoFirst) {
     REQUIRE_X_SERVER();
     AppFixture f;
     startGame(f, kAnnAndBob);
-    FrmMain& main = *f.app->frmMain;
+    FrmMain& main = f.mainWindow();
     ASSERT_TRUE(waitUntilActive(&main));
     const QString first = QString(lastReleased) == "F2" ? "Shift_L" : "F2";
     ASSERT_TRUE(pressAndRelease({"+Shift_L", "+F2", "-" + first, QString("-") + lastReleased}));
     settle();
     EXPECT_TRUE(f.prompts.shown.empty()) << f.prompts.shown.front().title;
     // The saved setup (none saved: Player1 against the computer) plays at once.
-    EXPECT_EQ(f.app->state.Players[0].PlayerName, "Player1");
-    EXPECT_EQ(f.app->state.WhoTurn, 0);
+    EXPECT_EQ(f.state().Players[0].PlayerName, "Player1");
+    EXPECT_EQ(f.state().WhoTurn, 0);
   }
 }
 
@@ -98,20 +98,20 @@ TEST(RealEscape, EscapeInTheOptionsPanelCancelsItAndKeepsTheGame) {
   REQUIRE_X_SERVER();
   AppFixture f;
   startGame(f, kAnnAndBob);
-  FrmMain& main = *f.app->frmMain;
+  FrmMain& main = f.mainWindow();
   ASSERT_TRUE(waitUntilActive(&main));
   const std::string before = describeGame(f);
   ASSERT_TRUE(clickOn(control<PipButton>(main, "cmdOptions")));
   settle();
-  ASSERT_TRUE(f.app->appState.OptionsOpen);
-  ASSERT_TRUE(clickOn(f.app->optionsPanel().lstSkin));  // the keyboard is in the panel now
+  ASSERT_TRUE(f.appState().OptionsOpen);
+  ASSERT_TRUE(clickOn(f.optionsPanel().lstSkin));  // the keyboard is in the panel now
   settle();
   ASSERT_TRUE(typeKeys({"Escape"}));
   settle();
-  EXPECT_FALSE(f.app->appState.OptionsOpen);
-  EXPECT_FALSE(f.app->optionsPanel().isVisible());
+  EXPECT_FALSE(f.appState().OptionsOpen);
+  EXPECT_FALSE(f.optionsPanel().isVisible());
   EXPECT_THAT(f.prompts.shown, IsEmpty());
-  EXPECT_FALSE(f.app->appState.Quitting);
+  EXPECT_FALSE(f.appState().Quitting);
   EXPECT_TRUE(main.isVisible());
   EXPECT_EQ(describeGame(f), before);
 }

@@ -38,10 +38,10 @@ using namespace std::chrono_literals;
 class Evening {
  public:
   Evening() {
-    f.app->settings->setSortDice(0);
-    f.app->settings->setComputerSpeed(2);
+    f.settings().setSortDice(0);
+    f.settings().setComputerSpeed(2);
     // The lists' "view them now?" question stays away; the name box does not.
-    f.app->settings->setNoHS(todayDayNumber());
+    f.settings().setNoHS(todayDayNumber());
   }
 
   // The modal window of type T when it is up and has the keyboard, or null.
@@ -55,7 +55,7 @@ class Evening {
     return !QApplication::activeModalWidget() && QGuiApplication::focusWindow() == main.windowHandle();
   }
   bool personToRoll(int seat) const {
-    return boardHasKeys() && PersonInput(*f.app->game).open() && s.WhoTurn == seat && main.rollEnabled() &&
+    return boardHasKeys() && PersonInput(f.game()).open() && s.WhoTurn == seat && main.rollEnabled() &&
            s.TurnPhase == Phase::r;
   }
 
@@ -84,7 +84,7 @@ class Evening {
     play.then("the game is as it was", [this, before] {
       EXPECT_EQ(describeGame(f), *before);
       EXPECT_TRUE(main.isVisible());
-      EXPECT_FALSE(f.app->appState.Quitting);
+      EXPECT_FALSE(f.appState().Quitting);
       EXPECT_NE(libraryWindow("scorepad_win"), nullptr) << "Escape took the scorepad away";
     });
   }
@@ -124,7 +124,7 @@ class Evening {
     });
   }
   // The congratulations window: Escape does nothing, then `button` is clicked.
-  void congratulate(const std::string& winner, PipButton* FrmCongrats::*button, const QString& shot) {
+  void congratulate(const std::string& winner, const char* button, const QString& shot) {
     play.waitUntil("the congratulations", [this] { return modalWithKeys<FrmCongrats>() != nullptr; });
     play.keys({"Escape"});
     play.wait(300ms);
@@ -137,14 +137,14 @@ class Evening {
     play.then("the screen", [shot] { saveScreen(shot); });
     play.click("a button of the congratulations", [button]() -> QWidget* {
       auto* congrats = qobject_cast<FrmCongrats*>(QApplication::activeModalWidget());
-      return congrats ? congrats->*button : nullptr;
+      return congrats ? control<PipButton>(*congrats, button) : nullptr;
     });
   }
 
   AppFixture f{
       {}, AppFixture::Start::Returning, AppFixture::Welcome::Counted, RealParts{.pauses = true, .prompts = true}};
-  FrmMain& main = *f.app->frmMain;
-  GameState& s = f.app->state;
+  FrmMain& main = f.mainWindow();
+  GameState& s = f.state();
   InputScript play;
 };
 
@@ -169,7 +169,7 @@ TEST(Evening, ThreeGamesInARowByKeysJoinedBySameGameShiftF2AndDifferentGame) {
     auto* dialog = e.modalWithKeys<FrmNewGame>();
     ASSERT_NE(dialog, nullptr);
     fillNewGameDialog(*dialog, {{{"Ann", false, 0}, {"Cy", true, 6}, {"Cara", false, 0}}});
-    dialog->cmdPlay->setFocus();
+    control<PipButton>(*dialog, "cmdPlay")->setFocus();
   });
   play.keys({"Return"});
   e.expectNewGameOf({"Ann", "Cy", "Cara"}, "the first game", "evening_1_first_game");
@@ -186,7 +186,7 @@ TEST(Evening, ThreeGamesInARowByKeysJoinedBySameGameShiftF2AndDifferentGame) {
   e.turn(0, kThreeOnesAndAFive, {"r", "1", "5", "p"});
   e.answerBox("Tumblepip", {"Return"});  // "Ann has gone out. ..."
   e.turn(2, kAOneAmongNothing, {"r", "1", "p"});
-  e.congratulate("Ann", &FrmCongrats::cmdSameGame, "evening_1_won");
+  e.congratulate("Ann", "cmdSameGame", "evening_1_won");
 
   // The second game: Same Game, the same players.
   e.expectNewGameOf({"Ann", "Cy", "Cara"}, "after Same Game", "evening_2_same_game");
@@ -204,10 +204,10 @@ TEST(Evening, ThreeGamesInARowByKeysJoinedBySameGameShiftF2AndDifferentGame) {
   play.keys({"h"});
   play.waitUntil("no coach", [&] { return !e.main.coachShown(); });
   play.click("Options", [&] { return control<PipButton>(e.main, "cmdOptions"); });
-  play.waitUntil("the options panel", [&] { return e.f.app->appState.OptionsOpen; });
+  play.waitUntil("the options panel", [&] { return e.f.appState().OptionsOpen; });
   e.expectScorepadClear("the options panel open");
   play.keys({"Escape"});
-  play.waitUntil("the options panel gone", [&] { return !e.f.app->appState.OptionsOpen; });
+  play.waitUntil("the options panel gone", [&] { return !e.f.appState().OptionsOpen; });
   e.expectScorepadClear("the options panel closed");
   // Shift+F2 in the middle of Ann's turn: the saved setup (none saved: Player1 against the computer).
   play.waitUntil("Ann to roll", [&] { return e.personToRoll(0); });
@@ -230,12 +230,12 @@ TEST(Evening, ThreeGamesInARowByKeysJoinedBySameGameShiftF2AndDifferentGame) {
   play.waitUntil("the name box", [&] { return e.modalWithKeys<QInputDialog>() != nullptr; });
   play.keys({"ctrl+a", "A", "n", "n", "a", "space", "L", "o", "n", "g", "e", "r", "n", "a", "m", "Return"}, 10);
   e.answerBox("Tumblepip", {"Return"});  // "Player1 has gone out. ..."
-  e.congratulate("Player1", &FrmCongrats::cmdDifferentGame, "evening_4_won");
+  e.congratulate("Player1", "cmdDifferentGame", "evening_4_won");
   play.then("both lists name the player as given, asked once", [&] {
-    EXPECT_EQ(e.f.app->highScores->lstHSTS[0],
+    EXPECT_EQ(e.f.highScores().lstHSTS[0],
               "Anna Longernam\xC2\xA4"
               "8100");
-    const auto& whoopins = e.f.app->highScores->lstBMoV;
+    const auto& whoopins = e.f.highScores().lstBMoV;
     EXPECT_TRUE(std::any_of(whoopins.begin(), whoopins.end(),
                             [](const std::string& entry) { return entryName(entry) == "Anna Longernam"; }));
     EXPECT_EQ(modals.titles.count("Way To Go !!!"), 1);
@@ -246,8 +246,8 @@ TEST(Evening, ThreeGamesInARowByKeysJoinedBySameGameShiftF2AndDifferentGame) {
   play.then("it holds the saved setup", [&] {
     const auto* dialog = e.modalWithKeys<FrmNewGame>();
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->TxtPlayerName[0]->text(), "Player1");
-    EXPECT_EQ(dialog->TxtPlayerName[1]->text(), "Computer");
+    EXPECT_EQ(controlAt<QLineEdit>(*dialog, "TxtPlayerName", 0)->text(), "Player1");
+    EXPECT_EQ(controlAt<QLineEdit>(*dialog, "TxtPlayerName", 1)->text(), "Computer");
   });
   play.keys({"Return"});
   e.expectNewGameOf({"Player1", "Computer"}, "after Different Game", "evening_5_different_game");
@@ -260,7 +260,7 @@ TEST(Evening, ThreeGamesInARowByKeysJoinedBySameGameShiftF2AndDifferentGame) {
   play.waitUntil("the program ends", [&] { return !e.main.isVisible(); });
 
   EXPECT_TRUE(play.run(std::chrono::minutes(3))) << play.failure() << "\nafter:\n" << play.trail();
-  EXPECT_TRUE(e.f.app->appState.Quitting);
+  EXPECT_TRUE(e.f.appState().Quitting);
 }
 
 }  // namespace

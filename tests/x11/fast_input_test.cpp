@@ -31,9 +31,9 @@ const GameSetup kAnnAndBob{{{"Ann", false, 0}, {"Bob", false, 0}}};
 // A game of two people on the real clock, its main window active for the keyboard.
 struct RealGame {
   explicit RealGame(const GameSetup& setup = kAnnAndBob) {
-    f.app->settings->setSortDice(0);
+    f.settings().setSortDice(0);
     // A banked turn that enters the high score list asks nothing.
-    f.app->settings->setNoHS(todayDayNumber());
+    f.settings().setNoHS(todayDayNumber());
     startGame(f, setup);
     EXPECT_TRUE(waitUntilActive(&main));
   }
@@ -46,7 +46,7 @@ struct RealGame {
   }
 
   AppFixture f{{}, AppFixture::Start::Returning, AppFixture::Welcome::Counted, RealParts{.pauses = true}};
-  FrmMain& main = *f.app->frmMain;
+  FrmMain& main = f.mainWindow();
 };
 
 TEST(FastInput, KeysTypedWhileTheDiceRollAndSlideActOnTheFinishedMove) {
@@ -88,7 +88,7 @@ TEST(FastInput, KeysTypedWhileTheDiceRollAndSlideActOnTheFinishedMove) {
     settle();
     EXPECT_THAT(game.rollingFaces(), ElementsAreArray(c.rollingAfter));
     EXPECT_THAT(game.keptFaces(), ElementsAreArray(c.keptAfter));
-    EXPECT_EQ(game.f.app->state.TurnScore, c.turnScore);
+    EXPECT_EQ(game.f.state().TurnScore, c.turnScore);
     EXPECT_EQ(control<QLabel>(game.main, "lblTurnScore")->text().toStdString(), std::to_string(c.turnScore));
     EXPECT_EQ(brokenTurnRules(game.f), "");
   }
@@ -105,7 +105,7 @@ TEST(FastInput, ADieClickedTwiceQuicklyIsSetAsideOnce) {
   settle();
   EXPECT_THAT(game.keptFaces(), ElementsAreArray({4, 4, 4, 0, 0, 0}));
   EXPECT_THAT(game.rollingFaces(), ElementsAreArray({0, 2, 0, 3, 0, 6}));
-  EXPECT_EQ(game.f.app->state.TurnScore, 400);
+  EXPECT_EQ(game.f.state().TurnScore, 400);
   EXPECT_EQ(brokenTurnRules(game.f), "");
 
   // A double click on a kept die takes the roll's dice back once.
@@ -113,7 +113,7 @@ TEST(FastInput, ADieClickedTwiceQuicklyIsSetAsideOnce) {
   settle();
   EXPECT_THAT(game.keptFaces(), ElementsAreArray({0, 0, 0, 0, 0, 0}));
   EXPECT_THAT(game.rollingFaces(), ElementsAreArray({4, 2, 4, 3, 4, 6}));
-  EXPECT_EQ(game.f.app->state.TurnScore, 0);
+  EXPECT_EQ(game.f.state().TurnScore, 0);
   EXPECT_EQ(brokenTurnRules(game.f), "");
 }
 
@@ -139,7 +139,7 @@ TEST(FastInput, KeysDuringAFarkleNeverActOnTheHalfPassedTurn) {
   // The farkle announcement and the pass take about three seconds; the keys come during it.
   ASSERT_TRUE(typeKeys({"r", "p", "2", "3", "BackSpace", "p", "r"}, 60));
   settle();
-  const GameState& s = game.f.app->state;
+  const GameState& s = game.f.state();
   EXPECT_EQ(s.Players[0].PlayerScore, 0);
   EXPECT_EQ(s.Players[1].PlayerScore, 0);
   EXPECT_EQ(brokenTurnRules(game.f), "");

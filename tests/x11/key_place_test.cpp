@@ -47,9 +47,9 @@ TEST(KeyPlaces, DiceKeysActWhateverTheLayoutShiftAndNumLock) {
     REQUIRE_X_SERVER();
     ASSERT_TRUE(setKeyboardLayout(c.layout));
     AppFixture f;
-    f.app->settings->setSortDice(0);
+    f.settings().setSortDice(0);
     startGame(f, kAnnAndBob);
-    FrmMain& main = *f.app->frmMain;
+    FrmMain& main = f.mainWindow();
     ASSERT_TRUE(waitUntilActive(&main));
     nextPersonRollShows(f, {5, 1, 3, 4, 6, 6});
     ASSERT_TRUE(typeKeys({"r"}));
@@ -58,7 +58,7 @@ TEST(KeyPlaces, DiceKeysActWhateverTheLayoutShiftAndNumLock) {
     ASSERT_TRUE(typeKeys(c.keys));
     settle();
     EXPECT_THAT(keptFaces(main), ElementsAreArray(c.keptAfter));
-    EXPECT_EQ(f.app->state.TurnScore, 150);
+    EXPECT_EQ(f.state().TurnScore, 150);
   }
   setKeyboardLayout("us");
 }
@@ -68,7 +68,7 @@ TEST(KeyPlaces, KeypadInsRollsAndDelPassesWithNumLockOff) {
   ASSERT_TRUE(setKeyboardLayout("us"));
   AppFixture f;
   startGame(f, kAnnAndBob);
-  FrmMain& main = *f.app->frmMain;
+  FrmMain& main = f.mainWindow();
   ASSERT_TRUE(waitUntilActive(&main));
   nextPersonRollShows(f, {1, 1, 1, 2, 3, 4});
   ASSERT_TRUE(typeKeys({"KP_Insert"}));
@@ -76,8 +76,8 @@ TEST(KeyPlaces, KeypadInsRollsAndDelPassesWithNumLockOff) {
   ASSERT_EQ(control<QLabel>(main, "lblStatus")->text(), "Select Dice.");
   ASSERT_TRUE(typeKeys({"KP_End", "KP_Delete"}));
   settle();
-  EXPECT_EQ(f.app->state.Players[0].PlayerScore, 1000);
-  EXPECT_EQ(f.app->state.WhoTurn, 1);
+  EXPECT_EQ(f.state().Players[0].PlayerScore, 1000);
+  EXPECT_EQ(f.state().WhoTurn, 1);
 }
 
 }  // namespace

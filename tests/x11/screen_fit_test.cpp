@@ -14,6 +14,7 @@
 
 #include "shell/frm_main.h"
 #include "shell/frm_new_game.h"
+#include "shell/game_flow.h"
 #include "shell/help_viewer.h"
 #include "shell/options/options_panel.h"
 #include "shell/pip_button.h"
@@ -80,7 +81,7 @@ void expectBoardAndScorepadFit(const FrmMain& main, const std::string& when) {
 TEST(ScreenFit, EveryWindowFitsAndTheScorepadStandsBesideTheBoardWhereThereIsRoom) {
   REQUIRE_X_SERVER();
   AppFixture f;
-  FrmMain& main = *f.app->frmMain;
+  FrmMain& main = f.mainWindow();
   const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
   startGame(f, {{{"Ann", false, 0}, {"Bob", true, 0}, {"Cy", false, 0}}});
   // The keyboard back with the board once the dialog has gone.
@@ -113,7 +114,7 @@ TEST(ScreenFit, EveryWindowFitsAndTheScorepadStandsBesideTheBoardWhereThereIsRoo
 
   ASSERT_TRUE(clickOn(control<PipButton>(main, "cmdOptions")));
   settle();
-  ASSERT_TRUE(f.app->appState.OptionsOpen);
+  ASSERT_TRUE(f.appState().OptionsOpen);
   letTheWindowManagerPlace(main);
   expectBoardAndScorepadFit(main, "the options panel open");
   saveScreen("screen_options");
@@ -123,7 +124,7 @@ TEST(ScreenFit, EveryWindowFitsAndTheScorepadStandsBesideTheBoardWhereThereIsRoo
   expectBoardAndScorepadFit(main, "the options panel closed");
 
   main.mnuGoHelp_Click();
-  HelpViewer& help = f.app->helpViewer();
+  HelpViewer& help = f.helpViewer();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&help, 5000));
   letTheWindowManagerPlace(help);
   EXPECT_TRUE(area.contains(help.frameGeometry()))
@@ -143,9 +144,9 @@ TEST(ScreenFit, EveryWindowFitsAndTheScorepadStandsBesideTheBoardWhereThereIsRoo
       dismissModal(dialog);
     });
     if (std::string(window) == "welcome")
-      f.app->showWelcome();
+      f.showWelcome();
     else
-      f.app->showHighRollers();
+      f.highScoreWindows().showHighRollers();
     EXPECT_TRUE(checked) << window;
   }
 
@@ -158,7 +159,7 @@ TEST(ScreenFit, EveryWindowFitsAndTheScorepadStandsBesideTheBoardWhereThereIsRoo
     dialogChecked = true;
     dialog->reject();
   });
-  main.mnuNewGame_Click();  // "Quit?" is answered Yes
+  f.flow().mnuNewGame_Click();  // "Quit?" is answered Yes
   EXPECT_TRUE(dialogChecked);
 }
 

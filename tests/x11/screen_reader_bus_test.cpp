@@ -65,7 +65,7 @@ TEST(ScreenReaderBus, ChangesOfTurnScorePlayerAndStatusAreAnnouncedOnceEach) {
   REQUIRE_X_SERVER();
   AppFixture f;
   if (!accessibilityActive()) GTEST_SKIP() << "no accessibility bus (run through tests/a11y/with_accessibility_bus.sh)";
-  FrmMain& w = *f.app->frmMain;
+  FrmMain& w = f.mainWindow();
   const NameChanges announced;
   w.setTurnScore(350);
   w.setTurnScore(400);

@@ -14,6 +14,7 @@
 #include "shell/frm_congrats.h"
 #include "shell/frm_main.h"
 #include "shell/frm_new_game.h"
+#include "shell/game_flow.h"
 #include "shell/keyboard_focus.h"
 #include "shell/options/options_panel.h"
 #include "shell/pip_button.h"
@@ -32,11 +33,9 @@ namespace {
 TEST(Placement, TheCongratulationsWindowCoversTheMainWindowExactly) {
   REQUIRE_X_SERVER();
   AppFixture f;
-  FrmMain& main = *f.app->frmMain;
+  FrmMain& main = f.mainWindow();
   ASSERT_TRUE(waitUntilActive(&main));
-  f.app->state.Players[0].PlayerName = "Ann";
-  f.app->state.WinnerIndex = 0;
-  FrmCongrats congrats(*f.app);
+  FrmCongrats congrats(main, "Ann", f.pacer, f.sounds());
   congrats.Form_Load();
   QRect frame;
   QRect inner;
@@ -56,7 +55,7 @@ TEST(Placement, TheCongratulationsWindowCoversTheMainWindowExactly) {
 TEST(Placement, TheNewGameDialogOpensInTheSamePlaceEveryTime) {
   REQUIRE_X_SERVER();
   AppFixture f;
-  FrmMain& main = *f.app->frmMain;
+  FrmMain& main = f.mainWindow();
   ASSERT_TRUE(waitUntilActive(&main));
   const int expectedTop = main.geometry().top() + tw(1550);
   std::vector<int> tops;
@@ -68,7 +67,7 @@ TEST(Placement, TheNewGameDialogOpensInTheSamePlaceEveryTime) {
       tops.push_back(dialog->geometry().top());
       dialog->reject();
     });
-    main.mnuNewGame_Click();
+    f.flow().mnuNewGame_Click();
   }
   EXPECT_EQ(tops, std::vector<int>(3, expectedTop));
 }
@@ -92,15 +91,15 @@ int ringPixels(const QImage& picture, const QRect& area, const QColor& ring) {
 TEST(KeyboardFocus, TabEntersTheOptionsAtTheChosenOneAndShowsPlainly) {
   REQUIRE_X_SERVER();
   AppFixture f;
-  FrmMain& main = *f.app->frmMain;
+  FrmMain& main = f.mainWindow();
   ASSERT_TRUE(waitUntilActive(&main));
   bool checked = false;
   AppFixture::onNextModal([&](QDialog* dialog) {
     auto& d = *qobject_cast<FrmNewGame*>(dialog);
     EXPECT_TRUE(waitUntilActive(&d));
-    d.optNumPlayers[2]->setChecked(true);
-    d.cmdPlay->setFocus();
-    QRadioButton* three = d.optNumPlayers[2];
+    controlAt<QRadioButton>(d, "optNumPlayers", 2)->setChecked(true);
+    control<PipButton>(d, "cmdPlay")->setFocus();
+    QRadioButton* three = controlAt<QRadioButton>(d, "optNumPlayers", 2);
     const QRect area(three->mapTo(&d, QPoint(0, 0)), three->size());
     const QColor ring = focusRingColour(d.palette().color(QPalette::Window));
     const int before = ringPixels(d.grab().toImage(), area, ring);
@@ -109,7 +108,8 @@ TEST(KeyboardFocus, TabEntersTheOptionsAtTheChosenOneAndShowsPlainly) {
     for (int tabs = 0; tabs < 40 && !met; ++tabs) {
       EXPECT_TRUE(typeKeys({"Tab"}));
       settle();
-      for (QRadioButton* option : d.optNumPlayers) {
+      for (size_t i = 0; i < 8; ++i) {
+        QRadioButton* option = controlAt<QRadioButton>(d, "optNumPlayers", i);
         if (QApplication::focusWidget() == option) met = option;
       }
     }
@@ -119,11 +119,11 @@ TEST(KeyboardFocus, TabEntersTheOptionsAtTheChosenOneAndShowsPlainly) {
     // The arrow keys still move between the options.
     EXPECT_TRUE(typeKeys({"Down"}));
     settle();
-    EXPECT_TRUE(d.optNumPlayers[3]->isChecked());
+    EXPECT_TRUE(controlAt<QRadioButton>(d, "optNumPlayers", 3)->isChecked());
     checked = true;
     dialog->reject();
   });
-  main.mnuNewGame_Click();
+  f.flow().mnuNewGame_Click();
   EXPECT_TRUE(checked);
 }
 
@@ -135,7 +135,7 @@ TEST(KeyboardFocus, AfterAnyWindowClosesTheKeyboardIsTheBoards) {
   REQUIRE_X_SERVER();
   AppFixture f({}, AppFixture::Start::Returning, AppFixture::Welcome::Counted, RealParts{.prompts = true});
   startGame(f, {{{"Ann", false, 0}, {"Bob", false, 0}}});
-  FrmMain& main = *f.app->frmMain;
+  FrmMain& main = f.mainWindow();
   ASSERT_TRUE(waitUntilActive(&main));
   const auto button = [&main](const char* name) { return [&main, name] { return control<PipButton>(main, name); }; };
   const auto noModal = [] { return QApplication::activeModalWidget() == nullptr; };
@@ -147,7 +147,7 @@ TEST(KeyboardFocus, AfterAnyWindowClosesTheKeyboardIsTheBoards) {
     play.keys({"space", "Return"});
     play.wait(200ms);
     play.then(after + ": nothing pressed", [&, after] {
-      EXPECT_FALSE(f.app->appState.OptionsOpen) << after;
+      EXPECT_FALSE(f.appState().OptionsOpen) << after;
       EXPECT_TRUE(noModal()) << after;
       const QWidget* focus = QApplication::focusWidget();
       EXPECT_EQ(focus, &main) << after << ": the focus is on "
@@ -160,14 +160,16 @@ TEST(KeyboardFocus, AfterAnyWindowClosesTheKeyboardIsTheBoards) {
   boardKeepsTheKeys("High Rollers closed by Escape");
   play.click("High Rollers", button("cmdHighRollers"));
   play.waitUntil("the lists", [] { return qobject_cast<FrmHighRollers*>(QApplication::activeModalWidget()); });
-  play.click("OK", [] { return qobject_cast<FrmHighRollers*>(QApplication::activeModalWidget())->cmdOK; });
+  play.click("OK", [] {
+    return control<PipButton>(*qobject_cast<FrmHighRollers*>(QApplication::activeModalWidget()), "cmdOK");
+  });
   boardKeepsTheKeys("High Rollers closed by OK");
   play.click("Options", button("cmdOptions"));
-  play.waitUntil("the panel", [&] { return f.app->appState.OptionsOpen; });
-  play.click("Save", [&] { return f.app->optionsPanel().ARCmdSaveOptions; });
+  play.waitUntil("the panel", [&] { return f.appState().OptionsOpen; });
+  play.click("Save", [&] { return f.optionsPanel().ARCmdSaveOptions; });
   boardKeepsTheKeys("the options saved");
   play.click("Options", button("cmdOptions"));
-  play.waitUntil("the panel", [&] { return f.app->appState.OptionsOpen; });
+  play.waitUntil("the panel", [&] { return f.appState().OptionsOpen; });
   play.keys({"Escape"});
   boardKeepsTheKeys("the options cancelled by Escape");
   play.keys({"Escape"});
@@ -179,7 +181,7 @@ TEST(KeyboardFocus, AfterAnyWindowClosesTheKeyboardIsTheBoards) {
   play.waitUntil(
       "Roll has the focus", [&] { return QApplication::focusWidget() == button("cmdRoll")(); }, 3s);
   play.keys({"space"});
-  play.waitUntil("the roll is over", [&] { return f.app->state.TurnPhase != Phase::r && !f.app->game->moving(); });
+  play.waitUntil("the roll is over", [&] { return f.state().TurnPhase != Phase::r && !f.game().moving(); });
   boardKeepsTheKeys("a roll by Space on Roll");
   EXPECT_TRUE(play.run()) << play.failure() << "\nafter:\n" << play.trail();
 }

@@ -1,14 +1,16 @@
-// Module1's prompts in front of the library's network services: the one-time
-// hardware report, the update check and opening a web address.
+#include "shell/update_prompts.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QUrl>
+#include <cstdlib>
 
 #include "diagnostics/trap.h"
 #include "pipcore/maker_hosts.h"
 #include "platform/pipcore_binding.h"
-#include "shell/app.h"
+#include "platform/prompts.h"
+#include "players/computer_players.h"
+#include "settings/game_settings.h"
 #include "shell/version.h"
 
 namespace tp {
@@ -35,47 +37,59 @@ std::string shown(const char* text) { return QCoreApplication::translate("App", 
 constexpr int32_t kCheckFailedResult = 0;
 constexpr int32_t kUpToDateResult = 1;
 constexpr int32_t kNewerResult = 2;
+
+constexpr int64_t kWeek = 3600 * 24 * 7;
 }  // namespace
 
-void App::ScanSystem() {
-  trapped("Module1.ScanSystem", [&] {
-    if (settings->Scanned()) return;
-    const MsgResult answer = prompts.messageBox(shown(kScanQuestion), MsgButtons::YesNo, MsgIcon::Question);
-    if (answer == MsgResult::Yes) {
-      pipcore().MakeCoffee(1);
-      prompts.messageBox(QCoreApplication::translate("App", "Thank You").toStdString());
-    } else {
-      pipcore().MakeCoffee(0);
-    }
-    settings->setScanned(true);
+UpdatePrompts::UpdatePrompts(Prompts& prompts, GameSettings& settings, ProgramControl& program)
+    : prompts_(prompts), settings_(settings), program_(program) {}
+
+bool UpdatePrompts::UpdateCheckDue() {
+  return trapped("Module1.UpdateCheckDue", [&] {
+    const int64_t since = pipcore().utilGetTime() - settings_.LastUpdateCheck();
+    return std::llabs(since) >= kWeek;
   });
 }
 
-void App::CheckForUpgrade() {
+void UpdatePrompts::ScanSystem() {
+  trapped("Module1.ScanSystem", [&] {
+    if (settings_.Scanned()) return;
+    const MsgResult answer = prompts_.messageBox(shown(kScanQuestion), MsgButtons::YesNo, MsgIcon::Question);
+    if (answer == MsgResult::Yes) {
+      pipcore().MakeCoffee(1);
+      prompts_.messageBox(QCoreApplication::translate("App", "Thank You").toStdString());
+    } else {
+      pipcore().MakeCoffee(0);
+    }
+    settings_.setScanned(true);
+  });
+}
+
+void UpdatePrompts::CheckForUpgrade() {
   trapped("Module1.CheckForUpgrade", [&] {
-    if (prompts.messageBox(shown(kCheckQuestion), MsgButtons::YesNo, MsgIcon::Question) != MsgResult::Yes) return;
+    if (prompts_.messageBox(shown(kCheckQuestion), MsgButtons::YesNo, MsgIcon::Question) != MsgResult::Yes) return;
     const int32_t result =
         pipcore().CheckForTavisham(TUMBLEPIP_VERSION_MAJOR, TUMBLEPIP_VERSION_MINOR, TUMBLEPIP_VERSION_PATCH);
     switch (result) {
-      case kCheckFailedResult: prompts.messageBox(shown(kCheckFailed)); return;
-      case kUpToDateResult: prompts.messageBox(shown(kUpToDate)); return;
+      case kCheckFailedResult: prompts_.messageBox(shown(kCheckFailed)); return;
+      case kUpToDateResult: prompts_.messageBox(shown(kUpToDate)); return;
       case kNewerResult:
-        if (prompts.messageBox(shown(kNewerOffer), MsgButtons::YesNo, MsgIcon::Question) != MsgResult::Yes) return;
+        if (prompts_.messageBox(shown(kNewerOffer), MsgButtons::YesNo, MsgIcon::Question) != MsgResult::Yes) return;
         HyperJump(maker::downloadPageUrl());
-        endAtOnce();
+        program_.endAtOnce();
       default: return;
     }
   });
 }
 
-void App::HyperJump(const std::string& URL) {
+void UpdatePrompts::HyperJump(const std::string& URL) {
   trapped(
       "Module1.HyperJump(URL)",
       [&] {
         // Without a browser to open (none installed or set) the desktop would only say so on
         // the terminal; the player is told, with the address to open by hand.
         if (QDesktopServices::openUrl(QUrl(QString::fromStdString(URL)))) return;
-        prompts.messageBox(
+        prompts_.messageBox(
             QCoreApplication::translate("App", kNoBrowser).arg(QString::fromStdString(URL)).toStdString(),
             MsgButtons::Ok, MsgIcon::Exclamation);
       },
