@@ -39,16 +39,16 @@ struct Way {
 // begin recording at Play.
 class GameByGame final : public tp::PlayObserver {
  public:
-  GameByGame(tp::journal::Journal* journal, const tp::App& app) : journal_(journal), app_(app) {}
+  GameByGame(tp::journal::Journal* journal, tp::Game& game) : journal_(journal), game_(game) {}
   void played(const tp::PlayEvent& event) override {
     ++actions_;
     if (!journal_) return;
-    if (!recorder_) recorder_ = journal_->begin(tp::journal::setupOf(app_.state, app_.game->options(), "bench"));
+    if (!recorder_) recorder_ = journal_->begin(tp::journal::setupOf(game_.state(), game_.options(), "bench"));
     recorder_->played(event);
   }
   // The actions of the game that has just ended.
   long gameOver() {
-    if (recorder_) recorder_->finish(app_.state);
+    if (recorder_) recorder_->finish(game_.state());
     recorder_.reset();
     const long actions = actions_;
     actions_ = 0;
@@ -57,7 +57,7 @@ class GameByGame final : public tp::PlayObserver {
 
  private:
   tp::journal::Journal* journal_;
-  const tp::App& app_;
+  tp::Game& game_;
   std::unique_ptr<tp::journal::GameRecorder> recorder_;
   long actions_ = 0;
 };
@@ -90,7 +90,7 @@ int main(int argc, char** argv) {
       journals.push_back(tp::journal::Journal::open(file, prompts, way.durability));
       journal = journals.back().get();
     }
-    watchers.push_back(std::make_unique<GameByGame>(journal, *f.app));
+    watchers.push_back(std::make_unique<GameByGame>(journal, f.game()));
   }
 
   std::vector<std::vector<double>> perAction(kWays);

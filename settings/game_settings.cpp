@@ -1,6 +1,7 @@
 #include "settings/game_settings.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "diagnostics/trap.h"
 #include "settings/colours.h"
@@ -78,7 +79,31 @@ std::string GameSettings::fileIn(const std::string& userDataPath) { return IniIn
 
 void GameSettings::store(std::string_view key, std::string_view value) {
   ini_->WriteInfoValue(key, value);
-  for (const ChangeListener& listener : listeners_) listener(key);
+  // A listener may stop listening while it is told.
+  std::vector<ChangeListener> told;
+  for (const auto& [id, listener] : listeners_) told.push_back(listener);
+  for (const ChangeListener& listener : told) listener(key);
+}
+
+GameSettings::Listening GameSettings::onChange(ChangeListener listener) {
+  listeners_.emplace(++nextListener_, std::move(listener));
+  return Listening(this, nextListener_);
+}
+
+GameSettings::Listening::~Listening() {
+  if (settings_) settings_->listeners_.erase(id_);
+}
+
+GameSettings::Listening::Listening(Listening&& other) noexcept
+    : settings_(std::exchange(other.settings_, nullptr)), id_(other.id_) {}
+
+GameSettings::Listening& GameSettings::Listening::operator=(Listening&& other) noexcept {
+  if (this != &other) {
+    if (settings_) settings_->listeners_.erase(id_);
+    settings_ = std::exchange(other.settings_, nullptr);
+    id_ = other.id_;
+  }
+  return *this;
 }
 
 std::string GameSettings::read(const keys::ScalarKey& key) const { return ini_->ReadInfoValue(key.key, key.fallback); }

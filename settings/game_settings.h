@@ -18,6 +18,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -126,9 +127,23 @@ class GameSettings {
   const PlayOptions& playOptions() const { return options_; }
   const std::string& tempFolder() const { return tempFolder_; }
 
-  // Called after every write with the key written, whichever setter wrote it.
+  // Called after every write with the key written, whichever setter wrote it,
+  // for as long as the Listening that onChange returns lives.
   using ChangeListener = std::function<void(std::string_view key)>;
-  void onChange(ChangeListener listener) { listeners_.push_back(std::move(listener)); }
+  class Listening {
+   public:
+    Listening() = default;
+    ~Listening();
+    Listening(Listening&& other) noexcept;
+    Listening& operator=(Listening&& other) noexcept;
+
+   private:
+    friend class GameSettings;
+    Listening(GameSettings* settings, int id) : settings_(settings), id_(id) {}
+    GameSettings* settings_ = nullptr;
+    int id_ = 0;
+  };
+  [[nodiscard]] Listening onChange(ChangeListener listener);
 
  private:
   void read_prefs();
@@ -170,7 +185,8 @@ class GameSettings {
   int32_t textColour_ = 0;
   std::array<std::string, keys::kSounds.size()> sounds_;  // in the order of keys::kSounds
   PlayOptions options_;
-  std::vector<ChangeListener> listeners_;
+  std::map<int, ChangeListener> listeners_;
+  int nextListener_ = 0;
 };
 
 }  // namespace tp

@@ -10,14 +10,18 @@
 #include "diagnostics/error_in.h"
 #include "diagnostics/exception_filter.h"
 #include "diagnostics/trap.h"
+#include "game/game.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
 #include "platform/pipcore_binding.h"
 #include "platform/player_notices.h"
 #include "platform/shown_text.h"
+#include "scores/high_scores.h"
+#include "settings/game_settings.h"
 #include "settings/settings_check.h"
 #include "settings/sound_fx.h"
 #include "settings/unsaved_settings.h"
+#include "shell/board_view.h"
 #include "shell/crash_watch.h"
 #include "shell/frm_main.h"
 #include "shell/frm_welcome.h"
@@ -31,6 +35,7 @@
 #include "shell/qt_prompts.h"
 #include "shell/scores/high_score_windows.h"
 #include "shell/screen_fit.h"
+#include "shell/side_panels.h"
 #include "shell/sounds/default_sounds.h"
 #include "shell/sounds/loaded_wav_output.h"
 #include "shell/update_prompts.h"
@@ -52,10 +57,11 @@ T& chosen(T* given, std::unique_ptr<Own>& own) {
 App::App(AppParts parts)
     : soundOutput_(chosen<WavOutput>(parts.soundOutput, ownSoundOutput_)),
       soundResources_(parts.soundResources.empty() ? programSoundResources() : parts.soundResources),
-      prompts(chosen<Prompts>(parts.prompts, ownPrompts_)),
-      pacer(chosen<Pacer>(parts.pacer, ownPacer_)),
-      dice(chosen<DieSource>(parts.dice, ownDice_)) {
-  errorHost_ = std::make_unique<QtErrorHost>(prompts);
+      welcomeStandIn_(std::move(parts.showWelcome)),
+      prompts_(chosen<Prompts>(parts.prompts, ownPrompts_)),
+      pacer_(chosen<Pacer>(parts.pacer, ownPacer_)),
+      dice_(chosen<DieSource>(parts.dice, ownDice_)) {
+  errorHost_ = std::make_unique<QtErrorHost>(prompts_);
   if (!parts.prompts) setErrorHost(errorHost_.get());
   setNoticeTeller([this](const std::string& text) { tellPlayer(text); });
 }
@@ -71,7 +77,7 @@ void App::tellPlayer(const std::string& text) {
     heldNotices_.append(heldNotices_.empty() ? "" : "\n\n").append(text);
     return;
   }
-  prompts.messageBox(text, MsgButtons::Ok, MsgIcon::Exclamation);
+  prompts_.messageBox(text, MsgButtons::Ok, MsgIcon::Exclamation);
 }
 
 void App::showHeldNotices() {
@@ -82,20 +88,18 @@ void App::showHeldNotices() {
   tellPlayer(text);
 }
 
-std::string App::AppVersionText() const { return programVersionText(); }
-
 bool App::Main() {
   return trapped("Module1.Main", [&] {
     InstallExceptionFilter();
     setCrashReportFolder(GetTmpPath());
     crashWatch_ = std::make_unique<CrashWatch>();
-    appState.AppVersionText = AppVersionText();
-    setReportedVersion(appState.AppVersionText);
-    appState.HelpFilePath = programFolder() + "/" + std::string(help::kHelpFileName);
-    help = std::make_unique<HelpPages>(appState.HelpFilePath);
-    appState.UserDataPath = GetUserDataPath();
+    appState_.AppVersionText = programVersionText();
+    setReportedVersion(appState_.AppVersionText);
+    appState_.HelpFilePath = programFolder() + "/" + std::string(help::kHelpFileName);
+    help_ = std::make_unique<HelpPages>(appState_.HelpFilePath);
+    appState_.UserDataPath = GetUserDataPath();
     // Without a folder of its own the game would write its files into "/".
-    if (appState.UserDataPath.empty()) {
+    if (appState_.UserDataPath.empty()) {
       raise(err::PathNotFound,
             "Tumblepip has no folder for its settings and high scores: neither XDG_DATA_HOME nor HOME "
             "names one. Set HOME and start the game again.");
@@ -103,7 +107,7 @@ bool App::Main() {
     // No installer makes the user's folder here: the first start does. Without
     // it the game can keep nothing, which the player hears before any question.
     int folderError = 0;
-    if (!prepareUserDataFolder(appState.UserDataPath, shippedDataFolder(), &folderError)) {
+    if (!prepareUserDataFolder(appState_.UserDataPath, shippedDataFolder(), &folderError)) {
       const char* problem =
           folderError == ENOTDIR
               ? QT_TRANSLATE_NOOP("App",
@@ -112,15 +116,15 @@ bool App::Main() {
               : QT_TRANSLATE_NOOP("App",
                                   "Tumblepip cannot create the folder %1 for its settings and high scores: %2. "
                                   "Start Tumblepip again once the folder can be made.");
-      prompts.messageBox(withArgs(QCoreApplication::translate("App", problem).toStdString(),
-                                  {appState.UserDataPath, systemErrorText(folderError)}),
-                         MsgButtons::Ok, MsgIcon::Critical);
+      prompts_.messageBox(withArgs(QCoreApplication::translate("App", problem).toStdString(),
+                                   {appState_.UserDataPath, systemErrorText(folderError)}),
+                          MsgButtons::Ok, MsgIcon::Critical);
       return false;
     }
-    appState.g_high_score_path = appState.UserDataPath + "/highscores.dat";
-    const std::string settingsFile = GameSettings::fileIn(appState.UserDataPath);
+    appState_.g_high_score_path = appState_.UserDataPath + "/highscores.dat";
+    const std::string settingsFile = GameSettings::fileIn(appState_.UserDataPath);
     // Left behind by a write that a crash cut short.
-    removeStaleTemporaries(appState.g_high_score_path);
+    removeStaleTemporaries(appState_.g_high_score_path);
     removeStaleTemporaries(settingsFile);
     // A new run: its first setting that cannot be saved is told again.
     rearmUnsavedSettings();
@@ -129,87 +133,101 @@ bool App::Main() {
     if (!settingsCheck.notice.empty()) tellPlayer(settingsCheck.notice);
 
     Pipcore& library = pipcore();
-    library.SetAppPath(appState.UserDataPath);
+    library.SetAppPath(appState_.UserDataPath);
     library.SetAppName("Tumblepip");
-    library.SetAppVersion(appState.AppVersionText);
+    library.SetAppVersion(appState_.AppVersionText);
 
-    settings = std::make_unique<GameSettings>(settingsFile, appState.UserDataPath, GetTmpPath(), state);
-    sounds = std::make_unique<SoundFx>(*settings, soundOutput_);
-    highScores = std::make_unique<HighScores>(appState.g_high_score_path, *settings, prompts);
-    updates = std::make_unique<UpdatePrompts>(prompts, *settings, *this);
+    settings_ = std::make_unique<GameSettings>(settingsFile, appState_.UserDataPath, GetTmpPath(), state_);
+    sounds_ = std::make_unique<SoundFx>(*settings_, soundOutput_);
+    highScores_ = std::make_unique<HighScores>(appState_.g_high_score_path, *settings_, prompts_);
+    updates_ = std::make_unique<UpdatePrompts>(prompts_, *settings_, *this);
 
-    updates->ScanSystem();
-    if (updates->UpdateCheckDue()) {
-      updates->CheckForUpgrade();
-      settings->setLastUpdateCheck(library.utilGetTime());
+    updates_->ScanSystem();
+    if (updates_->UpdateCheckDue()) {
+      updates_->CheckForUpgrade();
+      settings_->setLastUpdateCheck(library.utilGetTime());
     }
-    if (settings->HSVersion() < kCurrentHighScoreVersion) {
+    if (settings_->HSVersion() < kCurrentHighScoreVersion) {
       // A settings file that lost the version says nothing about the high score file: it is kept.
-      if (!settingsCheck.highScoreVersionLost) highScores->resetToDefaults();
+      if (!settingsCheck.highScoreVersionLost) highScores_->resetToDefaults();
       // Asked again at the next start when the defaults could not be written.
-      if (!highScores->unsaved()) settings->setHSVersion(kCurrentHighScoreVersion);
+      if (!highScores_->unsaved()) settings_->setHSVersion(kCurrentHighScoreVersion);
     }
-    appState.Quitting = false;
-    random.reseed(secondsSinceMidnight());
-    appState.OptionsOpen = false;
-    appState.TempPath = GetTmpPath();
-    sounds->beforeFirstSound = [this] { writeDefaultSoundsOnce(); };
+    appState_.Quitting = false;
+    random_.reseed(secondsSinceMidnight());
+    appState_.OptionsOpen = false;
+    appState_.TempPath = GetTmpPath();
+    sounds_->beforeFirstSound = [this] { writeDefaultSoundsOnce(); };
 
     // Drawn smaller where the screen is too small for the main window as designed.
     fitLayoutToScreen();
-    frmMain = std::make_unique<FrmMain>(*this);
-    frmMain->showWelcome = [this] { showWelcome(); };
-    scorepad.setOwner(static_cast<QWidget*>(frmMain.get()));
-    highScoreWindows = std::make_unique<QtHighScoreWindows>(*frmMain, *settings, *highScores, prompts);
-    highScores->setWindows(highScoreWindows.get());
-    game = std::make_unique<Game>(state, settings->playOptions(),
-                                  GameServices{*frmMain, pacer, dice, prompts, *sounds, scorepad});
-    players = std::make_unique<ComputerPlayers>(*game, *this, random);
-    flow =
-        std::make_unique<GameFlow>(GameFlow::Parts{state, appState, *game, *players, *frmMain, *frmMain, *frmMain,
-                                                   scorepad, *highScores, *settings, prompts, pacer, *sounds, *this});
-    game->setHooks(flow.get());
-    frmMain->openOptions = [this] { optionsPanel().cmdOptions_Click(); };
-    frmMain->cancelOptions = [this] { optionsPanel().ARCmdCancelOptions_Click(); };
-    frmMain->afterFirstPaint = [this] { afterFirstPaint(); };
-    frmMain->Form_Load();
+    buildWindows();
+    frmMain_->Form_Load();
 
     for (int i = 0; i < 6; ++i) {
-      state.DiceCode[i] = ScoringCode::nothing();
-      state.DiceInPlay[i] = false;
-      state.KeptFilled[i] = false;
+      state_.DiceCode[i] = ScoringCode::nothing();
+      state_.DiceInPlay[i] = false;
+      state_.KeptFilled[i] = false;
     }
-    state.TurnScore = 0;
-    state.WentOutPlayer = kNoPlayer;
-    state.WhoTurn = kNoPlayer;
-    scorepad.setActivePlayer(kNoPlayer);
+    state_.TurnScore = 0;
+    state_.WentOutPlayer = kNoPlayer;
+    state_.WhoTurn = kNoPlayer;
+    scorepad_.setActivePlayer(kNoPlayer);
     showHeldNotices();
-    frmMain->show();
+    frmMain_->show();
     return true;
   });
 }
 
-void App::Outtahere() {
-  trapped("Module1.Outtahere", [&] {
-    scorepad.close();
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-      if (window->isVisible()) window->close();
-    }
+// The board comes first: the rules show themselves on it, and the flow of a
+// game sets it between games. The main window adopts it and asks the flow for
+// new games; what it asks of the program's other windows is wired here, once.
+void App::buildWindows() {
+  auto* board = new BoardView(PictureCache(QString::fromStdString(appState_.TempPath)), *settings_);
+  game_ = std::make_unique<Game>(state_, settings_->playOptions(),
+                                 GameServices{*board, pacer_, dice_, prompts_, *sounds_, scorepad_});
+  players_ = std::make_unique<ComputerPlayers>(*game_, *this, random_);
+  flow_ = std::make_unique<GameFlow>(GameFlow::Parts{state_, appState_, *game_, *players_, *board, *board, *board,
+                                                     scorepad_, *highScores_, *settings_, prompts_, pacer_, *sounds_,
+                                                     *this});
+  game_->setHooks(flow_.get());
+  frmMain_ =
+      std::make_unique<FrmMain>(board, FrmMain::Parts{appState_, *game_, *flow_, *settings_, *highScores_, *help_,
+                                                      *updates_, scorepad_, prompts_, appState_.AppVersionText});
+  scorepad_.setOwner(static_cast<QWidget*>(frmMain_.get()));
+  highScoreWindows_ = std::make_unique<QtHighScoreWindows>(*frmMain_, *settings_, *highScores_, prompts_);
+  highScores_->setWindows(highScoreWindows_.get());
+
+  FrmMain* window = frmMain_.get();
+  QObject::connect(window, &FrmMain::welcomeRequested, window, [this] {
+    if (welcomeStandIn_)
+      welcomeStandIn_();
+    else
+      showWelcome();
   });
+  QObject::connect(window, &FrmMain::optionsRequested, window, [this] { optionsPanel().cmdOptions_Click(); });
+  QObject::connect(window, &FrmMain::optionsCancelRequested, window,
+                   [this] { optionsPanel().ARCmdCancelOptions_Click(); });
+  QObject::connect(window, &FrmMain::highRollersRequested, window, [this] { highScoreWindows_->showHighRollers(); });
+  QObject::connect(window, &FrmMain::firstPainted, window, [this] { afterFirstPaint(); });
 }
 
 void App::showWelcome() {
   // The game's window may be activated again while the welcome window is up.
   if (welcomeOpen_) return;
   welcomeOpen_ = true;
-  FrmWelcome window(*frmMain, *settings, *help, prompts, *updates);
+  FrmWelcome window(*frmMain_, *settings_, *help_, prompts_, *updates_);
   window.Form_Load();
   window.exec();
   welcomeOpen_ = false;
 }
 
 OptionsPanel& App::optionsPanel() {
-  if (!optionsPanel_) optionsPanel_ = new OptionsPanel(*this, *frmMain, frmMain.get());
+  if (!optionsPanel_) {
+    optionsPanel_ = new OptionsPanel(
+        {frmMain_->board(), frmMain_->sidePanels(), *game_, *settings_, *sounds_, pacer_, prompts_, appState_},
+        frmMain_.get());
+  }
   return *optionsPanel_;
 }
 
@@ -223,10 +241,10 @@ void App::afterFirstPaint() {
 void App::writeDefaultSoundsOnce() {
   if (defaultSoundsWritten_) return;
   defaultSoundsWritten_ = true;
-  writeDefaultSounds(appState.TempPath, soundResources_);
+  writeDefaultSounds(appState_.TempPath, soundResources_);
 }
 
-void App::requestClose() { frmMain->close(); }
+void App::requestClose() { frmMain_->close(); }
 
 // As after a trapped error: no window closes in the usual way.
 void App::endAtOnce() {

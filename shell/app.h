@@ -1,38 +1,49 @@
 #pragma once
-// The program: its own state and the game's, its parts, and the start-up routine Main.
+// The program: its start-up routine Main, and the one owner of its parts. It
+// makes each part from the few parts it uses, in the order they need each
+// other, wires the windows' requests once, and keeps everything to itself:
+// no window sees it. (The window tests' fixture looks inside, friend below.)
 
+#include <functional>
 #include <memory>
 #include <string>
 
-#include "game/game.h"
 #include "game/game_state.h"
-#include "game/headless.h"
-#include "platform/pacer.h"
-#include "platform/prompts.h"
 #include "players/computer_players.h"
 #include "players/program_random.h"
-#include "scores/high_scores.h"
-#include "settings/game_settings.h"
-#include "settings/sound_fx.h"
 #include "shell/app_state.h"
 #include "shell/pipcore_scorepad.h"
 
 namespace tp {
 
-class FrmMain;
-class GameFlow;
-class HelpPages;
-class QtHighScoreWindows;
-class UpdatePrompts;
-class QtPrompts;
-class QtPacer;
-class QtErrorHost;
+class BoardView;
 class CrashWatch;
-class PipcoreDice;
-class OptionsPanel;
+class DieSource;
+class FrmMain;
+class Game;
+class GameFlow;
+class GameSettings;
+class HelpPages;
+class HighScores;
 class LoadedWavOutput;
+class OptionsPanel;
+class Pacer;
+class PipcoreDice;
+class Prompts;
+class QtErrorHost;
+class QtHighScoreWindows;
+class QtPacer;
+class QtPrompts;
+class SoundFx;
+class UpdatePrompts;
+class WavOutput;
 
-// What tests replace: the prompts, the clock, the dice.
+namespace test {
+class AppFixture;
+}  // namespace test
+
+// What tests replace: the prompts, the clock, the dice, the sound output, and
+// the welcome window (counted instead of shown).
 struct AppParts {
   Prompts* prompts = nullptr;
   Pacer* pacer = nullptr;
@@ -40,20 +51,10 @@ struct AppParts {
   WavOutput* soundOutput = nullptr;
   // Where the default recordings are read from (a resource folder, or a folder of files).
   std::string soundResources = {};
+  std::function<void()> showWelcome = {};
 };
 
 class App final : public ProgramControl {
-  // The program's own prompts, clock and dice, unless a test brought its own.
-  // Declared first: the references below are bound to them.
-  std::unique_ptr<QtPrompts> ownPrompts_;
-  std::unique_ptr<QtPacer> ownPacer_;
-  std::unique_ptr<PipcoreDice> ownDice_;
-  std::unique_ptr<LoadedWavOutput> ownSoundOutput_;
-  WavOutput& soundOutput_;
-  std::string soundResources_;
-  std::unique_ptr<QtErrorHost> errorHost_;
-  std::unique_ptr<CrashWatch> crashWatch_;
-
  public:
   explicit App(AppParts parts = {});
   ~App() override;
@@ -64,41 +65,25 @@ class App final : public ProgramControl {
   // and the main window, then shows it. False when the game cannot start (its
   // data folder cannot be made; the player has been told why).
   bool Main();
-  // Closes every window of the program.
-  void Outtahere();
+
+ private:
+  friend class test::AppFixture;
 
   // ProgramControl
-  bool quitting() const override { return appState.Quitting; }
-  bool optionsOpen() const override { return appState.OptionsOpen; }
+  bool quitting() const override { return appState_.Quitting; }
+  bool optionsOpen() const override { return appState_.OptionsOpen; }
   void requestClose() override;
   [[noreturn]] void endAtOnce() override;
 
-  std::string AppVersionText() const;
-
-  // The welcome window, modal; at most one at a time.
+  // The board, the rules and the computer players, the flow of a game, the
+  // main window and the windows it asks for, each from its parts.
+  void buildWindows();
+  // The welcome window, modal; at most one at a time. The main window asks for
+  // it at its first activation and from the Help menu (a test's stand-in then
+  // only counts the requests).
   void showWelcome();
   // The options panel, a child of the main window, made when it first opens.
   OptionsPanel& optionsPanel();
-
-  AppState appState;
-  GameState state;
-  Prompts& prompts;
-  Pacer& pacer;
-  DieSource& dice;
-  std::unique_ptr<SoundFx> sounds;
-  PipcoreScorepad scorepad;
-  ProgramRandom random;
-  std::unique_ptr<GameSettings> settings;
-  std::unique_ptr<HighScores> highScores;
-  std::unique_ptr<UpdatePrompts> updates;
-  std::unique_ptr<HelpPages> help;
-  std::unique_ptr<FrmMain> frmMain;
-  std::unique_ptr<QtHighScoreWindows> highScoreWindows;
-  std::unique_ptr<Game> game;
-  std::unique_ptr<ComputerPlayers> players;
-  std::unique_ptr<GameFlow> flow;
-
- private:
   // What waits until the main window is on screen.
   void afterFirstPaint();
   // A notice about the player's files (a damaged file, a failed write): shown
@@ -109,6 +94,37 @@ class App final : public ProgramControl {
   // The default recordings in the temporary folder, written once per run.
   void writeDefaultSoundsOnce();
 
+  // The program's own prompts, clock and dice, unless a test brought its own.
+  // Declared first: the references below are bound to them.
+  std::unique_ptr<QtPrompts> ownPrompts_;
+  std::unique_ptr<QtPacer> ownPacer_;
+  std::unique_ptr<PipcoreDice> ownDice_;
+  std::unique_ptr<LoadedWavOutput> ownSoundOutput_;
+  WavOutput& soundOutput_;
+  std::string soundResources_;
+  std::function<void()> welcomeStandIn_;
+  std::unique_ptr<QtErrorHost> errorHost_;
+  std::unique_ptr<CrashWatch> crashWatch_;
+
+  AppState appState_;
+  GameState state_;
+  Prompts& prompts_;
+  Pacer& pacer_;
+  DieSource& dice_;
+  PipcoreScorepad scorepad_;
+  ProgramRandom random_;
+  std::unique_ptr<GameSettings> settings_;
+  std::unique_ptr<SoundFx> sounds_;
+  std::unique_ptr<HighScores> highScores_;
+  std::unique_ptr<UpdatePrompts> updates_;
+  std::unique_ptr<HelpPages> help_;
+  std::unique_ptr<Game> game_;
+  std::unique_ptr<ComputerPlayers> players_;
+  std::unique_ptr<FrmMain> frmMain_;
+  // Made before the main window, which asks it for new games; gone before it,
+  // as the dialogs it keeps are the main window's.
+  std::unique_ptr<GameFlow> flow_;
+  std::unique_ptr<QtHighScoreWindows> highScoreWindows_;
   OptionsPanel* optionsPanel_ = nullptr;
   bool welcomeOpen_ = false;
   bool defaultSoundsWritten_ = false;

@@ -8,7 +8,8 @@
 #include <QVBoxLayout>
 
 #include "diagnostics/trap.h"
-#include "shell/app.h"
+#include "game/game.h"
+#include "platform/prompts.h"
 #include "shell/qt_text.h"
 #include "shell/theme.h"
 #include "shell/window_look.h"
@@ -57,7 +58,7 @@ QString bodyHtml(const CoachAdvice& a) {
 
 }  // namespace
 
-CoachPanel::CoachPanel(App& app, QWidget* parent) : QFrame(parent), app_(app) {
+CoachPanel::CoachPanel(Game& game, Prompts& prompts, QWidget* parent) : QFrame(parent), game_(game), prompts_(prompts) {
   setObjectName("coachPanel");
   setFrameShape(QFrame::NoFrame);
   setAutoFillBackground(true);
@@ -92,9 +93,9 @@ void CoachPanel::refreshSoon() {
 
 void CoachPanel::refresh() {
   refreshPending_ = false;
-  if (!isVisible() || !app_.game) return;
+  if (!isVisible()) return;
   trapped("frmMain.CoachPanel.refresh", [&] {
-    advice_ = adviseOn(*app_.game);
+    advice_ = adviseOn(game_);
     heading_->setText(qs(advice_.heading));
     body_->setText(bodyHtml(advice_));
     markPersonHelped();
@@ -102,13 +103,12 @@ void CoachPanel::refresh() {
 }
 
 void CoachPanel::markPersonHelped() {
-  GameState& s = app_.state;
-  if (!s.gameInProgress() || s.GameEnded || app_.game->currentIsComputer()) return;
+  GameState& s = game_.state();
+  if (!s.gameInProgress() || s.GameEnded || game_.currentIsComputer()) return;
   s.CoachHelped[s.WhoTurn] = true;
   if (toldAboutScores_) return;
   toldAboutScores_ = true;
-  app_.prompts.messageBox(tr(kScoresNotice).toStdString(), MsgButtons::Ok, MsgIcon::Information,
-                          tr("Coach").toStdString());
+  prompts_.messageBox(tr(kScoresNotice).toStdString(), MsgButtons::Ok, MsgIcon::Information, tr("Coach").toStdString());
 }
 
 QString CoachPanel::shownText() const {

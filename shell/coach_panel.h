@@ -18,12 +18,14 @@ class QLabel;
 
 namespace tp {
 
-class App;
+class Game;
+class Prompts;
 
 class CoachPanel : public QFrame {
   Q_OBJECT
  public:
-  CoachPanel(App& app, QWidget* parent);
+  // Looks at `game`; tells the player through `prompts` what its help costs.
+  CoachPanel(Game& game, Prompts& prompts, QWidget* parent);
 
   // Refreshes when control returns to the event loop; several requests make one refresh.
   void refreshSoon();
@@ -38,7 +40,8 @@ class CoachPanel : public QFrame {
  private:
   void markPersonHelped();
 
-  App& app_;
+  Game& game_;
+  Prompts& prompts_;
   QLabel* heading_ = nullptr;
   QLabel* body_ = nullptr;
   CoachAdvice advice_;

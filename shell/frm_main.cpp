@@ -1,36 +1,33 @@
-// The main window: its controls as laid out in twips, and its loading.
+// The main window: its parts put together, its loading, activation and closing.
 
 #include "shell/frm_main.h"
 
 #include <QApplication>
-#include <QFontMetrics>
-#include <QLabel>
-#include <QMenu>
+#include <QCloseEvent>
+#include <QKeyEvent>
 #include <QScreen>
-#include <QTimer>
-#include <initializer_list>
-#include <utility>
 
 #include "assets/art.h"
 #include "diagnostics/trap.h"
+#include "game/game.h"
+#include "game/person_input.h"
 #include "pipcore/scorepad_window.h"
-#include "platform/paths.h"
+#include "scores/high_scores.h"
 #include "settings/file_names.h"
+#include "settings/game_settings.h"
 #include "settings/setting_keys.h"
-#include "shell/app.h"
-#include "shell/clickable_label.h"
-#include "shell/coach_panel.h"
-#include "shell/dice_tray.h"
-#include "shell/die_view.h"
-#include "shell/game_area.h"
+#include "shell/app_state.h"
+#include "shell/board_view.h"
 #include "shell/game_flow.h"
-#include "shell/pip_button.h"
+#include "shell/main_keys.h"
+#include "shell/main_menus.h"
+#include "shell/pipcore_scorepad.h"
 #include "shell/qt_colour.h"
 #include "shell/screen_fit.h"
 #include "shell/screen_reader.h"
+#include "shell/side_panels.h"
 #include "shell/theme.h"
 #include "shell/twips.h"
-#include "shell/window_look.h"
 
 namespace tp {
 
@@ -38,298 +35,82 @@ namespace {
 
 constexpr int kGameAreaWidth = 5895;
 constexpr int kGameAreaHeight = 7695;
-// A marker stands over the right part of its die in the rolling row.
-constexpr int kMarkerRightOfDie = 543;
-constexpr int kMarkerTop = 325;
 
-QLabel* makeLabel(QWidget* parent, const QString& text, QRect geometry, const QFont& font,
-                  Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop) {
-  auto* label = new QLabel(text, parent);
-  label->setGeometry(geometry);
-  label->setFont(font);
-  label->setAlignment(align);
-  label->setTextFormat(Qt::PlainText);  // player names show as typed
-  label->setAttribute(Qt::WA_TranslucentBackground);
-  label->setAttribute(Qt::WA_TransparentForMouseEvents);
-  return label;
-}
-
-PipButton* makeButton(QWidget* parent, const QString& caption, QRect geometry, const QFont& font) {
-  auto* button = new PipButton(caption, parent);
-  button->setGeometry(geometry);
-  button->setFont(font);
-  return button;
-}
-
-// Each face's font engine, made before the first widget with text: that
-// widget starts the screen reader bridge, which waits for the session bus
-// (still connecting on a thread of its own at start-up), and the engines, a
-// fontconfig search each, are made in that wait instead of in the first
-// paint. The first screen would make them anyway.
-void prepareFaces(std::initializer_list<QFont> faces) {
-  for (const QFont& face : faces) (void)QFontMetrics(face).horizontalAdvance(QStringLiteral("Tumblepip"));
+// Module1.Outtahere: ends the program, the scorepad first, then every open window.
+void Outtahere(Scorepad& scorepad) {
+  trapped("Module1.Outtahere", [&] {
+    scorepad.close();
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      if (window->isVisible()) window->close();
+    }
+  });
 }
 
 }  // namespace
 
-FrmMain::FrmMain(App& app) : QWidget(nullptr), app_(app) {
+FrmMain::FrmMain(BoardView* board, Parts parts) : QWidget(nullptr), p_(std::move(parts)), board_(board) {
+  setObjectName("frmMain");
   setWindowTitle("Tumblepip ");
   setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   setFixedSize(tw(kGameAreaWidth), tw(kGameAreaHeight));
-  buildControls();
-  // The game area covers the window: its first paint is the window's.
-  picGameTray->installEventFilter(this);
-  buildMenus();
-  nameControls();
+  board_->setParent(this);
+  board_->move(0, 0);
+  board_->show();
+  menus_ = new MainMenus(*this, *board_, p_.flow, p_.help, p_.updates, p_.versionText);
+  panels_ = new SidePanels(*this, *board_, p_.game, p_.prompts, p_.settings);
+  keys_ = new MainKeys(p_.app, p_.game, p_.flow, *menus_, *panels_, this);
   describeMainWindow(*this);
-  connectControls();
+  connectParts();
 }
 
 FrmMain::~FrmMain() = default;
 
-bool FrmMain::eventFilter(QObject* watched, QEvent* e) {
-  if (watched == picGameTray && e->type() == QEvent::Paint && !painted_) {
-    painted_ = true;
-    picGameTray->removeEventFilter(this);
-    // Queued, so it runs once this paint has been flushed to the screen. The
-    // icon too: every size of it would be decoded for the window system. The
-    // menus' hand is seen only under the pointer: it is decoded here as well.
-    QTimer::singleShot(0, this, [this] {
-      ensureDiceSet();
-      ensureBoardArt();
-      setWindowIcon(programIcon());
-      const QCursor hand = handCursor();
-      for (ClickableLabel* menu : {lblMnuGame, lblMnuHelp}) menu->setCursor(hand);
-      if (afterFirstPaint) afterFirstPaint();
-    });
-  }
-  return QWidget::eventFilter(watched, e);
-}
-
-void FrmMain::buildControls() {
-  picGameTray = new GameArea(this, PictureCache(QString::fromStdString(app_.appState.TempPath)));
-  picGameTray->setGeometry(0, 0, tw(kGameAreaWidth), tw(kGameAreaHeight));
-
-  // The faces of the first screen.
-  const QFont menuFont = verdana(8.25, true);
-  const QFont big = verdana(15.75);
-  const QFont statusFont = verdana(kStatusPoints);
-  const QFont labelFont = verdana(kLabelPoints, true);
-  const QFont small = verdana(9.75, true);
-  prepareFaces({menuFont, big, statusFont, labelFont, small});
-
-  lblMnuGame = new ClickableLabel(tr("Game"), picGameTray);
-  lblMnuGame->setGeometry(twRect(120, 60, 585, 255));
-  lblMnuHelp = new ClickableLabel(tr("Help"), picGameTray);
-  lblMnuHelp->setGeometry(twRect(1080, 60, 465, 255));
-  for (ClickableLabel* menu : {lblMnuGame, lblMnuHelp}) {
-    menu->setFont(menuFont);
-    menu->setAttribute(Qt::WA_TranslucentBackground);
-  }
-
-  // Hidden on the first screen: ensureBoardArt gives them their art.
-  for (int i = 0; i < 6; ++i) {
-    auto* marker = new QLabel(picGameTray);
-    marker->setAttribute(Qt::WA_TransparentForMouseEvents);
-    marker->hide();
-    picMarker[static_cast<size_t>(i)] = marker;
-  }
-
-  picTray1 = new DiceTray(0, DiceClip_, picGameTray);
-  picTray1->setGeometry(twRect(195, 435, 5470, 945));
-  picTray2 = new DiceTray(10, DiceClip_, picGameTray);
-  picTray2->setGeometry(twRect(195, 1380, 5470, 945));
-  pctDivider = new QLabel(picTray2);
-  pctDivider->setGeometry(twRect(0, 37, 75, 870));
-  pctDivider->setAttribute(Qt::WA_TransparentForMouseEvents);
-  pctDivider->hide();
-
-  cmdRoll = makeButton(picGameTray, tr("Roll Dice"), twRect(420, 2760, 2295, 1425), big);
-  cmdPassDice = makeButton(picGameTray, tr("Pass Dice"), twRect(3150, 2760, 2295, 1425), big);
-  ARCmdNewGame = makeButton(picGameTray, tr("New Game"), twRect(1590, 3120, 2655, 1455), big);
-  cmdRoll->hide();
-  cmdPassDice->hide();
-
-  // The whole width of the board, less a margin: the longest lines need it.
-  lblStatus =
-      makeLabel(picGameTray, "", twRect(60, statusTopTwips_, 5775, 495), statusFont, Qt::AlignHCenter | Qt::AlignTop);
-  lblLastRoll = makeLabel(picGameTray, "", twRect(120, 5160, 5655, 375), labelFont, Qt::AlignHCenter | Qt::AlignTop);
-  lblLastRoll->hide();
-  Label1 = makeLabel(picGameTray, tr("Current Player:"), twRect(240, 5640, 2655, 375), labelFont,
-                     Qt::AlignRight | Qt::AlignTop);
-  // To the board's right margin: a name may have 14 characters.
-  lblPlayer = makeLabel(picGameTray, "", twRect(3120, 5640, 2655, 375), labelFont);
-  lblTurnScoreLabel = makeLabel(picGameTray, tr("Score This Turn:"), twRect(120, 6000, 2775, 375), labelFont,
-                                Qt::AlignRight | Qt::AlignTop);
-  lblTurnScore = makeLabel(picGameTray, "", twRect(3120, 6000, 975, 375), labelFont);
-
-  // The options panel's sample of the dice set, over the kept row.
-  picSampleDice = new QWidget(picGameTray);
-  picSampleDice->setGeometry(twRect(195, 1410, 5470, 945));
-  picSampleDice->setAutoFillBackground(true);
-  lblSampleDice = new QLabel(tr("(Sample Dice)"), picSampleDice);
-  lblSampleDice->setGeometry(twRect(1695, 240, 2025, 360));
-  lblSampleDice->setFont(labelFont);
-  lblSampleDice->setAlignment(Qt::AlignCenter);
-  lblSampleDice->setFrameShape(QFrame::Box);
-  QPalette samplePalette = lblSampleDice->palette();
-  samplePalette.setColor(QPalette::Window, QApplication::palette().color(QPalette::Button));
-  samplePalette.setColor(QPalette::WindowText, colour::kNavy);
-  lblSampleDice->setPalette(samplePalette);
-  lblSampleDice->setAutoFillBackground(true);
-  picSampleDice->hide();
-
-  cmdOptions = makeButton(picGameTray, tr("Options"), twRect(240, 6795, 1575, 615), small);
-  cmdHighRollers = makeButton(picGameTray, tr("High Rollers"), twRect(2145, 6795, 1575, 615), small);
-  cmdExit = makeButton(picGameTray, tr("Exit"), twRect(4050, 6795, 1575, 615), small);
-  // The board's keys are the game's: a click on a button leaves the keyboard
-  // with the board, so the window it opens gives it back there. Tab still
-  // reaches every button.
-  for (PipButton* button : {cmdRoll, cmdPassDice, ARCmdNewGame, cmdOptions, cmdHighRollers, cmdExit})
-    button->setFocusPolicy(Qt::TabFocus);
-
-  // The coach panel is made when first shown: it is not on the first screen.
-}
-
-void FrmMain::nameControls() {
-  const std::pair<QObject*, const char*> named[] = {{picGameTray, "picGameTray"},
-                                                    {picTray1, "picTray1"},
-                                                    {picTray2, "picTray2"},
-                                                    {pctDivider, "pctDivider"},
-                                                    {lblMnuGame, "lblMnuGame"},
-                                                    {lblMnuHelp, "lblMnuHelp"},
-                                                    {cmdRoll, "cmdRoll"},
-                                                    {cmdPassDice, "cmdPassDice"},
-                                                    {ARCmdNewGame, "ARCmdNewGame"},
-                                                    {lblStatus, "lblStatus"},
-                                                    {lblLastRoll, "lblLastRoll"},
-                                                    {Label1, "Label1"},
-                                                    {lblPlayer, "lblPlayer"},
-                                                    {lblTurnScoreLabel, "lblTurnScoreLabel"},
-                                                    {lblTurnScore, "lblTurnScore"},
-                                                    {cmdOptions, "cmdOptions"},
-                                                    {cmdHighRollers, "cmdHighRollers"},
-                                                    {cmdExit, "cmdExit"},
-                                                    {mnuGame, "mnuGame"},
-                                                    {mnuHelpMe, "mnuHelpMe"},
-                                                    {mnuNewGame, "mnuNewGame"},
-                                                    {mnuOptions, "mnuOptions"},
-                                                    {mnuCoach, "mnuCoach"},
-                                                    {mnuExit, "mnuExit"},
-                                                    {mnuHowToPlay, "mnuHowToPlay"},
-                                                    {mnuGoHelp, "mnuGoHelp"},
-                                                    {mnuShowWelcome, "mnuShowWelcome"},
-                                                    {mnuCheckUpdates, "mnuCheckUpdates"},
-                                                    {mnuAbout, "mnuAbout"},
-                                                    {picSampleDice, "picSampleDice"},
-                                                    {lblSampleDice, "lblSampleDice"}};
-  for (const auto& [control, name] : named) control->setObjectName(name);
-  for (size_t i = 0; i < picMarker.size(); ++i) picMarker[i]->setObjectName(QString("picMarker%1").arg(i));
-}
-
-void FrmMain::buildMenus() {
-  mnuGame = new QMenu(this);
-  mnuNewGame = mnuGame->addAction(tr("&New Game  (F2)"));
-  mnuOptions = mnuGame->addAction(tr("&Options..."));
-  mnuCoach = mnuGame->addAction(tr("&Coach  (H)"));
-  mnuCoach->setCheckable(true);
-  mnuGame->addSeparator();
-  mnuExit = mnuGame->addAction(tr("&Exit"));
-
-  mnuHelpMe = new QMenu(this);
-  mnuHowToPlay = mnuHelpMe->addAction(tr("How to Play..."));
-  mnuGoHelp = mnuHelpMe->addAction(tr("&Show Tumblepip Help..."));
-  mnuShowWelcome = mnuHelpMe->addAction(tr("Show Welcome Window"));
-  mnuHelpMe->addSeparator();
-  mnuCheckUpdates = mnuHelpMe->addAction(tr("Check for Updates"));
-  mnuAbout = mnuHelpMe->addAction(tr("About Tumblepip..."));
-}
-
-void FrmMain::connectControls() {
-  // The person's game input goes through one door, which drops what arrives while a move runs.
-  connect(cmdRoll, &QAbstractButton::clicked, this, [this] { personInput().roll(); });
-  connect(cmdPassDice, &QAbstractButton::clicked, this, [this] { personInput().pass(); });
-  connect(ARCmdNewGame, &QAbstractButton::clicked, this, [this] { app_.flow->ARCmdNewGame_Click(); });
-  connect(cmdHighRollers, &QAbstractButton::clicked, this, [this] { cmdHighRollers_Click(); });
-  connect(cmdExit, &QAbstractButton::clicked, this, [this] { cmdExit_Click(); });
-  connect(cmdOptions, &QAbstractButton::clicked, this, [this] {
-    if (openOptions) openOptions();
-  });
-  connect(mnuOptions, &QAction::triggered, this, [this] {
-    trapped("frmMain.mnuOptions_Click", [&] {
-      if (openOptions) openOptions();
-    });
-  });
-  connect(lblMnuGame, &ClickableLabel::clicked, this, [this] { lblMnuGame_Click(); });
-  connect(lblMnuHelp, &ClickableLabel::clicked, this, [this] { lblMnuHelp_Click(); });
-  connect(mnuNewGame, &QAction::triggered, this, [this] { app_.flow->mnuNewGame_Click(); });
-  connect(mnuExit, &QAction::triggered, this, [this] { mnuExit_Click(); });
-  connect(mnuCoach, &QAction::triggered, this, [this] { mnuCoach_Click(); });
-  connect(mnuCheckUpdates, &QAction::triggered, this, [this] { mnuCheckUpdates_Click(); });
-  connect(mnuHowToPlay, &QAction::triggered, this, [this] { mnuHowToPlay_Click(); });
-  connect(mnuGoHelp, &QAction::triggered, this, [this] { mnuGoHelp_Click(); });
-  connect(mnuShowWelcome, &QAction::triggered, this, [this] { mnuShowWelcome_Click(); });
-  connect(mnuAbout, &QAction::triggered, this, [this] { mnuAbout_Click(); });
-  for (DiceTray* tray : {picTray1, picTray2}) {
-    for (int i = 0; i < 6; ++i) {
-      connect(tray->die(i), &DieView::released, this, [this](int index, int button, int shift, float x, float y) {
-        personInput().clickDie(static_cast<int16_t>(index), static_cast<int16_t>(button), static_cast<int16_t>(shift),
+// The board's and the keys' requests, wired once: the person's input to the
+// rules through their one door, new games to the flow of a game, the rest to
+// the window's other parts or, by signal, to the program.
+void FrmMain::connectParts() {
+  BoardView* board = board_;
+  Game& game = p_.game;
+  connect(board, &BoardView::rollClicked, this, [&game] { PersonInput(game).roll(); });
+  connect(board, &BoardView::passClicked, this, [&game] { PersonInput(game).pass(); });
+  connect(board, &BoardView::dieReleased, this, [&game](int index, int button, int shift, float x, float y) {
+    PersonInput(game).clickDie(static_cast<int16_t>(index), static_cast<int16_t>(button), static_cast<int16_t>(shift),
                                x, y);
-      });
-    }
-  }
-  for (int row : {0, 1}) {
-    connect(row == 0 ? picTray1 : picTray2, &DiceTray::released, this,
-            [this, row](int button, int shift, float x, float y) {
-              personInput().clickTray(row, static_cast<int16_t>(button), static_cast<int16_t>(shift), x, y);
-            });
-  }
-}
-
-PersonInput FrmMain::personInput() const { return PersonInput(*app_.game); }
-
-void FrmMain::loadSavedDiceSet() {
-  const QString file = QString::fromStdString(app_.settings->DiceSet());
-  if (DiceClip_.load(file)) return;
-  // The shipped set stands in for a dice set the user's folder no longer holds.
-  const QString shipped = QString::fromStdString(shippedDataFolder()) + "/Dice/Red.bmp";
-  if (!DiceClip_.load(shipped)) tp::raise(err::FileNotFound, "File not found: " + file.toStdString());
-}
-
-void FrmMain::ensureBoardArt() {
-  if (boardArtSet_) return;
-  boardArtSet_ = true;
-  const QPixmap marker = artPixmap("marker");
-  // The picture's own size, in twips, so the layout's scale applies to it as to the rest.
-  const QSize markerTwips = (marker.deviceIndependentSize() * 15).toSize();
-  for (size_t i = 0; i < picMarker.size(); ++i) {
-    picMarker[i]->setPixmap(marker);
-    picMarker[i]->setScaledContents(true);
-    picMarker[i]->setGeometry(
-        twRect(kDieLeftTwips[i] + kMarkerRightOfDie, kMarkerTop, markerTwips.width(), markerTwips.height()));
-  }
-  pctDivider->setPixmap(artPixmap("divider"));
-  pctDivider->setScaledContents(true);
-}
-
-void FrmMain::ensureDiceSet() {
-  if (!diceSetPending_) return;
-  diceSetPending_ = false;
-  // Its errors are the start's, as when it was read there.
-  trapped("frmMain.Form_Load", [&] { loadSavedDiceSet(); });
+  });
+  connect(board, &BoardView::trayReleased, this, [&game](int row, int button, int shift, float x, float y) {
+    PersonInput(game).clickTray(row, static_cast<int16_t>(button), static_cast<int16_t>(shift), x, y);
+  });
+  connect(board, &BoardView::newGameClicked, this, [this] { p_.flow.ARCmdNewGame_Click(); });
+  connect(board, &BoardView::optionsClicked, this, &FrmMain::optionsRequested);
+  connect(board, &BoardView::highRollersClicked, this, [this] { cmdHighRollers_Click(); });
+  connect(board, &BoardView::exitClicked, this, [this] { cmdExit_Click(); });
+  connect(board, &BoardView::statusChanged, panels_, &SidePanels::refreshCoachSoon);
+  // The icon too waits for the first paint: every size of it would be decoded for the window system.
+  connect(board, &BoardView::firstPainted, this, [this] {
+    setWindowIcon(programIcon());
+    emit firstPainted();
+  });
+  connect(menus_, &MainMenus::optionsRequested, this, &FrmMain::optionsRequested);
+  connect(menus_, &MainMenus::coachToggled, panels_, &SidePanels::mnuCoach_Click);
+  connect(menus_, &MainMenus::welcomeRequested, this, &FrmMain::welcomeRequested);
+  connect(panels_, &SidePanels::windowResized, this, &FrmMain::keepOnScreen);
+  connect(panels_, &SidePanels::coachShownChanged, menus_, &MainMenus::setCoachChecked);
+  connect(keys_, &MainKeys::optionsCancelRequested, this, &FrmMain::optionsCancelRequested);
+  connect(keys_, &MainKeys::escapePressed, this, [this] { closeEveryWindow(); });
 }
 
 void FrmMain::Form_Load() {
   trapped("frmMain.Form_Load", [&] {
-    app_.appState.FirstActivate = true;
+    const GameSettings& settings = p_.settings;
+    p_.app.FirstActivate = true;
     // A saved background that no longer loads shows no picture rather than
     // stopping the game from ever starting again.
-    const std::string& background = app_.settings->Background();
-    if (background != keys::kNoBackground) showBackground(background);
-    diceSetPending_ = true;
-    ResetForeColors(fromVbColour(app_.settings->TextColour()));
-    setCoachShown(app_.settings->ShowCoach());
+    const std::string& background = settings.Background();
+    if (background != keys::kNoBackground) board_->showBackground(background);
+    board_->loadSavedDiceSetLater();
+    board_->ResetForeColors(fromVbColour(settings.TextColour()));
+    panels_->setCoachShown(settings.ShowCoach());
 
     // Centred on the screen, and moved left if the scorepad would not fit beside it.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -338,37 +119,102 @@ void FrmMain::Form_Load() {
       keepOnScreen();
     }
     setWindowTitle("Tumblepip ");
-    app_.game->sts(" ");
-    for (QLabel* marker : picMarker) marker->hide();
-    pctDivider->hide();
-    cmdPassDice->setEnabled(false);
-    cmdRoll->setEnabled(false);
+    p_.game.sts(" ");
+    for (int i = 0; i < 6; ++i) board_->setMarkerVisible(i, false);
+    board_->hideDivider();
+    board_->setPassEnabled(false);
+    board_->setRollEnabled(false);
 
-    colourTrays(feltOf(GetOnlyFileName(app_.settings->DiceSet())));
-    app_.highScores->PopulateHSListBoxes();
+    board_->colourTrays(feltOf(GetOnlyFileName(settings.DiceSet())));
+    p_.highScores.PopulateHSListBoxes();
     AdjustButtonColours(this);
     // The keyboard starts with the board (F2 starts a game), not with a button.
     setFocus();
   });
 }
 
-void FrmMain::ResetForeColors(std::optional<QColor> DefaultColor) {
-  trapped("frmMain.ResetForeColors(DefaultColor)", [&] {
-    if (DefaultColor) {
-      for (QLabel* label : {lblStatus, lblLastRoll, Label1, lblPlayer, lblTurnScoreLabel, lblTurnScore}) {
-        setTextColour(label, *DefaultColor);
-      }
+bool FrmMain::event(QEvent* e) {
+  if (e->type() == QEvent::WindowActivate) {
+    // Raised with the window, the scorepad stays in view even where it has to lie over it.
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      if (window->objectName() == kScorepadWindowClass && window->isVisible()) window->raise();
     }
-    setTextColour(lblMnuGame, colour::kYellow);
-    setTextColour(lblMnuHelp, colour::kYellow);
+    Form_Activate();
+  }
+  if (e->type() == QEvent::WindowDeactivate) keys_->forgetPressed();
+  return QWidget::event(e);
+}
+
+void FrmMain::Form_Activate() {
+  trapped("frmMain.Form_Activate", [&] {
+    if (!p_.settings.ShowWelcome() || !p_.app.FirstActivate) return;
+    emit welcomeRequested();
+    p_.app.FirstActivate = false;
   });
+}
+
+bool FrmMain::focusNextPrevChild(bool next) {
+  const QWidget* from = focusWidget();
+  if (from && from != this && (!from->isVisible() || !from->isEnabled())) {
+    setFocus(Qt::OtherFocusReason);
+    return true;
+  }
+  return QWidget::focusNextPrevChild(next);
+}
+
+void FrmMain::keyPressEvent(QKeyEvent* event) {
+  keys_->pressed(*event);
+  QWidget::keyPressEvent(event);
+}
+
+void FrmMain::keyReleaseEvent(QKeyEvent* event) {
+  if (!keys_->released(*event)) QWidget::keyReleaseEvent(event);
+}
+
+// The scorepad belongs to the board: after "No" the game goes on with its scores in view.
+void FrmMain::closeEveryWindow() {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window != this && window->isVisible() && window->objectName() != kScorepadWindowClass) window->close();
+  }
+  close();
+}
+
+void FrmMain::cmdHighRollers_Click() {
+  trapped("frmMain.cmdHighRollers_Click", [&] { emit highRollersRequested(); });
+}
+
+void FrmMain::cmdExit_Click() {
+  trapped("frmMain.cmdExit_Click", [&] { close(); });
+}
+
+void FrmMain::closeEvent(QCloseEvent* event) {
+  if (Form_Unload())
+    event->ignore();
+  else
+    event->accept();
+}
+
+bool FrmMain::Form_Unload() {
+  bool Cancel = false;
+  trapped(
+      "frmMain.Form_Unload(Cancel)",
+      [&] {
+        if (!p_.flow.quitGameConfirmed()) {
+          Cancel = true;
+          return;
+        }
+        p_.app.Quitting = true;
+        Outtahere(p_.scorepad);
+      },
+      Cancel);
+  return Cancel;
 }
 
 void FrmMain::keepOnScreen() {
   const QRect frame = frameOnScreen(*this);
   const QPoint at = placeInside(frame, screenArea(*this), kScorepadGap + kScorepadWidth);
   if (at != frame.topLeft()) move(at);
-  app_.scorepad.followOwner();
+  p_.scorepad.followOwner();
 }
 
 }  // namespace tp

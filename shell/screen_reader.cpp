@@ -6,10 +6,10 @@
 #include <QLabel>
 #include <QMenu>
 
+#include "shell/board_view.h"
+#include "shell/clickable_label.h"
 #include "shell/dice_tray.h"
 #include "shell/die_view.h"
-#include "shell/frm_main.h"
-#include "shell/game_area.h"
 #include "shell/pip_button.h"
 
 namespace tp {
@@ -41,10 +41,13 @@ QString turnScoreAccessibleName(const QString& score) { return ScreenReader::tr(
 
 QString playerAccessibleName(const QString& player) { return ScreenReader::tr("Current player: %1").arg(player); }
 
-void describeMainWindow(FrmMain& w) {
-  w.setAccessibleName(ScreenReader::tr("Tumblepip"));
-  w.setAccessibleDescription(ScreenReader::tr("The dice board"));
-  w.picGameTray->setAccessibleName(ScreenReader::tr("Board"));
+void describeMainWindow(QWidget& window) {
+  window.setAccessibleName(ScreenReader::tr("Tumblepip"));
+  window.setAccessibleDescription(ScreenReader::tr("The dice board"));
+}
+
+void describeBoard(BoardView& w) {
+  w.setAccessibleName(ScreenReader::tr("Board"));
   w.picTray1->setAccessibleName(ScreenReader::tr("Rolling dice"));
   w.picTray1->setAccessibleDescription(
       ScreenReader::tr("The dice of this roll; click a scoring die or press its number to set it aside"));
@@ -87,8 +90,11 @@ void describeMainWindow(FrmMain& w) {
   // Named by their captions, the status line by its text; these two carry their caption too.
   w.lblPlayer->setAccessibleName(playerAccessibleName(w.lblPlayer->text()));
   w.lblTurnScore->setAccessibleName(turnScoreAccessibleName(w.lblTurnScore->text()));
-  w.mnuGame->setAccessibleName(ScreenReader::tr("Game"));
-  w.mnuHelpMe->setAccessibleName(ScreenReader::tr("Help"));
+}
+
+void describeMenus(QMenu& game, QMenu& help) {
+  game.setAccessibleName(ScreenReader::tr("Game"));
+  help.setAccessibleName(ScreenReader::tr("Help"));
 }
 
 }  // namespace tp

@@ -4,9 +4,12 @@
 
 #include <QString>
 
+class QMenu;
+class QWidget;
+
 namespace tp {
 
-class FrmMain;
+class BoardView;
 
 // "Die 3: five, in play", "Kept die 1: two, kept", "Die 4: no die". index is the die's
 // control index: 0-5 in the rolling row, 10-15 in the kept row; face 1-6, or 0 for none.
@@ -18,7 +21,9 @@ QString turnScoreAccessibleName(const QString& score);
 // "Current player: Ann".
 QString playerAccessibleName(const QString& player);
 
-// Names and describes every control of the main window once it is built.
-void describeMainWindow(FrmMain& window);
+// Names and describes the main window, the board's controls once it is built, and the two menus.
+void describeMainWindow(QWidget& window);
+void describeBoard(BoardView& board);
+void describeMenus(QMenu& game, QMenu& help);
 
 }  // namespace tp

@@ -1,8 +1,10 @@
 #pragma once
-// What the options panel asks of the main window: room on its left side, its
-// own controls held while the panel is open, and the look of the board (the
-// background picture, the dice set, the tray colours, the sample dice and the
-// text colour). The main window implements it; the panel never touches its widgets.
+// What the options panel asks of the main window, in two seams: room for it on
+// the window's left side (SidePanelHost, the main window's side panels), and
+// the board's own controls held while it is open and the look of the board
+// (BoardTheme, the board: the background picture, the dice set, the tray
+// colours, the sample dice and the text colour). The panel never touches
+// their widgets.
 
 #include <QColor>
 #include <array>
@@ -27,14 +29,18 @@ struct TrayColours {
   std::array<QColor, 12> dice;
 };
 
-class OptionsHost {
+class SidePanelHost {
  public:
-  virtual ~OptionsHost() = default;
-
+  virtual ~SidePanelHost() = default;
   // Widens the window by `widthTwips` on its left, keeping the board where it
   // stood on the screen, and shows `panel` there; the reverse.
   virtual void showSidePanel(QWidget* panel, int widthTwips) = 0;
   virtual void hideSidePanel() = 0;
+};
+
+class BoardTheme {
+ public:
+  virtual ~BoardTheme() = default;
 
   // "Options", "High Rollers", "Exit", the menus and the game area.
   virtual void setWindowControlsEnabled(bool enabled) = 0;

@@ -6,11 +6,16 @@
 #include <QRadioButton>
 
 #include "diagnostics/trap.h"
+#include "game/game.h"
 #include "game/sound_names.h"
+#include "platform/pacer.h"
+#include "platform/prompts.h"
 #include "settings/colours.h"
 #include "settings/file_names.h"
+#include "settings/game_settings.h"
 #include "settings/setting_keys.h"
-#include "shell/app.h"
+#include "settings/sound_fx.h"
+#include "shell/app_state.h"
 #include "shell/clickable_label.h"
 #include "shell/frame_box.h"
 #include "shell/keyboard_focus.h"
@@ -41,12 +46,27 @@ FrameBox* makeGroup(const QString& title, QRect geometry, QWidget* parent) {
 
 }  // namespace
 
-OptionsPanel::OptionsPanel(App& app, OptionsHost& host, QWidget* mainWindow)
-    : QWidget(mainWindow), app_(app), host_(host) {
+OptionsPanel::OptionsPanel(Parts parts, QWidget* mainWindow) : QWidget(mainWindow), p_(parts) {
   setObjectName("picOptionsTray");
   setAutoFillBackground(true);
   buildControls();
+  nameControls();
   hide();
+}
+
+void OptionsPanel::nameControls() {
+  for (size_t i = 0; i < optComputerSpeed.size(); ++i)
+    optComputerSpeed[i]->setObjectName(QString("optComputerSpeed%1").arg(i));
+  for (size_t i = 0; i < optSound.size(); ++i) optSound[i]->setObjectName(QString("optSound%1").arg(i));
+  for (size_t i = 0; i < lblColor.size(); ++i) lblColor[i]->setObjectName(QString("lblColor%1").arg(i));
+  const std::pair<QObject*, const char*> named[] = {{chkSortDice, "chkSortDice"},
+                                                    {chkMarkScorers, "chkMarkScorers"},
+                                                    {cmdCustomizeSounds, "cmdCustomizeSounds"},
+                                                    {cboDiceColor, "cboDiceColor"},
+                                                    {lstSkin, "lstSkin"},
+                                                    {ARCmdSaveOptions, "ARCmdSaveOptions"},
+                                                    {ARCmdCancelOptions, "ARCmdCancelOptions"}};
+  for (const auto& [control, name] : named) control->setObjectName(name);
 }
 
 OptionsPanel::~OptionsPanel() = default;
@@ -148,44 +168,44 @@ void OptionsPanel::buildControls() {
 
 void OptionsPanel::cmdOptions_Click() {
   trapped("frmMain.cmdOptions_Click", [&] {
-    if (app_.appState.OptionsOpen) return;
-    buttonsAtOpening_ = host_.gameButtons();
-    app_.appState.OptionsOpen = true;
-    host_.showSidePanel(this, kPanelTwips);
-    host_.setSampleDiceVisible(true);
+    if (p_.app.OptionsOpen) return;
+    buttonsAtOpening_ = p_.board.gameButtons();
+    p_.app.OptionsOpen = true;
+    p_.room.showSidePanel(this, kPanelTwips);
+    p_.board.setSampleDiceVisible(true);
     cmdSkins_Click();
-    host_.setWindowControlsEnabled(false);
-    host_.setGameButtons({});
+    p_.board.setWindowControlsEnabled(false);
+    p_.board.setGameButtons({});
     DisplayOptions();
-    app_.sounds->playEvent(sound::GameOver);
+    p_.sounds.playEvent(sound::GameOver);
   });
 }
 
 void OptionsPanel::cmdSkins_Click() {
   trapped("frmMain.cmdSkins_Click", [&] {
-    app_.appState.OptionsOpen = true;
+    p_.app.OptionsOpen = true;
     GetCurrentTheme();
-    lblColor_Click(app_.settings->TextColourIndex());
-    Board& board = app_.game->services().board;
+    lblColor_Click(p_.settings.TextColourIndex());
+    Board& board = p_.game.services().board;
     for (int i = 0; i < 6; ++i) board.setMarkerVisible(i, false);
-    host_.setSampleDiceVisible(true);
+    p_.board.setSampleDiceVisible(true);
     const std::string dice = selectedDiceFile();
-    if (!dice.empty()) app_.settings->setDiceSet(dice);
+    if (!dice.empty()) p_.settings.setDiceSet(dice);
     for (int i = 0; i < 6; ++i) board.showDie(i, i + 1);
-    app_.pacer.pumpEvents();
-    colourTraysFor(app_.settings->DiceSet());
-    app_.pacer.pumpEvents();
-    app_.sounds->playEvent(sound::GameOver);
+    p_.pacer.pumpEvents();
+    colourTraysFor(p_.settings.DiceSet());
+    p_.pacer.pumpEvents();
+    p_.sounds.playEvent(sound::GameOver);
   });
 }
 
 void OptionsPanel::GetCurrentTheme() {
   trapped("frmMain.GetCurrentTheme", [&] {
     filling_ = true;
-    GameSettings& settings = *app_.settings;
-    app_.game->saveMarkerStates();
+    GameSettings& settings = p_.settings;
+    p_.game.saveMarkerStates();
 
-    backgrounds_ = ReadBackgroundData(backgroundFolder(app_.appState.UserDataPath));
+    backgrounds_ = ReadBackgroundData(backgroundFolder(p_.app.UserDataPath));
     lstSkin->clear();
     lstSkin->addItem(qs(keys::kNoBackground));
     for (const std::string& file : backgrounds_.files) lstSkin->addItem(qs(GetOnlyFileName(file)));
@@ -201,10 +221,10 @@ void OptionsPanel::GetCurrentTheme() {
       }
     }
 
-    diceSets_ = ReadDiceData(diceFolder(app_.appState.UserDataPath));
+    diceSets_ = ReadDiceData(diceFolder(p_.app.UserDataPath));
     cboDiceColor->clear();
     for (const std::string& file : diceSets_) cboDiceColor->addItem(qs(GetOnlyFileName(file)));
-    traysAtOpening_ = host_.trayColours();
+    traysAtOpening_ = p_.board.trayColours();
     diceSetAtOpening_ = settings.DiceSet();
     // When the current set is not among the files, no entry is selected.
     const QString dice = qs(GetOnlyFileName(diceSetAtOpening_));
@@ -223,7 +243,7 @@ void OptionsPanel::GetCurrentTheme() {
 
 void OptionsPanel::DisplayOptions() {
   trapped("frmMain.DisplayOptions", [&] {
-    const GameSettings& settings = *app_.settings;
+    const GameSettings& settings = p_.settings;
     const int32_t speed = settings.ComputerSpeed();
     if (speed >= 0 && speed <= 2) {
       optComputerSpeed[static_cast<size_t>(speed)]->setChecked(true);
@@ -244,18 +264,18 @@ void OptionsPanel::lstSkin_Click() {
   trapped("frmMain.lstSkin_Click", [&] {
     const int row = lstSkin->currentRow();
     if (row <= 0) {
-      host_.showBackground({});
+      p_.board.showBackground({});
       shownBackgroundRow_ = 0;
       lblColor_Click(0);
       return;
     }
     const std::string& file = backgrounds_.files[static_cast<size_t>(row - 1)];
-    const std::string path = backgroundFolder(app_.appState.UserDataPath) + file;
-    if (!host_.showBackground(path)) {
+    const std::string path = backgroundFolder(p_.app.UserDataPath) + file;
+    if (!p_.board.showBackground(path)) {
       const int shown = shownBackgroundRow_;
-      host_.showBackground(shown <= 0 ? std::string()
-                                      : backgroundFolder(app_.appState.UserDataPath) +
-                                            backgrounds_.files[static_cast<size_t>(shown - 1)]);
+      p_.board.showBackground(shown <= 0 ? std::string()
+                                         : backgroundFolder(p_.app.UserDataPath) +
+                                               backgrounds_.files[static_cast<size_t>(shown - 1)]);
       selectQuietly(lstSkin, shown);
       pictureDidNotLoad(path);
       return;
@@ -270,15 +290,15 @@ void OptionsPanel::cboDiceColor_Click() {
   trapped("frmMain.cboDiceColor_Click", [&] {
     const std::string file = selectedDiceFile();
     if (file.empty()) return;
-    if (!host_.loadDiceSet(file)) {
+    if (!p_.board.loadDiceSet(file)) {
       selectQuietly(cboDiceColor, shownDiceRow_);
       pictureDidNotLoad(file);
       return;
     }
     shownDiceRow_ = cboDiceColor->currentRow();
-    app_.settings->setDiceSet(file);
+    p_.settings.setDiceSet(file);
     colourTraysFor(file);
-    Board& board = app_.game->services().board;
+    Board& board = p_.game.services().board;
     for (int i = 0; i < 6; ++i) board.showDie(i, i + 1);
   });
 }
@@ -292,14 +312,14 @@ void OptionsPanel::lblColor_Click(int index) {
           lblColor[static_cast<size_t>(i)]->setText(i == index ? kCheckMark : QString());
         }
         checkedSquare_ = index;
-        host_.ResetForeColors(fromVbColour(MapIndexToColour(index)));
+        p_.board.ResetForeColors(fromVbColour(MapIndexToColour(index)));
       },
       index);
 }
 
 void OptionsPanel::closePanel() {
-  host_.setWindowControlsEnabled(true);
-  host_.hideSidePanel();
+  p_.board.setWindowControlsEnabled(true);
+  p_.room.hideSidePanel();
 }
 
 void OptionsPanel::ARCmdSaveOptions_Click() {
@@ -307,13 +327,13 @@ void OptionsPanel::ARCmdSaveOptions_Click() {
     closePanel();
     SetAndSaveOptions();
     ARCmdSaveTheme_Click();
-    host_.setGameButtons(buttonsAtOpening_);
+    p_.board.setGameButtons(buttonsAtOpening_);
   });
 }
 
 void OptionsPanel::SetAndSaveOptions() {
   trapped("frmMain.SetAndSaveOptions", [&] {
-    GameSettings& settings = *app_.settings;
+    GameSettings& settings = p_.settings;
     // With no speed button chosen the stored speed stays as it was.
     const int speed = speedGroup_->checkedId();
     settings.setComputerSpeed(speed >= 0 ? speed : settings.ComputerSpeed());
@@ -325,31 +345,30 @@ void OptionsPanel::SetAndSaveOptions() {
 
 void OptionsPanel::ARCmdSaveTheme_Click() {
   trapped("frmMain.ARCmdSaveTheme_Click", [&] {
-    GameSettings& settings = *app_.settings;
-    Board& board = app_.game->services().board;
-    app_.game->update_pic_marker();
+    GameSettings& settings = p_.settings;
+    Board& board = p_.game.services().board;
+    p_.game.update_pic_marker();
     if (!settings.MarkScorers()) {
       for (int i = 0; i < 6; ++i) board.setMarkerVisible(i, false);
     }
     const int row = lstSkin->currentRow();
     if (row <= 0) {
-      host_.showBackground({});
+      p_.board.showBackground({});
       settings.setBackground(std::string(keys::kNoBackground));
     } else {
-      const std::string path =
-          backgroundFolder(app_.appState.UserDataPath) + backgrounds_.files[static_cast<size_t>(row - 1)];
+      const std::string path = backgroundFolder(p_.app.UserDataPath) + backgrounds_.files[static_cast<size_t>(row - 1)];
       settings.setBackground(path);
-      host_.showBackground(path);
+      p_.board.showBackground(path);
     }
     if (checkedSquare_ >= 0) settings.setTextColourIndex(static_cast<int16_t>(checkedSquare_));
-    host_.ResetForeColors(fromVbColour(settings.TextColour()));
+    p_.board.ResetForeColors(fromVbColour(settings.TextColour()));
     // Without a selected entry (an empty folder, a set not among the files) the set stays.
     const std::string dice = selectedDiceFile();
     if (!dice.empty()) settings.setDiceSet(dice);
-    host_.loadDiceSet(settings.DiceSet());
-    host_.setSampleDiceVisible(false);
+    p_.board.loadDiceSet(settings.DiceSet());
+    p_.board.setSampleDiceVisible(false);
     redrawDiceRows();
-    app_.appState.OptionsOpen = false;
+    p_.app.OptionsOpen = false;
   });
 }
 
@@ -357,29 +376,29 @@ void OptionsPanel::ARCmdCancelOptions_Click() {
   trapped("frmMain.ARCmdCancelOptions_Click", [&] {
     closePanel();
     ARCmdCancelTheme_Click();
-    host_.setGameButtons(buttonsAtOpening_);
+    p_.board.setGameButtons(buttonsAtOpening_);
   });
 }
 
 void OptionsPanel::ARCmdCancelTheme_Click() {
   trapped("frmMain.ARCmdCancelTheme_Click", [&] {
-    GameSettings& settings = *app_.settings;
-    app_.game->update_pic_marker();
+    GameSettings& settings = p_.settings;
+    p_.game.update_pic_marker();
     settings.setBackground(backgroundAtOpening_);
-    host_.showBackground(backgroundAtOpening_ == keys::kNoBackground ? std::string() : backgroundAtOpening_);
-    host_.ResetForeColors(fromVbColour(settings.TextColour()));
+    p_.board.showBackground(backgroundAtOpening_ == keys::kNoBackground ? std::string() : backgroundAtOpening_);
+    p_.board.ResetForeColors(fromVbColour(settings.TextColour()));
     settings.setDiceSet(diceSetAtOpening_);
-    host_.loadDiceSet(diceSetAtOpening_);
-    host_.setSampleDiceVisible(false);
+    p_.board.loadDiceSet(diceSetAtOpening_);
+    p_.board.setSampleDiceVisible(false);
     redrawDiceRows();
-    host_.setTrayColours(traysAtOpening_);
-    app_.appState.OptionsOpen = false;
+    p_.board.setTrayColours(traysAtOpening_);
+    p_.app.OptionsOpen = false;
   });
 }
 
 void OptionsPanel::cmdCustomizeSounds_Click() {
   trapped("frmMain.cmdCustomizeSounds_Click", [&] {
-    FrmCustomizeSounds dialog(this, *app_.settings, *app_.sounds, app_.prompts);
+    FrmCustomizeSounds dialog(this, p_.settings, p_.sounds, p_.prompts);
     dialog.Form_Load();
     dialog.exec();
   });
@@ -388,15 +407,15 @@ void OptionsPanel::cmdCustomizeSounds_Click() {
 std::string OptionsPanel::selectedDiceFile() const {
   const int row = cboDiceColor->currentRow();
   if (row < 0 || row >= static_cast<int>(diceSets_.size())) return {};
-  return diceSetFile(app_.appState.UserDataPath, diceSets_[static_cast<size_t>(row)]);
+  return diceSetFile(p_.app.UserDataPath, diceSets_[static_cast<size_t>(row)]);
 }
 
 // Each die is drawn again in the set now loaded, after pending events have run.
 void OptionsPanel::redrawDiceRows() {
-  const GameState& s = app_.state;
-  Board& board = app_.game->services().board;
+  const GameState& s = p_.game.state();
+  Board& board = p_.game.services().board;
   for (int i = 0; i < 6; ++i) {
-    app_.pacer.pumpEvents();
+    p_.pacer.pumpEvents();
     if (s.RolledValue[static_cast<size_t>(i)] == 0)
       board.clearDie(i);
     else
@@ -409,12 +428,12 @@ void OptionsPanel::redrawDiceRows() {
 }
 
 void OptionsPanel::colourTraysFor(const std::string& diceSetFile) {
-  host_.colourTrays(feltOf(GetOnlyFileName(diceSetFile)));
+  p_.board.colourTrays(feltOf(GetOnlyFileName(diceSetFile)));
 }
 
 void OptionsPanel::pictureDidNotLoad(const std::string& file) {
-  app_.prompts.messageBox(tr("This picture could not be loaded:\n%1").arg(qs(file)).toStdString(), MsgButtons::Ok,
-                          MsgIcon::Exclamation);
+  p_.prompts.messageBox(tr("This picture could not be loaded:\n%1").arg(qs(file)).toStdString(), MsgButtons::Ok,
+                        MsgIcon::Exclamation);
 }
 
 void OptionsPanel::selectQuietly(QListWidget* list, int row) {

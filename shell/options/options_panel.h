@@ -5,8 +5,8 @@
 // stores everything through GameSettings; "Cancel" puts the previous theme back.
 //
 // While the panel is open OptionsOpen is set, so a computer turn waits, and
-// the main window's own controls are held. The panel reaches the main window
-// only through OptionsHost.
+// the board's own controls are held. The panel reaches the main window only
+// through its two seams (options_host.h).
 
 #include <QWidget>
 #include <array>
@@ -23,15 +23,32 @@ class QRadioButton;
 
 namespace tp {
 
-class App;
+struct AppState;
 class ClickableLabel;
+class Game;
+class GameSettings;
+class Pacer;
 class PipButton;
+class Prompts;
+class SoundFx;
 
 class OptionsPanel : public QWidget {
   Q_OBJECT
  public:
+  // What it uses of the program. The board shows the theme and its dice
+  // (`game`'s board); `app` holds OptionsOpen and the user data folder.
+  struct Parts {
+    BoardTheme& board;
+    SidePanelHost& room;
+    Game& game;
+    GameSettings& settings;
+    SoundFx& sounds;
+    Pacer& pacer;
+    Prompts& prompts;
+    AppState& app;
+  };
   // Made hidden, as a child of the main window.
-  OptionsPanel(App& app, OptionsHost& host, QWidget* mainWindow);
+  OptionsPanel(Parts parts, QWidget* mainWindow);
   ~OptionsPanel() override;
 
   // Opens the panel ("Options" and "Options...").
@@ -53,7 +70,21 @@ class OptionsPanel : public QWidget {
   // The square carrying the check mark, or -1.
   int checkedSquare() const { return checkedSquare_; }
 
-  // The controls, by their names.
+ private:
+  void buildControls();
+  void nameControls();
+  void closePanel();
+  // The dice set file of the selected dice entry; empty when none is selected.
+  std::string selectedDiceFile() const;
+  void redrawDiceRows();
+  void colourTraysFor(const std::string& diceSetFile);
+  // Tells the player that a picture would not load; the preview keeps what it showed.
+  void pictureDidNotLoad(const std::string& file);
+  void selectQuietly(QListWidget* list, int row);
+
+  Parts p_;
+  QButtonGroup* speedGroup_ = nullptr;
+
   std::array<QRadioButton*, 3> optComputerSpeed{};
   QCheckBox* chkSortDice = nullptr;
   QCheckBox* chkMarkScorers = nullptr;
@@ -64,21 +95,6 @@ class OptionsPanel : public QWidget {
   std::array<ClickableLabel*, 8> lblColor{};
   PipButton* ARCmdSaveOptions = nullptr;
   PipButton* ARCmdCancelOptions = nullptr;
-
- private:
-  void buildControls();
-  void closePanel();
-  // The dice set file of the selected dice entry; empty when none is selected.
-  std::string selectedDiceFile() const;
-  void redrawDiceRows();
-  void colourTraysFor(const std::string& diceSetFile);
-  // Tells the player that a picture would not load; the preview keeps what it showed.
-  void pictureDidNotLoad(const std::string& file);
-  void selectQuietly(QListWidget* list, int row);
-
-  App& app_;
-  OptionsHost& host_;
-  QButtonGroup* speedGroup_ = nullptr;
 
   // Taken when the panel opens.
   GameButtonStates buttonsAtOpening_;

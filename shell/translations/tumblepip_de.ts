@@ -628,6 +628,53 @@ Das Spiel läuft mit dem neuen Wert weiter, doch er geht verloren, wenn das Spie
     </message>
 </context>
 <context>
+    <name>tp::BoardView</name>
+    <message>
+        <source>Game</source>
+        <translation>Spiel</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Roll Dice</source>
+        <translation>Würfeln</translation>
+    </message>
+    <message>
+        <source>Pass Dice</source>
+        <translation>Weitergeben</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Neues Spiel</translation>
+    </message>
+    <message>
+        <source>Current Player:</source>
+        <translation>Am Zug:</translation>
+    </message>
+    <message>
+        <source>Score This Turn:</source>
+        <translation>Punkte im Zug:</translation>
+    </message>
+    <message>
+        <source>(Sample Dice)</source>
+        <translation>(Würfelprobe)</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>High Rollers</source>
+        <translation>Bestenlisten</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+</context>
+<context>
     <name>tp::CoachPanel</name>
     <message>
         <source>While the coach is shown during your turn, that game&apos;s scores and win do not enter the High Rollers lists.</source>
@@ -761,89 +808,6 @@ in einem Zug:</translation>
     <message>
         <source>Reset Lists?</source>
         <translation>Listen zurücksetzen?</translation>
-    </message>
-</context>
-<context>
-    <name>tp::FrmMain</name>
-    <message>
-        <source>Game</source>
-        <translation>Spiel</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Hilfe</translation>
-    </message>
-    <message>
-        <source>Roll Dice</source>
-        <translation>Würfeln</translation>
-    </message>
-    <message>
-        <source>Pass Dice</source>
-        <translation>Weitergeben</translation>
-    </message>
-    <message>
-        <source>New Game</source>
-        <translation>Neues Spiel</translation>
-    </message>
-    <message>
-        <source>Current Player:</source>
-        <translation>Am Zug:</translation>
-    </message>
-    <message>
-        <source>Score This Turn:</source>
-        <translation>Punkte im Zug:</translation>
-    </message>
-    <message>
-        <source>(Sample Dice)</source>
-        <translation>(Würfelprobe)</translation>
-    </message>
-    <message>
-        <source>Options</source>
-        <translation>Optionen</translation>
-    </message>
-    <message>
-        <source>High Rollers</source>
-        <translation>Bestenlisten</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Beenden</translation>
-    </message>
-    <message>
-        <source>&amp;New Game  (F2)</source>
-        <translation>&amp;Neues Spiel  (F2)</translation>
-    </message>
-    <message>
-        <source>&amp;Options...</source>
-        <translation>&amp;Optionen ...</translation>
-    </message>
-    <message>
-        <source>&amp;Coach  (H)</source>
-        <translation>&amp;Trainer  (H)</translation>
-    </message>
-    <message>
-        <source>&amp;Exit</source>
-        <translation>&amp;Beenden</translation>
-    </message>
-    <message>
-        <source>How to Play...</source>
-        <translation>Spielanleitung ...</translation>
-    </message>
-    <message>
-        <source>&amp;Show Tumblepip Help...</source>
-        <translation>Tumblepip-&amp;Hilfe anzeigen ...</translation>
-    </message>
-    <message>
-        <source>Show Welcome Window</source>
-        <translation>Willkommensfenster anzeigen</translation>
-    </message>
-    <message>
-        <source>Check for Updates</source>
-        <translation>Nach Aktualisierungen suchen</translation>
-    </message>
-    <message>
-        <source>About Tumblepip...</source>
-        <translation>Über Tumblepip ...</translation>
     </message>
 </context>
 <context>
@@ -1069,6 +1033,45 @@ Wenn du es wieder sehen möchtest, wähle im Hauptmenü „Willkommensfenster an
     <message>
         <source>The help file &lt;tt&gt;%1&lt;/tt&gt; has no page &quot;%2&quot;.&lt;br&gt;&lt;br&gt;Use the Contents button to find your way. You can go on playing.</source>
         <translation>Die Hilfedatei &lt;tt&gt;%1&lt;/tt&gt; hat keine Seite „%2“.&lt;br&gt;&lt;br&gt;Über die Schaltfläche „Inhalt“ findest du dich zurecht. Du kannst weiterspielen.</translation>
+    </message>
+</context>
+<context>
+    <name>tp::MainMenus</name>
+    <message>
+        <source>&amp;New Game  (F2)</source>
+        <translation>&amp;Neues Spiel  (F2)</translation>
+    </message>
+    <message>
+        <source>&amp;Options...</source>
+        <translation>&amp;Optionen ...</translation>
+    </message>
+    <message>
+        <source>&amp;Coach  (H)</source>
+        <translation>&amp;Trainer  (H)</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>How to Play...</source>
+        <translation>Spielanleitung ...</translation>
+    </message>
+    <message>
+        <source>&amp;Show Tumblepip Help...</source>
+        <translation>Tumblepip-&amp;Hilfe anzeigen ...</translation>
+    </message>
+    <message>
+        <source>Show Welcome Window</source>
+        <translation>Willkommensfenster anzeigen</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Nach Aktualisierungen suchen</translation>
+    </message>
+    <message>
+        <source>About Tumblepip...</source>
+        <translation>Über Tumblepip ...</translation>
     </message>
 </context>
 <context>

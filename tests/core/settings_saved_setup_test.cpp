@@ -226,7 +226,7 @@ TEST_F(SavedSetupStore, TheWelcomeTickAndTheSilencedDayAreReadAfreshAndWrittenIn
 
 TEST_F(SavedSetupStore, EveryWriteTellsTheListenersItsKeyOnce) {
   std::vector<std::string> told;
-  settings->onChange([&](std::string_view key) { told.emplace_back(key); });
+  auto listening = settings->onChange([&](std::string_view key) { told.emplace_back(key); });
   settings->setSortDice(0);
   settings->setShowCoach(true);
   settings->setTextColourIndex(3);
@@ -238,6 +238,10 @@ TEST_F(SavedSetupStore, EveryWriteTellsTheListenersItsKeyOnce) {
   settings->WriteSavedSetup(setupOf({{"Ann", false, 0}, {"Computer", true, 2}}, 1));
   EXPECT_THAT(told, ElementsAre("defPlayToScore", "defBreakInScore", "defNumPlayers", "defPlayerNameString",
                                 "defPlayerIsCompString", "defPlayerStyleString"));
+  told.clear();
+  listening = {};  // no longer listening
+  settings->setSortDice(1);
+  EXPECT_THAT(told, testing::IsEmpty());
 }
 
 }  // namespace

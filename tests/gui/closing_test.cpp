@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QTest>
 
+#include "shell/clickable_label.h"
 #include "shell/frm_main.h"
 #include "shell/pip_button.h"
 #include "support/app_fixture.h"

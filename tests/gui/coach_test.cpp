@@ -43,7 +43,7 @@ std::string worthOf(double value) {
 TEST(Coach, IsOffByDefaultAndHShowsAndHidesItRememberingTheChoice) {
   AppFixture f;
   FrmMain& main = f.mainWindow();
-  EXPECT_FALSE(main.coachShown());
+  EXPECT_FALSE(f.mainWindow().sidePanels().coachShown());
   EXPECT_EQ(control<QAction>(main, "mnuCoach")->text().toStdString(), "&Coach  (H)");
   EXPECT_FALSE(control<QAction>(main, "mnuCoach")->isChecked());
   EXPECT_EQ(control<QMenu>(main, "mnuGame")->actions().indexOf(control<QAction>(main, "mnuCoach")),

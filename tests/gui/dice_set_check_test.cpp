@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The dice are not on the first screen: their set is read once it is painted.
 TEST(DiceSetPictures, TheSavedSetIsReadAfterTheFirstPaint) {
   AppFixture f;
-  const DiceClip& clip = f.mainWindow().DiceClip_;
+  const DiceClip& clip = f.board().diceClip();
   EXPECT_TRUE(clip.isNull());
   ASSERT_TRUE(QTest::qWaitFor([&] { return !clip.isNull(); }, 5000));
   DiceClip red;
@@ -123,8 +123,8 @@ TEST(DiceSetPictures, ADamagedDiceSetGivesWayToTheShippedRedSet) {
   DiceClip red;
   ASSERT_TRUE(red.load(shippedRed()));
   // The saved set is read when the first die shows (or after the first paint).
-  f.mainWindow().showDie(0, 1);
-  for (int face = 1; face <= 6; ++face) EXPECT_EQ(f.mainWindow().DiceClip_.face(face), red.face(face)) << face;
+  f.board().showDie(0, 1);
+  for (int face = 1; face <= 6; ++face) EXPECT_EQ(f.board().diceClip().face(face), red.face(face)) << face;
 }
 
 }  // namespace

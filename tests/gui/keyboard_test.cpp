@@ -429,13 +429,13 @@ TEST(KeyboardMap, TheMenusTheHelpAndTheCoachHaveKeys) {
     pressKey(main, k.key, k.modifiers);
     EXPECT_TRUE(k.opens->isVisible());
     EXPECT_FALSE((k.opens == gameMenu ? helpMenu : gameMenu)->isVisible());
-    EXPECT_FALSE(main.coachShown());
+    EXPECT_FALSE(f.mainWindow().sidePanels().coachShown());
     k.opens->hide();
   }
   pressKey(main, Qt::Key_H);
-  EXPECT_TRUE(main.coachShown());
+  EXPECT_TRUE(f.mainWindow().sidePanels().coachShown());
   pressKey(main, Qt::Key_H);
-  EXPECT_FALSE(main.coachShown());
+  EXPECT_FALSE(f.mainWindow().sidePanels().coachShown());
 
   pressKey(main, Qt::Key_F1);
   HelpViewer& help = f.helpViewer();

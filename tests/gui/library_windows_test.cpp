@@ -81,7 +81,7 @@ TEST(ScorepadInTheGame, ClosesForANewGameFromTheButtonAndWhenTheProgramEnds) {
   AppFixture f;
   startGame(f, kAnnBobAndCy);
   f.state().WhoTurn = kNoPlayer;  // the game is over
-  f.mainWindow().showNoGame();
+  f.board().showNoGame();
   DialogScript dialogs;
   dialogs.then<FrmNewGame>([](FrmNewGame& d) {
     EXPECT_EQ(scorepad(), nullptr) << "closed before the dialog opens";

@@ -190,7 +190,7 @@ TEST(NewGameDialog, TheLongestNamesShowWholeOnTheBoard) {
   const auto* board = control<QWidget>(main, "picGameTray");
   for (const char* player : {"Anna Longernam", "WWWWWWWWWWWWWW"}) {
     SCOPED_TRACE(player);
-    main.setPlayerName(player);
+    f.board().setPlayerName(player);
     EXPECT_EQ(name->text(), player);
     EXPECT_LE(QFontMetrics(name->font()).horizontalAdvance(name->text()), name->width());
     EXPECT_LE(name->geometry().right(), board->width() - 1);

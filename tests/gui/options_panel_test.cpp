@@ -99,7 +99,7 @@ void choose(QListWidget* list, const std::string& text) {
 QColor textColour(const QLabel* label) { return label->palette().color(QPalette::WindowText); }
 
 // The colour of face 1 of the set the board shows.
-QColor diceSetShown(const FrmMain& main) { return main.DiceClip_.face(1).pixelColor(12, 12); }
+QColor diceSetShown(const BoardView& board) { return board.diceClip().face(1).pixelColor(12, 12); }
 
 std::string setting(const AppFixture& f, const std::string& key) {
   const std::string text = f.settingsText();
@@ -132,10 +132,11 @@ TEST(OptionsPanel, OpensBesideTheBoardWithTheFoldersSortedAndHoldsTheWindowsCont
   EXPECT_EQ(control<GameArea>(p.main, "picGameTray")->x(), tw(1890));
   EXPECT_TRUE(control<QWidget>(p.main, "picSampleDice")->isVisible());
   // Zebra after Zoo: capitals sort first. Old.Glory.jpg is listed by the name before its first dot.
-  EXPECT_THAT(entries(p.options.lstSkin), ElementsAre("(None)", "Autumn", "Old", "Zoo", "zebra"));
-  EXPECT_EQ(selected(p.options.lstSkin), "Zoo");
-  EXPECT_THAT(entries(p.options.cboDiceColor), ElementsAre("Bubbles", "My", "Patriot", "Red"));
-  EXPECT_EQ(selected(p.options.cboDiceColor), "Red");
+  EXPECT_THAT(entries(control<QListWidget>(p.options, "lstSkin")),
+              ElementsAre("(None)", "Autumn", "Old", "Zoo", "zebra"));
+  EXPECT_EQ(selected(control<QListWidget>(p.options, "lstSkin")), "Zoo");
+  EXPECT_THAT(entries(control<QListWidget>(p.options, "cboDiceColor")), ElementsAre("Bubbles", "My", "Patriot", "Red"));
+  EXPECT_EQ(selected(control<QListWidget>(p.options, "cboDiceColor")), "Red");
   EXPECT_EQ(p.options.checkedSquare(), 7);
   for (int i = 0; i < 6; ++i) EXPECT_EQ(control<DiceTray>(p.main, "picTray1")->die(i)->face(), i + 1);
 
@@ -147,12 +148,12 @@ TEST(OptionsPanel, OpensBesideTheBoardWithTheFoldersSortedAndHoldsTheWindowsCont
     EXPECT_FALSE(held->isEnabled()) << held->metaObject()->className();
   }
   // The speed, sound and dice options show the saved values.
-  EXPECT_TRUE(p.options.optComputerSpeed[0]->isChecked());
-  EXPECT_TRUE(p.options.optSound[1]->isChecked());
-  EXPECT_TRUE(p.options.chkSortDice->isChecked());
-  EXPECT_TRUE(p.options.chkMarkScorers->isChecked());
+  EXPECT_TRUE(controlAt<QRadioButton>(p.options, "optComputerSpeed", 0)->isChecked());
+  EXPECT_TRUE(controlAt<QRadioButton>(p.options, "optSound", 1)->isChecked());
+  EXPECT_TRUE(control<QCheckBox>(p.options, "chkSortDice")->isChecked());
+  EXPECT_TRUE(control<QCheckBox>(p.options, "chkMarkScorers")->isChecked());
 
-  click(p.options.ARCmdCancelOptions);
+  click(control<PipButton>(p.options, "ARCmdCancelOptions"));
   EXPECT_FALSE(f.appState().OptionsOpen);
   EXPECT_FALSE(p.options.isVisible());
   EXPECT_FALSE(control<QWidget>(p.main, "picSampleDice")->isVisible());
@@ -174,35 +175,35 @@ TEST(OptionsPanel, PreviewsChangeTheLookButOnlyTheDiceSetSettingAndCancelPutsEve
   const std::string before = f.settingsText();
   p.open();
 
-  choose(p.options.lstSkin, "Old");
+  choose(control<QListWidget>(p.options, "lstSkin"), "Old");
   EXPECT_TRUE(control<GameArea>(p.main, "picGameTray")->hasBackground());
   EXPECT_EQ(p.options.checkedSquare(), 2);  // from Old.clr
   EXPECT_EQ(textColour(control<QLabel>(p.main, "lblStatus")), QColor(0, 255, 0));
 
-  choose(p.options.cboDiceColor, "Bubbles");
+  choose(control<QListWidget>(p.options, "cboDiceColor"), "Bubbles");
   EXPECT_EQ(control<DiceTray>(p.main, "picTray1")->backColour(), kBubblesFelt);
   EXPECT_EQ(control<DiceTray>(p.main, "picTray2")->die(3)->backColour(), kBubblesFelt);
-  EXPECT_EQ(diceSetShown(p.main), QColor(0, 0, 200));
+  EXPECT_EQ(diceSetShown(p.f.board()), QColor(0, 0, 200));
   EXPECT_EQ(setting(f, "DiceSet"), dataFile(f.data, "Dice/Bubbles.bmp"));  // written at once
 
-  choose(p.options.cboDiceColor, "Patriot");  // not among the known sets: black trays
+  choose(control<QListWidget>(p.options, "cboDiceColor"), "Patriot");  // not among the known sets: black trays
   EXPECT_EQ(control<DiceTray>(p.main, "picTray2")->backColour(), QColor(0, 0, 0));
-  choose(p.options.cboDiceColor, "My");  // My.Dice.bmp
-  EXPECT_EQ(diceSetShown(p.main), QColor(0, 200, 0));
+  choose(control<QListWidget>(p.options, "cboDiceColor"), "My");  // My.Dice.bmp
+  EXPECT_EQ(diceSetShown(p.f.board()), QColor(0, 200, 0));
   EXPECT_EQ(setting(f, "DiceSet"), dataFile(f.data, "Dice/My.Dice.bmp"));
 
-  click(p.options.lblColor[4]);
-  EXPECT_EQ(p.options.lblColor[4]->text(), kCheckMark);
-  EXPECT_EQ(textColour(p.options.lblColor[4]), QColor(255, 255, 255));
-  EXPECT_EQ(p.options.lblColor[2]->text(), "");
+  click(controlAt<ClickableLabel>(p.options, "lblColor", 4));
+  EXPECT_EQ(controlAt<ClickableLabel>(p.options, "lblColor", 4)->text(), kCheckMark);
+  EXPECT_EQ(textColour(controlAt<ClickableLabel>(p.options, "lblColor", 4)), QColor(255, 255, 255));
+  EXPECT_EQ(controlAt<ClickableLabel>(p.options, "lblColor", 2)->text(), "");
   EXPECT_EQ(textColour(control<QLabel>(p.main, "lblStatus")), QColor(0, 0, 255));
   EXPECT_EQ(textColour(control<QLabel>(p.main, "lblPlayer")), QColor(0, 0, 255));
   EXPECT_EQ(setting(f, "TextColor"), "7");
 
-  click(p.options.ARCmdCancelOptions);
+  click(control<PipButton>(p.options, "ARCmdCancelOptions"));
   EXPECT_EQ(f.settingsText(), before);
   EXPECT_EQ(textColour(control<QLabel>(p.main, "lblStatus")), QColor(255, 255, 255));
-  EXPECT_EQ(diceSetShown(p.main), QColor(200, 0, 0));
+  EXPECT_EQ(diceSetShown(p.f.board()), QColor(200, 0, 0));
   EXPECT_EQ(control<DiceTray>(p.main, "picTray1")->backColour(), kRedFelt);
   EXPECT_EQ(control<DiceTray>(p.main, "picTray2")->die(5)->backColour(), kRedFelt);
   EXPECT_TRUE(control<GameArea>(p.main, "picGameTray")->hasBackground());
@@ -213,16 +214,16 @@ TEST(OptionsPanel, NoBackgroundPreviewsBlackTextAndSaveStoresItWithTheCheckedSqu
   AppFixture f(typicalFolders);
   Panel p(f);
   p.open();
-  choose(p.options.lstSkin, "(None)");
+  choose(control<QListWidget>(p.options, "lstSkin"), "(None)");
   EXPECT_FALSE(control<GameArea>(p.main, "picGameTray")->hasBackground());
   EXPECT_EQ(p.options.checkedSquare(), 0);
-  EXPECT_EQ(textColour(p.options.lblColor[0]), QColor(255, 255, 255));
+  EXPECT_EQ(textColour(controlAt<ClickableLabel>(p.options, "lblColor", 0)), QColor(255, 255, 255));
   EXPECT_EQ(textColour(control<QLabel>(p.main, "lblStatus")), QColor(0, 0, 0));
   EXPECT_EQ(setting(f, "Background"), dataFile(f.data, "Background/Zoo.jpg"));
 
-  click(p.options.lblColor[3]);
-  EXPECT_EQ(textColour(p.options.lblColor[3]), QColor(0, 0, 0));
-  click(p.options.ARCmdSaveOptions);
+  click(controlAt<ClickableLabel>(p.options, "lblColor", 3));
+  EXPECT_EQ(textColour(controlAt<ClickableLabel>(p.options, "lblColor", 3)), QColor(0, 0, 0));
+  click(control<PipButton>(p.options, "ARCmdSaveOptions"));
   EXPECT_EQ(setting(f, "Background"), "(None)");
   EXPECT_EQ(setting(f, "TextColor"), "3");
   EXPECT_EQ(textColour(control<QLabel>(p.main, "lblStatus")), QColor(255, 255, 0));
@@ -239,8 +240,8 @@ TEST(SavedTheme, IsAppliedWhenTheMainWindowLoads) {
   const FrmMain& main = f.mainWindow();
   EXPECT_TRUE(control<GameArea>(main, "picGameTray")->hasBackground());
   // The dice are not on the first screen: their set is read once it is painted.
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !main.DiceClip_.isNull(); }, 5000));
-  EXPECT_EQ(diceSetShown(main), QColor(0, 0, 200));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !f.board().diceClip().isNull(); }, 5000));
+  EXPECT_EQ(diceSetShown(f.board()), QColor(0, 0, 200));
   EXPECT_EQ(control<DiceTray>(main, "picTray1")->backColour(), kBubblesFelt);
   EXPECT_EQ(control<DiceTray>(main, "picTray2")->die(2)->backColour(), kBubblesFelt);
   for (const QLabel* label :
@@ -266,8 +267,8 @@ TEST(OptionsPanel, AVanishedBackgroundOpensWithNone) {
   std::filesystem::remove(dataFile(f.data, "Background/Zoo.jpg"));
   Panel p(f);
   p.open();
-  EXPECT_THAT(entries(p.options.lstSkin), ElementsAre("(None)", "Autumn", "Old", "zebra"));
-  EXPECT_EQ(selected(p.options.lstSkin), "(None)");
+  EXPECT_THAT(entries(control<QListWidget>(p.options, "lstSkin")), ElementsAre("(None)", "Autumn", "Old", "zebra"));
+  EXPECT_EQ(selected(control<QListWidget>(p.options, "lstSkin")), "(None)");
 }
 
 TEST(OptionsPanel, EmptyFoldersListNothingAndSavingKeepsTheDiceSet) {
@@ -278,10 +279,10 @@ TEST(OptionsPanel, EmptyFoldersListNothingAndSavingKeepsTheDiceSet) {
   Panel p(f);
   const std::string diceSet = setting(f, "DiceSet");
   p.open();
-  EXPECT_THAT(entries(p.options.lstSkin), ElementsAre("(None)"));
-  EXPECT_THAT(entries(p.options.cboDiceColor), IsEmpty());
-  EXPECT_EQ(selected(p.options.cboDiceColor), "<none>");
-  click(p.options.ARCmdSaveOptions);
+  EXPECT_THAT(entries(control<QListWidget>(p.options, "lstSkin")), ElementsAre("(None)"));
+  EXPECT_THAT(entries(control<QListWidget>(p.options, "cboDiceColor")), IsEmpty());
+  EXPECT_EQ(selected(control<QListWidget>(p.options, "cboDiceColor")), "<none>");
+  click(control<PipButton>(p.options, "ARCmdSaveOptions"));
   EXPECT_FALSE(f.appState().OptionsOpen);
   EXPECT_EQ(setting(f, "DiceSet"), diceSet);
   EXPECT_EQ(setting(f, "Background"), "(None)");
@@ -296,17 +297,17 @@ TEST(OptionsPanel, APictureThatDoesNotLoadIsReportedAndThePreviewStays) {
   Panel p(f);
   const std::string theme[3] = {setting(f, "DiceSet"), setting(f, "Background"), setting(f, "TextColor")};
   p.open();
-  choose(p.options.lstSkin, "Broken");
-  EXPECT_EQ(selected(p.options.lstSkin), "Zoo");
+  choose(control<QListWidget>(p.options, "lstSkin"), "Broken");
+  EXPECT_EQ(selected(control<QListWidget>(p.options, "lstSkin")), "Zoo");
   EXPECT_TRUE(control<GameArea>(p.main, "picGameTray")->hasBackground());
-  choose(p.options.cboDiceColor, "Broken");
-  EXPECT_EQ(selected(p.options.cboDiceColor), "Red");
-  EXPECT_EQ(diceSetShown(p.main), QColor(200, 0, 0));
+  choose(control<QListWidget>(p.options, "cboDiceColor"), "Broken");
+  EXPECT_EQ(selected(control<QListWidget>(p.options, "cboDiceColor")), "Red");
+  EXPECT_EQ(diceSetShown(p.f.board()), QColor(200, 0, 0));
   ASSERT_EQ(f.prompts.shown.size(), 2u);
   EXPECT_THAT(f.prompts.shown[0].text, HasSubstr("Broken.jpg"));
   EXPECT_THAT(f.prompts.shown[1].text, HasSubstr("Broken.bmp"));
   EXPECT_THAT(f.prompts.shown[1].text, HasSubstr("could not be loaded"));
-  click(p.options.ARCmdSaveOptions);
+  click(control<PipButton>(p.options, "ARCmdSaveOptions"));
   EXPECT_EQ(setting(f, "DiceSet"), theme[0]);
   EXPECT_EQ(setting(f, "Background"), theme[1]);
   EXPECT_EQ(setting(f, "TextColor"), theme[2]);
@@ -319,14 +320,14 @@ TEST(OptionsPanel, AnUnknownSpeedShowsNoButtonAndIsKeptUnlessOneIsChosen) {
   });
   Panel p(f);
   p.open();
-  for (QRadioButton* speed : p.options.optComputerSpeed) EXPECT_FALSE(speed->isChecked());
-  click(p.options.ARCmdSaveOptions);
+  for (size_t i = 0; i < 3; ++i) EXPECT_FALSE(controlAt<QRadioButton>(p.options, "optComputerSpeed", i)->isChecked());
+  click(control<PipButton>(p.options, "ARCmdSaveOptions"));
   EXPECT_EQ(setting(f, "ComputerFast"), "5");
   p.open();
-  click(p.options.optComputerSpeed[2]);
-  click(p.options.optSound[0]);
-  click(p.options.chkSortDice);
-  click(p.options.ARCmdSaveOptions);
+  click(controlAt<QRadioButton>(p.options, "optComputerSpeed", 2));
+  click(controlAt<QRadioButton>(p.options, "optSound", 0));
+  click(control<QCheckBox>(p.options, "chkSortDice"));
+  click(control<PipButton>(p.options, "ARCmdSaveOptions"));
   EXPECT_EQ(setting(f, "ComputerFast"), "2");
   EXPECT_EQ(setting(f, "SoundFXOFF"), "True");
   EXPECT_EQ(setting(f, "SortDice"), "False");
@@ -348,24 +349,24 @@ TEST(OptionsPanel, DuringATurnSavingRedrawsTheDiceInTheNewSetAndGivesTheButtonsB
   const GameButtonStates buttons{control<PipButton>(p.main, "cmdRoll")->isEnabled(),
                                  control<PipButton>(p.main, "cmdPassDice")->isEnabled(), false};
   std::array<bool, 6> markers{};
-  for (int i = 0; i < 6; ++i) markers[static_cast<size_t>(i)] = p.main.markerVisible(i);
+  for (int i = 0; i < 6; ++i) markers[static_cast<size_t>(i)] = p.f.board().markerVisible(i);
 
   p.open();
   EXPECT_FALSE(control<PipButton>(p.main, "cmdRoll")->isEnabled());
   EXPECT_FALSE(control<PipButton>(p.main, "cmdPassDice")->isEnabled());
-  for (int i = 0; i < 6; ++i) EXPECT_FALSE(p.main.markerVisible(i));
-  choose(p.options.cboDiceColor, "Bubbles");
-  click(p.options.ARCmdSaveOptions);
+  for (int i = 0; i < 6; ++i) EXPECT_FALSE(p.f.board().markerVisible(i));
+  choose(control<QListWidget>(p.options, "cboDiceColor"), "Bubbles");
+  click(control<PipButton>(p.options, "ARCmdSaveOptions"));
 
   EXPECT_EQ(control<PipButton>(p.main, "cmdRoll")->isEnabled(), buttons.roll);
   EXPECT_EQ(control<PipButton>(p.main, "cmdPassDice")->isEnabled(), buttons.pass);
-  EXPECT_EQ(diceSetShown(p.main), QColor(0, 0, 200));
+  EXPECT_EQ(diceSetShown(p.f.board()), QColor(0, 0, 200));
   EXPECT_EQ(control<DiceTray>(p.main, "picTray2")->die(0)->face(), 1);
   for (int k = 1; k < 6; ++k) EXPECT_EQ(control<DiceTray>(p.main, "picTray2")->die(k)->face(), 0);
   EXPECT_EQ(control<DiceTray>(p.main, "picTray1")->die(0)->face(), 0);
   for (int i = 1; i < 6; ++i)
     EXPECT_EQ(control<DiceTray>(p.main, "picTray1")->die(i)->face(), f.state().RolledValue[static_cast<size_t>(i)]);
-  for (int i = 0; i < 6; ++i) EXPECT_EQ(p.main.markerVisible(i), markers[static_cast<size_t>(i)]);
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(p.f.board().markerVisible(i), markers[static_cast<size_t>(i)]);
 }
 
 TEST(OptionsPanel, SavingWithMarkPointsClearedHidesEveryMarker) {
@@ -375,12 +376,12 @@ TEST(OptionsPanel, SavingWithMarkPointsClearedHidesEveryMarker) {
   nextPersonRollShows(f, {1, 5, 1, 5, 1, 5});
   click(control<PipButton>(p.main, "cmdRoll"));
   int shown = 0;
-  for (int i = 0; i < 6; ++i) shown += p.main.markerVisible(i) ? 1 : 0;
+  for (int i = 0; i < 6; ++i) shown += p.f.board().markerVisible(i) ? 1 : 0;
   ASSERT_GT(shown, 0);
   p.open();
-  click(p.options.chkMarkScorers);
-  click(p.options.ARCmdSaveOptions);
-  for (int i = 0; i < 6; ++i) EXPECT_FALSE(p.main.markerVisible(i));
+  click(control<QCheckBox>(p.options, "chkMarkScorers"));
+  click(control<PipButton>(p.options, "ARCmdSaveOptions"));
+  for (int i = 0; i < 6; ++i) EXPECT_FALSE(p.f.board().markerVisible(i));
   EXPECT_EQ(setting(f, "MarkScorers"), "False");
 }
 
@@ -391,7 +392,7 @@ TEST(OptionsPanel, TheMenuEntryOpensItAndF2WaitsUntilItCloses) {
   EXPECT_TRUE(f.appState().OptionsOpen);
   pressKey(p.main, Qt::Key_F2);
   EXPECT_FALSE(p.f.flow().newGameDialog());
-  click(p.options.ARCmdCancelOptions);
+  click(control<PipButton>(p.options, "ARCmdCancelOptions"));
   EXPECT_FALSE(f.appState().OptionsOpen);
 }
 
@@ -406,8 +407,8 @@ TEST(OptionsPanel, EscapeDuringAGameCancelsThePanelAndKeepsTheGameWithoutAQuesti
   const bool rollWasEnabled = control<PipButton>(p.main, "cmdRoll")->isEnabled();
 
   p.open();
-  choose(p.options.cboDiceColor, "Bubbles");
-  choose(p.options.lstSkin, "Old");
+  choose(control<QListWidget>(p.options, "cboDiceColor"), "Bubbles");
+  choose(control<QListWidget>(p.options, "lstSkin"), "Old");
   pressKey(p.main, Qt::Key_Escape);
 
   EXPECT_THAT(f.prompts.shown, IsEmpty());
@@ -416,7 +417,7 @@ TEST(OptionsPanel, EscapeDuringAGameCancelsThePanelAndKeepsTheGameWithoutAQuesti
   EXPECT_FALSE(p.options.isVisible());
   EXPECT_TRUE(p.main.isVisible());
   EXPECT_EQ(f.settingsText(), settings);  // the previews are undone, as by "Cancel"
-  EXPECT_EQ(diceSetShown(p.main), QColor(200, 0, 0));
+  EXPECT_EQ(diceSetShown(p.f.board()), QColor(200, 0, 0));
   EXPECT_EQ(describeGame(f), game);
   EXPECT_EQ(control<PipButton>(p.main, "cmdRoll")->isEnabled(), rollWasEnabled);
 

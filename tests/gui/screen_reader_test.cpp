@@ -66,7 +66,7 @@ TEST(ScreenReader, DiceSayTheirFaceAndWhetherTheyAreKept) {
       {12, 0, "Kept die 3: no die"},
   };
   AppFixture f;
-  FrmMain& w = f.mainWindow();
+  BoardView& w = f.board();
   for (const auto& c : cases) {
     EXPECT_EQ(dieAccessibleName(c.index, c.face), c.said);
     w.showDie(c.index, c.face == 3 ? 4 : 3);  // another face first, so the last step is a change
@@ -82,7 +82,7 @@ TEST(ScreenReader, DiceSayTheirFaceAndWhetherTheyAreKept) {
 
 TEST(ScreenReader, TurnScorePlayerAndStatusAreNamedAnewAsTheyChange) {
   AppFixture f;
-  FrmMain& w = f.mainWindow();
+  BoardView& w = f.board();
   w.setTurnScore(350);
   EXPECT_EQ(accessible(control<QLabel>(w, "lblTurnScore"), QAccessible::Name), "Score this turn: 350");
   w.setPlayerName("Ann");

@@ -188,7 +188,7 @@ TEST(SoundEffects, WithSoundFxOffNothingSoundsButTheTestButton) {
     click(control<PipButton>(d, "cmdTest"));
     click(control<PipButton>(d, "cmdCancel"));
   });
-  click(f.optionsPanel().cmdCustomizeSounds);
+  click(control<PipButton>(f.optionsPanel(), "cmdCustomizeSounds"));
   EXPECT_TRUE(dialogs.finished());
   EXPECT_THAT(f.sound.started, ElementsAre(f.tempPath() + "11d.wav"));
 }
@@ -211,7 +211,7 @@ class CustomizeSounds : public ::testing::Test {
   void inDialog(std::function<void(FrmCustomizeSounds&)> steps) {
     DialogScript dialogs;
     dialogs.then<FrmCustomizeSounds>(std::move(steps));
-    click(f.optionsPanel().cmdCustomizeSounds);
+    click(control<PipButton>(f.optionsPanel(), "cmdCustomizeSounds"));
     EXPECT_TRUE(dialogs.finished());
   }
   static void backspace(FrmCustomizeSounds& d) {

@@ -90,8 +90,8 @@ TEST(Startup, AMarkerOrTheDividerShownBeforeTheFirstPaintHasItsArt) {
   AppFixture f;
   FrmMain& main = f.mainWindow();
   ASSERT_TRUE(main.windowIcon().isNull());
-  main.setMarkerVisible(3, true);
-  main.showDivider(2);
+  f.board().setMarkerVisible(3, true);
+  f.board().showDivider(2);
   for (const char* name : {"picMarker3", "pctDivider"}) {
     const QLabel* label = control<QLabel>(main, name);
     EXPECT_TRUE(label->isVisibleTo(&main)) << name;
@@ -350,7 +350,8 @@ TEST(Startup, ADataFolderThatIsAFileIsToldBeforeAnyQuestion) {
   EXPECT_THAT(prompts.shown[0].text,
               testing::HasSubstr("in the folder " + data.path() + "/Tumblepip, but a file stands in its place"));
   EXPECT_EQ(data.read("Tumblepip"), "not a folder");
-  EXPECT_FALSE(app.frmMain);
+  // No main window was made.
+  for (QWidget* window : QApplication::topLevelWidgets()) EXPECT_EQ(qobject_cast<FrmMain*>(window), nullptr);
 }
 
 }  // namespace

@@ -74,7 +74,7 @@ TEST(German, StatusLineTextsAreGermanAndFitTheLine) {
   const ScopedLanguage german(QLocale(QLocale::German, QLocale::Germany));
   ASSERT_TRUE(german.found());
   AppFixture f;
-  FrmMain& w = f.mainWindow();
+  BoardView& w = f.board();
   QLabel* status = control<QLabel>(w, "lblStatus");
   std::vector<std::string_view> lines = {texts::kRolling,      texts::kRollTheDice,      texts::kSelectDice,
                                          texts::kSelectOrPass, texts::kHotDice,          texts::kRollOrPass,
@@ -142,7 +142,7 @@ TEST(English, StaysAsWrittenWhereTheGameHasNoTranslation) {
   // Every English status line fits the line at the full size, the longest undo line too.
   QLabel* status = control<QLabel>(f.mainWindow(), "lblStatus");
   for (Phase phase : {Phase::r, Phase::s, Phase::p, Phase::sp, Phase::rp, Phase::rs, Phase::rsp}) {
-    f.mainWindow().setStatus(texts::afterUndo(phase));
+    f.board().setStatus(texts::afterUndo(phase));
     expectFits(*status, status->text());
     EXPECT_EQ(status->font().pointSizeF(), 15.75) << status->text().toStdString();
   }

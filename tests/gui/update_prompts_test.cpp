@@ -25,6 +25,7 @@
 #include "support/controls.h"
 #include "support/error_capture.h"
 #include "support/http_test_server.h"
+#include "support/settings_file.h"
 #include "support/url_recorder.h"
 
 namespace tp::test {
@@ -134,9 +135,11 @@ TEST(FirstStart, DecliningWritesTheReportWithoutSendingAndAsksBeforeTheMainWindo
     app.Main();
     EXPECT_THAT(textsOf(prompts), ElementsAre(kScanQuestion, kCheckQuestion));
     EXPECT_THAT(prompts.mainWindowUp, ElementsAre(false, false));
-    EXPECT_TRUE(app.settings->Scanned());
+    // Both stored the moment they were answered.
+    const std::string folder = data.file("Tumblepip");
+    EXPECT_EQ(settingByHand(folder, "Scanned"), "True");
     // A declined weekly check counts as done.
-    EXPECT_GE(app.settings->LastUpdateCheck(), before);
+    EXPECT_GE(std::stoll(settingByHand(folder, "LastUpdateCheck", "0")), before);
     for (QWidget* window : QApplication::topLevelWidgets()) window->hide();
   }
   EXPECT_TRUE(std::filesystem::exists(data.file("Tumblepip/report.txt")));

@@ -311,14 +311,14 @@ TEST(HelpViewer, AHelpWindowOpenedAnewHasNoPageToGoBackTo) {
     if (button->text() == "< Back") back = button;
   }
   ASSERT_NE(back, nullptr);
-  main.mnuGoHelp_Click();
+  control<QAction>(main, "mnuGoHelp")->trigger();
   EXPECT_FALSE(back->isEnabled());
   viewer.browser()->setSource(QUrl("qrc:/tumblepip-help/StrategyAndHints.htm"));
   EXPECT_TRUE(back->isEnabled());
-  main.mnuHowToPlay_Click();  // still open: the way back stays
+  control<QAction>(main, "mnuHowToPlay")->trigger();  // still open: the way back stays
   EXPECT_TRUE(back->isEnabled());
   viewer.close();
-  main.mnuHowToPlay_Click();
+  control<QAction>(main, "mnuHowToPlay")->trigger();
   EXPECT_EQ(shownIn(viewer).page, "PlayingFarkle.htm");
   EXPECT_FALSE(back->isEnabled());
   click(back);

@@ -33,6 +33,8 @@ const std::vector<PrivateHeader>& privateHeaders() {
       {"settings/ini_document.h", {"settings"}},
       {"settings/ini_digest.h", {"settings"}},
       {"settings/settings_text_cache.h", {"settings"}},
+      // The program's owner of every part: no window reaches through it.
+      {"shell/app.h", {"shell/app.cpp", "shell/main.cpp"}},
   };
   return headers;
 }

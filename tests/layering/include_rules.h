@@ -22,7 +22,8 @@ struct ModuleRule {
 const std::vector<ModuleRule>& moduleRules();
 
 // A header that only some files may include, whatever their module's layer:
-// the reader and writer of the settings file belong to the settings alone.
+// the reader and writer of the settings file belong to the settings alone,
+// and the program's owner of its parts (shell/app.h) to start-up alone.
 struct PrivateHeader {
   std::string_view header;                  // relative to the source root
   std::vector<std::string_view> includers;  // folders or files that may include it

@@ -1,6 +1,8 @@
 // The layers of the source tree hold: nothing below the windows includes a Qt
-// widget header or a window, and no module includes one above it. The scan
-// itself is checked on small trees of its own first.
+// widget header or a window, no module includes one above it, and the private
+// headers stay with their own (the settings file's reader and writer with the
+// settings, the program's owner of its parts with start-up). The scan itself
+// is checked on small trees of its own first.
 
 #include <string>
 #include <vector>
@@ -68,6 +70,12 @@ TEST(Layering, ScanTellsAllowedIncludesFromForbiddenOnes) {
       {"shell/options/zi.cpp", "#include \"settings/settings_text_cache.h\"\n", false},
       {"tools/lab/zj.cpp", "#include \"../../settings/ini_digest.h\"\n", false},
       {"journal/zk.cpp", "#include \"settings/ini_info.h\"\n", false},
+      // A window is built from its parts: none reaches for the program that owns them.
+      {"shell/app.cpp", "#include \"shell/app.h\"\n", true},
+      {"shell/main.cpp", "#include \"shell/app.h\"\n", true},
+      {"shell/frm_welcome.cpp", "#include \"shell/app.h\"\n", false},
+      {"shell/options/options_panel.cpp", "#include \"shell/app.h\"\n", false},
+      {"shell/scores/zl.h", "#include \"../app.h\"\n", false},
   };
   for (const auto& c : cases) {
     TempFolder tree;

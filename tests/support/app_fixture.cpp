@@ -4,8 +4,13 @@
 #include <QTimer>
 #include <ctime>
 
+#include "game/game.h"
 #include "platform/paths.h"
+#include "scores/high_scores.h"
+#include "settings/game_settings.h"
 #include "settings/setting_keys.h"
+#include "settings/sound_fx.h"
+#include "shell/board_view.h"
 #include "shell/frm_main.h"
 #include "shell/game_flow.h"
 #include "shell/help_viewer.h"
@@ -42,11 +47,11 @@ AppFixture::AppFixture(const std::function<void(const TempFolder&)>& prepare, St
       writeSettingByHand(folder, keys::LastUpdateCheck.key, std::to_string(std::time(nullptr)));
     }
   }
-  app = std::make_unique<App>(AppParts{real.prompts ? nullptr : &prompts, real.pauses ? nullptr : &pacer, &dice, &sound,
-                                       recordings.path() + "/"});
+  AppParts parts{real.prompts ? nullptr : &prompts, real.pauses ? nullptr : &pacer, &dice, &sound,
+                 recordings.path() + "/"};
+  if (welcome == Welcome::Counted) parts.showWelcome = [this] { ++welcomeRequests; };
+  app = std::make_unique<App>(std::move(parts));
   app->Main();
-  // The window is activated only once events run, so this comes in time.
-  if (welcome == Welcome::Counted) app->frmMain->showWelcome = [this] { ++welcomeRequests; };
 }
 
 AppFixture::~AppFixture() {
@@ -69,17 +74,18 @@ void AppFixture::onNextModal(std::function<void(QDialog*)> action) {
   timer->start();
 }
 
-GameState& AppFixture::state() const { return app->state; }
-AppState& AppFixture::appState() const { return app->appState; }
-GameSettings& AppFixture::settings() const { return *app->settings; }
-HighScores& AppFixture::highScores() const { return *app->highScores; }
-SoundFx& AppFixture::sounds() const { return *app->sounds; }
-Game& AppFixture::game() const { return *app->game; }
-GameFlow& AppFixture::flow() const { return *app->flow; }
-UpdatePrompts& AppFixture::updates() const { return *app->updates; }
-HighScoreWindows& AppFixture::highScoreWindows() const { return *app->highScoreWindows; }
-FrmMain& AppFixture::mainWindow() const { return *app->frmMain; }
-HelpViewer& AppFixture::helpViewer() const { return app->help->viewer(); }
+GameState& AppFixture::state() const { return app->state_; }
+AppState& AppFixture::appState() const { return app->appState_; }
+GameSettings& AppFixture::settings() const { return *app->settings_; }
+HighScores& AppFixture::highScores() const { return *app->highScores_; }
+SoundFx& AppFixture::sounds() const { return *app->sounds_; }
+Game& AppFixture::game() const { return *app->game_; }
+GameFlow& AppFixture::flow() const { return *app->flow_; }
+UpdatePrompts& AppFixture::updates() const { return *app->updates_; }
+HighScoreWindows& AppFixture::highScoreWindows() const { return *app->highScoreWindows_; }
+FrmMain& AppFixture::mainWindow() const { return *app->frmMain_; }
+BoardView& AppFixture::board() const { return app->frmMain_->board(); }
+HelpViewer& AppFixture::helpViewer() const { return app->help_->viewer(); }
 OptionsPanel& AppFixture::optionsPanel() const { return app->optionsPanel(); }
 void AppFixture::showWelcome() const { app->showWelcome(); }
 

@@ -1,31 +1,31 @@
 #pragma once
 // The whole program for window tests: started by Main in a fresh user data
-// folder, with scripted prompts, recorded pauses and seeded dice.
+// folder, with scripted prompts, recorded pauses and seeded dice. The
+// program's parts are the program's own; a test looks at them here.
 
 #include <QDialog>
 #include <functional>
 #include <memory>
 
+#include "game/game.h"
 #include "game/headless.h"
+#include "scores/high_scores.h"
+#include "settings/game_settings.h"
+#include "settings/sound_fx.h"
 #include "shell/app.h"
+#include "shell/app_state.h"
+#include "shell/board_view.h"
+#include "shell/clickable_label.h"
+#include "shell/frm_main.h"
+#include "shell/game_flow.h"
+#include "shell/help_viewer.h"
+#include "shell/options/options_panel.h"
+#include "shell/side_panels.h"
+#include "shell/update_prompts.h"
 #include "support/recording.h"
 #include "support/recording_sound.h"
 #include "support/scripted_prompts.h"
 #include "support/temp_folder.h"
-
-namespace tp {
-struct AppState;
-class FrmMain;
-class Game;
-class GameFlow;
-class GameSettings;
-class HelpViewer;
-class HighScores;
-class HighScoreWindows;
-class OptionsPanel;
-class SoundFx;
-class UpdatePrompts;
-}  // namespace tp
 
 namespace tp::test {
 
@@ -79,6 +79,8 @@ class AppFixture {
   UpdatePrompts& updates() const;
   HighScoreWindows& highScoreWindows() const;
   FrmMain& mainWindow() const;
+  // The board in it: the rules' Board, and what the flow and the options panel see.
+  BoardView& board() const;
   // Made when first asked for, as by the program.
   HelpViewer& helpViewer() const;
   OptionsPanel& optionsPanel() const;

@@ -71,7 +71,7 @@ std::string brokenTurnRules(AppFixture& f) {
   if (!s.current().PlayerIsComputer) {
     bool scorerInPlay = false;
     for (int i = 0; i < 6; ++i) scorerInPlay = scorerInPlay || (s.DiceInPlay[i] && s.DiceCode[i].scores());
-    if (!m.rollEnabled() && !m.passEnabled() && !scorerInPlay) {
+    if (!f.board().rollEnabled() && !f.board().passEnabled() && !scorerInPlay) {
       broken << "the turn cannot go on: both buttons disabled and no scoring die in play\n";
     }
   }

@@ -104,7 +104,7 @@ TEST(RealEscape, EscapeInTheOptionsPanelCancelsItAndKeepsTheGame) {
   ASSERT_TRUE(clickOn(control<PipButton>(main, "cmdOptions")));
   settle();
   ASSERT_TRUE(f.appState().OptionsOpen);
-  ASSERT_TRUE(clickOn(f.optionsPanel().lstSkin));  // the keyboard is in the panel now
+  ASSERT_TRUE(clickOn(control<QListWidget>(f.optionsPanel(), "lstSkin")));  // the keyboard is in the panel now
   settle();
   ASSERT_TRUE(typeKeys({"Escape"}));
   settle();

@@ -55,7 +55,7 @@ class Evening {
     return !QApplication::activeModalWidget() && QGuiApplication::focusWindow() == main.windowHandle();
   }
   bool personToRoll(int seat) const {
-    return boardHasKeys() && PersonInput(f.game()).open() && s.WhoTurn == seat && main.rollEnabled() &&
+    return boardHasKeys() && PersonInput(f.game()).open() && s.WhoTurn == seat && f.board().rollEnabled() &&
            s.TurnPhase == Phase::r;
   }
 
@@ -195,14 +195,14 @@ TEST(Evening, ThreeGamesInARowByKeysJoinedBySameGameShiftF2AndDifferentGame) {
   e.escapeAndStay(2);
   // The coach and the options panel, opened in the game, keep the scorepad in view.
   play.keys({"h"});
-  play.waitUntil("the coach", [&] { return e.main.coachShown(); });
+  play.waitUntil("the coach", [&] { return e.f.mainWindow().sidePanels().coachShown(); });
   e.answerBox("Coach", {"Return"});  // a coached game stays out of the lists, it says, once
   e.expectScorepadClear("the coach open");
   play.then("the screen", [] { saveScreen("evening_2_coach"); });
   e.turn(2, kThreeFives, {"r", "5", "p"});
   play.then("Cara banked", [&] { EXPECT_EQ(s.Players[2].PlayerScore, 500); });
   play.keys({"h"});
-  play.waitUntil("no coach", [&] { return !e.main.coachShown(); });
+  play.waitUntil("no coach", [&] { return !e.f.mainWindow().sidePanels().coachShown(); });
   play.click("Options", [&] { return control<PipButton>(e.main, "cmdOptions"); });
   play.waitUntil("the options panel", [&] { return e.f.appState().OptionsOpen; });
   e.expectScorepadClear("the options panel open");
@@ -219,7 +219,7 @@ TEST(Evening, ThreeGamesInARowByKeysJoinedBySameGameShiftF2AndDifferentGame) {
   e.expectNewGameOf({"Player1", "Computer"}, "after Shift+F2", "evening_3_shift_f2");
   e.turn(0, kSixOnes, {"r", "1"});
   play.waitUntil("all six roll again", [&] {
-    return e.boardHasKeys() && s.TurnPhase == Phase::r && s.TurnScore == 8000 && e.main.rollEnabled();
+    return e.boardHasKeys() && s.TurnPhase == Phase::r && s.TurnScore == 8000 && e.f.board().rollEnabled();
   });
   play.then("the roll after", [&] {
     saveScreen("evening_3_six_ones_kept");

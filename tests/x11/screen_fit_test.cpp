@@ -95,7 +95,7 @@ TEST(ScreenFit, EveryWindowFitsAndTheScorepadStandsBesideTheBoardWhereThereIsRoo
 
   ASSERT_TRUE(typeKeys({"h"}));
   settle();
-  ASSERT_TRUE(main.coachShown());
+  ASSERT_TRUE(f.mainWindow().sidePanels().coachShown());
   letTheWindowManagerPlace(main);
   expectBoardAndScorepadFit(main, "the coach shown");
   // A box over the board, answered: the scorepad is on top again, also where it lies over the board.
@@ -123,7 +123,7 @@ TEST(ScreenFit, EveryWindowFitsAndTheScorepadStandsBesideTheBoardWhereThereIsRoo
   letTheWindowManagerPlace(main);
   expectBoardAndScorepadFit(main, "the options panel closed");
 
-  main.mnuGoHelp_Click();
+  control<QAction>(main, "mnuGoHelp")->trigger();
   HelpViewer& help = f.helpViewer();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&help, 5000));
   letTheWindowManagerPlace(help);

@@ -65,7 +65,7 @@ TEST(ScreenReaderBus, ChangesOfTurnScorePlayerAndStatusAreAnnouncedOnceEach) {
   REQUIRE_X_SERVER();
   AppFixture f;
   if (!accessibilityActive()) GTEST_SKIP() << "no accessibility bus (run through tests/a11y/with_accessibility_bus.sh)";
-  FrmMain& w = f.mainWindow();
+  BoardView& w = f.board();
   const NameChanges announced;
   w.setTurnScore(350);
   w.setTurnScore(400);

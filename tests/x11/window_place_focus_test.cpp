@@ -166,7 +166,7 @@ TEST(KeyboardFocus, AfterAnyWindowClosesTheKeyboardIsTheBoards) {
   boardKeepsTheKeys("High Rollers closed by OK");
   play.click("Options", button("cmdOptions"));
   play.waitUntil("the panel", [&] { return f.appState().OptionsOpen; });
-  play.click("Save", [&] { return f.optionsPanel().ARCmdSaveOptions; });
+  play.click("Save", [&] { return control<PipButton>(f.optionsPanel(), "ARCmdSaveOptions"); });
   boardKeepsTheKeys("the options saved");
   play.click("Options", button("cmdOptions"));
   play.waitUntil("the panel", [&] { return f.appState().OptionsOpen; });

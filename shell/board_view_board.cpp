@@ -1,13 +1,12 @@
-// The main window as the board of the rules: every change shows at once.
+// The board as the rules see it: every change shows at once.
 
 #include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
 
-#include "shell/coach_panel.h"
+#include "shell/board_view.h"
 #include "shell/dice_tray.h"
 #include "shell/die_view.h"
-#include "shell/frm_main.h"
 #include "shell/pip_button.h"
 #include "shell/qt_text.h"
 #include "shell/screen_reader.h"
@@ -32,21 +31,21 @@ void fitText(QLabel& label, qreal points) {
 }
 }  // namespace
 
-DieView* FrmMain::dieAt(int place) const { return place >= 10 ? picTray2->die(place - 10) : picTray1->die(place); }
+DieView* BoardView::dieAt(int place) const { return place >= 10 ? picTray2->die(place - 10) : picTray1->die(place); }
 
-void FrmMain::showDie(int place, int face) {
+void BoardView::showDie(int place, int face) {
   ensureDiceSet();
   dieAt(place)->setFace(face);
 }
-void FrmMain::clearDie(int place) { dieAt(place)->setFace(0); }
+void BoardView::clearDie(int place) { dieAt(place)->setFace(0); }
 
-void FrmMain::setMarkerVisible(int position, bool visible) {
+void BoardView::setMarkerVisible(int position, bool visible) {
   if (visible) ensureBoardArt();
   picMarker[static_cast<size_t>(position)]->setVisible(visible);
 }
-bool FrmMain::markerVisible(int position) const { return picMarker[static_cast<size_t>(position)]->isVisible(); }
+bool BoardView::markerVisible(int position) const { return picMarker[static_cast<size_t>(position)]->isVisible(); }
 
-void FrmMain::showDivider(int slot) {
+void BoardView::showDivider(int slot) {
   ensureBoardArt();
   pctDivider->move(tw(kDieLeftTwips[static_cast<size_t>(slot)] - kDividerGap), tw(kDividerTop));
   pctDivider->show();
@@ -54,63 +53,63 @@ void FrmMain::showDivider(int slot) {
   pctDivider->repaint();
 }
 
-void FrmMain::hideDivider() { pctDivider->hide(); }
+void BoardView::hideDivider() { pctDivider->hide(); }
 
-void FrmMain::setRollEnabled(bool enabled) { cmdRoll->setEnabled(enabled); }
-bool FrmMain::rollEnabled() const { return cmdRoll->isEnabled(); }
-void FrmMain::setPassEnabled(bool enabled) { cmdPassDice->setEnabled(enabled); }
-bool FrmMain::passEnabled() const { return cmdPassDice->isEnabled(); }
+void BoardView::setRollEnabled(bool enabled) { cmdRoll->setEnabled(enabled); }
+bool BoardView::rollEnabled() const { return cmdRoll->isEnabled(); }
+void BoardView::setPassEnabled(bool enabled) { cmdPassDice->setEnabled(enabled); }
+bool BoardView::passEnabled() const { return cmdPassDice->isEnabled(); }
 // The rolling row stays disabled under the no-game look (the end of an
 // abandoned computer turn re-enables it).
-void FrmMain::setRollingRowEnabled(bool enabled) { picTray1->setEnabled(enabled && ARCmdNewGame->isHidden()); }
-bool FrmMain::rollingRowEnabled() const { return picTray1->isEnabled(); }
+void BoardView::setRollingRowEnabled(bool enabled) { picTray1->setEnabled(enabled && ARCmdNewGame->isHidden()); }
+bool BoardView::rollingRowEnabled() const { return picTray1->isEnabled(); }
 
-void FrmMain::setStatus(std::string_view text) {
+void BoardView::setStatus(std::string_view text) {
   lblStatus->setText(shownStatus(text));
   fitText(*lblStatus, kStatusPoints);
   lblStatus->raise();
   lblStatus->repaint();
-  // Every roll, set-aside, undo and pass ends by saying so here.
-  if (coachShown()) coachPanel->refreshSoon();
+  emit statusChanged();
 }
 
-void FrmMain::setTurnScore(int32_t score) {
+void BoardView::setTurnScore(int32_t score) {
   lblTurnScore->setText(QString::number(score));
   lblTurnScore->setAccessibleName(turnScoreAccessibleName(lblTurnScore->text()));
   lblTurnScore->repaint();
 }
 
-void FrmMain::setPlayerName(std::string_view text) {
+void BoardView::setPlayerName(std::string_view text) {
   lblPlayer->setText(qs(text));
   fitText(*lblPlayer, kLabelPoints);
   lblPlayer->setAccessibleName(playerAccessibleName(lblPlayer->text()));
 }
 
-void FrmMain::setLastRollCaption(std::string_view text) { lblLastRoll->setText(qs(text)); }
+void BoardView::setLastRollCaption(std::string_view text) { lblLastRoll->setText(qs(text)); }
 
-void FrmMain::setLastRollVisible(bool visible) {
+void BoardView::setLastRollVisible(bool visible) {
   lblLastRoll->setVisible(visible);
   if (visible) lblLastRoll->raise();
 }
 
-bool FrmMain::lastRollVisible() const { return lblLastRoll->isVisible(); }
+bool BoardView::lastRollVisible() const { return lblLastRoll->isVisible(); }
 
-void FrmMain::moveStatusLine(int twipsDown) {
+void BoardView::moveStatusLine(int twipsDown) {
   statusTopTwips_ += twipsDown;
   lblStatus->move(lblStatus->x(), tw(statusTopTwips_));
 }
 
-void FrmMain::resetStatusLine() { moveStatusLine(4620 - statusTopTwips_); }
+void BoardView::resetStatusLine() { moveStatusLine(kStatusTopTwips - statusTopTwips_); }
 
-void FrmMain::beep() { QApplication::beep(); }
+void BoardView::beep() { QApplication::beep(); }
 
-void FrmMain::setBusyCursor(bool busy) {
+// The whole window's cursor and paint: the board covers it.
+void BoardView::setBusyCursor(bool busy) {
   if (busy)
-    setCursor(Qt::WaitCursor);
+    window()->setCursor(Qt::WaitCursor);
   else
-    unsetCursor();
+    window()->unsetCursor();
 }
 
-void FrmMain::repaint() { QWidget::repaint(); }
+void BoardView::repaint() { window()->repaint(); }
 
 }  // namespace tp
