@@ -50,34 +50,47 @@ class Game {
   PlayObserver* observer() const { return observer_; }
 
   // Scoring.
+  // Eval: gives each of the first NumDices rolled dice its scoring code (DiceCode).
   void Eval(uint8_t NumDices);
 
   // Rolling.
+  // cmdRoll_Click: the roll action (Roll button, R key, a right click on a row).
   void cmdRoll_Click();
+  // RollEm: rolls HowMany dice into places 0 to HowMany - 1 (animated, and sorted when asked) and shows them.
   void RollEm(uint8_t HowMany);
+  // Bubble: sorts the first SortHowMany faces of DiceValue into ascending order.
   void Bubble(int16_t SortHowMany);
+  // Roll0: one face, 1 to NumSides, from the library's GetCoffee.
   int32_t Roll0(uint8_t NumSides);
   // The roll's final faces for the first HowMany places, drawn at once and
   // each checked as Roll0 checks one.
   void rollFaces(uint8_t HowMany);
+  // TPRoll: after a roll, what the player may do next: TurnPhase, the status line, Roll and Pass; a farkle.
   void TPRoll();
 
   // Setting dice aside and undo. Button: 1 left, 2 right.
+  // Picture1_MouseUp: a click on die place `index`: sets its group aside (rolling row) or undoes (kept row).
   void Picture1_MouseUp(int16_t index, int16_t Button, int16_t Shift, float X, float y);
+  // picTray1_MouseUp, picTray2_MouseUp: a right click on a row outside its dice rolls.
   void picTray1_MouseUp(int16_t Button, int16_t Shift, float X, float y);
   void picTray2_MouseUp(int16_t Button, int16_t Shift, float X, float y);
+  // MoveIt: moves the die at rolling-row place WhichOne into the next free kept slot.
   void MoveIt(uint8_t WhichOne);
+  // TPMoveit: after a set-aside, what the player may do next: BankAllowed, TurnPhase, the status line, the buttons.
   void TPMoveit();
-  // Gives the markers the visibility saved when the theme panel opened.
+  // update_pic_marker: gives the markers the visibility saved when the theme panel opened.
   void update_pic_marker();
   void saveMarkerStates();
 
   // Ending a turn.
+  // cmdPassDice_Click: the pass action: banks the turn (or not), the last round, the next player, the game's end.
   void cmdPassDice_Click();
+  // Farkle: announces a farkle; a person's farkle passes the dice itself.
   void Farkle();
+  // HowMuchToWin: the points the current player still needs this turn to take the lead (the last round's caption).
   int32_t HowMuchToWin();
 
-  // The status line; the lab's board shows no texts, so they are not even sent.
+  // sts: the status line, shown at once; the lab's board shows no texts, so they are not even sent.
   void sts(std::string_view Message) {
     if (shown_) showStatus(Message);
   }

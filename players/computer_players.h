@@ -45,20 +45,28 @@ class ComputerPlayers {
   void afterPlay();
 
   // The style procedures: each plays the whole turn of the current player.
+  // Bot_Normal, Bot_Cautious, Bot_Fearless: the threshold styles, one design with three rows of numbers.
   void Bot_Normal();
   void Bot_Cautious();
   void Bot_Fearless();
+  // Bot_Simple: keeps every scoring die and banks once its turn score passes 350.
   void Bot_Simple();
+  // Bot_Moron: takes one scoring unit per roll and passes at the first chance.
   void Bot_Moron();
+  // Bot_Genius: Fearless while more than 1000 behind the leader, else Normal.
   void Bot_Genius();
+  // Bot_Expert: the solver's choices, for the win.
   void Bot_Expert();
   // The lab's style: Expert's play for the most points on average.
   void Bot_MaxPoints();
 
   // The actions the styles share.
+  // RollDice, PassDice: the roll and pass actions of a threshold style.
   void RollDice();
   void PassDice();
+  // GetNumDiceUp: the dice of this roll the computer player has not clicked.
   uint8_t GetNumDiceUp();
+  // SelectDiceNormal, SelectDiceCautious, SelectDiceFearless: one selection from the roll, one or more die clicks.
   void SelectDiceNormal();
   void SelectDiceCautious();
   void SelectDiceFearless();
