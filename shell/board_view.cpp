@@ -17,6 +17,7 @@
 #include "shell/clickable_label.h"
 #include "shell/dice_tray.h"
 #include "shell/die_view.h"
+#include "shell/object_names.h"
 #include "shell/pip_button.h"
 #include "shell/screen_reader.h"
 #include "shell/twips.h"
@@ -170,27 +171,26 @@ void BoardView::buildControls() {
 }
 
 void BoardView::nameControls() {
-  const std::pair<QObject*, const char*> named[] = {{this, "picGameTray"},
-                                                    {picTray1, "picTray1"},
-                                                    {picTray2, "picTray2"},
-                                                    {pctDivider, "pctDivider"},
-                                                    {lblMnuGame, "lblMnuGame"},
-                                                    {lblMnuHelp, "lblMnuHelp"},
-                                                    {cmdRoll, "cmdRoll"},
-                                                    {cmdPassDice, "cmdPassDice"},
-                                                    {ARCmdNewGame, "ARCmdNewGame"},
-                                                    {lblStatus, "lblStatus"},
-                                                    {lblLastRoll, "lblLastRoll"},
-                                                    {Label1, "Label1"},
-                                                    {lblPlayer, "lblPlayer"},
-                                                    {lblTurnScoreLabel, "lblTurnScoreLabel"},
-                                                    {lblTurnScore, "lblTurnScore"},
-                                                    {cmdOptions, "cmdOptions"},
-                                                    {cmdHighRollers, "cmdHighRollers"},
-                                                    {cmdExit, "cmdExit"},
-                                                    {picSampleDice, "picSampleDice"},
-                                                    {lblSampleDice, "lblSampleDice"}};
-  for (const auto& [control, name] : named) control->setObjectName(name);
+  setObjectNames({{this, "picGameTray"},
+                  {picTray1, "picTray1"},
+                  {picTray2, "picTray2"},
+                  {pctDivider, "pctDivider"},
+                  {lblMnuGame, "lblMnuGame"},
+                  {lblMnuHelp, "lblMnuHelp"},
+                  {cmdRoll, "cmdRoll"},
+                  {cmdPassDice, "cmdPassDice"},
+                  {ARCmdNewGame, "ARCmdNewGame"},
+                  {lblStatus, "lblStatus"},
+                  {lblLastRoll, "lblLastRoll"},
+                  {Label1, "Label1"},
+                  {lblPlayer, "lblPlayer"},
+                  {lblTurnScoreLabel, "lblTurnScoreLabel"},
+                  {lblTurnScore, "lblTurnScore"},
+                  {cmdOptions, "cmdOptions"},
+                  {cmdHighRollers, "cmdHighRollers"},
+                  {cmdExit, "cmdExit"},
+                  {picSampleDice, "picSampleDice"},
+                  {lblSampleDice, "lblSampleDice"}});
   for (size_t i = 0; i < picMarker.size(); ++i) picMarker[i]->setObjectName(QString("picMarker%1").arg(i));
 }
 

@@ -10,6 +10,7 @@
 #include "game/services.h"
 #include "game/sound_names.h"
 #include "platform/pacer.h"
+#include "shell/object_names.h"
 #include "shell/pip_button.h"
 #include "shell/qt_text.h"
 #include "shell/theme.h"
@@ -56,10 +57,10 @@ FrmCongrats::FrmCongrats(QWidget& mainWindow, std::string winnerName, Pacer& pac
     button->setGeometry(twRect(x, 6780, buttonWidth, 600));
     x += buttonWidth + gap;
   }
-  lblWinner->setObjectName("lblWinner");
-  cmdSameGame->setObjectName("cmdSameGame");
-  cmdDifferentGame->setObjectName("cmdDifferentGame");
-  cmdQuit->setObjectName("cmdQuit");
+  setObjectNames({{lblWinner, "lblWinner"},
+                  {cmdSameGame, "cmdSameGame"},
+                  {cmdDifferentGame, "cmdDifferentGame"},
+                  {cmdQuit, "cmdQuit"}});
   connect(cmdSameGame, &QAbstractButton::clicked, this, [this] { cmdSameGame_Click(); });
   connect(cmdDifferentGame, &QAbstractButton::clicked, this, [this] { cmdDifferentGame_Click(); });
   connect(cmdQuit, &QAbstractButton::clicked, this, [this] { cmdQuit_Click(); });

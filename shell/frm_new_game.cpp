@@ -20,6 +20,7 @@
 #include "settings/saved_setup.h"
 #include "shell/frame_box.h"
 #include "shell/keyboard_focus.h"
+#include "shell/object_names.h"
 #include "shell/pip_button.h"
 #include "shell/qt_prompts.h"
 #include "shell/qt_text.h"
@@ -160,9 +161,7 @@ void FrmNewGame::nameControls() {
     optPlayTo[i]->setObjectName(QString("optPlayTo%1").arg(i));
     optBreakIn[i]->setObjectName(QString("optBreakIn%1").arg(i));
   }
-  cmdPlay->setObjectName("cmdPlay");
-  cmdCancel->setObjectName("cmdCancel");
-  cmdSetDefault->setObjectName("cmdSetDefault");
+  setObjectNames({{cmdPlay, "cmdPlay"}, {cmdCancel, "cmdCancel"}, {cmdSetDefault, "cmdSetDefault"}});
 }
 
 // Height by the rows shown: 3435 twips up to two players, a row more for each further player.

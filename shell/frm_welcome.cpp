@@ -11,6 +11,7 @@
 #include "settings/game_settings.h"
 #include "shell/help_topics.h"
 #include "shell/help_viewer.h"
+#include "shell/object_names.h"
 #include "shell/pip_button.h"
 #include "shell/theme.h"
 #include "shell/twips.h"
@@ -58,10 +59,14 @@ FrmWelcome::FrmWelcome(QWidget& mainWindow, GameSettings& settings, HelpPages& h
   lblShowWelcome->setCursor(Qt::PointingHandCursor);
   for (QLabel* label : {Label2, static_cast<QLabel*>(lblShowWelcome)}) setTextColour(label, colour::kYellow);
 
-  const std::pair<QObject*, const char*> named[] = {
-      {Label2, "Label2"},         {cmdLearn, "cmdLearn"}, {cmdPoints, "cmdPoints"}, {cmdTips, "cmdTips"},
-      {cmdWebSite, "cmdWebSite"}, {cmdExit, "cmdExit"},   {lblCheck, "lblCheck"},   {lblShowWelcome, "lblShowWelcome"}};
-  for (const auto& [control, name] : named) control->setObjectName(name);
+  setObjectNames({{Label2, "Label2"},
+                  {cmdLearn, "cmdLearn"},
+                  {cmdPoints, "cmdPoints"},
+                  {cmdTips, "cmdTips"},
+                  {cmdWebSite, "cmdWebSite"},
+                  {cmdExit, "cmdExit"},
+                  {lblCheck, "lblCheck"},
+                  {lblShowWelcome, "lblShowWelcome"}});
   connect(cmdLearn, &QAbstractButton::clicked, this, [this] { cmdLearn_Click(); });
   connect(cmdPoints, &QAbstractButton::clicked, this, [this] { cmdPoints_Click(); });
   connect(cmdTips, &QAbstractButton::clicked, this, [this] { cmdTips_Click(); });

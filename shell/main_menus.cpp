@@ -10,6 +10,7 @@
 #include "shell/game_flow.h"
 #include "shell/help_topics.h"
 #include "shell/help_viewer.h"
+#include "shell/object_names.h"
 #include "shell/screen_reader.h"
 #include "shell/update_prompts.h"
 
@@ -44,18 +45,17 @@ void MainMenus::build() {
   mnuCheckUpdates = mnuHelpMe->addAction(tr("Check for Updates"));
   mnuAbout = mnuHelpMe->addAction(tr("About Tumblepip..."));
 
-  const std::pair<QObject*, const char*> named[] = {{mnuGame, "mnuGame"},
-                                                    {mnuHelpMe, "mnuHelpMe"},
-                                                    {mnuNewGame, "mnuNewGame"},
-                                                    {mnuOptions, "mnuOptions"},
-                                                    {mnuCoach, "mnuCoach"},
-                                                    {mnuExit, "mnuExit"},
-                                                    {mnuHowToPlay, "mnuHowToPlay"},
-                                                    {mnuGoHelp, "mnuGoHelp"},
-                                                    {mnuShowWelcome, "mnuShowWelcome"},
-                                                    {mnuCheckUpdates, "mnuCheckUpdates"},
-                                                    {mnuAbout, "mnuAbout"}};
-  for (const auto& [control, name] : named) control->setObjectName(name);
+  setObjectNames({{mnuGame, "mnuGame"},
+                  {mnuHelpMe, "mnuHelpMe"},
+                  {mnuNewGame, "mnuNewGame"},
+                  {mnuOptions, "mnuOptions"},
+                  {mnuCoach, "mnuCoach"},
+                  {mnuExit, "mnuExit"},
+                  {mnuHowToPlay, "mnuHowToPlay"},
+                  {mnuGoHelp, "mnuGoHelp"},
+                  {mnuShowWelcome, "mnuShowWelcome"},
+                  {mnuCheckUpdates, "mnuCheckUpdates"},
+                  {mnuAbout, "mnuAbout"}});
   describeMenus(*mnuGame, *mnuHelpMe);
 
   connect(mnuNewGame, &QAction::triggered, this, [this] { flow_.mnuNewGame_Click(); });

@@ -17,6 +17,7 @@
 #include "settings/setting_keys.h"
 #include "settings/sound_events.h"
 #include "settings/sound_fx.h"
+#include "shell/object_names.h"
 #include "shell/pip_button.h"
 #include "shell/qt_text.h"
 #include "shell/theme.h"
@@ -88,10 +89,12 @@ void FrmCustomizeSounds::buildControls() {
   connect(cmdOK, &QAbstractButton::clicked, this, [this] { cmdOK_Click(); });
   connect(cmdCancel, &QAbstractButton::clicked, this, [this] { cmdCancel_Click(); });
 
-  const std::pair<QObject*, const char*> named[] = {{lstEvents, "lstEvents"}, {txtSound, "txtSound"},
-                                                    {cmdBrowse, "cmdBrowse"}, {cmdTest, "cmdTest"},
-                                                    {cmdOK, "cmdOK"},         {cmdCancel, "cmdCancel"}};
-  for (const auto& [control, name] : named) control->setObjectName(name);
+  setObjectNames({{lstEvents, "lstEvents"},
+                  {txtSound, "txtSound"},
+                  {cmdBrowse, "cmdBrowse"},
+                  {cmdTest, "cmdTest"},
+                  {cmdOK, "cmdOK"},
+                  {cmdCancel, "cmdCancel"}});
 
   // The dialog sees every key before its controls do.
   installEventFilter(this);

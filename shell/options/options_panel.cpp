@@ -19,6 +19,7 @@
 #include "shell/clickable_label.h"
 #include "shell/frame_box.h"
 #include "shell/keyboard_focus.h"
+#include "shell/object_names.h"
 #include "shell/options/frm_customize_sounds.h"
 #include "shell/pip_button.h"
 #include "shell/qt_colour.h"
@@ -59,14 +60,13 @@ void OptionsPanel::nameControls() {
     optComputerSpeed[i]->setObjectName(QString("optComputerSpeed%1").arg(i));
   for (size_t i = 0; i < optSound.size(); ++i) optSound[i]->setObjectName(QString("optSound%1").arg(i));
   for (size_t i = 0; i < lblColor.size(); ++i) lblColor[i]->setObjectName(QString("lblColor%1").arg(i));
-  const std::pair<QObject*, const char*> named[] = {{chkSortDice, "chkSortDice"},
-                                                    {chkMarkScorers, "chkMarkScorers"},
-                                                    {cmdCustomizeSounds, "cmdCustomizeSounds"},
-                                                    {cboDiceColor, "cboDiceColor"},
-                                                    {lstSkin, "lstSkin"},
-                                                    {ARCmdSaveOptions, "ARCmdSaveOptions"},
-                                                    {ARCmdCancelOptions, "ARCmdCancelOptions"}};
-  for (const auto& [control, name] : named) control->setObjectName(name);
+  setObjectNames({{chkSortDice, "chkSortDice"},
+                  {chkMarkScorers, "chkMarkScorers"},
+                  {cmdCustomizeSounds, "cmdCustomizeSounds"},
+                  {cboDiceColor, "cboDiceColor"},
+                  {lstSkin, "lstSkin"},
+                  {ARCmdSaveOptions, "ARCmdSaveOptions"},
+                  {ARCmdCancelOptions, "ARCmdCancelOptions"}});
 }
 
 OptionsPanel::~OptionsPanel() = default;

@@ -11,6 +11,7 @@
 #include "platform/prompts.h"
 #include "scores/high_scores.h"
 #include "shell/clickable_label.h"
+#include "shell/object_names.h"
 #include "shell/pip_button.h"
 #include "shell/theme.h"
 #include "shell/twips.h"
@@ -95,10 +96,12 @@ FrmHighRollers::FrmHighRollers(QWidget& mainWindow, HighScores& scores, Prompts&
   lblReset->setAlignment(Qt::AlignCenter);
   setTextColour(lblReset, colour::kLightYellow);
   connect(lblReset, &ClickableLabel::clicked, this, [this] { lblReset_Click(); });
-  const std::pair<QObject*, const char*> named[] = {{lblHSTS, "lblHSTS"},         {lblBMoV, "lblBMoV"},
-                                                    {txtHSTSList, "txtHSTSList"}, {txtBMoVList, "txtBMoVList"},
-                                                    {lblReset, "lblReset"},       {cmdOK, "cmdOK"}};
-  for (const auto& [control, name] : named) control->setObjectName(name);
+  setObjectNames({{lblHSTS, "lblHSTS"},
+                  {lblBMoV, "lblBMoV"},
+                  {txtHSTSList, "txtHSTSList"},
+                  {txtBMoVList, "txtBMoVList"},
+                  {lblReset, "lblReset"},
+                  {cmdOK, "cmdOK"}});
 }
 
 void FrmHighRollers::paintEvent(QPaintEvent*) {

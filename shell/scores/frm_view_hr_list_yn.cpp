@@ -10,6 +10,7 @@
 #include "settings/game_settings.h"
 #include "settings/stored_list.h"
 #include "shell/clickable_label.h"
+#include "shell/object_names.h"
 #include "shell/pip_button.h"
 #include "shell/qt_text.h"
 #include "shell/theme.h"
@@ -53,10 +54,12 @@ FrmViewHRListYN::FrmViewHRListYN(QWidget& mainWindow, GameSettings& settings, st
     setTextColour(label, colour::kYellow);
   }
   lblDontAsk->setCursor(Qt::PointingHandCursor);
-  const std::pair<QObject*, const char*> named[] = {{lblWayToGo, "lblWayToGo"}, {lblMessage, "lblMessage"},
-                                                    {cmdYes, "cmdYes"},         {cmdNo, "cmdNo"},
-                                                    {lblCheck, "lblCheck"},     {lblDontAsk, "lblDontAsk"}};
-  for (const auto& [control, name] : named) control->setObjectName(name);
+  setObjectNames({{lblWayToGo, "lblWayToGo"},
+                  {lblMessage, "lblMessage"},
+                  {cmdYes, "cmdYes"},
+                  {cmdNo, "cmdNo"},
+                  {lblCheck, "lblCheck"},
+                  {lblDontAsk, "lblDontAsk"}});
   connect(lblCheck, &ClickableLabel::clicked, this, [this] { lblCheck_Click(); });
   connect(lblDontAsk, &ClickableLabel::clicked, this, [this] { lblDontAsk_Click(); });
 }
