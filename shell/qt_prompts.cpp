@@ -107,7 +107,13 @@ MsgResult QtPrompts::messageBox(std::string_view text, MsgButtons buttons, MsgIc
   // Names typed by players reach messages: "<b>x" must show as typed.
   box.setTextFormat(Qt::PlainText);
   // Wide enough for its caption: a short text ("Thank You") gave a box whose title bar cut it.
-  if (auto* label = box.findChild<QLabel*>("qt_msgbox_label")) label->setMinimumWidth(captionRoom(qs(title)));
+  // Only ever wider than the text: a minimum below the text's own width is what the box
+  // takes as its width, and the text was cut ("Are you sure you want t").
+  if (auto* label = box.findChild<QLabel*>("qt_msgbox_label")) {
+    const int caption = captionRoom(qs(title));
+    if (caption > QFontMetrics(label->font()).boundingRect(QRect(), 0, message).width())
+      label->setMinimumWidth(caption);
+  }
   switch (box.exec()) {
     case QMessageBox::Yes: return MsgResult::Yes;
     case QMessageBox::No: return MsgResult::No;

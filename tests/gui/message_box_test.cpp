@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QScreen>
 #include <random>
 #include <string>
@@ -94,6 +95,28 @@ TEST(MessageBoxCaptions, TheBoxIsWideEnoughForItsCaptionAndTheTitleBarButtons) {
     QFont bold = QApplication::font();
     bold.setBold(true);
     EXPECT_GE(width, QFontMetrics(bold).horizontalAdvance(title) + 100);
+  }
+}
+
+// The room made for a caption never cuts a text longer than the caption ("Quit?" showed
+// "Are you sure you want t"): the text shows whole, on one line where it fits one.
+TEST(MessageBoxCaptions, ATextLongerThanItsCaptionShowsWhole) {
+  const QString text = "Are you sure you want to quit the current game?";
+  for (const char* title : {"Quit?", "Tumblepip", ""}) {
+    SCOPED_TRACE(title);
+    int labelWidth = 0;
+    int textWidth = 0;
+    AppFixture::onNextModal([&](QDialog* dialog) {
+      const auto* label = dialog->findChild<QLabel*>("qt_msgbox_label");
+      ASSERT_NE(label, nullptr);
+      labelWidth = label->width();
+      textWidth = QFontMetrics(label->font()).horizontalAdvance(label->text());
+      dialog->reject();
+    });
+    QtPrompts prompts;
+    prompts.messageBox(text.toStdString(), MsgButtons::YesNo, MsgIcon::Question, title);
+    EXPECT_GT(textWidth, 0);
+    EXPECT_GE(labelWidth, textWidth);
   }
 }
 
