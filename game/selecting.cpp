@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "diagnostics/trap.h"
+#include "game/click_group.h"
 #include "game/dice_bits.h"
 #include "game/game.h"
 #include "game/sound_names.h"
@@ -58,30 +59,30 @@ void Game::Picture1_MouseUp(int16_t index, int16_t Button, int16_t Shift, float 
       index, Button, Shift, X, y, CurrentIndex, CurrentDie);
 }
 
-// A click takes the whole group of the clicked die: a single 1 or 5 alone,
-// every die of an of-a-kind, or all six of a straight or three pairs (sorted by face).
+// The dice the click takes (game/click_group.h) go to the kept row. A group
+// of several slides in die by die, a pause apart, in place order; the six of
+// a straight or three pairs sorted by face.
 void Game::setAsideGroup(uint8_t p) {
-  const ScoringCode code = s_.DiceCode[p];
-  const bool pace = !ridiculousComputer();
+  const unsigned group = clickGroup(s_.DiceCode, s_.DiceInPlay.mask(), p);
   const auto take = [&](int i) {
     MoveIt(static_cast<uint8_t>(i));
     s_.DiceInPlay[i] = false;
   };
-  if (code.isSingle()) {
-    take(p);
-  } else if (code.isOfAKind()) {
-    dice_bits::forEachPlace(dice_bits::placesWith(s_.DiceCode, code), [&](int i) {
+  if (group == 1u << p) return take(p);
+  const bool pace = !ridiculousComputer();
+  if (!s_.DiceCode[p].isAllSix()) {
+    dice_bits::forEachPlace(group, [&](int i) {
       take(i);
       if (pace) io_.pacer.pause(kSetAsidePauseMs);
     });
-  } else if (code.isAllSix()) {
-    for (int face = 1; face <= 6; ++face) {
-      for (int i = 0; i < 6; ++i) {
-        if (s_.DiceValue[i] != face) continue;
-        take(i);
-        if (pace) io_.pacer.pause(kSetAsidePauseMs);
-      }
-    }
+    return;
+  }
+  for (int face = 1; face <= 6; ++face) {
+    dice_bits::forEachPlace(group, [&](int i) {
+      if (s_.DiceValue[i] != face) return;
+      take(i);
+      if (pace) io_.pacer.pause(kSetAsidePauseMs);
+    });
   }
 }
 

@@ -2,13 +2,41 @@
 
 #include <algorithm>
 
+#include "game/click_group.h"
 #include "game/scoring.h"
 
 namespace tp::solver {
 
+namespace {
+
+// The roll as the rolling row holds it: the codes by place, and the places in play.
+struct Row {
+  std::array<ScoringCode, 6> codes;
+  unsigned inPlay = 0;
+};
+
+Row rowOf(std::span<const DieInPlay> inPlay) {
+  Row row;
+  row.codes.fill(ScoringCode::noDie());
+  for (const DieInPlay& die : inPlay) {
+    row.codes[static_cast<size_t>(die.place)] = die.code;
+    row.inPlay |= 1u << die.place;
+  }
+  return row;
+}
+
+int entryOf(const ScoringGroups& g, ScoringCode code) {
+  int i = 0;
+  while (i < g.count && g.codes[i] != code) ++i;
+  return i;
+}
+
+}  // namespace
+
 ScoringGroups scoringGroups(std::span<const DieInPlay> inPlay) {
   ScoringGroups g;
-  std::array<ScoringCode, 6> codes{};
+  const Row row = rowOf(inPlay);
+  unsigned grouped = 0;
   g.inPlay = static_cast<int>(inPlay.size());
   for (const DieInPlay& die : inPlay) {
     if (!die.code.scores()) {
@@ -16,15 +44,17 @@ ScoringGroups scoringGroups(std::span<const DieInPlay> inPlay) {
       continue;
     }
     ++g.scorers;
-    int i = 0;
-    while (i < g.count && codes[i] != die.code) ++i;
+    if ((grouped >> die.place & 1u) != 0) continue;
+    const unsigned group = clickGroup(row.codes, row.inPlay, die.place);
+    grouped |= group;
+    const int i = entryOf(g, die.code);
     if (i == g.count) {
-      codes[i] = die.code;
-      g.singles[i] = die.code.isSingle();
+      g.codes[i] = die.code;
+      g.dice[i] = static_cast<uint8_t>(dice_bits::placeCount(group));
       g.points[i] = pointsFor(die.code);
       ++g.count;
     }
-    ++g.dice[i];
+    ++g.clicks[i];
   }
   return g;
 }
@@ -36,30 +66,34 @@ std::vector<SetAside> legalSetAsides(std::span<const DieInPlay> inPlay, bool too
   return ways;
 }
 
-// The dice of each group in play order; singles taken first to last, any
-// other group whole and clicked by its first die.
+// The clicks of each code on its first groups in play order, each on the
+// group's first die; the dice those clicks take. The codes come in the order
+// scoringGroups numbers them.
 SetAside setAsideOf(std::span<const DieInPlay> inPlay, const WayKey& key) {
-  const ScoringGroups g = scoringGroups(inPlay);
-  std::array<ScoringCode, 6> codes{};
-  int groups = 0;
-  std::array<int, 6> seen{};
+  const Row row = rowOf(inPlay);
+  ScoringGroups g;
+  std::array<uint8_t, 6> made{};
+  unsigned grouped = 0;
+  unsigned taken = 0;
   SetAside way;
+  way.clicks.reserve(inPlay.size());
   for (const DieInPlay& die : inPlay) {
-    if (!die.code.scores()) continue;
-    int i = 0;
-    while (i < groups && codes[i] != die.code) ++i;
-    if (i == groups) codes[groups++] = die.code;
-    if (seen[i]++ >= key.taken[i]) continue;
-    way.taken.push_back(die);
-    if (g.singles[i]) {
-      way.points += g.points[i];
-      way.clicks.push_back(die.place);
-    } else if (seen[i] == 1) {
-      way.points += g.points[i];
-      way.clicks.push_back(die.place);
-    }
+    if (!die.code.scores() || (grouped >> die.place & 1u) != 0) continue;
+    const unsigned group = clickGroup(row.codes, row.inPlay, die.place);
+    grouped |= group;
+    const int i = entryOf(g, die.code);
+    if (i == g.count) g.codes[g.count++] = die.code;
+    if (made[i] == key.taken[i]) continue;
+    ++made[i];
+    way.points += pointsFor(die.code);
+    way.clicks.push_back(die.place);
+    taken |= group;
   }
-  way.diceLeft = g.inPlay - static_cast<int>(way.taken.size());
+  way.taken.reserve(static_cast<size_t>(dice_bits::placeCount(taken)));
+  for (const DieInPlay& die : inPlay) {
+    if ((taken >> die.place & 1u) != 0) way.taken.push_back(die);
+  }
+  way.diceLeft = static_cast<int>(inPlay.size() - way.taken.size());
   std::sort(way.taken.begin(), way.taken.end(),
             [](const DieInPlay& a, const DieInPlay& b) { return a.place < b.place; });
   std::sort(way.clicks.begin(), way.clicks.end());

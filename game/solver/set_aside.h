@@ -1,8 +1,8 @@
 #pragma once
-// The ways to set dice aside from a roll, as a person can: by clicking whole
-// scoring groups (a single 1 or 5 is a group of its own; three to six of a
-// kind, a straight and three pairs go together). The codes come from the one
-// scoring of the game; this file only combines them.
+// The ways to set dice aside from a roll, as a person can: by clicks, each
+// taking what the die click of the rules takes (game/click_group.h). The
+// codes come from the one scoring of the game and the clicks from the one
+// statement of what a click takes; this file only combines them.
 //
 // A way is legal when it takes at least one die from the roll (unless some
 // were taken from it already) and leaves either no die or at least one die
@@ -36,20 +36,23 @@ struct SetAside {
 // Every distinct legal way, each once (two single 1s give "one 1" and "both 1s").
 std::vector<SetAside> legalSetAsides(std::span<const DieInPlay> inPlay, bool tookFromThisRoll);
 
-// The scoring groups of the dice in play, one per code, in the order their
-// codes first appear: what the ways are made of.
+// The dice in play as clicks take them, one entry per scoring code in the
+// order the codes first appear: how many clicks on dice of that code take
+// something, and what each takes. Those clicks are alike (two single 1s), so
+// a way is how many of them it makes, and each distinct way comes once.
 struct ScoringGroups {
   int count = 0;
-  std::array<uint8_t, 6> dice{};    // dice of the group
-  std::array<bool, 6> singles{};    // a group of single 1s or 5s, taken die by die
-  std::array<int32_t, 6> points{};  // per die for singles, for the whole group otherwise
+  std::array<ScoringCode, 6> codes{};
+  std::array<uint8_t, 6> clicks{};  // click groups of the code
+  std::array<uint8_t, 6> dice{};    // dice each click takes
+  std::array<int32_t, 6> points{};  // points each click adds
   int scorers = 0;                  // dice in all groups
   int inPlay = 0;
   bool nonScorer = false;  // some die in play scores nothing
 };
 ScoringGroups scoringGroups(std::span<const DieInPlay> inPlay);
 
-// One way: how many dice it takes from each group.
+// One way: how many clicks it makes on dice of each code.
 struct WayKey {
   std::array<uint8_t, 6> taken{};
 };
@@ -63,23 +66,16 @@ void forEachLegalSetAside(const ScoringGroups& g, bool tookFromThisRoll, Visit&&
     int taken = 0;
     int32_t points = 0;
     for (int i = 0; i < g.count; ++i) {
-      const int n = g.singles[i] ? key.taken[i] : (key.taken[i] ? g.dice[i] : 0);
-      taken += n;
-      points += g.singles[i] ? n * g.points[i] : (n ? g.points[i] : 0);
+      taken += key.taken[i] * g.dice[i];
+      points += key.taken[i] * g.points[i];
     }
     // Something taken from the roll, and either no die left or one that scores nothing.
-    if ((taken > 0 || tookFromThisRoll) && (g.nonScorer || taken == g.scorers)) {
-      WayKey whole = key;
-      for (int i = 0; i < g.count; ++i) {
-        if (!g.singles[i] && whole.taken[i]) whole.taken[i] = g.dice[i];
-      }
-      visit(points, g.inPlay - taken, taken, whole);
-    }
-    // Next combination, the last group counting fastest.
+    if ((taken > 0 || tookFromThisRoll) && (g.nonScorer || taken == g.scorers))
+      visit(points, g.inPlay - taken, taken, key);
+    // Next combination, the last code counting fastest.
     int i = g.count;
     for (; i > 0; --i) {
-      const int options = g.singles[i - 1] ? g.dice[i - 1] + 1 : 2;
-      if (++key.taken[i - 1] < options) break;
+      if (++key.taken[i - 1] <= g.clicks[i - 1]) break;
       key.taken[i - 1] = 0;
     }
     if (i == 0) return;
