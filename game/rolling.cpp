@@ -1,8 +1,6 @@
 // The roll action: rolls every die not in the kept row, animates, scores the
 // faces and tells the player what may come next.
 
-#include <cstring>
-
 #include "diagnostics/trap.h"
 #include "game/dice_bits.h"
 #include "game/game.h"
@@ -27,42 +25,6 @@ constexpr std::array<Animation, 7> kAnimation = {{{"", 0, 0},
                                                   {sound::MultiDie, 8, 13},
                                                   {sound::MultiDie, 7, 11},
                                                   {sound::MultiDie, 5, 10}}};
-
-// By a number of dice n (0 to 6): all ones for the first n places, else zero,
-// masks that pick the first n values instead of comparing each place with n.
-constexpr auto kFirstPlaces = [] {
-  std::array<std::array<int16_t, 6>, 7> table{};
-  for (size_t n = 0; n <= 6; ++n) {
-    for (size_t i = 0; i < n; ++i) table[n][i] = -1;
-  }
-  return table;
-}();
-
-// `values` where `keep` is all ones, 0 where it is zero: the row as one
-// eight-byte and one four-byte number, so two ANDs instead of six.
-std::array<int16_t, 6> keptPart(const std::array<int16_t, 6>& values, const std::array<int16_t, 6>& keep) {
-  uint64_t low, keepLow;
-  uint32_t high, keepHigh;
-  std::memcpy(&low, values.data(), 8);
-  std::memcpy(&high, values.data() + 4, 4);
-  std::memcpy(&keepLow, keep.data(), 8);
-  std::memcpy(&keepHigh, keep.data() + 4, 4);
-  low &= keepLow;
-  high &= keepHigh;
-  std::array<int16_t, 6> row;
-  std::memcpy(row.data(), &low, 8);
-  std::memcpy(row.data() + 4, &high, 4);
-  return row;
-}
-// What the sort adds to the value of each place past the first n: place i
-// gets (8 + i) * 65536, above any 16-bit value and below the next place's.
-constexpr auto kUnusedRaise = [] {
-  std::array<std::array<int32_t, 6>, 7> table{};
-  for (size_t n = 0; n <= 6; ++n) {
-    for (size_t i = n; i < 6; ++i) table[n][i] = static_cast<int32_t>((8 + i) << 16);
-  }
-  return table;
-}();
 
 }  // namespace
 
@@ -139,40 +101,19 @@ void Game::RollEm(uint8_t HowMany) {
         if (shown_) {
           for (int i = 0; i < HowMany; ++i) io_.board.showDie(i, s_.DiceValue[i]);
         }
-        s_.RolledValue = keptPart(s_.DiceValue, kFirstPlaces[HowMany]);
+        s_.RolledValue = dice_bits::firstOf(s_.DiceValue, HowMany);
       },
       HowMany);
 }
 
-// The first SortHowMany faces in ascending order, by the twelve
-// compare-exchanges of a sorting network for six, in five layers. Nothing
-// here branches on the faces (the exchanges compile to conditional moves, the
-// places to sort are chosen by a table): on random faces a branch would
-// mispredict at nearly every comparison. Each unused place joins the sort
-// raised above every face by a step of its own, larger for a later place, so
-// the network leaves it where it was; cutting the raise off gives it back.
+// The first SortHowMany faces in ascending order, by a sorting network that
+// does not branch on the faces (dice_bits::sortFirst).
 void Game::Bubble(int16_t SortHowMany) {
   trapped(
       "frmMain.Bubble(SortHowMany)",
       [&] {
         if (SortHowMany < 0 || SortHowMany > 6) tp::raise(err::SubscriptOutOfRange);
-        const std::array<int32_t, 6>& raise = kUnusedRaise[static_cast<size_t>(SortHowMany)];
-        const auto in = [&](size_t i) { return s_.DiceValue[i] + raise[i]; };
-        int32_t v0 = in(0), v1 = in(1), v2 = in(2), v3 = in(3), v4 = in(4), v5 = in(5);
-        const auto exchange = [](int32_t& a, int32_t& b) {
-          const int32_t low = a < b ? a : b;
-          const int32_t high = a < b ? b : a;
-          a = low;
-          b = high;
-        };
-        exchange(v0, v5), exchange(v1, v3), exchange(v2, v4);
-        exchange(v1, v2), exchange(v3, v4);
-        exchange(v0, v3), exchange(v2, v5);
-        exchange(v0, v1), exchange(v2, v3), exchange(v4, v5);
-        exchange(v1, v2), exchange(v3, v4);
-        // The low 16 bits are the face, or the unused place's own value.
-        const auto out = [&](size_t i, int32_t v) { s_.DiceValue[i] = static_cast<int16_t>(v); };
-        out(0, v0), out(1, v1), out(2, v2), out(3, v3), out(4, v4), out(5, v5);
+        dice_bits::sortFirst(s_.DiceValue, SortHowMany);
       },
       SortHowMany);
 }
