@@ -25,6 +25,13 @@ inline constexpr std::array<const char*, 8> kStyleNames = {
 // The lab's own style, after the game's eight; never shown by the game.
 inline constexpr const char* kLabStyleName = "MaxPoints";
 
+// The style at a place of the list (0: Normal); one place past the game's
+// eight, the lab's own.
+constexpr ComputerStyle styleAt(std::size_t place) { return static_cast<ComputerStyle>(place + 1); }
+// The game's styles and the lab's own: every style the lab plays.
+inline constexpr std::size_t kLabStyleCount = kStyleNames.size() + 1;
+static_assert(styleAt(kStyleNames.size()) == ComputerStyle::MaxPoints);
+
 // "Normal" for ComputerStyle::Normal, "MaxPoints" for the lab's style; empty
 // for a number that is no style.
 inline std::string styleName(ComputerStyle style) {
@@ -38,7 +45,7 @@ inline std::string styleName(ComputerStyle style) {
 inline std::optional<ComputerStyle> styleNamed(std::string_view name) {
   if (name == kLabStyleName) return ComputerStyle::MaxPoints;
   for (std::size_t place = 0; place < kStyleNames.size(); ++place) {
-    if (name == kStyleNames[place]) return static_cast<ComputerStyle>(place + 1);
+    if (name == kStyleNames[place]) return styleAt(place);
   }
   return std::nullopt;
 }

@@ -2,7 +2,7 @@
 //
 //   tumblepip-sim --players Normal,Cautious --games 1000 --seed 12345
 //
-// Options: see kUsage in options.cpp.
+// Options: see usage() in options.cpp.
 
 #include <algorithm>
 #include <cstdio>
@@ -36,7 +36,7 @@ Options parse(int argc, char** argv) {
   try {
     return parseOptions(std::vector<std::string>(argv + 1, argv + argc), static_cast<uint32_t>(std::time(nullptr)));
   } catch (const UsageError& problem) {
-    std::fprintf(stderr, "tumblepip-sim: %s\n%s", problem.what(), kUsage);
+    std::fprintf(stderr, "tumblepip-sim: %s\n%s", problem.what(), usage().c_str());
     std::exit(2);
   }
 }

@@ -8,7 +8,9 @@
 
 namespace tp::lab {
 
-const char* const kUsage =
+namespace {
+
+const char* const kCommands =
     "usage: tumblepip-sim --players Normal,Genius[,...] [--games N] [--target 5000|10000]\n"
     "                     [--breakin 500|1000] [--sort on|off] [--seed S] [--log] [--json]\n"
     "                     [--jobs N | --sequential] [--csv FILE] [--plot FILE.svg|.png [--plot-size WxH]]\n"
@@ -23,8 +25,21 @@ const char* const kUsage =
     "       tumblepip-sim --winprob [--target 5000|10000] [--breakin 500|1000] [--json]\n"
     "       tumblepip-sim --advise --score A --opponent B [--turn T] --roll FACES [--target 5000|10000]\n"
     "                     [--breakin 500|1000] [--json]\n"
-    "a run of --players records every game it plays with --journal FILE\n"
-    "styles: Normal, Cautious, Fearless, Simple, Random, Genius, Moron, Expert, MaxPoints (the lab's own)\n";
+    "a run of --players records every game it plays with --journal FILE\n";
+
+// "styles: Normal, ..., Expert, MaxPoints (the lab's own)": the game's list, then the lab's style.
+std::string styleLine() {
+  std::string line = "styles: ";
+  for (const char* name : kStyleNames) line += std::string(name) + ", ";
+  return line + kLabStyleName + " (the lab's own)\n";
+}
+
+}  // namespace
+
+const std::string& usage() {
+  static const std::string text = kCommands + styleLine();
+  return text;
+}
 
 namespace {
 
@@ -242,9 +257,7 @@ Options parseOptions(const std::vector<std::string>& arguments, uint32_t clockSe
       if (seen.count(notHere)) throw UsageError(std::string(notHere) + " does not go with --matrix");
     }
     if (!seen.count("--players")) {
-      for (uint8_t style = 1; style <= static_cast<uint8_t>(ComputerStyle::Expert); ++style) {
-        o.lab.seats.push_back(static_cast<ComputerStyle>(style));
-      }
+      for (std::size_t place = 0; place < kStyleNames.size(); ++place) o.lab.seats.push_back(styleAt(place));
     }
     if (!seen.count("--games")) o.lab.games = 1000;
     if (o.lab.seats.size() < 2 || o.lab.seats.size() > 8) throw UsageError("--players needs 2 to 8 styles");

@@ -52,6 +52,7 @@ Options parseOptions(const std::vector<std::string>& arguments, uint32_t clockSe
 // The whole number in `text`, if it is one and lies in [low, high]; else a UsageError naming `option`.
 int64_t integerIn(const std::string& text, const std::string& option, int64_t low, int64_t high);
 
-extern const char* const kUsage;
+// What the lab prints after a command line it cannot run.
+const std::string& usage();
 
 }  // namespace tp::lab

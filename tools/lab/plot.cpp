@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <vector>
 
 #include "tools/lab/output_file.h"
@@ -26,20 +27,14 @@ const QColor kGrid(0xE3, 0xE3, 0xE3);
 const QColor kAxis(0x88, 0x88, 0x88);
 
 // One colour per style in every picture, from a palette that colour-blind
-// readers tell apart.
+// readers tell apart: in the order of the style list (players/style_names.h),
+// then the lab's own style.
 QColor styleColour(ComputerStyle style) {
-  switch (style) {
-    case ComputerStyle::Normal: return {0x00, 0x72, 0xB2};
-    case ComputerStyle::Cautious: return {0x00, 0x9E, 0x73};
-    case ComputerStyle::Fearless: return {0xD5, 0x5E, 0x00};
-    case ComputerStyle::Simple: return {0xE6, 0x9F, 0x00};
-    case ComputerStyle::Random: return {0xCC, 0x79, 0xA7};
-    case ComputerStyle::Genius: return {0x56, 0xB4, 0xE9};
-    case ComputerStyle::Moron: return {0x8C, 0x8C, 0x8C};
-    case ComputerStyle::Expert: return {0x33, 0x33, 0x33};
-    case ComputerStyle::MaxPoints: return {0x88, 0x44, 0x11};
-  }
-  return kInk;
+  static constexpr QRgb kColours[] = {0x0072B2, 0x009E73, 0xD55E00, 0xE69F00, 0xCC79A7,
+                                      0x56B4E9, 0x8C8C8C, 0x333333, 0x884411};
+  static_assert(std::size(kColours) == kLabStyleCount, "one colour for each style");
+  const auto place = static_cast<size_t>(style) - 1;
+  return place < std::size(kColours) ? QColor(kColours[place]) : kInk;
 }
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
