@@ -36,7 +36,7 @@ PIPCORE_API uint32_t CalcCRC32(const char* text);
 // most) and reports no failure.
 // PostErrorReport: sends the error report to the maker's web host.
 PIPCORE_API void PostErrorReport(const char* report);
-// MakeCoffee: writes the system report file (report.txt); a mode other than 0 also uploads it. Returns 1.
+// MakeCoffee: writes the system report file (report.txt); a mode other than 0 also uploads it. 1 once written, else 0.
 PIPCORE_API int32_t MakeCoffee(int32_t mode);
 // CheckForTavisham: compares the running version with the update host's: 0 failed, 1 up to date, 2 newer there.
 PIPCORE_API int32_t CheckForTavisham(int32_t major, int32_t minor, int32_t revision);
