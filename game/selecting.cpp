@@ -36,11 +36,12 @@ void Game::Picture1_MouseUp(int16_t index, int16_t Button, int16_t Shift, float 
           const auto p = static_cast<uint8_t>(index);
           CurrentDie = s_.DiceValue[p];
           const ScoringCode code = s_.DiceCode[p];
-          if (code.isNothing() && s_.DiceInPlay[p]) {
+          // The die is in play (the check on entry returned otherwise): one
+          // that scores nothing only beeps.
+          if (code.isNothing()) {
             io_.board.beep();
             return;
           }
-          if (code.isNothing() || !s_.DiceInPlay[p]) return;
           const unsigned keptBefore = s_.KeptFilled.mask();
           setAsideGroup(p);
           const int32_t points = pointsFor(code);
