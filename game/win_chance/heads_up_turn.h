@@ -18,7 +18,10 @@ namespace tp::win {
 
 class HeadsUpTurn final : public solver::TurnGoal {
  public:
-  HeadsUpTurn(const WinTable& table, int32_t mover, int32_t other);
+  // Holds the sweep's hot loop, branchy and tight: on a 64-byte boundary it
+  // no longer moves across cache lines as the code laid out before it grows
+  // or shrinks (Expert's games ran 10 % slower after an unrelated change).
+  [[gnu::aligned(64)]] HeadsUpTurn(const WinTable& table, int32_t mover, int32_t other);
 
   // The chance to win of rolling `dice` dice at `turnScore` (with fewer than
   // six, dice of earlier rolls stand in the kept row), then playing best.
