@@ -10,6 +10,9 @@ packages=(
   clang-format
   # windows, painting, sound, resources
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev libgl-dev
+  # the statistics' and the history's charts (Qt Charts' CMake files need Qt OpenGL's, which
+  # Debian's package does not pull in)
+  qt6-charts-dev libqt6opengl6-dev
   # fontconfig, prepared on a thread of its own as the game starts
   libfontconfig-dev
   # translations: lupdate and lrelease for the build, Qt's own German texts for standard buttons

@@ -45,6 +45,40 @@ Die Adresse lautet: %1</translation>
     </message>
 </context>
 <context>
+    <name>Chart</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>across</source>
+        <translation>waagerecht</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <translation>senkrecht</translation>
+    </message>
+    <message>
+        <source>%1 from %2 to %3</source>
+        <translation>%1 von %2 bis %3</translation>
+    </message>
+    <message>
+        <source>no values</source>
+        <translation>keine Werte</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n values, first %1, last %2, lowest %3, highest %4</source>
+        <translation>
+            <numerusform>%n Wert, erster %1, letzter %2, niedrigster %3, höchster %4</numerusform>
+            <numerusform>%n Werte, erster %1, letzter %2, niedrigster %3, höchster %4</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no data</source>
+        <translation>keine Daten</translation>
+    </message>
+</context>
+<context>
     <name>Coach</name>
     <message>
         <source>Chance to beat the leader</source>
