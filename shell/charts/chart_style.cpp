@@ -4,6 +4,7 @@
 #include <QAbstractBarSeries>
 #include <QBarCategoryAxis>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QCoreApplication>
@@ -45,9 +46,17 @@ QString number(double value) {
   return whole ? locale.toString(static_cast<qlonglong>(std::llround(value))) : locale.toString(value, 'f', 1);
 }
 
+// Marks an axis whose values are day numbers.
+constexpr const char* kDayAxis = "tumblepipDayAxis";
+constexpr int kDayLabels = 5;
+
+QDate dayOf(double day) { return QDate(1970, 1, 1).addDays(std::llround(day)); }
+
 // How a value on `axis` reads: a date on a date axis, a category's label on a
 // category axis, else a number (a percentage on a percent axis).
 QString valueOn(const QAbstractAxis* axis, double value) {
+  if (axis != nullptr && axis->property(kDayAxis).toBool())
+    return QLocale().toString(dayOf(value), QLocale::ShortFormat);
   if (qobject_cast<const QDateTimeAxis*>(axis) != nullptr) {
     const QDate day = QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(value)).date();
     return QLocale().toString(day, QLocale::ShortFormat);
@@ -189,6 +198,25 @@ void setPercentRange(QValueAxis& axis) {
   axis.setTickAnchor(0);
   axis.setTickInterval(25);
   axis.setLabelFormat("%d %%");
+}
+
+void setDayRange(QCategoryAxis& axis, int64_t firstDay, int64_t lastDay, DayLabels labels) {
+  for (const QString& label : axis.categoriesLabels()) axis.remove(label);
+  const int64_t span = std::max<int64_t>(1, lastDay - firstDay);
+  axis.setRange(static_cast<double>(firstDay), static_cast<double>(firstDay + span));
+  axis.setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+  axis.setProperty(kDayAxis, true);
+  const QLocale locale;
+  for (int i = 0; i < kDayLabels; ++i) {
+    QDate day = dayOf(static_cast<double>(firstDay + span * i / (kDayLabels - 1)));
+    if (labels == DayLabels::Months) day = QDate(day.year(), day.month(), 1);
+    const int64_t at = QDate(1970, 1, 1).daysTo(day);
+    if (at < firstDay && i > 0) continue;
+    // A category is known by its label: a label already given is not given again.
+    const QString label = labels == DayLabels::Months ? locale.toString(day, QStringLiteral("MMM yyyy"))
+                                                      : locale.toString(day, QLocale::ShortFormat);
+    if (!axis.categoriesLabels().contains(label)) axis.append(label, static_cast<double>(std::max(at, firstDay)));
+  }
 }
 
 void setUpView(QChartView& view, const QString& name) {

@@ -7,8 +7,10 @@
 
 #include <QColor>
 #include <QString>
+#include <cstdint>
 
 class QAbstractAxis;
+class QCategoryAxis;
 class QChart;
 class QChartView;
 class QValueAxis;
@@ -33,6 +35,13 @@ void setWholeNumberRange(QValueAxis& axis, double low, double high, int maxTicks
 // An axis of percentages from 0 to 100, labelled "0 %", "25 %" ... in the
 // current locale.
 void setPercentRange(QValueAxis& axis);
+
+// An axis of days (day numbers, days since 1 January 1970 on the local
+// calendar), labelled at a few days in the locale's short date, or at the
+// first days of months by month and year; a chart's description reads its
+// values as dates.
+enum class DayLabels { Days, Months };
+void setDayRange(QCategoryAxis& axis, int64_t firstDay, int64_t lastDay, DayLabels labels);
 
 // A view that shows a chart crisply at any scale, reachable by Tab, with
 // `name` as its accessible name and the chart's description (describe) as
