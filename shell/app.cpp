@@ -11,6 +11,7 @@
 #include "diagnostics/exception_filter.h"
 #include "diagnostics/trap.h"
 #include "game/game.h"
+#include "journal/journal.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
 #include "platform/pipcore_binding.h"
@@ -199,17 +200,23 @@ void App::buildWindows() {
   highScores_->setWindows(highScoreWindows_.get());
 
   FrmMain* window = frmMain_.get();
-  QObject::connect(window, &FrmMain::welcomeRequested, window, [this] {
-    if (welcomeStandIn_)
-      welcomeStandIn_();
-    else
-      showWelcome();
-  });
+  QObject::connect(window, &FrmMain::welcomeRequested, window, [this] { welcomeRequested(); });
   QObject::connect(window, &FrmMain::optionsRequested, window, [this] { optionsPanel().cmdOptions_Click(); });
   QObject::connect(window, &FrmMain::optionsCancelRequested, window,
                    [this] { optionsPanel().ARCmdCancelOptions_Click(); });
   QObject::connect(window, &FrmMain::highRollersRequested, window, [this] { highScoreWindows_->showHighRollers(); });
   QObject::connect(window, &FrmMain::firstPainted, window, [this] { afterFirstPaint(); });
+}
+
+void App::welcomeRequested() {
+  if (!startUpDone_) {
+    welcomeDue_ = true;
+    return;
+  }
+  if (welcomeStandIn_)
+    welcomeStandIn_();
+  else
+    showWelcome();
 }
 
 void App::showWelcome() {
@@ -233,9 +240,24 @@ OptionsPanel& App::optionsPanel() {
 
 // Sounds are ready before the first roll, yet their libraries and recordings
 // cost the start nothing.
+// The journal too: its integrity check reads the whole file, which the first
+// screen need not wait for; a game to resume is offered before the welcome.
 void App::afterFirstPaint() {
   writeDefaultSoundsOnce();
   if (ownSoundOutput_) ownSoundOutput_->load();
+  openJournal();
+  startUpDone_ = true;
+  if (welcomeDue_) {
+    welcomeDue_ = false;
+    welcomeRequested();
+  }
+}
+
+void App::openJournal() {
+  trapped("Module1.OpenJournal", [&] {
+    journal_ = journal::Journal::open(journal::Journal::fileIn(appState_.UserDataPath), prompts_);
+    flow_->setJournal(journal_.get());
+  });
 }
 
 void App::writeDefaultSoundsOnce() {

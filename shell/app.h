@@ -38,6 +38,10 @@ class SoundFx;
 class UpdatePrompts;
 class WavOutput;
 
+namespace journal {
+class Journal;
+}  // namespace journal
+
 namespace test {
 class AppFixture;
 }  // namespace test
@@ -84,8 +88,15 @@ class App final : public ProgramControl {
   void showWelcome();
   // The options panel, a child of the main window, made when it first opens.
   OptionsPanel& optionsPanel();
-  // What waits until the main window is on screen.
+  // What waits until the main window is on screen: the sounds, then the
+  // journal (and the game it may offer to resume), then the welcome window.
   void afterFirstPaint();
+  // The game journal, opened once: a damaged one is set aside and a new one
+  // started, with one message; null (told once) plays every game unrecorded.
+  void openJournal();
+  // The welcome window, or its test stand-in; held back while start-up has
+  // not yet opened the journal (the first activation may come before the first paint).
+  void welcomeRequested();
   // A notice about the player's files (a damaged file, a failed write): shown
   // at once, or gathered while start-up holds them.
   void tellPlayer(const std::string& text);
@@ -113,6 +124,12 @@ class App final : public ProgramControl {
   DieSource& dice_;
   PipcoreScorepad scorepad_;
   ProgramRandom random_;
+  // The game journal, from the first paint to the end; null before it, and
+  // when games are played unrecorded. Declared before everything that reads
+  // or writes it (the flow's recorder, the windows App makes for it), which
+  // must go before it. A window that reads it is made here, on request, and
+  // given journal_.get(): no window sees App.
+  std::unique_ptr<journal::Journal> journal_;
   std::unique_ptr<GameSettings> settings_;
   std::unique_ptr<SoundFx> sounds_;
   std::unique_ptr<HighScores> highScores_;
@@ -127,6 +144,8 @@ class App final : public ProgramControl {
   std::unique_ptr<QtHighScoreWindows> highScoreWindows_;
   OptionsPanel* optionsPanel_ = nullptr;
   bool welcomeOpen_ = false;
+  bool startUpDone_ = false;
+  bool welcomeDue_ = false;
   bool defaultSoundsWritten_ = false;
   bool holdNotices_ = false;
   std::string heldNotices_;

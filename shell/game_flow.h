@@ -43,6 +43,10 @@ class Pacer;
 class ProgramControl;
 class Prompts;
 
+namespace journal {
+class Journal;
+}  // namespace journal
+
 class GameFlow final : public GameHooks {
   Q_DECLARE_TR_FUNCTIONS(tp::GameFlow)
 
@@ -81,6 +85,11 @@ class GameFlow final : public GameHooks {
   // The board's "New Game" button, shown while no game is set up.
   void ARCmdNewGame_Click();
 
+  // The game journal, once start-up has opened it (null: games are played
+  // unrecorded). The flow records every game into it.
+  void setJournal(journal::Journal* journal) { journal_ = journal; }
+  journal::Journal* journal() const { return journal_; }
+
   // The main window is closing: with a game in progress the player is asked
   // "Quit?"; true when the game may end (no game, or the answer Yes).
   bool quitGameConfirmed();
@@ -108,6 +117,7 @@ class GameFlow final : public GameHooks {
 
   Parts p_;
   std::unique_ptr<FrmNewGame> dialog_;
+  journal::Journal* journal_ = nullptr;
 };
 
 }  // namespace tp

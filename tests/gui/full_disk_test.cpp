@@ -34,6 +34,8 @@ struct GameOnASmallDisk {
   GameOnASmallDisk() : f([this](const TempFolder& data) { disk = std::make_unique<SmallDisk>(data.path()); }) {
     // Answered for today, so that no prompt waits between a score and its save.
     f.settings().setNoHS(todayDayNumber());
+    // The journal is made while the disk has room.
+    f.finishStartUp();
   }
   std::unique_ptr<SmallDisk> disk;  // outlives the game
   AppFixture f;

@@ -167,6 +167,7 @@ TEST(WelcomeWindow, OnlyTheFirstActivationGreets) {
   AppFixture f;
   FrmMain& main = f.mainWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+  f.finishStartUp();  // the welcome waits for the journal
   EXPECT_EQ(f.welcomeRequests, 1);
   main.Form_Activate();
   EXPECT_EQ(f.welcomeRequests, 1);

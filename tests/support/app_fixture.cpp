@@ -88,5 +88,10 @@ BoardView& AppFixture::board() const { return app->frmMain_->board(); }
 HelpViewer& AppFixture::helpViewer() const { return app->help_->viewer(); }
 OptionsPanel& AppFixture::optionsPanel() const { return app->optionsPanel(); }
 void AppFixture::showWelcome() const { app->showWelcome(); }
+journal::Journal* AppFixture::journal() const { return app->journal_.get(); }
+
+void AppFixture::finishStartUp() const {
+  for (int i = 0; i < 500 && !app->startUpDone_; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
 
 }  // namespace tp::test

@@ -9,6 +9,7 @@
 
 #include "game/game.h"
 #include "game/headless.h"
+#include "journal/journal.h"
 #include "scores/high_scores.h"
 #include "settings/game_settings.h"
 #include "settings/sound_fx.h"
@@ -86,6 +87,11 @@ class AppFixture {
   OptionsPanel& optionsPanel() const;
   // The welcome window, as the Help menu opens it.
   void showWelcome() const;
+  // Runs window events until start-up is over: the first paint, the journal
+  // opened (and a game in it offered for resuming), the welcome requested.
+  void finishStartUp() const;
+  // The game journal start-up opened (null before, or when games go unrecorded).
+  journal::Journal* journal() const;
 
   TempFolder data;
   ScopedDataHome home;
