@@ -39,6 +39,7 @@
 #include "shell/side_panels.h"
 #include "shell/sounds/default_sounds.h"
 #include "shell/sounds/loaded_wav_output.h"
+#include "shell/statistics/frm_statistics.h"
 #include "shell/update_prompts.h"
 #include "shell/version.h"
 
@@ -205,6 +206,7 @@ void App::buildWindows() {
   QObject::connect(window, &FrmMain::optionsCancelRequested, window,
                    [this] { optionsPanel().ARCmdCancelOptions_Click(); });
   QObject::connect(window, &FrmMain::highRollersRequested, window, [this] { highScoreWindows_->showHighRollers(); });
+  QObject::connect(window, &FrmMain::statisticsRequested, window, [this] { showStatistics(); });
   QObject::connect(window, &FrmMain::firstPainted, window, [this] { afterFirstPaint(); });
 }
 
@@ -227,6 +229,20 @@ void App::showWelcome() {
   window.Form_Load();
   window.exec();
   welcomeOpen_ = false;
+}
+
+void App::showStatistics() {
+  if (!journal_) {
+    prompts_.messageBox(QCoreApplication::translate("App",
+                                                    "The statistics are read from the game journal, which "
+                                                    "could not be opened: the games are not being recorded.")
+                            .toStdString(),
+                        MsgButtons::Ok, MsgIcon::Information);
+    return;
+  }
+  // Made for each showing and gone before the journal.
+  FrmStatistics window(frmMain_.get(), *journal_, prompts_);
+  window.exec();
 }
 
 OptionsPanel& App::optionsPanel() {

@@ -86,6 +86,8 @@ class App final : public ProgramControl {
   // it at its first activation and from the Help menu (a test's stand-in then
   // only counts the requests).
   void showWelcome();
+  // The Statistics window over the journal (a message when there is none).
+  void showStatistics();
   // The options panel, a child of the main window, made when it first opens.
   OptionsPanel& optionsPanel();
   // What waits until the main window is on screen: the sounds, then the

@@ -94,6 +94,7 @@ void FrmMain::connectParts() {
   connect(menus_, &MainMenus::optionsRequested, this, &FrmMain::optionsRequested);
   connect(menus_, &MainMenus::coachToggled, panels_, &SidePanels::mnuCoach_Click);
   connect(menus_, &MainMenus::welcomeRequested, this, &FrmMain::welcomeRequested);
+  connect(menus_, &MainMenus::statisticsRequested, this, &FrmMain::statisticsRequested);
   connect(panels_, &SidePanels::windowResized, this, &FrmMain::keepOnScreen);
   connect(panels_, &SidePanels::coachShownChanged, menus_, &MainMenus::setCoachChecked);
   connect(keys_, &MainKeys::optionsCancelRequested, this, &FrmMain::optionsCancelRequested);

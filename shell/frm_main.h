@@ -73,6 +73,7 @@ class FrmMain : public QWidget {
   // Escape while the options panel is open: the panel's "Cancel".
   void optionsCancelRequested();
   void highRollersRequested();
+  void statisticsRequested();
   // The window's first paint is on screen: what the first screen does not
   // show is loaded then, not before it.
   void firstPainted();

@@ -58,6 +58,8 @@ void MainKeys::Form_KeyUp(int KeyCode, int Shift) {
             flow_.restartWithSavedSetup();
           else
             flow_.mnuNewGame_Click();
+        } else if (KeyCode == vk::F3) {
+          if (!app_.OptionsOpen) menus_.mnuStatistics_Click();
         } else if (KeyCode >= vk::Key1 && KeyCode <= vk::Key6) {
           person.digit(KeyCode - vk::Key0);
         } else if (KeyCode >= vk::Numpad1 && KeyCode <= vk::Numpad6) {

@@ -9,6 +9,7 @@
 //                window of the program closes, then the main window (it asks
 //                "Quit?" while a game is on)
 //   F2           a new game; Shift+F2 the saved setup at once, without asking
+//   F3           the statistics
 //   1-6          the first die in play showing that face (keypad 1-6 too)
 //   R, P         roll, pass (keypad 0, keypad decimal point)
 //   Backspace    undo

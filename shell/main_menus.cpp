@@ -34,6 +34,7 @@ void MainMenus::build() {
   mnuOptions = mnuGame->addAction(tr("&Options..."));
   mnuCoach = mnuGame->addAction(tr("&Coach  (H)"));
   mnuCoach->setCheckable(true);
+  mnuStatistics = mnuGame->addAction(tr("&Statistics...  (F3)"));
   mnuGame->addSeparator();
   mnuExit = mnuGame->addAction(tr("&Exit"));
 
@@ -50,6 +51,7 @@ void MainMenus::build() {
                   {mnuNewGame, "mnuNewGame"},
                   {mnuOptions, "mnuOptions"},
                   {mnuCoach, "mnuCoach"},
+                  {mnuStatistics, "mnuStatistics"},
                   {mnuExit, "mnuExit"},
                   {mnuHowToPlay, "mnuHowToPlay"},
                   {mnuGoHelp, "mnuGoHelp"},
@@ -62,6 +64,7 @@ void MainMenus::build() {
   connect(mnuOptions, &QAction::triggered, this,
           [this] { trapped("frmMain.mnuOptions_Click", [&] { emit optionsRequested(); }); });
   connect(mnuCoach, &QAction::triggered, this, &MainMenus::coachToggled);
+  connect(mnuStatistics, &QAction::triggered, this, [this] { mnuStatistics_Click(); });
   connect(mnuExit, &QAction::triggered, this, [this] { mnuExit_Click(); });
   connect(mnuHowToPlay, &QAction::triggered, this, [this] { mnuHowToPlay_Click(); });
   connect(mnuGoHelp, &QAction::triggered, this, [this] { mnuGoHelp_Click(); });
@@ -92,6 +95,10 @@ void MainMenus::setCoachChecked(bool shown) { mnuCoach->setChecked(shown); }
 
 void MainMenus::mnuExit_Click() {
   trapped("frmMain.mnuExit_Click", [&] { window_.close(); });
+}
+
+void MainMenus::mnuStatistics_Click() {
+  trapped("frmMain.mnuStatistics_Click", [&] { emit statisticsRequested(); });
 }
 
 void MainMenus::mnuCheckUpdates_Click() {

@@ -2,7 +2,7 @@
 // The main window's two menus, Game and Help. Neither sits in a menu bar: each
 // pops up below its label on the board (or by F10, Alt+G and Alt+H). The Game
 // menu starts a new game through the flow of a game, opens the options and
-// the coach and ends the program; the Help menu opens the help pages, the
+// the coach and the statistics and ends the program; the Help menu opens the help pages, the
 // welcome window, the update check and the about window.
 
 #include <QObject>
@@ -34,6 +34,7 @@ class MainMenus : public QObject {
   void openHelpMenuByKey();
 
   void mnuExit_Click();
+  void mnuStatistics_Click();
   void mnuCheckUpdates_Click();
   void mnuHowToPlay_Click();
   void mnuGoHelp_Click();
@@ -48,6 +49,8 @@ class MainMenus : public QObject {
   void optionsRequested();
   void coachToggled();
   void welcomeRequested();
+  // "Statistics": the window that reads the game journal.
+  void statisticsRequested();
 
  private:
   void build();
@@ -64,6 +67,7 @@ class MainMenus : public QObject {
   QAction* mnuNewGame = nullptr;
   QAction* mnuOptions = nullptr;
   QAction* mnuCoach = nullptr;
+  QAction* mnuStatistics = nullptr;
   QAction* mnuExit = nullptr;
   QAction* mnuHowToPlay = nullptr;
   QAction* mnuGoHelp = nullptr;
