@@ -2,11 +2,7 @@
 // windows ask for them: the statistics window's table and its two charts for
 // each filter, a page of the history's list anywhere in it, a game's log and
 // race, and a game file written, read and replayed. The journal is made once
-// per run in a temporary folder, the way tumblepip-sim --journal writes its
-// games (RunJournal, one game to a transaction, figures derived as each game
-// ends), by four computer styles at the four settings; the first seat is
-// given to one of five people and the games to three years of evenings, so
-// that the filters and periods have something to choose from.
+// per run in a temporary folder (lab_journal.h).
 
 #include <benchmark/benchmark.h>
 
@@ -23,8 +19,7 @@
 #include "history/race_chart.h"
 #include "history/statistics.h"
 #include "journal/journal.h"
-#include "tools/lab/journaling.h"
-#include "tools/lab/runs.h"
+#include "lab_journal.h"
 
 namespace {
 
@@ -32,42 +27,12 @@ using namespace tp;
 using bench::BenchFolder;
 
 constexpr int kGames = 10000;
-constexpr int64_t kLastGameAt = 1796083200000;         // 2026-12-01 00:00 UTC
-constexpr int64_t kBetweenGames = 3 * 3600000 - 1234;  // about three years of games
+constexpr int64_t kLastGameAt = bench::kLastBenchGameAt;
 
 class BigJournal {
  public:
   BigJournal() : folder_("history"), file_(folder_.file("journal.sqlite")) {
-    const auto started = std::chrono::steady_clock::now();
-    {
-      lab::RunJournal writer(file_);
-      const char* people[] = {"Ann", "Bo", "Cy", "Di", "Ed"};
-      int64_t k = 0;
-      for (const auto& [target, breakIn] : {std::pair{5000, 500}, {5000, 1000}, {10000, 500}, {10000, 1000}}) {
-        lab::LabSettings settings;
-        settings.seats = {ComputerStyle::Normal, ComputerStyle::Cautious, ComputerStyle::Expert, ComputerStyle::Genius};
-        settings.games = kGames / 4;
-        settings.playTo = target;
-        settings.breakIn = breakIn;
-        settings.seed = static_cast<uint32_t>(target + breakIn);
-        settings.journaled = true;
-        lab::RunControl run;
-        run.jobs = 4;
-        run.journaled = [&](const journal::RecordedGame& played) {
-          journal::RecordedGame game = played;
-          game.setup.players[0].PlayerIsComputer = false;
-          game.setup.players[0].PlayerName = people[k % 5];
-          // The settings take turns from game to game.
-          const int64_t slot = (k % (kGames / 4)) * 4 + k / (kGames / 4);
-          game.startedAt = kLastGameAt - (kGames - 1 - slot) * kBetweenGames;
-          game.endedAt = game.startedAt + 15 * 60000 + (k % 7) * 60000;
-          writer.write(game);
-          ++k;
-        };
-        lab::runGames(settings, run);
-      }
-    }
-    made = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    made = bench::writeLabJournal(file_, kGames);
     journal = journal::Journal::openStrict(file_);
   }
   double made = 0;  // seconds

@@ -48,7 +48,8 @@ int32_t binWidthFor(int32_t bestTurn) {
 
 void showBankedTurns(QChart& chart, const history::BankedTurns& turns, const QString& player) {
   clear(chart);
-  chart.setTitle(QCoreApplication::translate("StatisticsChart", "Banked turns of %1").arg(player));
+  chart.setTitle(player.isEmpty() ? QCoreApplication::translate("StatisticsChart", "Banked turns")
+                                  : QCoreApplication::translate("StatisticsChart", "Banked turns of %1").arg(player));
   if (turns.bins.empty() && turns.farkles == 0) return;
 
   auto* farkled = new QBarSet(QCoreApplication::translate("StatisticsChart", "Farkled"));
@@ -91,7 +92,9 @@ void showBankedTurns(QChart& chart, const history::BankedTurns& turns, const QSt
 void showWinRateOverTime(QChart& chart, const std::vector<history::RatePoint>& points, history::Step step,
                          const QString& player) {
   clear(chart);
-  chart.setTitle(QCoreApplication::translate("StatisticsChart", "Win rate of %1 over time").arg(player));
+  chart.setTitle(player.isEmpty()
+                     ? QCoreApplication::translate("StatisticsChart", "Win rate over time")
+                     : QCoreApplication::translate("StatisticsChart", "Win rate of %1 over time").arg(player));
   if (points.empty()) return;
 
   auto* rate = new QLineSeries;

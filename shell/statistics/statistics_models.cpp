@@ -50,9 +50,9 @@ QString rate(const Estimate& rate) {
 
 QString mean(const Estimate& mean) {
   const QLocale locale;
-  //: A mean with its 95 % interval: "312.5 (305.0–320.1)".
+  //: A mean with its 95 % interval: "312 (305–320)".
   return PlayerFiguresModel::tr("%1 (%2\u2013%3)")
-      .arg(locale.toString(mean.value, 'f', 1), locale.toString(mean.low, 'f', 1), locale.toString(mean.high, 'f', 1));
+      .arg(locale.toString(mean.value, 'f', 0), locale.toString(mean.low, 'f', 0), locale.toString(mean.high, 'f', 0));
 }
 
 QString longestGame(int32_t rounds, int64_t milliseconds) {

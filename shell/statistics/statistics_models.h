@@ -78,7 +78,7 @@ namespace shown {
 QString count(int64_t value);
 // "52 % (48–56 %)": a rate with its interval.
 QString rate(const Estimate& rate);
-// "312.5 (305.0–320.1)": a mean with its interval.
+// "312 (305–320)": a mean with its interval, in whole points.
 QString mean(const Estimate& mean);
 // "31 rounds, 42 min".
 QString longestGame(int32_t rounds, int64_t milliseconds);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 #include <QAbstractItemModel>
+#include <QAction>
+#include <QApplication>
 #include <QAreaSeries>
 #include <QBarSet>
 #include <QChart>
@@ -12,11 +14,15 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineSeries>
+#include <QMenu>
 #include <QPushButton>
 #include <QStackedBarSeries>
 #include <QTableView>
+#include <QTimer>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -28,8 +34,11 @@
 #include "journal/journal.h"
 #include "journal/sqlite.h"
 #include "platform/calendar.h"
+#include "shell/frm_main.h"
 #include "shell/statistics/frm_statistics.h"
 #include "shell/statistics/statistics_models.h"
+#include "support/app_fixture.h"
+#include "support/gui_driver.h"
 #include "support/scripted_prompts.h"
 #include "support/tallied_games.h"
 #include "support/temp_folder.h"
@@ -263,10 +272,14 @@ TEST_F(StatisticsWindow, TheFiltersCountTheGamesTheyName) {
     pick("cboBreakIn", c.breakIn);
     pick("cboPeriod", c.period);
     EXPECT_EQ(players(), c.players);
-    if (c.annGames > 0) EXPECT_EQ(figure("Ann", PlayerFiguresModel::Games).toLongLong(), c.annGames);
+    if (c.annGames > 0) {
+      EXPECT_EQ(figure("Ann", PlayerFiguresModel::Games).toLongLong(), c.annGames);
+    }
     const auto* shown = control<QLabel>("lblShown");
     EXPECT_EQ(shown->isVisibleTo(window.get()), c.players.empty());
-    if (c.players.empty()) EXPECT_EQ(shown->text(), "No finished game matches these filters.");
+    if (c.players.empty()) {
+      EXPECT_EQ(shown->text(), "No finished game matches these filters.");
+    }
   }
 }
 
@@ -366,6 +379,47 @@ TEST_F(StatisticsWindow, OpensOnTenThousandGames) {
   EXPECT_EQ(figure("Ann", PlayerFiguresModel::Games).toLongLong(), 25 + 29);
   window->show();
   EXPECT_FALSE(window->grab().isNull());
+}
+
+// The title of the modal window that `open` opens, which is then closed.
+QString modalOpenedBy(const std::function<void()>& open) {
+  QString title;
+  QTimer::singleShot(0, [&] {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+      title = modal->windowTitle();
+      if (auto* statistics = qobject_cast<FrmStatistics*>(modal)) statistics->reject();
+    }
+  });
+  open();
+  return title;
+}
+
+TEST(StatisticsInTheProgram, TheGameMenuAndF3OpenItOverTheProgramsJournal) {
+  test::AppFixture f;
+  f.finishStartUp();
+  ASSERT_NE(f.journal(), nullptr);
+  FrmMain& main = f.mainWindow();
+  auto* item = main.findChild<QAction*>("mnuStatistics");
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->text(), "&Statistics...  (F3)");
+  EXPECT_EQ(modalOpenedBy([&] { item->trigger(); }), "Tumblepip - Statistics");
+  EXPECT_EQ(modalOpenedBy([&] { test::pressKey(main, Qt::Key_F3); }), "Tumblepip - Statistics");
+  EXPECT_TRUE(f.prompts.shown.empty());
+}
+
+TEST(StatisticsInTheProgram, WithoutAJournalItSaysWhy) {
+  test::ScriptedPrompts quiet;
+  std::unique_ptr<journal::Journal> other;
+  test::AppFixture f([&](const test::TempFolder& data) {
+    std::filesystem::create_directories(data.path() + "/Tumblepip");
+    other = journal::Journal::open(journal::Journal::fileIn(data.path() + "/Tumblepip"), quiet);
+  });
+  f.finishStartUp();
+  ASSERT_EQ(f.journal(), nullptr);
+  f.prompts.shown.clear();
+  test::pressKey(f.mainWindow(), Qt::Key_F3);
+  ASSERT_EQ(f.prompts.shown.size(), 1U);
+  EXPECT_NE(f.prompts.shown[0].text.find("could not be opened"), std::string::npos);
 }
 
 }  // namespace
