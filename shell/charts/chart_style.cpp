@@ -48,6 +48,12 @@ QString number(double value) {
 
 // Marks an axis whose values are day numbers.
 constexpr const char* kDayAxis = "tumblepipDayAxis";
+// Marks an axis of percentages.
+constexpr const char* kPercentAxis = "tumblepipPercentAxis";
+// With the chart's numbers in the locale, Qt Charts shows no label at all for
+// an integer format ("%d"): whole numbers go as a float of no decimals.
+constexpr const char* kWholeNumbers = "%.0f";
+constexpr const char* kPercent = "%.0f %";
 constexpr int kDayLabels = 5;
 
 QDate dayOf(double day) { return QDate(1970, 1, 1).addDays(std::llround(day)); }
@@ -61,7 +67,7 @@ QString valueOn(const QAbstractAxis* axis, double value) {
     const QDate day = QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(value)).date();
     return QLocale().toString(day, QLocale::ShortFormat);
   }
-  if (const auto* values = qobject_cast<const QValueAxis*>(axis); values && values->labelFormat().contains("%%"))
+  if (axis != nullptr && axis->property(kPercentAxis).toBool())
     return QCoreApplication::translate("Chart", "%1 %").arg(number(value));
   return number(value);
 }
@@ -189,7 +195,7 @@ void setWholeNumberRange(QValueAxis& axis, double low, double high, int maxTicks
   axis.setTickType(QValueAxis::TicksDynamic);
   axis.setTickAnchor(from);
   axis.setTickInterval(step);
-  axis.setLabelFormat("%d");
+  axis.setLabelFormat(kWholeNumbers);
 }
 
 void setPercentRange(QValueAxis& axis) {
@@ -197,7 +203,8 @@ void setPercentRange(QValueAxis& axis) {
   axis.setTickType(QValueAxis::TicksDynamic);
   axis.setTickAnchor(0);
   axis.setTickInterval(25);
-  axis.setLabelFormat("%d %%");
+  axis.setLabelFormat(kPercent);
+  axis.setProperty(kPercentAxis, true);
 }
 
 void setDayRange(QCategoryAxis& axis, int64_t firstDay, int64_t lastDay, DayLabels labels) {
@@ -208,7 +215,8 @@ void setDayRange(QCategoryAxis& axis, int64_t firstDay, int64_t lastDay, DayLabe
   axis.setProperty(kDayAxis, true);
   const QLocale locale;
   for (int i = 0; i < kDayLabels; ++i) {
-    QDate day = dayOf(static_cast<double>(firstDay + span * i / (kDayLabels - 1)));
+    // None at the very end, where half of it would be cut off.
+    QDate day = dayOf(static_cast<double>(firstDay + span * i / kDayLabels));
     if (labels == DayLabels::Months) day = QDate(day.year(), day.month(), 1);
     const int64_t at = QDate(1970, 1, 1).daysTo(day);
     if (at < firstDay && i > 0) continue;

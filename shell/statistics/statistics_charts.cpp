@@ -78,6 +78,8 @@ void showBankedTurns(QChart& chart, const history::BankedTurns& turns, const QSt
 
   auto* across = new QBarCategoryAxis;
   across->append(categories);
+  // Upright, a dozen bins' labels would not fit beside each other.
+  across->setLabelsAngle(categories.size() > 6 ? -90 : 0);
   across->setTitleText(QCoreApplication::translate("StatisticsChart", "Points banked (bins of %1)")
                            .arg(locale.toString(turns.binWidth)));
   auto* up = new QValueAxis;

@@ -112,14 +112,14 @@ QVariant PlayerFiguresModel::headerData(int section, Qt::Orientation orientation
       case Games: return tr("Games");
       case Wins: return tr("Won");
       case WinRate: return tr("Win rate");
-      case PointsPerTurn: return tr("Points per turn");
-      case PointsPerTurnOnBoard: return tr("On the board");
-      case FarkleRate: return tr("Farkle rate");
-      case BestTurn: return tr("Best turn");
-      case BiggestWinMargin: return tr("Biggest win");
-      case BiggestComeback: return tr("Biggest comeback");
-      case HotDicePerGame: return tr("Hot dice per game");
-      case LongestGame: return tr("Longest game");
+      case PointsPerTurn: return tr("Points\nper turn");
+      case PointsPerTurnOnBoard: return tr("On the\nboard");
+      case FarkleRate: return tr("Farkle\nrate");
+      case BestTurn: return tr("Best\nturn");
+      case BiggestWinMargin: return tr("Biggest\nwin");
+      case BiggestComeback: return tr("Biggest\ncomeback");
+      case HotDicePerGame: return tr("Hot dice\nper game");
+      case LongestGame: return tr("Longest\ngame");
       default: return {};
     }
   }

@@ -43,6 +43,10 @@ The address is: %1</source>
         <translation>Tumblepip konnte keinen Webbrowser öffnen.<byte value="xd"/>
 Die Adresse lautet: %1</translation>
     </message>
+    <message>
+        <source>The statistics are read from the game journal, which could not be opened: the games are not being recorded.</source>
+        <translation>Die Statistik wird aus dem Spieljournal gelesen, das nicht geöffnet werden konnte: Die Spiele werden nicht aufgezeichnet.</translation>
+    </message>
 </context>
 <context>
     <name>Chart</name>
@@ -587,6 +591,69 @@ Das Spiel läuft mit dem neuen Wert weiter, doch er geht verloren, wenn das Spie
     </message>
 </context>
 <context>
+    <name>StatisticsChart</name>
+    <message>
+        <source>Banked turns</source>
+        <translation>Gesicherte Züge</translation>
+    </message>
+    <message>
+        <source>Banked turns of %1</source>
+        <translation>Gesicherte Züge von %1</translation>
+    </message>
+    <message>
+        <source>Farkled</source>
+        <translation>Mit Farkle</translation>
+    </message>
+    <message>
+        <source>Banked</source>
+        <translation>Gesichert</translation>
+    </message>
+    <message>
+        <source>Farkle</source>
+        <translation>Farkle</translation>
+    </message>
+    <message>
+        <source>Points banked (bins of %1)</source>
+        <translation>Gesicherte Punkte (Stufen zu %1)</translation>
+    </message>
+    <message>
+        <source>Turns</source>
+        <translation>Züge</translation>
+    </message>
+    <message>
+        <source>Win rate over time</source>
+        <translation>Gewinnquote im Lauf der Zeit</translation>
+    </message>
+    <message>
+        <source>Win rate of %1 over time</source>
+        <translation>Gewinnquote von %1 im Lauf der Zeit</translation>
+    </message>
+    <message>
+        <source>Win rate so far</source>
+        <translation>Gewinnquote bis dahin</translation>
+    </message>
+    <message>
+        <source>95 % range</source>
+        <translation>95-%-Bereich</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Woche</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Monat</translation>
+    </message>
+    <message>
+        <source>Games won</source>
+        <translation>Gewonnene Spiele</translation>
+    </message>
+</context>
+<context>
     <name>Status</name>
     <message>
         <source>Rolling...</source>
@@ -659,6 +726,29 @@ Das Spiel läuft mit dem neuen Wert weiter, doch er geht verloren, wenn das Spie
     <message>
         <source>FARKLE - Passing the dice.</source>
         <translation>FARKLE - Würfel gehen weiter.</translation>
+    </message>
+</context>
+<context>
+    <name>tp::AgainstModel</name>
+    <message>
+        <source>People</source>
+        <translation>Menschen</translation>
+    </message>
+    <message>
+        <source>Against</source>
+        <translation>Gegen</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Spiele</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Gewonnen</translation>
+    </message>
+    <message>
+        <source>Win rate</source>
+        <translation>Gewinnquote</translation>
     </message>
 </context>
 <context>
@@ -948,6 +1038,97 @@ in einem Zug:</translation>
     </message>
 </context>
 <context>
+    <name>tp::FrmStatistics</name>
+    <message>
+        <source>Tumblepip - Statistics</source>
+        <translation>Tumblepip - Statistik</translation>
+    </message>
+    <message>
+        <source>Every target</source>
+        <translation>Jedes Ziel</translation>
+    </message>
+    <message>
+        <source>Every break-in</source>
+        <translation>Jeder Einstieg</translation>
+    </message>
+    <message>
+        <source>All time</source>
+        <translation>Gesamte Zeit</translation>
+    </message>
+    <message>
+        <source>This year</source>
+        <translation>Dieses Jahr</translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation>Letzte 30 Tage</translation>
+    </message>
+    <message>
+        <source>&amp;Target:</source>
+        <translation>&amp;Ziel:</translation>
+    </message>
+    <message>
+        <source>&amp;Break-in:</source>
+        <translation>&amp;Einstieg:</translation>
+    </message>
+    <message>
+        <source>P&amp;eriod:</source>
+        <translation>Zei&amp;traum:</translation>
+    </message>
+    <message>
+        <source>Statistics of every player</source>
+        <translation>Statistik jedes Spielers</translation>
+    </message>
+    <message>
+        <source>Games of the chosen player against each kind of opponent</source>
+        <translation>Spiele des gewählten Spielers gegen jede Art von Gegner</translation>
+    </message>
+    <message>
+        <source>&amp;Players:</source>
+        <translation>&amp;Spieler:</translation>
+    </message>
+    <message>
+        <source>&amp;Against each opponent:</source>
+        <translation>&amp;Gegen jeden Gegner:</translation>
+    </message>
+    <message>
+        <source>Histogram of banked turns</source>
+        <translation>Histogramm der gesicherten Züge</translation>
+    </message>
+    <message>
+        <source>Win rate over time</source>
+        <translation>Gewinnquote im Lauf der Zeit</translation>
+    </message>
+    <message>
+        <source>&amp;Reset Statistics...</source>
+        <translation>Statistik zu&amp;rücksetzen ...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>No finished game matches these filters.</source>
+        <translation>Kein beendetes Spiel passt zu diesen Filtern.</translation>
+    </message>
+    <message>
+        <source>No finished games yet: the statistics fill in as games are played to the end.</source>
+        <translation>Noch keine beendeten Spiele: Die Statistik füllt sich, sobald Spiele zu Ende gespielt werden.</translation>
+    </message>
+    <message>
+        <source>The statistics could not be read from the game journal: %1</source>
+        <translation>Die Statistik konnte nicht aus dem Spieljournal gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>Reset the statistics? The games played so far will no longer count in them. They stay in the game journal and in the history.</source>
+        <translation>Statistik zurücksetzen? Die bisher gespielten Spiele zählen dann nicht mehr mit. Sie bleiben im Spieljournal und im Verlauf erhalten.</translation>
+    </message>
+    <message>
+        <source>Reset Statistics?</source>
+        <translation>Statistik zurücksetzen?</translation>
+    </message>
+</context>
+<context>
     <name>tp::FrmViewHRListYN</name>
     <message>
         <source>Way to go !!!</source>
@@ -1107,6 +1288,10 @@ Wenn du es wieder sehen möchtest, wähle im Hauptmenü „Willkommensfenster an
         <source>About Tumblepip...</source>
         <translation>Über Tumblepip ...</translation>
     </message>
+    <message>
+        <source>&amp;Statistics...  (F3)</source>
+        <translation>&amp;Statistik ...  (F3)</translation>
+    </message>
 </context>
 <context>
     <name>tp::OptionsPanel</name>
@@ -1179,6 +1364,141 @@ Wenn du es wieder sehen möchtest, wähle im Hauptmenü „Willkommensfenster an
 %1</source>
         <translation>Dieses Bild konnte nicht geladen werden:
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>tp::PlayerFiguresModel</name>
+    <message>
+        <source>none</source>
+        <translation>keiner</translation>
+    </message>
+    <message>
+        <source>All people</source>
+        <translation>Alle Menschen</translation>
+    </message>
+    <message>
+        <source>%1 (computer)</source>
+        <translation>%1 (Computer)</translation>
+    </message>
+    <message>
+        <source>%1 % (%2–%3 %)</source>
+        <extracomment>A rate with its 95 % interval: &quot;52 % (48–56 %)&quot;.</extracomment>
+        <translation>%1 % (%2–%3 %)</translation>
+    </message>
+    <message>
+        <source>%1 (%2–%3)</source>
+        <extracomment>A mean with its 95 % interval: &quot;312 (305–320)&quot;.</extracomment>
+        <translation>%1 (%2–%3)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rounds</source>
+        <translation>
+            <numerusform>%n Runde</numerusform>
+            <numerusform>%n Runden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min</source>
+        <translation>
+            <numerusform>%n Min.</numerusform>
+            <numerusform>%n Min.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Spiele</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Gewonnen</translation>
+    </message>
+    <message>
+        <source>Win rate</source>
+        <translation>Gewinnquote</translation>
+    </message>
+    <message>
+        <source>Points
+per turn</source>
+        <translation>Punkte
+pro Zug</translation>
+    </message>
+    <message>
+        <source>On the
+board</source>
+        <translation>Im
+Spiel</translation>
+    </message>
+    <message>
+        <source>Farkle
+rate</source>
+        <translation>Farkle-
+quote</translation>
+    </message>
+    <message>
+        <source>Best
+turn</source>
+        <translation>Bester
+Zug</translation>
+    </message>
+    <message>
+        <source>Biggest
+win</source>
+        <translation>Höchster
+Sieg</translation>
+    </message>
+    <message>
+        <source>Biggest
+comeback</source>
+        <translation>Größte
+Aufholjagd</translation>
+    </message>
+    <message>
+        <source>Hot dice
+per game</source>
+        <translation>Heiße Würfel
+pro Spiel</translation>
+    </message>
+    <message>
+        <source>Longest
+game</source>
+        <translation>Längstes
+Spiel</translation>
+    </message>
+    <message>
+        <source>Games won, with the range the true rate lies in 19 times out of 20 (95 %)</source>
+        <translation>Gewonnene Spiele, mit dem Bereich, in dem die wahre Quote 19-mal von 20 liegt (95 %)</translation>
+    </message>
+    <message>
+        <source>Points banked per turn, a farkle counting 0, with its 95 % range</source>
+        <translation>Gesicherte Punkte pro Zug (ein Farkle zählt 0), mit ihrem 95-%-Bereich</translation>
+    </message>
+    <message>
+        <source>Points banked per turn, counting only turns begun on the board</source>
+        <translation>Gesicherte Punkte pro Zug, nur Züge, die im Spiel begonnen wurden</translation>
+    </message>
+    <message>
+        <source>Turns that ended in a farkle, with its 95 % range</source>
+        <translation>Züge, die mit einem Farkle endeten, mit ihrem 95-%-Bereich</translation>
+    </message>
+    <message>
+        <source>The most points a game was won by</source>
+        <translation>Der größte Vorsprung, mit dem ein Spiel gewonnen wurde</translation>
+    </message>
+    <message>
+        <source>The most points a won game was behind by</source>
+        <translation>Der größte Rückstand, der in einem gewonnenen Spiel aufgeholt wurde</translation>
+    </message>
+    <message>
+        <source>Times all six dice scored and were rolled again, per game</source>
+        <translation>Wie oft pro Spiel alle sechs Würfel zählten und neu geworfen wurden</translation>
+    </message>
+    <message>
+        <source>The most rounds of a game, and its time</source>
+        <translation>Die meisten Runden eines Spiels und seine Dauer</translation>
     </message>
 </context>
 </TS>
