@@ -29,7 +29,7 @@ namespace tp {
 namespace {
 
 // The window's size as designed, in logical pixels; smaller on a small screen.
-constexpr QSize kDesignSize{1440, 760};
+constexpr QSize kDesignSize{1520, 760};
 
 QComboBox* filterBox(QWidget* parent, std::initializer_list<std::pair<QString, QVariant>> items) {
   auto* box = new QComboBox(parent);
@@ -160,7 +160,7 @@ void FrmStatistics::build() {
   split->setStretchFactor(0, 3);
   split->setStretchFactor(1, 2);
   split->setChildrenCollapsible(false);
-  split->setSizes({1030, 410});
+  split->setSizes({1100, 420});
 
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(cmdReset);

@@ -598,7 +598,7 @@ Das Spiel läuft mit dem neuen Wert weiter, doch er geht verloren, wenn das Spie
     </message>
     <message>
         <source>Banked turns of %1</source>
-        <translation>Gesicherte Züge von %1</translation>
+        <translation>Gesicherte Züge – %1</translation>
     </message>
     <message>
         <source>Farkled</source>
@@ -626,7 +626,7 @@ Das Spiel läuft mit dem neuen Wert weiter, doch er geht verloren, wenn das Spie
     </message>
     <message>
         <source>Win rate of %1 over time</source>
-        <translation>Gewinnquote von %1 im Lauf der Zeit</translation>
+        <translation>Gewinnquote im Lauf der Zeit – %1</translation>
     </message>
     <message>
         <source>Win rate so far</source>
