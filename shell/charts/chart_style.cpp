@@ -13,6 +13,7 @@
 #include <QLegend>
 #include <QLocale>
 #include <QPen>
+#include <QStackedBarSeries>
 #include <QStringList>
 #include <QValueAxis>
 #include <QXYSeries>
@@ -98,10 +99,13 @@ QString describeAxis(const QAbstractAxis& axis) {
 QString describeBars(const QAbstractBarSeries& series) {
   const auto* categories = qobject_cast<const QBarCategoryAxis*>(axisOf(series, Qt::Horizontal));
   const QAbstractAxis* up = axisOf(series, Qt::Vertical);
+  // A stack's empty parts add nothing to what its bars say.
+  const bool stacked = qobject_cast<const QStackedBarSeries*>(&series) != nullptr;
   QStringList sets;
   for (const QBarSet* set : series.barSets()) {
     QStringList bars;
     for (int i = 0; i < set->count(); ++i) {
+      if (stacked && set->at(i) == 0) continue;
       const QString where = categories && i < categories->count() ? categories->at(i) : number(i + 1);
       bars << QStringLiteral("%1: %2").arg(where, valueOn(up, set->at(i)));
     }

@@ -97,9 +97,11 @@ void FrmStatistics::build() {
   auto* lblTarget = yellowLabel(tr("&Target:"), this);
   auto* lblBreakIn = yellowLabel(tr("&Break-in:"), this);
   auto* lblPeriod = yellowLabel(tr("P&eriod:"), this);
-  lblTarget->setBuddy(cboTarget);
-  lblBreakIn->setBuddy(cboBreakIn);
-  lblPeriod->setBuddy(cboPeriod);
+  // A screen reader names each box by its caption, not by the choice it shows.
+  for (const auto& [label, box] : {std::pair{lblTarget, cboTarget}, {lblBreakIn, cboBreakIn}, {lblPeriod, cboPeriod}}) {
+    label->setBuddy(box);
+    box->setAccessibleName(QString(label->text()).remove('&').remove(':'));
+  }
   lblShown = yellowLabel(QString(), this);
   lblShown->setWordWrap(true);
 

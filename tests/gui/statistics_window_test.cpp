@@ -246,6 +246,12 @@ TEST_F(StatisticsWindow, ShowsTheFiguresTalliedWhileTheGamesWerePlayed) {
   auto* rate = qobject_cast<QLineSeries*>(chart("chtWinRate").series().value(1));
   ASSERT_NE(rate, nullptr);
   EXPECT_NEAR(rate->points().back().y(), 100.0 * ann.wins / ann.games, 1e-9);
+  // A screen reader hears the bars that are there, the farkles apart.
+  const QString bankedTold = control<QChartView>("chtBankedTurns")->accessibleDescription();
+  EXPECT_TRUE(bankedTold.contains(QString("Farkled: Farkle: %1; Banked: ").arg(ann.farkles)))
+      << bankedTold.toStdString();
+  EXPECT_EQ(control<QComboBox>("cboTarget")->accessibleName(), "Target");
+  EXPECT_EQ(control<QComboBox>("cboPeriod")->accessibleName(), "Period");
   const QString told = control<QChartView>("chtWinRate")->accessibleDescription();
   EXPECT_TRUE(told.startsWith("Win rate of Ann over time.")) << told.toStdString();
 }
