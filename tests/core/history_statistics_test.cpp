@@ -24,6 +24,7 @@
 #include "support/scripted_prompts.h"
 #include "support/tallied_games.h"
 #include "support/temp_folder.h"
+#include "support/time_zone.h"
 
 namespace tp {
 namespace {
@@ -234,15 +235,6 @@ void expectSameFigures(const std::vector<PlayerStatistics>& actual, const std::v
 }
 
 // Sets TZ while it lives (the journal's SQL and the statistics read the same zone).
-class TimeZone {
- public:
-  explicit TimeZone(const char* zone) : env_("TZ", zone) { tzset(); }
-  ~TimeZone() { tzset(); }
-
- private:
-  test::ScopedEnv env_;
-};
-
 // A real journal file holding the seeded games, one of them played through
 // the window's recorder, one abandoned and one still being played.
 class SeededJournal : public ::testing::Test {
@@ -273,7 +265,7 @@ class SeededJournal : public ::testing::Test {
     return out;
   }
 
-  TimeZone utcZone{"UTC"};
+  test::ScopedTimeZone utcZone{"UTC"};
   test::TempFolder folder;
   test::ScriptedPrompts prompts;
   std::unique_ptr<journal::Journal> journal;
@@ -398,7 +390,7 @@ TEST_F(SeededJournal, ThePeriodsBeginOnTheLocalCalendar) {
 
 TEST(StatisticsTimeZone, AGameCountsOnTheLocalDateItBegan) {
   // Thirteen hours east of UTC, noon of 31 December 2025 (UTC) is already 2026.
-  const TimeZone zone("XST-13");
+  const test::ScopedTimeZone zone("XST-13");
   test::TempFolder folder;
   test::ScriptedPrompts prompts;
   auto journal = journal::Journal::open(journal::Journal::fileIn(folder.path()), prompts);

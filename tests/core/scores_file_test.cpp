@@ -27,6 +27,7 @@
 #include "support/error_capture.h"
 #include "support/small_disk.h"
 #include "support/temp_folder.h"
+#include "support/time_zone.h"
 
 namespace tp {
 namespace {
@@ -338,35 +339,15 @@ INSTANTIATE_TEST_SUITE_P(Dates, DayNumbers,
                                          DayCase{2000, 3, 1, 36586},  // 2000 was one
                                          DayCase{2024, 2, 29, 45351}, DayCase{1800, 1, 1, -36522}));
 
-// Sets TZ for the test and puts the old value back.
-class ScopedTimeZone {
- public:
-  explicit ScopedTimeZone(const char* zone) {
-    if (const char* old = std::getenv("TZ")) old_ = old;
-    setenv("TZ", zone, 1);
-    tzset();
-  }
-  ~ScopedTimeZone() {
-    if (old_)
-      setenv("TZ", old_->c_str(), 1);
-    else
-      unsetenv("TZ");
-    tzset();
-  }
-
- private:
-  std::optional<std::string> old_;
-};
-
 TEST(DayNumbers, TodayFollowsTheLocalCalendarDate) {
   const std::time_t lastSecondOf1999Utc = 946684799;
   {
-    ScopedTimeZone utc("UTC0");
+    test::ScopedTimeZone utc("UTC0");
     EXPECT_EQ(todayDayNumber(0), 25569);
     EXPECT_EQ(todayDayNumber(lastSecondOf1999Utc), 36525);
     EXPECT_EQ(todayDayNumber(lastSecondOf1999Utc + 1), 36526);
   }
-  ScopedTimeZone east("EAST-14");  // 14 hours ahead: already the 1st of January locally
+  test::ScopedTimeZone east("EAST-14");  // 14 hours ahead: already the 1st of January locally
   EXPECT_EQ(todayDayNumber(lastSecondOf1999Utc), 36526);
 }
 

@@ -42,6 +42,7 @@
 #include "support/scripted_prompts.h"
 #include "support/tallied_games.h"
 #include "support/temp_folder.h"
+#include "support/time_zone.h"
 
 namespace tp {
 namespace {
@@ -127,15 +128,6 @@ Tallies tally(const std::vector<TalliedGame>& games) {
   return out;
 }
 
-class TimeZone {
- public:
-  explicit TimeZone(const char* zone) : env_("TZ", zone) { tzset(); }
-  ~TimeZone() { tzset(); }
-
- private:
-  test::ScopedEnv env_;
-};
-
 class StatisticsWindow : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -185,7 +177,7 @@ class StatisticsWindow : public ::testing::Test {
   void pick(const char* box, int index) { control<QComboBox>(box)->setCurrentIndex(index); }
   QChart& chart(const char* name) const { return *control<QChartView>(name)->chart(); }
 
-  TimeZone utcZone{"UTC"};
+  test::ScopedTimeZone utcZone{"UTC"};
   test::TempFolder folder;
   test::ScriptedPrompts prompts;
   std::unique_ptr<journal::Journal> journal;
