@@ -33,7 +33,6 @@ TEST(RealStatisticsKeys, F3OpensItLettersAndTabReachEveryControlAndEscapeCloses)
   QString tableFocused;
   AppFixture::onNextModal([&](QDialog* dialog) {
     EXPECT_TRUE(waitUntilActive(dialog));
-    // A new journal: nothing counts yet.
     // A new journal: nothing counts yet. P&eriod: the box takes the keyboard, Down twice chooses the last 30 days.
     EXPECT_TRUE(typeKeys({"alt+e", "Down", "Down"}));
     settle();
