@@ -114,6 +114,9 @@ void showWinRateOverTime(QChart& chart, const std::vector<history::RatePoint>& p
   // A single step draws no line: its point shows.
   rate->setPointsVisible(points.size() < 3);
   auto* band = new QAreaSeries(upper, lower);
+  // The band does not own its edges: they go with it when the chart drops it.
+  upper->setParent(band);
+  lower->setParent(band);
   band->setName(QCoreApplication::translate("StatisticsChart", "95 % range"));
   QColor fill = charts::seriesColour(4);
   fill.setAlpha(60);
