@@ -17,13 +17,15 @@ namespace {
 // animation's faces are never kept, so any face does for them.
 class RecordedDice final : public DieSource {
  public:
+  explicit RecordedDice(DieSource* animation = nullptr) : animation_(animation) {}
   void lay(std::string_view faces) { faces_ = faces; }
-  int32_t roll(int32_t) override { return 1; }
+  int32_t roll(int32_t sides) override { return animation_ ? animation_->roll(sides) : 1; }
   void rollSix(std::span<int32_t> faces) override {
     for (size_t i = 0; i < faces.size(); ++i) faces[i] = i < faces_.size() ? faces_[i] - '0' : 1;
   }
 
  private:
+  DieSource* animation_;
   std::string_view faces_;
 };
 
@@ -134,26 +136,43 @@ class Lockstep final : public PlayObserver {
 
 bool has(Phase phase, char letter) { return phaseText(phase).find(letter) != std::string_view::npos; }
 
+}  // namespace
+
 class Replayer {
  public:
-  Replayer(const RecordedGame& game, const PlayOptions& options)
-      : recorded_(game), options_(options), lockstep_(game, state_) {
+  Replayer(const RecordedGame& game, const PlayOptions& options, const WatchedServices* watched = nullptr)
+      : recorded_(game), options_(options), dice_(watched ? watched->animationDice : nullptr), lockstep_(game, state_) {
     options_.SortDice = false;  // the faces lie as they were recorded, sorted or not
     startGame(state_, game.setup.players, game.setup.playTo, game.setup.breakIn);
     state_.CoachHelped = game.coached;
     board_.emplace(startingPicture(state_));
-    game_.emplace(state_, options_, GameServices{*board_, pacer_, dice_, prompts_, sounds_, scorepad_});
+    shown_ = watched ? &watched->board : &*board_;
+    if (watched) {
+      game_.emplace(state_, options_,
+                    GameServices{watched->board, watched->pacer, dice_, prompts_, watched->sounds, watched->scorepad});
+    } else {
+      game_.emplace(state_, options_, GameServices{*board_, pacer_, dice_, prompts_, sounds_, scorepad_});
+    }
     game_->setHooks(&hooks_);
     game_->setObserver(&lockstep_);
+  }
+
+  const GameState& state() const { return state_; }
+  size_t played() const { return lockstep_.next; }
+  bool gameOver() const { return hooks_.gameOver; }
+
+  // Plays the next recorded action (with what the rules make of it); empty, or what went wrong.
+  std::string step() {
+    std::string problem = setupProblem();
+    if (problem.empty()) problem = playNext();
+    if (problem.empty()) problem = lockstep_.problem;
+    return problem;
   }
 
   ReplayOutcome run() {
     ReplayOutcome out;
     out.problem = setupProblem();
-    while (out.problem.empty() && lockstep_.next < recorded_.actions.size()) {
-      out.problem = playNext();
-      if (out.problem.empty()) out.problem = lockstep_.problem;
-    }
+    while (out.problem.empty() && lockstep_.next < recorded_.actions.size()) out.problem = step();
     if (!out.problem.empty()) return out;
     out.state = state_;
     out.board = board_->picture();
@@ -187,7 +206,7 @@ class Replayer {
       return what + " is played on " + seatName(recorded_, state_.WhoTurn) + "'s turn";
     }
     const bool computer = state_.current().PlayerIsComputer;
-    const Board& board = *board_;
+    const Board& board = *shown_;
     const auto offered = [&](char letter, bool personsButton) {
       return computer ? has(state_.TurnPhase, letter) : personsButton;
     };
@@ -233,6 +252,7 @@ class Replayer {
   PlayOptions options_;
   GameState state_;
   std::optional<PictureBoard> board_;
+  Board* shown_ = nullptr;  // the board the rules play on: board_, or the watcher's
   InstantPacer pacer_;
   RecordedDice dice_;
   UnaskedPrompts prompts_;  // the going-out message was read when the game was played
@@ -243,8 +263,6 @@ class Replayer {
   std::optional<Game> game_;
 };
 
-}  // namespace
-
 BoardPicture startingPicture(const GameState& s) {
   BoardPicture picture;
   picture.status = texts::kRollTheDice;
@@ -254,6 +272,22 @@ BoardPicture startingPicture(const GameState& s) {
 }
 
 ReplayOutcome replay(const RecordedGame& game, const PlayOptions& options) { return Replayer(game, options).run(); }
+
+WatchedReplay::WatchedReplay(const RecordedGame& game, const PlayOptions& options, const WatchedServices& services)
+    : game_(game), replayer_(std::make_unique<Replayer>(game_, options, &services)) {}
+
+WatchedReplay::~WatchedReplay() = default;
+
+std::string WatchedReplay::playNext() {
+  if (finished()) return {};
+  return replayer_->step();
+}
+
+bool WatchedReplay::finished() const { return replayer_->played() >= game_.actions.size(); }
+
+size_t WatchedReplay::played() const { return replayer_->played(); }
+
+const GameState& WatchedReplay::state() const { return replayer_->state(); }
 
 std::string checkEnd(const RecordedGame& game, const ReplayOutcome& replayed) {
   if (!replayed.matched()) return replayed.problem;

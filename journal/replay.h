@@ -9,13 +9,17 @@
 // stops the replay with a message saying which action and how, and no
 // position is given: a wrong board is never shown.
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "game/board.h"
 #include "game/game_state.h"
 #include "game/play_options.h"
+#include "game/services.h"
 #include "journal/picture_board.h"
 #include "journal/recorded_game.h"
+#include "platform/pacer.h"
 
 namespace tp::journal {
 
@@ -43,6 +47,42 @@ ReplayOutcome replay(const RecordedGame& game, const PlayOptions& options = {});
 // For a finished game: the recorded end against the replayed one (final
 // scores and winner). Empty when they agree; else what differs.
 std::string checkEnd(const RecordedGame& game, const ReplayOutcome& replayed);
+
+// What a replay watched on the window plays on: the window's board,
+// scorepad, sounds and pauses. The faces the dice tumble through before they
+// land are not recorded; `animationDice` gives them (none: every die shows 1).
+struct WatchedServices {
+  Board& board;
+  Pacer& pacer;
+  SoundEffects& sounds;
+  Scorepad& scorepad;
+  DieSource* animationDice = nullptr;
+};
+
+class Replayer;
+
+// A recorded game played again through the rules one action at a time, for
+// someone to watch: the caller paces the actions (a timer) and shows the
+// problem if an action no longer fits the rules, which ends the replay.
+// The rules' state stays the replay's own, apart from the game on the board.
+class WatchedReplay {
+ public:
+  WatchedReplay(const RecordedGame& game, const PlayOptions& options, const WatchedServices& services);
+  ~WatchedReplay();
+  WatchedReplay(const WatchedReplay&) = delete;
+  WatchedReplay& operator=(const WatchedReplay&) = delete;
+
+  // Plays the next recorded action; empty, or what does not go through.
+  std::string playNext();
+  bool finished() const;
+  size_t played() const;  // the recorded actions played so far
+  const GameState& state() const;
+  const RecordedGame& game() const { return game_; }
+
+ private:
+  RecordedGame game_;
+  std::unique_ptr<Replayer> replayer_;
+};
 
 // "Ann's set-aside (action 12)": an action named for messages.
 std::string describeAction(const RecordedGame& game, const RecordedAction& action);
