@@ -58,6 +58,8 @@ bool BoardReplay::start(const journal::RecordedGame& game, PlayOptions options, 
   return true;
 }
 
+size_t BoardReplay::played() const { return replay_ ? replay_->played() : 0; }
+
 bool BoardReplay::step() {
   if (!replay_ || stepping_) return replay_ != nullptr;
   stepping_ = true;

@@ -58,6 +58,8 @@ class BoardReplay final : public QObject {
   // (markers, sounds); false when a game is being played on the board.
   bool start(const journal::RecordedGame& game, PlayOptions options, int32_t speed);
   bool running() const { return replay_ != nullptr; }
+  // The recorded actions played so far.
+  size_t played() const;
   // Plays the next action at once (the timer's step); false once the replay has ended.
   bool step();
   // Ends the replay now and leaves the board clean.
