@@ -29,6 +29,7 @@
 #include "shell/game_flow.h"
 #include "shell/help_topics.h"
 #include "shell/help_viewer.h"
+#include "shell/history/history_windows.h"
 #include "shell/options/options_panel.h"
 #include "shell/pipcore_dice.h"
 #include "shell/qt_error_host.h"
@@ -207,6 +208,11 @@ void App::buildWindows() {
                    [this] { optionsPanel().ARCmdCancelOptions_Click(); });
   QObject::connect(window, &FrmMain::highRollersRequested, window, [this] { highScoreWindows_->showHighRollers(); });
   QObject::connect(window, &FrmMain::statisticsRequested, window, [this] { showStatistics(); });
+  history_ = std::make_unique<HistoryWindows>(
+      BoardReplay::Parts{*frmMain_, *board, *board, scorepad_, pacer_, *sounds_, dice_, prompts_, state_}, *settings_,
+      [this] { return journal_.get(); });
+  QObject::connect(window, &FrmMain::historyRequested, window, [this] { history_->showHistory(*frmMain_); });
+  flow_->setHistoryOpener([this](QWidget& over) { return history_->showHistory(over); });
   QObject::connect(window, &FrmMain::firstPainted, window, [this] { afterFirstPaint(); });
 }
 

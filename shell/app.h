@@ -25,6 +25,7 @@ class GameFlow;
 class GameSettings;
 class HelpPages;
 class HighScores;
+class HistoryWindows;
 class LoadedWavOutput;
 class OptionsPanel;
 class Pacer;
@@ -144,6 +145,8 @@ class App final : public ProgramControl {
   // as the dialogs it keeps are the main window's.
   std::unique_ptr<GameFlow> flow_;
   std::unique_ptr<QtHighScoreWindows> highScoreWindows_;
+  // The History window and the replays on the board; gone before the journal it reads.
+  std::unique_ptr<HistoryWindows> history_;
   OptionsPanel* optionsPanel_ = nullptr;
   bool welcomeOpen_ = false;
   bool startUpDone_ = false;

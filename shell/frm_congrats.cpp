@@ -1,6 +1,7 @@
 #include "shell/frm_congrats.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QTimer>
@@ -57,7 +58,16 @@ FrmCongrats::FrmCongrats(QWidget& mainWindow, std::string winnerName, Pacer& pac
     button->setGeometry(twRect(x, 6780, buttonWidth, 600));
     x += buttonWidth + gap;
   }
+  // Below the buttons, small, so the three choices stay what the window is about.
+  lblHistoryHint = new QLabel(tr("F4: this game in the History"), this);
+  lblHistoryHint->setGeometry(twRect(150, 7425, kWidthTwips - 300, 240));
+  lblHistoryHint->setAlignment(Qt::AlignCenter);
+  lblHistoryHint->setFont(verdana(7.5));
+  setTextColour(lblHistoryHint, colour::kYellow);
+  lblHistoryHint->setAttribute(Qt::WA_TranslucentBackground);
+  lblHistoryHint->hide();
   setObjectNames({{lblWinner, "lblWinner"},
+                  {lblHistoryHint, "lblHistoryHint"},
                   {cmdSameGame, "cmdSameGame"},
                   {cmdDifferentGame, "cmdDifferentGame"},
                   {cmdQuit, "cmdQuit"}});
@@ -129,6 +139,30 @@ void FrmCongrats::cmdQuit_Click() {
 void FrmCongrats::answer(Answer chosen) {
   answer_ = chosen;
   accept();
+}
+
+void FrmCongrats::setHistoryOpener(HistoryOpener opener) {
+  history_ = std::move(opener);
+  lblHistoryHint->setVisible(static_cast<bool>(history_));
+  setAccessibleDescription(history_ ? lblHistoryHint->text() : QString());
+}
+
+void FrmCongrats::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F4 && event->modifiers() == Qt::NoModifier && history_) {
+    showHistory();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+void FrmCongrats::showHistory() {
+  trapped("frmCongrats.showHistory", [&] {
+    if (!history_) return;
+    if (history_(*this)) {
+      answer_.reset();
+      QDialog::accept();
+    }
+  });
 }
 
 std::optional<FrmCongrats::Answer> FrmCongrats::ask() {

@@ -95,6 +95,7 @@ void FrmMain::connectParts() {
   connect(menus_, &MainMenus::coachToggled, panels_, &SidePanels::mnuCoach_Click);
   connect(menus_, &MainMenus::welcomeRequested, this, &FrmMain::welcomeRequested);
   connect(menus_, &MainMenus::statisticsRequested, this, &FrmMain::statisticsRequested);
+  connect(menus_, &MainMenus::historyRequested, this, &FrmMain::historyRequested);
   connect(panels_, &SidePanels::windowResized, this, &FrmMain::keepOnScreen);
   connect(panels_, &SidePanels::coachShownChanged, menus_, &MainMenus::setCoachChecked);
   connect(keys_, &MainKeys::optionsCancelRequested, this, &FrmMain::optionsCancelRequested);

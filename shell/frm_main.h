@@ -74,6 +74,7 @@ class FrmMain : public QWidget {
   void optionsCancelRequested();
   void highRollersRequested();
   void statisticsRequested();
+  void historyRequested();
   // The window's first paint is on screen: what the first screen does not
   // show is loaded then, not before it.
   void firstPainted();

@@ -21,6 +21,7 @@
 // turns that a pass hands over go through it.
 
 #include <QCoreApplication>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -88,6 +89,8 @@ class GameFlow final : public GameHooks {
   // The game journal, once start-up has opened it (null: games are played
   // unrecorded). The flow records every game into it.
   void setJournal(journal::Journal* journal) { journal_ = journal; }
+  // What the congratulations window's F4 opens: the History, over it.
+  void setHistoryOpener(std::function<bool(QWidget& over)> opener) { historyOpener_ = std::move(opener); }
   journal::Journal* journal() const { return journal_; }
 
   // The main window is closing: with a game in progress the player is asked
@@ -118,6 +121,7 @@ class GameFlow final : public GameHooks {
   Parts p_;
   std::unique_ptr<FrmNewGame> dialog_;
   journal::Journal* journal_ = nullptr;
+  std::function<bool(QWidget& over)> historyOpener_;
 };
 
 }  // namespace tp

@@ -60,6 +60,7 @@ int virtualKeyCode(int qtKey, Qt::KeyboardModifiers modifiers, quint32 place) {
     case Qt::Key_F1: return vk::F1;
     case Qt::Key_F2: return vk::F2;
     case Qt::Key_F3: return vk::F3;
+    case Qt::Key_F4: return vk::F4;
     case Qt::Key_F10: return vk::F10;
     case Qt::Key_G: return vk::KeyG;
     case Qt::Key_R: return vk::KeyR;

@@ -16,6 +16,7 @@ namespace vk {
 inline constexpr int Back = 8, Escape = 27, Key0 = 48, Key1 = 49, Key6 = 54, KeyG = 71, KeyH = 72, KeyP = 80;
 inline constexpr int KeyR = 82, Numpad0 = 96, Numpad1 = 97, Numpad6 = 102, Decimal = 110, F1 = 112, F2 = 113, F3 = 114;
 inline constexpr int F10 = 121;
+inline constexpr int F4 = 115;
 }  // namespace vk
 
 // The Shift argument of the key and mouse handlers: the modifiers held, added.

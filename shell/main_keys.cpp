@@ -68,6 +68,8 @@ void MainKeys::Form_KeyUp(int KeyCode, int Shift) {
           person.roll();
         } else if (KeyCode == vk::KeyP || KeyCode == vk::Decimal) {
           person.pass();
+        } else if (KeyCode == vk::F4 && Shift == 0) {
+          if (!app_.OptionsOpen) menus_.mnuHistory_Click();
         } else if (KeyCode == vk::F1) {
           menus_.mnuGoHelp_Click();
         } else if (KeyCode == vk::F10 || (KeyCode == vk::KeyG && Shift == shift::Alt)) {

@@ -13,6 +13,7 @@
 //   1-6          the first die in play showing that face (keypad 1-6 too)
 //   R, P         roll, pass (keypad 0, keypad decimal point)
 //   Backspace    undo
+//   F4           the History window
 //   F1           the help; F10 or Alt+G the Game menu, Alt+H the Help menu
 //   H            the coach
 

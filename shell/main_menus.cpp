@@ -35,6 +35,7 @@ void MainMenus::build() {
   mnuCoach = mnuGame->addAction(tr("&Coach  (H)"));
   mnuCoach->setCheckable(true);
   mnuStatistics = mnuGame->addAction(tr("&Statistics...  (F3)"));
+  mnuHistory = mnuGame->addAction(tr("&History...  (F4)"));
   mnuGame->addSeparator();
   mnuExit = mnuGame->addAction(tr("&Exit"));
 
@@ -52,6 +53,7 @@ void MainMenus::build() {
                   {mnuOptions, "mnuOptions"},
                   {mnuCoach, "mnuCoach"},
                   {mnuStatistics, "mnuStatistics"},
+                  {mnuHistory, "mnuHistory"},
                   {mnuExit, "mnuExit"},
                   {mnuHowToPlay, "mnuHowToPlay"},
                   {mnuGoHelp, "mnuGoHelp"},
@@ -65,6 +67,7 @@ void MainMenus::build() {
           [this] { trapped("frmMain.mnuOptions_Click", [&] { emit optionsRequested(); }); });
   connect(mnuCoach, &QAction::triggered, this, &MainMenus::coachToggled);
   connect(mnuStatistics, &QAction::triggered, this, [this] { mnuStatistics_Click(); });
+  connect(mnuHistory, &QAction::triggered, this, [this] { mnuHistory_Click(); });
   connect(mnuExit, &QAction::triggered, this, [this] { mnuExit_Click(); });
   connect(mnuHowToPlay, &QAction::triggered, this, [this] { mnuHowToPlay_Click(); });
   connect(mnuGoHelp, &QAction::triggered, this, [this] { mnuGoHelp_Click(); });
@@ -99,6 +102,10 @@ void MainMenus::mnuExit_Click() {
 
 void MainMenus::mnuStatistics_Click() {
   trapped("frmMain.mnuStatistics_Click", [&] { emit statisticsRequested(); });
+}
+
+void MainMenus::mnuHistory_Click() {
+  trapped("frmMain.mnuHistory_Click", [&] { emit historyRequested(); });
 }
 
 void MainMenus::mnuCheckUpdates_Click() {

@@ -2,8 +2,8 @@
 // The main window's two menus, Game and Help. Neither sits in a menu bar: each
 // pops up below its label on the board (or by F10, Alt+G and Alt+H). The Game
 // menu starts a new game through the flow of a game, opens the options and
-// the coach and the statistics and ends the program; the Help menu opens the help pages, the
-// welcome window, the update check and the about window.
+// the coach, the statistics and the history of the games played, and ends the program; the Help menu opens
+// the help pages, the welcome window, the update check and the about window.
 
 #include <QObject>
 #include <string>
@@ -35,6 +35,7 @@ class MainMenus : public QObject {
 
   void mnuExit_Click();
   void mnuStatistics_Click();
+  void mnuHistory_Click();
   void mnuCheckUpdates_Click();
   void mnuHowToPlay_Click();
   void mnuGoHelp_Click();
@@ -51,6 +52,8 @@ class MainMenus : public QObject {
   void welcomeRequested();
   // "Statistics": the window that reads the game journal.
   void statisticsRequested();
+  // "History": the window of the games the journal keeps.
+  void historyRequested();
 
  private:
   void build();
@@ -68,6 +71,7 @@ class MainMenus : public QObject {
   QAction* mnuOptions = nullptr;
   QAction* mnuCoach = nullptr;
   QAction* mnuStatistics = nullptr;
+  QAction* mnuHistory = nullptr;
   QAction* mnuExit = nullptr;
   QAction* mnuHowToPlay = nullptr;
   QAction* mnuGoHelp = nullptr;

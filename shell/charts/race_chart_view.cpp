@@ -1,7 +1,6 @@
 #include "shell/charts/race_chart_view.h"
 
 #include <QAreaSeries>
-#include <QCategoryAxis>
 #include <QChart>
 #include <QLineSeries>
 #include <QLocale>
@@ -10,34 +9,21 @@
 #include <QValueAxis>
 #include <algorithm>
 
+#include "shell/charts/chart_style.h"
 #include "shell/qt_text.h"
 
 namespace tp {
 
 namespace {
-// One colour a seat, told apart also without colour vision (blue, orange,
-// green, purple... of the colour-blind-safe range), darkest first.
-const QColor kSeatColours[] = {QColor(0, 114, 178),  QColor(213, 94, 0),  QColor(0, 158, 115), QColor(204, 121, 167),
-                               QColor(86, 180, 233), QColor(230, 159, 0), QColor(80, 80, 80),  QColor(240, 228, 66)};
 const QColor kTargetColour(200, 0, 0);
-const QColor kLastRoundShade(255, 220, 120, 90);
+const QColor kLastRoundShade(255, 200, 80, 80);
 }  // namespace
 
 RaceChartView::RaceChartView(QWidget* parent) : QChartView(parent) {
-  setRenderHint(QPainter::Antialiasing);
-  setFocusPolicy(Qt::StrongFocus);  // reached by Tab, so a screen reader reads its description
   setMinimumSize(320, 220);
   setRace({});
-}
-
-int RaceChartView::scoreStep(int highest) {
-  const int wanted = std::max(1, highest / 5);
-  for (int power = 1;; power *= 10) {
-    for (const int m : {1, 2, 5}) {
-      if (m * power >= wanted) return m * power;
-    }
-    if (power > 100000000) return power;
-  }
+  charts::setUpView(*this, tr("Race chart"));
+  setAccessibleDescription(description(race_));
 }
 
 QString RaceChartView::description(const history::RaceChart& race) {
@@ -60,38 +46,25 @@ QString RaceChartView::description(const history::RaceChart& race) {
 void RaceChartView::setRace(const history::RaceChart& race) {
   race_ = race;
   auto* chart = new QChart;
-  chart->setTheme(QChart::ChartThemeLight);
-  chart->setBackgroundRoundness(0);
-  chart->setMargins(QMargins(4, 4, 4, 4));
-  chart->legend()->setAlignment(Qt::AlignBottom);
+  charts::applyLook(*chart);
   const QLocale locale;
 
   int highest = race.target;
   for (const history::RaceLine& line : race.lines) {
     for (const int32_t score : line.scores) highest = std::max(highest, score);
   }
-  const int step = scoreStep(std::max(highest, 1));
-  const int top = ((std::max(highest, 1) * 21 / 20 + step - 1) / step) * step;
   const int rounds = std::max(race.rounds, 1);
-
   auto* roundAxis = new QValueAxis;
-  roundAxis->setRange(0, rounds);
-  roundAxis->setLabelFormat(QStringLiteral("%d"));
-  roundAxis->setTickType(QValueAxis::TicksDynamic);
-  roundAxis->setTickAnchor(0);
-  roundAxis->setTickInterval(rounds <= 12 ? 1 : (rounds <= 30 ? 5 : 10));
-  roundAxis->setMinorTickCount(0);
+  charts::setWholeNumberRange(*roundAxis, 0, rounds, 11);
   roundAxis->setTitleText(tr("Round"));
-
-  // Category labels at the steps, so the numbers are the locale's (1.000 in German).
-  auto* scoreAxis = new QCategoryAxis;
-  scoreAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-  scoreAxis->setRange(0, top);
-  for (int value = 0; value <= top; value += step) scoreAxis->append(locale.toString(value), value);
+  auto* scoreAxis = new QValueAxis;
+  charts::setWholeNumberRange(*scoreAxis, 0, std::max(highest, 1) * 1.05, 6);
   scoreAxis->setTitleText(tr("Banked score"));
-
+  const double top = scoreAxis->max();
   chart->addAxis(roundAxis, Qt::AlignBottom);
   chart->addAxis(scoreAxis, Qt::AlignLeft);
+  charts::applyLook(*roundAxis);
+  charts::applyLook(*scoreAxis);
   const auto attach = [&](QAbstractSeries* series) {
     chart->addSeries(series);
     series->attachAxis(roundAxis);
@@ -113,8 +86,7 @@ void RaceChartView::setRace(const history::RaceChart& race) {
     target->setName(tr("Target %1").arg(locale.toString(race.target)));
     target->append(0, race.target);
     target->append(rounds, race.target);
-    QPen pen(kTargetColour, 1.5, Qt::DashLine);
-    target->setPen(pen);
+    target->setPen(QPen(kTargetColour, 1.5, Qt::DashLine));
     attach(target);
   }
   for (const history::RaceLine& line : race.lines) {
@@ -123,7 +95,7 @@ void RaceChartView::setRace(const history::RaceChart& race) {
     for (size_t round = 0; round < line.scores.size(); ++round) {
       series->append(static_cast<qreal>(round), line.scores[round]);
     }
-    QPen pen(kSeatColours[line.seat % std::size(kSeatColours)], 2.5);
+    QPen pen(charts::seriesColour(line.seat), 2.5);
     pen.setCapStyle(Qt::RoundCap);
     pen.setJoinStyle(Qt::RoundJoin);
     series->setPen(pen);

@@ -1,9 +1,9 @@
 #pragma once
 // A game's race drawn with Qt Charts: each player's banked score after every
 // round (one line per player), the target as a dashed line, and the last
-// round shaded once someone went out. Numbers are in the player's language.
-// The chart also says itself in words (its accessible description), for
-// anyone who cannot see it.
+// round shaded once someone went out, in the look of the game's charts
+// (charts/chart_style.h). Its accessible description tells the race in words:
+// each player's score after every round, the target and the last round.
 
 #include <QChartView>
 #include <QString>
@@ -23,8 +23,6 @@ class RaceChartView final : public QChartView {
 
   // "Ann: 0, 350, 900 ... 5 150. Bob: ... Target 5 000; the last round from round 14."
   static QString description(const history::RaceChart& race);
-  // The step between the score axis's labels: 1, 2 or 5 times a power of ten, about five labels.
-  static int scoreStep(int highest);
 
  private:
   history::RaceChart race_;

@@ -4,13 +4,11 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QSplitter>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -25,6 +23,7 @@
 #include "shell/object_names.h"
 #include "shell/qt_text.h"
 #include "shell/screen_fit.h"
+#include "shell/window_look.h"
 
 namespace tp {
 
@@ -69,11 +68,11 @@ FrmHistory::~FrmHistory() = default;
 
 void FrmHistory::build() {
   setWindowTitle(tr("Tumblepip - History"));
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint);
   setModal(true);
-  setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    resize(sizeInside({980, 680}, screen->availableGeometry()));
-  }
+  fillWithWindowBlue(*this);
+  setFont(verdanaAtDesignSize(9));
+  resize(sizeInside({1040, 700}, screenArea(*parentWidget())));
 
   lblGames = new QLabel(tr("&Games, newest first:"), this);
   lstGames = new QTableView(this);
@@ -117,6 +116,7 @@ void FrmHistory::build() {
     setColumnWidths(*lstGames, {17, 30, 7, 22, 14});
   }
   setColumnWidths(*lstLog, {5, 12, 50, 20});
+  for (QLabel* label : {lblGames, lblNoGames, lblLog, lblChart, lblSpeed}) setTextColour(label, colour::kYellow);
 
   auto* listPart = new QWidget(this);
   auto* listLayout = new QVBoxLayout(listPart);

@@ -1,5 +1,6 @@
 #include "shell/history/history_windows.h"
 
+#include <QApplication>
 #include <QTimer>
 #include <QWidget>
 
@@ -20,8 +21,9 @@ HistoryWindows::HistoryWindows(BoardReplay::Parts replayParts, GameSettings& set
 
 HistoryWindows::~HistoryWindows() = default;
 
-void HistoryWindows::showHistory(QWidget& over, std::optional<int64_t> chosen, bool later) {
-  trapped("frmMain.mnuHistory_Click", [&] {
+bool HistoryWindows::showHistory(QWidget& over, std::optional<int64_t> chosen) {
+  bool asked = false;
+  trapped("frmMain.showHistory", [&] {
     journal::Journal* journal = journal_();
     if (!journal) {
       parts_.prompts.messageBox(
@@ -33,13 +35,20 @@ void HistoryWindows::showHistory(QWidget& over, std::optional<int64_t> chosen, b
     if (replay_->running()) return;
     FrmHistory window(over, *journal, parts_.prompts, settings_.ComputerSpeed());
     if (chosen) window.choose(*chosen);
-    const std::optional<FrmHistory::ReplayRequest> asked = window.ask();
-    if (!asked) return;
-    const auto run = [this, request = *asked] { startReplay(request.game, request.speed); };
-    if (later)
-      QTimer::singleShot(0, this, run);
+    const std::optional<FrmHistory::ReplayRequest> request = window.ask();
+    if (!request) return;
+    asked = true;
+    startWhenNoModalWindow(request->game, request->speed);
+  });
+  return asked;
+}
+
+void HistoryWindows::startWhenNoModalWindow(int64_t game, int32_t speed) {
+  QTimer::singleShot(30, this, [this, game, speed] {
+    if (QApplication::activeModalWidget())
+      startWhenNoModalWindow(game, speed);
     else
-      run();
+      startReplay(game, speed);
   });
 }
 

@@ -26,14 +26,16 @@ class HistoryWindows final : public QObject {
                  QObject* parent = nullptr);
   ~HistoryWindows() override;
 
-  // The History window, modal over `over`, with game `chosen` chosen when given.
-  // A replay asked for there starts after it has closed (and after `over`, when
-  // that is a window that closes first: `later`).
-  void showHistory(QWidget& over, std::optional<int64_t> chosen = std::nullopt, bool later = false);
+  // The History window, modal over `over`, with game `chosen` chosen (the
+  // newest without). True when the player asked there to watch a game: it
+  // starts on the board once no modal window is left (the window that opened
+  // the History, the congratulations window, closes first).
+  bool showHistory(QWidget& over, std::optional<int64_t> chosen = std::nullopt);
   BoardReplay& replay() { return *replay_; }
 
  private:
   void startReplay(int64_t game, int32_t speed);
+  void startWhenNoModalWindow(int64_t game, int32_t speed);
 
   BoardReplay::Parts parts_;
   GameSettings& settings_;
