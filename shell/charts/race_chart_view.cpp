@@ -35,8 +35,9 @@ QString RaceChartView::description(const history::RaceChart& race) {
     for (const int32_t score : line.scores) scores << locale.toString(score);
     parts << tr("%1: %2.").arg(qs(line.name), scores.join(QStringLiteral(", ")));
   }
-  QString text = tr("Banked scores after each of %n round(s).", "", race.rounds) + QLatin1Char(' ') +
-                 parts.join(QLatin1Char(' ')) + QLatin1Char(' ') + tr("Target %1.").arg(locale.toString(race.target));
+  QString text = tr("Banked scores after each round; rounds played: %1.").arg(locale.toString(race.rounds)) +
+                 QLatin1Char(' ') + parts.join(QLatin1Char(' ')) + QLatin1Char(' ') +
+                 tr("Target %1.").arg(locale.toString(race.target));
   if (race.lastRoundFrom) {
     text += QLatin1Char(' ') + tr("The last round began after round %1.").arg(locale.toString(*race.lastRoundFrom));
   }
@@ -58,7 +59,7 @@ void RaceChartView::setRace(const history::RaceChart& race) {
   charts::setWholeNumberRange(*roundAxis, 0, rounds, 11);
   roundAxis->setTitleText(tr("Round"));
   auto* scoreAxis = new QValueAxis;
-  charts::setWholeNumberRange(*scoreAxis, 0, std::max(highest, 1) * 1.05, 6);
+  charts::setWholeNumberRange(*scoreAxis, 0, std::max(highest, 1) * 1.05, 8);
   scoreAxis->setTitleText(tr("Banked score"));
   const double top = scoreAxis->max();
   chart->addAxis(roundAxis, Qt::AlignBottom);

@@ -113,9 +113,15 @@ void FrmHistory::build() {
   }
   if (games_) {
     lstGames->setModel(games_.get());
-    setColumnWidths(*lstGames, {17, 30, 7, 22, 14});
+    setColumnWidths(*lstGames, {18, 30, 7, 24, 14, 7});
+    lstGames->horizontalHeader()->setStretchLastSection(false);
+    lstGames->horizontalHeader()->setSectionResizeMode(GameListModel::Players, QHeaderView::Stretch);
   }
-  setColumnWidths(*lstLog, {5, 12, 50, 20});
+  // A game has a few dozen turns: its log's rows may wrap and take the height they need.
+  setColumnWidths(*lstLog, {4, 10, 32, 13});
+  lstLog->setWordWrap(true);
+  lstLog->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  lstLog->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
   for (QLabel* label : {lblGames, lblNoGames, lblLog, lblChart, lblSpeed}) setTextColour(label, colour::kYellow);
 
   auto* listPart = new QWidget(this);
@@ -138,8 +144,7 @@ void FrmHistory::build() {
   auto* lower = new QSplitter(Qt::Horizontal, this);
   lower->addWidget(logPart);
   lower->addWidget(chartPart);
-  lower->setStretchFactor(0, 3);
-  lower->setStretchFactor(1, 2);
+  lower->setSizes({600, 420});
   auto* upperAndLower = new QSplitter(Qt::Vertical, this);
   upperAndLower->addWidget(listPart);
   upperAndLower->addWidget(lower);

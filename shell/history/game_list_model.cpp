@@ -87,7 +87,7 @@ QString GameListModel::winnerText(const history::ListedGame& game) {
   return {};
 }
 
-QString GameListModel::lengthText(const history::ListedGame& game) { return tr("%n round(s)", "", game.rounds); }
+QString GameListModel::lengthText(const history::ListedGame& game) { return QLocale().toString(game.rounds); }
 
 QVariant GameListModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid()) return {};
@@ -118,7 +118,7 @@ QVariant GameListModel::headerData(int section, Qt::Orientation orientation, int
     case Target: return tr("Target");
     case Scores: return tr("Final scores");
     case Winner: return tr("Winner");
-    case Length: return tr("Length");
+    case Length: return tr("Rounds");
     default: return {};
   }
 }

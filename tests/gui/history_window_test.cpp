@@ -108,7 +108,7 @@ TEST_F(HistoryWindow, ListsNoGameOneGameAndTenThousandNewestFirst) {
     EXPECT_EQ(cell(listModel(), 0, GameListModel::Target), QLocale().toString(5000));
     EXPECT_EQ(cell(listModel(), 0, GameListModel::Winner),
               QString::fromStdString(first.recorded.setup.players[first.recorded.end->winner].PlayerName));
-    EXPECT_EQ(cell(listModel(), 0, GameListModel::Length), GameListModel::tr("%n round(s)", "", first.rounds));
+    EXPECT_EQ(cell(listModel(), 0, GameListModel::Length), QLocale().toString(first.rounds));
     QStringList finals;
     for (const int32_t score : first.recorded.end->finalScores) finals << QLocale().toString(score);
     EXPECT_EQ(cell(listModel(), 0, GameListModel::Scores), finals.join(QStringLiteral(" \u00b7 ")));
