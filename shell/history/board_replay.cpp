@@ -100,11 +100,9 @@ void BoardReplay::finish(const QString& problem) {
   replay_.reset();
   stopAfterStep_ = false;
   p_.window.setWindowTitle(savedTitle_);
-  // Clean, as between games.
+  // Clean, as between games: no dice, markers or texts, "New Game".
+  p_.look.showGameOver();  // the last-round caption and the status line back in place
   p_.look.showNoGame();
-  p_.board.setStatus(" ");
-  p_.board.setTurnScore(0);
-  p_.board.setPlayerName("");
   p_.scorepad.setActivePlayer(kNoPlayer);
   p_.scorepad.close();
   if (!problem.isEmpty()) {

@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QAreaSeries>
 #include <QChart>
 #include <QComboBox>
@@ -21,17 +22,22 @@
 #include <memory>
 
 #include "history/game_file.h"
+#include "scores/day_number.h"
 #include "journal/journal.h"
 #include "shell/charts/race_chart_view.h"
 #include "shell/dice_tray.h"
 #include "shell/die_view.h"
+#include "shell/frm_congrats.h"
 #include "shell/history/board_replay.h"
 #include "shell/history/frm_history.h"
 #include "shell/history/game_list_model.h"
 #include "shell/history/game_log_model.h"
+#include "shell/main_menus.h"
 #include "support/app_fixture.h"
 #include "support/cloned_games.h"
 #include "support/controls.h"
+#include "support/dialog_script.h"
+#include "support/gui_driver.h"
 #include "support/scripted_prompts.h"
 #include "support/sim_run.h"
 #include "support/tallied_games.h"
@@ -325,6 +331,72 @@ TEST(BoardReplayTest, ShowsTheRecordedFacesRollByRollAndLeavesTheBoardClean) {
   QTest::keyClick(&f.mainWindow(), Qt::Key_Escape);
   EXPECT_FALSE(replay.running());
   EXPECT_EQ(rollingRow(), "");
+}
+
+// The program's ways in: the Game menu's entry and F4 on the main window,
+// and F4 in the congratulations window, whose replay starts once it has gone.
+TEST(HistoryInTheProgram, OpensFromTheMenuF4AndTheCongratulationsWindow) {
+  AppFixture f;
+  f.finishStartUp();
+  ASSERT_TRUE(f.journal());
+  TalliedGame g = seededGame();
+  g.recorded.startedAt = kFirstStart;
+  g.recorded.endedAt = kFirstStart + 900000;
+  const int64_t id = f.journal()->store(g.recorded);
+  FrmMain& main = f.mainWindow();
+
+  int opened = 0;
+  const auto closeHistory = [&](FrmHistory& d) {
+    ++opened;
+    EXPECT_EQ(d.chosenGame(), id);
+    click(control<QPushButton>(d, "cmdClose"));
+  };
+  {
+    DialogScript dialogs;
+    dialogs.then<FrmHistory>(closeHistory);
+    pressKey(main, Qt::Key_F4);
+    EXPECT_TRUE(dialogs.finished());
+  }
+  {
+    DialogScript dialogs;
+    dialogs.then<FrmHistory>(closeHistory);
+    QAction* entry = main.findChild<QAction*>("mnuHistory");
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->text(), MainMenus::tr("&History...  (F4)"));
+    entry->trigger();
+    EXPECT_TRUE(dialogs.finished());
+  }
+  EXPECT_EQ(opened, 2);
+
+  // The game just finished: F4 over the congratulations, then a replay asked for there.
+  startGame(f, {{{"Ann", false, 0}, {"Bob", false, 0}}});
+  f.settings().setNoHS(todayDayNumber());  // no high score offer before the congratulations
+  DialogScript dialogs;
+  dialogs.then<FrmCongrats>([&](FrmCongrats& d) {
+    EXPECT_TRUE(control<QLabel>(d, "lblHistoryHint")->isVisible());
+    EXPECT_EQ(control<QLabel>(d, "lblHistoryHint")->text(), FrmCongrats::tr("F4: this game in the History"));
+    // Pressed once this step of the script is over, so that the next one watches for the History.
+    QTimer::singleShot(0, &d, [&d] { QTest::keyClick(&d, Qt::Key_F4); });
+  });
+  dialogs.then<FrmHistory>([&](FrmHistory& d) {
+    ++opened;
+    control<QComboBox>(d, "cboSpeed")->setCurrentIndex(speed::Ridiculous);
+    click(control<QPushButton>(d, "cmdReplay"));
+  });
+  GameState& s = f.state();
+  s.Players[0].PlayerScore = 5200;
+  s.Players[1].PlayerScore = 3000;
+  s.WentOutPlayer = 0;
+  s.WhoTurn = 0;
+  f.flow().GameOver();
+  EXPECT_TRUE(dialogs.finished());
+  EXPECT_EQ(opened, 3);
+  // The congratulations window left without a choice; the replay begins once it has gone.
+  for (int i = 0; i < 100 && !main.windowTitle().contains(BoardReplay::tr("Replay")); ++i) QTest::qWait(10);
+  EXPECT_TRUE(main.windowTitle().contains(BoardReplay::tr("Replay"))) << main.windowTitle().toStdString();
+  pressKey(main, Qt::Key_Escape);
+  EXPECT_FALSE(main.windowTitle().contains(BoardReplay::tr("Replay")));
+  EXPECT_EQ(s.WhoTurn, kNoPlayer);
 }
 
 }  // namespace
