@@ -22,8 +22,8 @@
 #include <memory>
 
 #include "history/game_file.h"
-#include "scores/day_number.h"
 #include "journal/journal.h"
+#include "scores/day_number.h"
 #include "shell/charts/race_chart_view.h"
 #include "shell/dice_tray.h"
 #include "shell/die_view.h"
