@@ -212,7 +212,7 @@ void App::buildWindows() {
       BoardReplay::Parts{*frmMain_, *board, *board, scorepad_, pacer_, *sounds_, dice_, prompts_, state_}, *settings_,
       [this] { return journal_.get(); });
   QObject::connect(window, &FrmMain::historyRequested, window, [this] { history_->showHistory(*frmMain_); });
-  flow_->setHistoryOpener([this](QWidget& over) { return history_->showHistory(over); });
+  flow_->setHistoryOpener([this](QWidget& over) { return history_->showHistory(over, std::nullopt, true); });
   QObject::connect(window, &FrmMain::firstPainted, window, [this] { afterFirstPaint(); });
 }
 

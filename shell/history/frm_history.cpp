@@ -201,6 +201,15 @@ void FrmHistory::build() {
   }
 }
 
+void FrmHistory::setReplayAllowed(bool allowed) {
+  replayAllowed_ = allowed;
+  const QString why = allowed ? QString() : tr("A game is being played on the board: watch a game once it is over.");
+  cmdReplay->setToolTip(why);
+  cmdReplay->setAccessibleDescription(why);
+  cmdReplay->setEnabled(chosenFinished_ && replayAllowed_);
+  cboSpeed->setEnabled(chosenFinished_ && replayAllowed_);
+}
+
 bool FrmHistory::choose(int64_t id) {
   if (!games_) return false;
   const std::optional<int> row = games_->rowOf(id);
@@ -228,14 +237,14 @@ void FrmHistory::showGame(int row) {
   }
   chtRace->setRace(chosen_ ? history::raceOf(log) : history::RaceChart{});
   logModel_->setLog(std::move(log));
-  cmdReplay->setEnabled(chosenFinished_);
+  cmdReplay->setEnabled(chosenFinished_ && replayAllowed_);
   cmdExport->setEnabled(chosen_.has_value());
-  cboSpeed->setEnabled(chosenFinished_);
+  cboSpeed->setEnabled(chosenFinished_ && replayAllowed_);
 }
 
 void FrmHistory::cmdReplay_Click() {
   trapped("frmHistory.cmdReplay_Click", [&] {
-    if (!chosen_ || !chosenFinished_) return;
+    if (!chosen_ || !chosenFinished_ || !replayAllowed_) return;
     replay_ = ReplayRequest{*chosen_, cboSpeed->currentIndex()};
     accept();
   });

@@ -44,6 +44,8 @@ class FrmHistory : public QDialog {
   FrmHistory(QWidget& owner, journal::Journal& journal, Prompts& prompts, int32_t speed = 0);
   ~FrmHistory() override;
 
+  // A replay covers no game being played: while one is, "Watch on the Board" stays off and says why.
+  void setReplayAllowed(bool allowed);
   // Chooses game `id` in the list (the game just finished); false when it is not among the newest.
   bool choose(int64_t id);
   // Shows the window modally; the game to replay, when the player asked for one.
@@ -70,6 +72,7 @@ class FrmHistory : public QDialog {
   GameLogModel* logModel_ = nullptr;
   std::optional<int64_t> chosen_;
   bool chosenFinished_ = false;
+  bool replayAllowed_ = true;
   std::optional<ReplayRequest> replay_;
   SavePathAsker askSavePath_;
   int32_t speed_ = 0;

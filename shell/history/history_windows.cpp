@@ -21,7 +21,7 @@ HistoryWindows::HistoryWindows(BoardReplay::Parts replayParts, GameSettings& set
 
 HistoryWindows::~HistoryWindows() = default;
 
-bool HistoryWindows::showHistory(QWidget& over, std::optional<int64_t> chosen) {
+bool HistoryWindows::showHistory(QWidget& over, std::optional<int64_t> chosen, bool gameJustEnded) {
   bool asked = false;
   trapped("frmMain.showHistory", [&] {
     journal::Journal* journal = journal_();
@@ -34,6 +34,7 @@ bool HistoryWindows::showHistory(QWidget& over, std::optional<int64_t> chosen) {
     }
     if (replay_->running()) return;
     FrmHistory window(over, *journal, parts_.prompts, settings_.ComputerSpeed());
+    window.setReplayAllowed(gameJustEnded || !parts_.liveGame.gameInProgress());
     if (chosen) window.choose(*chosen);
     const std::optional<FrmHistory::ReplayRequest> request = window.ask();
     if (!request) return;

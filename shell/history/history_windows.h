@@ -29,8 +29,10 @@ class HistoryWindows final : public QObject {
   // The History window, modal over `over`, with game `chosen` chosen (the
   // newest without). True when the player asked there to watch a game: it
   // starts on the board once no modal window is left (the window that opened
-  // the History, the congratulations window, closes first).
-  bool showHistory(QWidget& over, std::optional<int64_t> chosen = std::nullopt);
+  // the History, the congratulations window, closes first). A replay is
+  // offered only when no game is being played, or the game on the board has
+  // just ended (`gameJustEnded`: the congratulations window is up).
+  bool showHistory(QWidget& over, std::optional<int64_t> chosen = std::nullopt, bool gameJustEnded = false);
   BoardReplay& replay() { return *replay_; }
 
  private:

@@ -371,6 +371,18 @@ TEST(HistoryInTheProgram, OpensFromTheMenuF4AndTheCongratulationsWindow) {
   // The game just finished: F4 over the congratulations, then a replay asked for there.
   startGame(f, {{{"Ann", false, 0}, {"Bob", false, 0}}});
   f.settings().setNoHS(todayDayNumber());  // no high score offer before the congratulations
+  {
+    // While a game is being played, no replay covers it.
+    DialogScript during;
+    during.then<FrmHistory>([&](FrmHistory& d) {
+      EXPECT_FALSE(control<QPushButton>(d, "cmdReplay")->isEnabled());
+      EXPECT_FALSE(control<QPushButton>(d, "cmdReplay")->accessibleDescription().isEmpty());
+      EXPECT_TRUE(control<QPushButton>(d, "cmdExport")->isEnabled());
+      click(control<QPushButton>(d, "cmdClose"));
+    });
+    pressKey(main, Qt::Key_F4);
+    EXPECT_TRUE(during.finished());
+  }
   DialogScript dialogs;
   dialogs.then<FrmCongrats>([&](FrmCongrats& d) {
     EXPECT_TRUE(control<QLabel>(d, "lblHistoryHint")->isVisible());
