@@ -1626,6 +1626,10 @@ Spiel</translation>
             <source>No history can be shown: the game journal could not be opened, so games are not kept.</source>
             <translation>Es gibt keinen Verlauf: Das Spieljournal konnte nicht geöffnet werden, daher werden keine Spiele aufbewahrt.</translation>
         </message>
+        <message>
+            <source>A game is being played on the board: watch a game once it is over.</source>
+            <translation>Auf dem Brett läuft gerade ein Spiel: Sieh dir ein Spiel an, wenn es zu Ende ist.</translation>
+        </message>
     </context>
     <context>
         <name>tp::GameListModel</name>
