@@ -52,7 +52,7 @@ bool BoardReplay::start(const journal::RecordedGame& game, PlayOptions options, 
   p_.board.setRollEnabled(start.rollEnabled);
   p_.board.setPassEnabled(false);
   savedTitle_ = p_.window.windowTitle();
-  p_.window.setWindowTitle(tr("%1 - Replay (Esc stops it)").arg(savedTitle_));
+  p_.window.setWindowTitle(tr("%1 - Replay (Esc stops it)").arg(savedTitle_.trimmed()));
   qApp->installEventFilter(this);
   timer_->start(stepMilliseconds(speed));
   return true;
