@@ -61,6 +61,9 @@ void RaceChartView::setRace(const history::RaceChart& race) {
   auto* scoreAxis = new QValueAxis;
   charts::setWholeNumberRange(*scoreAxis, 0, std::max(highest, 1) * 1.05, 8);
   scoreAxis->setTitleText(tr("Banked score"));
+  // In the locale, Qt Charts labels a whole-number axis only in a float format of no decimals.
+  roundAxis->setLabelFormat(QStringLiteral("%.0f"));
+  scoreAxis->setLabelFormat(QStringLiteral("%.0f"));
   const double top = scoreAxis->max();
   chart->addAxis(roundAxis, Qt::AlignBottom);
   chart->addAxis(scoreAxis, Qt::AlignLeft);
