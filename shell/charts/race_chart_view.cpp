@@ -76,10 +76,12 @@ void RaceChartView::setRace(const history::RaceChart& race) {
   };
 
   if (race.lastRoundFrom && race.rounds > 0) {
-    auto* upper = new QLineSeries;
+    auto* shade = new QAreaSeries;
+    // An area series leaves its bounding line to its caller: the shade owns it here.
+    auto* upper = new QLineSeries(shade);
     upper->append(*race.lastRoundFrom, top);
     upper->append(race.rounds, top);
-    auto* shade = new QAreaSeries(upper);
+    shade->setUpperSeries(upper);
     shade->setName(tr("Last round"));
     shade->setBrush(kLastRoundShade);
     shade->setPen(Qt::NoPen);
