@@ -219,8 +219,6 @@ bool FrmHistory::choose(int64_t id) {
   return true;
 }
 
-const history::GameLog& FrmHistory::shownLog() const { return logModel_->log(); }
-
 void FrmHistory::showGame(int row) {
   const history::ListedGame* game = games_ ? games_->gameAt(row) : nullptr;
   chosen_.reset();

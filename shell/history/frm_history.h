@@ -56,7 +56,6 @@ class FrmHistory : public QDialog {
   void setSavePathAsker(SavePathAsker asker) { askSavePath_ = std::move(asker); }
 
   std::optional<int64_t> chosenGame() const { return chosen_; }
-  const history::GameLog& shownLog() const;
 
  private:
   void build();
