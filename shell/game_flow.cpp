@@ -144,7 +144,8 @@ void GameFlow::GameOver() {
         p_.highScores.UpdateBMoV(winner.PlayerName, winningMargin(s));
       FrmCongrats congrats(*p_.boardWidget.window(), winner.PlayerName, p_.pacer, p_.sounds);
       congrats.Form_Load();
-      if (historyOpener_) congrats.setHistoryOpener(historyOpener_);
+      // No journal, no history: the window then offers none.
+      if (historyOpener_ && journal_) congrats.setHistoryOpener(historyOpener_);
       choice = congrats.ask();
     });
 

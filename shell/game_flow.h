@@ -89,7 +89,7 @@ class GameFlow final : public GameHooks {
   // The game journal, once start-up has opened it (null: games are played
   // unrecorded). The flow records every game into it.
   void setJournal(journal::Journal* journal) { journal_ = journal; }
-  // What the congratulations window's F4 opens: the History, over it.
+  // What the congratulations window's F4 opens while there is a journal: the History, over it.
   void setHistoryOpener(std::function<bool(QWidget& over)> opener) { historyOpener_ = std::move(opener); }
   journal::Journal* journal() const { return journal_; }
 
