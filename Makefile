@@ -66,6 +66,7 @@ install: build
 bench: build
 	$(BUILD)/bin/tumblepip_bench
 	$(BUILD)/bin/tumblepip_statistics_window_bench
+	$(BUILD)/bin/tumblepip_history_window_bench
 
 # A million lab games and two thousand window games (memory must stay flat); a game
 # killed 200 times at random and resumed from its journal.
