@@ -14,7 +14,8 @@
 
 namespace tp {
 
-using TextTranslator = std::string (*)(const char* context, const char* source);
+// `count` chooses among a message's plural forms; -1 for a message that has none.
+using TextTranslator = std::string (*)(const char* context, const char* source, const char* disambiguation, int count);
 
 inline TextTranslator& textTranslator() {
   static TextTranslator installed = nullptr;
@@ -25,7 +26,26 @@ inline TextTranslator& textTranslator() {
 // function named translate, so `context` and `source` are written as literals at each call.
 inline std::string translate(const char* context, const char* source) {
   const TextTranslator translator = textTranslator();
-  return translator ? translator(context, source) : std::string(source);
+  return translator ? translator(context, source, nullptr, -1) : std::string(source);
+}
+
+// A text that counts something ("%n dice"): the plural form of the player's language for
+// `count`, with %n replaced by it. As with Qt's own translate, the third argument tells two
+// equal texts apart for the translators ("" for none); lupdate reads the call as plural when
+// the count is a plain name (a cast there hides the call from it).
+inline std::string translate(const char* context, const char* source, const char* disambiguation, int count) {
+  const TextTranslator translator = textTranslator();
+  const std::string form = translator ? translator(context, source, disambiguation, count) : std::string(source);
+  std::string out;
+  for (size_t i = 0; i < form.size(); ++i) {
+    if (form[i] == '%' && i + 1 < form.size() && form[i + 1] == 'n') {
+      out += std::to_string(count);
+      ++i;
+    } else {
+      out.push_back(form[i]);
+    }
+  }
+  return out;
 }
 
 // The pattern with %1 to %9 replaced by the arguments ("%1 has gone out." with "Ann"): a

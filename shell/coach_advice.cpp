@@ -1,6 +1,5 @@
 #include "shell/coach_advice.h"
 
-#include <cstdio>
 #include <optional>
 
 #include "game/game.h"
@@ -8,18 +7,16 @@
 #include "game/win_chance/win_advice.h"
 #include "platform/shown_text.h"
 #include "players/rest_of_game.h"
+#include "shell/translations.h"
 
 namespace tp {
 
 namespace {
 
-std::string oneDecimal(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.1f", value);
-  return text;
-}
+// As the player's language writes them: "359.5" and "7.7%", "359,5" and "7,7 %".
+std::string oneDecimal(double value) { return shownDecimal(value, 1).toStdString(); }
 
-std::string percent(double chance) { return oneDecimal(100 * chance) + "%"; }
+std::string percent(double chance) { return shownPercent(100 * chance, 1).toStdString(); }
 
 // What a value is: the average turn score, the chance to beat the leader in
 // the last round, or the chance to win.
@@ -62,7 +59,8 @@ class Wording {
 };
 
 std::string diceText(size_t count) {
-  return withArgs(count == 1 ? translate("Coach", "%1 die") : translate("Coach", "%1 dice"), {std::to_string(count)});
+  const int dice = static_cast<int>(count);
+  return translate("Coach", "%n dice", "", dice);
 }
 
 std::string keepText(const solver::SetAside& way) {
@@ -78,7 +76,7 @@ std::string keepText(const solver::SetAside& way) {
 std::string thenText(const solver::Choice& c) {
   if (c.way.diceLeft == 0) return translate("Coach", "roll all six");
   if (c.banks()) return translate("Coach", "bank");
-  return withArgs(translate("Coach", "roll %1"), {std::to_string(c.nextRollDice)});
+  return translate("Coach", "roll %n", "the dice to roll next", c.nextRollDice);
 }
 
 std::string verdictOf(const solver::Choice& best, const Wording& w) {
@@ -108,12 +106,12 @@ std::string estimatedChance(const Game& game) {
   const uint64_t key = positionKey(s) ^ (game.options().SortDice ? 1 : 0);
   if (!last || last->first != key) last = {key, estimateWin(s, game.options(), s.WhoTurn)};
   const WinEstimate& e = last->second;
-  char whole[16];
-  std::snprintf(whole, sizeof whole, "%.0f%%", 100 * e.chance);
+  const int games = static_cast<int>(e.games);
   return withArgs(translate("Coach",
-                            "Your chance to win now: about %1 (estimated from %2 simulated games, within %3 "
-                            "percentage points 19 times in 20)."),
-                  {whole, std::to_string(e.games), oneDecimal(100 * e.halfWidth)});
+                            "Your chance to win now: about %1 (estimated from %n simulated games, within %2 "
+                            "percentage points 19 times in 20).",
+                            "", games),
+                  {shownPercent(100 * e.chance, 0).toStdString(), oneDecimal(100 * e.halfWidth)});
 }
 
 CoachRow rowOf(const solver::Choice& c, const Wording& w) {

@@ -27,8 +27,34 @@ std::unique_ptr<QTranslator>& qtTranslator() {
   return translator;
 }
 
-std::string translatedByQt(const char* context, const char* source) {
-  return QCoreApplication::translate(context, source).toStdString();
+// The locale of the installed translation, for its numbers; English without one.
+QLocale numbersOf(const QLocale& language) {
+  QLocale locale = language;
+  locale.setNumberOptions(QLocale::OmitGroupSeparator);
+  return locale;
+}
+
+QLocale english() { return QLocale(QLocale::English, QLocale::UnitedStates); }
+
+QLocale& numberLocale() {
+  static QLocale locale = numbersOf(english());
+  return locale;
+}
+
+QString& installedLanguage() {
+  static QString language;
+  return language;
+}
+
+// "tumblepip_pt_BR.qm" -> "pt_BR".
+QString languageOfFile(const QString& file) {
+  const QString name = file.section('/', -1);
+  return name.mid(QStringLiteral("tumblepip_").size()).section('.', 0, 0);
+}
+
+// Qt puts the count in place of %n itself; translate() does it again, finding none.
+std::string translatedByQt(const char* context, const char* source, const char* disambiguation, int count) {
+  return QCoreApplication::translate(context, source, disambiguation, count).toStdString();
 }
 
 }  // namespace
@@ -44,6 +70,8 @@ bool installTranslations(const QLocale& locale) {
     qtTranslator() = std::move(qt);
   }
   QCoreApplication::installTranslator(game.get());
+  installedLanguage() = languageOfFile(game->filePath());
+  numberLocale() = numbersOf(QLocale(installedLanguage()));
   gameTranslator() = std::move(game);
   textTranslator() = &translatedByQt;
   return true;
@@ -51,10 +79,21 @@ bool installTranslations(const QLocale& locale) {
 
 void removeTranslations() {
   textTranslator() = nullptr;
+  installedLanguage().clear();
+  numberLocale() = numbersOf(english());
   for (std::unique_ptr<QTranslator>* translator : {&gameTranslator(), &qtTranslator()}) {
     if (*translator) QCoreApplication::removeTranslator(translator->get());
     translator->reset();
   }
+}
+
+QString shownLanguage() { return installedLanguage(); }
+
+QString shownDecimal(double value, int decimals) { return numberLocale().toString(value, 'f', decimals); }
+
+QString shownPercent(double percent, int decimals) {
+  // The language's spacing before the sign: "7.7%", "7,7 %" (a no-break space), "7,7 %" in French.
+  return QCoreApplication::translate("Numbers", "%1%").arg(shownDecimal(percent, decimals));
 }
 
 QString shownStatus(std::string_view text) {

@@ -49,40 +49,6 @@ Die Adresse lautet: %1</translation>
         </message>
     </context>
     <context>
-        <name>Chart</name>
-        <message>
-            <source>%1 %</source>
-            <translation>%1 %</translation>
-        </message>
-        <message>
-            <source>across</source>
-            <translation>waagerecht</translation>
-        </message>
-        <message>
-            <source>up</source>
-            <translation>senkrecht</translation>
-        </message>
-        <message>
-            <source>%1 from %2 to %3</source>
-            <translation>%1 von %2 bis %3</translation>
-        </message>
-        <message>
-            <source>no values</source>
-            <translation>keine Werte</translation>
-        </message>
-        <message numerus="yes">
-            <source>%n values, first %1, last %2, lowest %3, highest %4</source>
-            <translation>
-                <numerusform>%n Wert, erster %1, letzter %2, niedrigster %3, höchster %4</numerusform>
-                <numerusform>%n Werte, erster %1, letzter %2, niedrigster %3, höchster %4</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>no data</source>
-            <translation>keine Daten</translation>
-        </message>
-    </context>
-    <context>
         <name>Coach</name>
         <message>
             <source>Chance to beat the leader</source>
@@ -91,14 +57,6 @@ Die Adresse lautet: %1</translation>
         <message>
             <source>Average turn score</source>
             <translation>Durchschnittliche Punkte im Zug</translation>
-        </message>
-        <message>
-            <source>%1 die</source>
-            <translation>%1 Würfel</translation>
-        </message>
-        <message>
-            <source>%1 dice</source>
-            <translation>%1 Würfel</translation>
         </message>
         <message>
             <source>nothing more</source>
@@ -111,10 +69,6 @@ Die Adresse lautet: %1</translation>
         <message>
             <source>bank</source>
             <translation>sichern</translation>
-        </message>
-        <message>
-            <source>roll %1</source>
-            <translation>%1 würfeln</translation>
         </message>
         <message>
             <source>Take nothing more</source>
@@ -197,16 +151,50 @@ Die Adresse lautet: %1</translation>
             <translation>Deine Gewinnchance jetzt: %1.</translation>
         </message>
         <message>
-            <source>Your chance to win now: about %1 (estimated from %2 simulated games, within %3 percentage points 19 times in 20).</source>
-            <translation>Deine Gewinnchance jetzt: etwa %1 (geschätzt aus %2 simulierten Spielen, in 19 von 20 Fällen auf %3 Prozentpunkte genau).</translation>
-        </message>
-        <message>
             <source>nothing: pass now</source>
             <translation>nichts: jetzt weitergeben</translation>
         </message>
         <message>
             <source>Pass now and bank %1: wins %2; the best set-aside wins %3.</source>
             <translation>Jetzt weitergeben und %1 Punkte sichern: gewinnt %2; das beste Beiseitelegen gewinnt %3.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n dice</source>
+            <translation type="unfinished">
+                <numerusform />
+                <numerusform />
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>roll %n</source>
+            <comment>the dice to roll next</comment>
+            <translation type="unfinished">
+                <numerusform />
+                <numerusform />
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>Your chance to win now: about %1 (estimated from %n simulated games, within %2 percentage points 19 times in 20).</source>
+            <translation type="unfinished">
+                <numerusform />
+                <numerusform />
+            </translation>
+        </message>
+        <message>
+            <source>%1 die</source>
+            <translation>%1 Würfel</translation>
+        </message>
+        <message>
+            <source>%1 dice</source>
+            <translation>%1 Würfel</translation>
+        </message>
+        <message>
+            <source>roll %1</source>
+            <translation>%1 würfeln</translation>
+        </message>
+        <message>
+            <source>Your chance to win now: about %1 (estimated from %2 simulated games, within %3 percentage points 19 times in 20).</source>
+            <translation>Deine Gewinnchance jetzt: etwa %1 (geschätzt aus %2 simulierten Spielen, in 19 von 20 Fällen auf %3 Prozentpunkte genau).</translation>
         </message>
     </context>
     <context>
@@ -303,6 +291,13 @@ Die Listen behalten ihre neuen Einträge, solange das Spiel läuft, und mit dem 
         </message>
     </context>
     <context>
+        <name>Numbers</name>
+        <message>
+            <source>%1%</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>Pipcore</name>
         <message>
             <source>© 2026
@@ -355,6 +350,32 @@ Alle Rechte vorbehalten.</translation>
         <message>
             <source>Error loading: %1</source>
             <translation>Fehler beim Laden: %1</translation>
+        </message>
+        <message>
+            <source>Visit %1
+on the web at
+%2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Game Design:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Programming:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Dice Design:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Copy Edit:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Q&amp;A:</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -591,69 +612,6 @@ Das Spiel läuft mit dem neuen Wert weiter, doch er geht verloren, wenn das Spie
         </message>
     </context>
     <context>
-        <name>StatisticsChart</name>
-        <message>
-            <source>Banked turns</source>
-            <translation>Gesicherte Züge</translation>
-        </message>
-        <message>
-            <source>Banked turns of %1</source>
-            <translation>Gesicherte Züge – %1</translation>
-        </message>
-        <message>
-            <source>Farkled</source>
-            <translation>Mit Farkle</translation>
-        </message>
-        <message>
-            <source>Banked</source>
-            <translation>Gesichert</translation>
-        </message>
-        <message>
-            <source>Farkle</source>
-            <translation>Farkle</translation>
-        </message>
-        <message>
-            <source>Points banked (bins of %1)</source>
-            <translation>Gesicherte Punkte (Stufen zu %1)</translation>
-        </message>
-        <message>
-            <source>Turns</source>
-            <translation>Züge</translation>
-        </message>
-        <message>
-            <source>Win rate over time</source>
-            <translation>Gewinnquote im Lauf der Zeit</translation>
-        </message>
-        <message>
-            <source>Win rate of %1 over time</source>
-            <translation>Gewinnquote im Lauf der Zeit – %1</translation>
-        </message>
-        <message>
-            <source>Win rate so far</source>
-            <translation>Gewinnquote bis dahin</translation>
-        </message>
-        <message>
-            <source>95 % range</source>
-            <translation>95-%-Bereich</translation>
-        </message>
-        <message>
-            <source>Day</source>
-            <translation>Tag</translation>
-        </message>
-        <message>
-            <source>Week</source>
-            <translation>Woche</translation>
-        </message>
-        <message>
-            <source>Month</source>
-            <translation>Monat</translation>
-        </message>
-        <message>
-            <source>Games won</source>
-            <translation>Gewonnene Spiele</translation>
-        </message>
-    </context>
-    <context>
         <name>Status</name>
         <message>
             <source>Rolling...</source>
@@ -726,29 +684,6 @@ Das Spiel läuft mit dem neuen Wert weiter, doch er geht verloren, wenn das Spie
         <message>
             <source>FARKLE - Passing the dice.</source>
             <translation>FARKLE - Würfel gehen weiter.</translation>
-        </message>
-    </context>
-    <context>
-        <name>tp::AgainstModel</name>
-        <message>
-            <source>People</source>
-            <translation>Menschen</translation>
-        </message>
-        <message>
-            <source>Against</source>
-            <translation>Gegen</translation>
-        </message>
-        <message>
-            <source>Games</source>
-            <translation>Spiele</translation>
-        </message>
-        <message>
-            <source>Won</source>
-            <translation>Gewonnen</translation>
-        </message>
-        <message>
-            <source>Win rate</source>
-            <translation>Gewinnquote</translation>
         </message>
     </context>
     <context>
@@ -1042,97 +977,6 @@ in einem Zug:</translation>
         </message>
     </context>
     <context>
-        <name>tp::FrmStatistics</name>
-        <message>
-            <source>Tumblepip - Statistics</source>
-            <translation>Tumblepip - Statistik</translation>
-        </message>
-        <message>
-            <source>Every target</source>
-            <translation>Jedes Ziel</translation>
-        </message>
-        <message>
-            <source>Every break-in</source>
-            <translation>Jeder Einstieg</translation>
-        </message>
-        <message>
-            <source>All time</source>
-            <translation>Gesamte Zeit</translation>
-        </message>
-        <message>
-            <source>This year</source>
-            <translation>Dieses Jahr</translation>
-        </message>
-        <message>
-            <source>Last 30 days</source>
-            <translation>Letzte 30 Tage</translation>
-        </message>
-        <message>
-            <source>&amp;Target:</source>
-            <translation>&amp;Ziel:</translation>
-        </message>
-        <message>
-            <source>&amp;Break-in:</source>
-            <translation>&amp;Einstieg:</translation>
-        </message>
-        <message>
-            <source>P&amp;eriod:</source>
-            <translation>Zei&amp;traum:</translation>
-        </message>
-        <message>
-            <source>Statistics of every player</source>
-            <translation>Statistik jedes Spielers</translation>
-        </message>
-        <message>
-            <source>Games of the chosen player against each kind of opponent</source>
-            <translation>Spiele des gewählten Spielers gegen jede Art von Gegner</translation>
-        </message>
-        <message>
-            <source>&amp;Players:</source>
-            <translation>&amp;Spieler:</translation>
-        </message>
-        <message>
-            <source>&amp;Against each opponent:</source>
-            <translation>&amp;Gegen jeden Gegner:</translation>
-        </message>
-        <message>
-            <source>Histogram of banked turns</source>
-            <translation>Histogramm der gesicherten Züge</translation>
-        </message>
-        <message>
-            <source>Win rate over time</source>
-            <translation>Gewinnquote im Lauf der Zeit</translation>
-        </message>
-        <message>
-            <source>&amp;Reset Statistics...</source>
-            <translation>Statistik zu&amp;rücksetzen ...</translation>
-        </message>
-        <message>
-            <source>Close</source>
-            <translation>Schließen</translation>
-        </message>
-        <message>
-            <source>No finished game matches these filters.</source>
-            <translation>Kein beendetes Spiel passt zu diesen Filtern.</translation>
-        </message>
-        <message>
-            <source>No finished games yet: the statistics fill in as games are played to the end.</source>
-            <translation>Noch keine beendeten Spiele: Die Statistik füllt sich, sobald Spiele zu Ende gespielt werden.</translation>
-        </message>
-        <message>
-            <source>The statistics could not be read from the game journal: %1</source>
-            <translation>Die Statistik konnte nicht aus dem Spieljournal gelesen werden: %1</translation>
-        </message>
-        <message>
-            <source>Reset the statistics? The games played so far will no longer count in them. They stay in the game journal and in the history.</source>
-            <translation>Statistik zurücksetzen? Die bisher gespielten Spiele zählen dann nicht mehr mit. Sie bleiben im Spieljournal und im Verlauf erhalten.</translation>
-        </message>
-        <message>
-            <source>Reset Statistics?</source>
-            <translation>Statistik zurücksetzen?</translation>
-        </message>
-    </context>
-    <context>
         <name>tp::FrmViewHRListYN</name>
         <message>
             <source>Way to go !!!</source>
@@ -1372,6 +1216,217 @@ Wenn du es wieder sehen möchtest, wähle im Hauptmenü „Willkommensfenster an
 %1</source>
             <translation>Dieses Bild konnte nicht geladen werden:
 %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>Chart</name>
+        <message>
+            <source>%1 %</source>
+            <translation>%1 %</translation>
+        </message>
+        <message>
+            <source>across</source>
+            <translation>waagerecht</translation>
+        </message>
+        <message>
+            <source>up</source>
+            <translation>senkrecht</translation>
+        </message>
+        <message>
+            <source>%1 from %2 to %3</source>
+            <translation>%1 von %2 bis %3</translation>
+        </message>
+        <message>
+            <source>no values</source>
+            <translation>keine Werte</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n values, first %1, last %2, lowest %3, highest %4</source>
+            <translation>
+                <numerusform>%n Wert, erster %1, letzter %2, niedrigster %3, höchster %4</numerusform>
+                <numerusform>%n Werte, erster %1, letzter %2, niedrigster %3, höchster %4</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>no data</source>
+            <translation>keine Daten</translation>
+        </message>
+    </context>
+    <context>
+        <name>StatisticsChart</name>
+        <message>
+            <source>Banked turns</source>
+            <translation>Gesicherte Züge</translation>
+        </message>
+        <message>
+            <source>Banked turns of %1</source>
+            <translation>Gesicherte Züge – %1</translation>
+        </message>
+        <message>
+            <source>Farkled</source>
+            <translation>Mit Farkle</translation>
+        </message>
+        <message>
+            <source>Banked</source>
+            <translation>Gesichert</translation>
+        </message>
+        <message>
+            <source>Farkle</source>
+            <translation>Farkle</translation>
+        </message>
+        <message>
+            <source>Points banked (bins of %1)</source>
+            <translation>Gesicherte Punkte (Stufen zu %1)</translation>
+        </message>
+        <message>
+            <source>Turns</source>
+            <translation>Züge</translation>
+        </message>
+        <message>
+            <source>Win rate over time</source>
+            <translation>Gewinnquote im Lauf der Zeit</translation>
+        </message>
+        <message>
+            <source>Win rate of %1 over time</source>
+            <translation>Gewinnquote im Lauf der Zeit – %1</translation>
+        </message>
+        <message>
+            <source>Win rate so far</source>
+            <translation>Gewinnquote bis dahin</translation>
+        </message>
+        <message>
+            <source>95 % range</source>
+            <translation>95-%-Bereich</translation>
+        </message>
+        <message>
+            <source>Day</source>
+            <translation>Tag</translation>
+        </message>
+        <message>
+            <source>Week</source>
+            <translation>Woche</translation>
+        </message>
+        <message>
+            <source>Month</source>
+            <translation>Monat</translation>
+        </message>
+        <message>
+            <source>Games won</source>
+            <translation>Gewonnene Spiele</translation>
+        </message>
+    </context>
+    <context>
+        <name>tp::AgainstModel</name>
+        <message>
+            <source>People</source>
+            <translation>Menschen</translation>
+        </message>
+        <message>
+            <source>Against</source>
+            <translation>Gegen</translation>
+        </message>
+        <message>
+            <source>Games</source>
+            <translation>Spiele</translation>
+        </message>
+        <message>
+            <source>Won</source>
+            <translation>Gewonnen</translation>
+        </message>
+        <message>
+            <source>Win rate</source>
+            <translation>Gewinnquote</translation>
+        </message>
+    </context>
+    <context>
+        <name>tp::FrmStatistics</name>
+        <message>
+            <source>Tumblepip - Statistics</source>
+            <translation>Tumblepip - Statistik</translation>
+        </message>
+        <message>
+            <source>Every target</source>
+            <translation>Jedes Ziel</translation>
+        </message>
+        <message>
+            <source>Every break-in</source>
+            <translation>Jeder Einstieg</translation>
+        </message>
+        <message>
+            <source>All time</source>
+            <translation>Gesamte Zeit</translation>
+        </message>
+        <message>
+            <source>This year</source>
+            <translation>Dieses Jahr</translation>
+        </message>
+        <message>
+            <source>Last 30 days</source>
+            <translation>Letzte 30 Tage</translation>
+        </message>
+        <message>
+            <source>&amp;Target:</source>
+            <translation>&amp;Ziel:</translation>
+        </message>
+        <message>
+            <source>&amp;Break-in:</source>
+            <translation>&amp;Einstieg:</translation>
+        </message>
+        <message>
+            <source>P&amp;eriod:</source>
+            <translation>Zei&amp;traum:</translation>
+        </message>
+        <message>
+            <source>Statistics of every player</source>
+            <translation>Statistik jedes Spielers</translation>
+        </message>
+        <message>
+            <source>Games of the chosen player against each kind of opponent</source>
+            <translation>Spiele des gewählten Spielers gegen jede Art von Gegner</translation>
+        </message>
+        <message>
+            <source>&amp;Players:</source>
+            <translation>&amp;Spieler:</translation>
+        </message>
+        <message>
+            <source>&amp;Against each opponent:</source>
+            <translation>&amp;Gegen jeden Gegner:</translation>
+        </message>
+        <message>
+            <source>Histogram of banked turns</source>
+            <translation>Histogramm der gesicherten Züge</translation>
+        </message>
+        <message>
+            <source>Win rate over time</source>
+            <translation>Gewinnquote im Lauf der Zeit</translation>
+        </message>
+        <message>
+            <source>&amp;Reset Statistics...</source>
+            <translation>Statistik zu&amp;rücksetzen ...</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Schließen</translation>
+        </message>
+        <message>
+            <source>No finished game matches these filters.</source>
+            <translation>Kein beendetes Spiel passt zu diesen Filtern.</translation>
+        </message>
+        <message>
+            <source>No finished games yet: the statistics fill in as games are played to the end.</source>
+            <translation>Noch keine beendeten Spiele: Die Statistik füllt sich, sobald Spiele zu Ende gespielt werden.</translation>
+        </message>
+        <message>
+            <source>The statistics could not be read from the game journal: %1</source>
+            <translation>Die Statistik konnte nicht aus dem Spieljournal gelesen werden: %1</translation>
+        </message>
+        <message>
+            <source>Reset the statistics? The games played so far will no longer count in them. They stay in the game journal and in the history.</source>
+            <translation>Statistik zurücksetzen? Die bisher gespielten Spiele zählen dann nicht mehr mit. Sie bleiben im Spieljournal und im Verlauf erhalten.</translation>
+        </message>
+        <message>
+            <source>Reset Statistics?</source>
+            <translation>Statistik zurücksetzen?</translation>
         </message>
     </context>
     <context>
