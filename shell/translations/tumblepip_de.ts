@@ -31,11 +31,11 @@ Dürfen wir das?</translation>
         </message>
         <message>
             <source>Tumblepip keeps its settings and high scores in the folder %1, but a file stands in its place. Move or rename that file, then start Tumblepip again.</source>
-            <translation>Tumblepip bewahrt seine Einstellungen und Bestenlisten im Ordner %1 auf, doch an seiner Stelle steht eine Datei. Verschieben oder benennen Sie diese Datei um und starten Sie Tumblepip dann erneut.</translation>
+            <translation>Tumblepip bewahrt seine Einstellungen und Bestenlisten im Ordner %1 auf, doch an seiner Stelle steht eine Datei. Verschiebe diese Datei oder benenne sie um und starte Tumblepip dann erneut.</translation>
         </message>
         <message>
             <source>Tumblepip cannot create the folder %1 for its settings and high scores: %2. Start Tumblepip again once the folder can be made.</source>
-            <translation>Tumblepip kann den Ordner %1 für seine Einstellungen und Bestenlisten nicht anlegen: %2. Starten Sie Tumblepip erneut, sobald der Ordner angelegt werden kann.</translation>
+            <translation>Tumblepip kann den Ordner %1 für seine Einstellungen und Bestenlisten nicht anlegen: %2. Starte Tumblepip erneut, sobald der Ordner angelegt werden kann.</translation>
         </message>
         <message>
             <source>Tumblepip could not open a web browser.<byte value="xd" />
@@ -100,7 +100,7 @@ Die Adresse lautet: %1</translation>
         </message>
         <message>
             <source>No game in progress.</source>
-            <translation>Kein Spiel im Gang.</translation>
+            <translation>Es läuft kein Spiel.</translation>
         </message>
         <message>
             <source>The coach sits out the computer players' turns.</source>
@@ -160,24 +160,24 @@ Die Adresse lautet: %1</translation>
         </message>
         <message numerus="yes">
             <source>%n dice</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>%n Würfel</numerusform>
+                <numerusform>%n Würfel</numerusform>
             </translation>
         </message>
         <message numerus="yes">
             <source>roll %n</source>
             <comment>the dice to roll next</comment>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>%n würfeln</numerusform>
+                <numerusform>%n würfeln</numerusform>
             </translation>
         </message>
         <message numerus="yes">
             <source>Your chance to win now: about %1 (estimated from %n simulated games, within %2 percentage points 19 times in 20).</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>Deine Gewinnchance jetzt: etwa %1 (geschätzt aus %n simulierten Spiel, in 19 von 20 Fällen auf %2 Prozentpunkte genau).</numerusform>
+                <numerusform>Deine Gewinnchance jetzt: etwa %1 (geschätzt aus %n simulierten Spielen, in 19 von 20 Fällen auf %2 Prozentpunkte genau).</numerusform>
             </translation>
         </message>
         <message>
@@ -236,7 +236,7 @@ Die Adresse lautet: %1</translation>
         <name>Game</name>
         <message>
             <source>%1 has gone out.  Everybody else gets one more roll to try and beat %2 points.</source>
-            <translation>%1 ist hinaus.  Alle anderen haben noch einen Zug, um %2 Punkte zu schlagen.</translation>
+            <translation>%1 hat das Ziel erreicht.  Alle anderen haben noch einen Zug, um %2 Punkte zu schlagen.</translation>
         </message>
         <message>
             <source>(Last Roll - Need %1 To Win)</source>
@@ -294,7 +294,7 @@ Die Listen behalten ihre neuen Einträge, solange das Spiel läuft, und mit dem 
         <name>Numbers</name>
         <message>
             <source>%1%</source>
-            <translation type="unfinished" />
+            <translation>%1 %</translation>
         </message>
     </context>
     <context>
@@ -317,11 +317,11 @@ Alle Rechte vorbehalten.</translation>
         </message>
         <message>
             <source>Credits</source>
-            <translation>Credits</translation>
+            <translation>Mitwirkende</translation>
         </message>
         <message>
             <source>Credits:</source>
-            <translation>Credits:</translation>
+            <translation>Mitwirkende:</translation>
         </message>
         <message>
             <source>Playing to %1</source>
@@ -355,27 +355,29 @@ Alle Rechte vorbehalten.</translation>
             <source>Visit %1
 on the web at
 %2</source>
-            <translation type="unfinished" />
+            <translation>Besuche %1
+im Netz unter
+%2</translation>
         </message>
         <message>
             <source>Game Design:</source>
-            <translation type="unfinished" />
+            <translation>Spielidee:</translation>
         </message>
         <message>
             <source>Programming:</source>
-            <translation type="unfinished" />
+            <translation>Programmierung:</translation>
         </message>
         <message>
             <source>Dice Design:</source>
-            <translation type="unfinished" />
+            <translation>Würfeldesign:</translation>
         </message>
         <message>
             <source>Copy Edit:</source>
-            <translation type="unfinished" />
+            <translation>Lektorat:</translation>
         </message>
         <message>
             <source>Q&amp;A:</source>
-            <translation type="unfinished" />
+            <translation>Test:</translation>
         </message>
     </context>
     <context>
@@ -518,7 +520,7 @@ on the web at
         </message>
         <message>
             <source>The last roll</source>
-            <translation>Der letzte Zug</translation>
+            <translation>Der letzte Wurf</translation>
         </message>
         <message>
             <source>Whose turn it is</source>
@@ -1039,7 +1041,7 @@ in einem Zug:</translation>
         </message>
         <message>
             <source>Start Playing Farkle!</source>
-            <translation>Auf geht’s zum Farkle!</translation>
+            <translation>Los geht’s mit Farkle!</translation>
         </message>
         <message>
             <source>Show this welcome window</source>
