@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QUrl>
+#include <algorithm>
 
 #include "pipcore/maker.h"
 #include "pipcore/maker_hosts.h"
@@ -23,6 +24,7 @@ const QRect kMailLink(20, 130, 310, 10);
 
 struct AboutState : ModalState {
   QString version;
+  qreal noticeRight = 340;  // where the buttons begin
 };
 
 AboutState& about() {
@@ -76,7 +78,11 @@ class AboutWindow final : public ModalWindow {
     draw({5, 60, 340, 20}, "Tumblepip", 18, kBold, Qt::AlignCenter);
     draw(kSiteLink, QString::fromStdString(maker::webHost()), 12, kBold | kUnderline, Qt::AlignCenter);
     draw(kMailLink, kMakerSupportMail, 12, kBold | kUnderline, Qt::AlignCenter);
-    draw({5, 200, 340, 30}, rightsNotice(), 10, kBold, Qt::AlignLeft | Qt::AlignTop);
+    // Beside the buttons, its lines broken to stay clear of them; a longer notice grows upwards.
+    const qreal width = s.noticeRight - 5;
+    const qreal height = measuredHeight(rightsNotice(), emFont("Verdana", 10, kBold), width);
+    draw({5, std::min<qreal>(200, 245 - height), width, height}, rightsNotice(), 10, kBold,
+         Qt::AlignLeft | Qt::AlignTop);
   }
 };
 
@@ -93,6 +99,7 @@ int32_t showAboutWindow(const char* version) {
   auto* credits = new ImageButton(2, QCoreApplication::translate("Pipcore", "Credits"), s.buttons, true, window);
   const int top = 245 - okay->height();
   okay->move(125, top);
+  s.noticeRight = okay->x() - 6;
   credits->move(125 + okay->width() + 10, top);
   window->closeOnClick(okay);
   window->closeOnClick(credits);

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTimer>
+#include <cmath>
 #include <iterator>
 #include <vector>
 
@@ -25,6 +26,7 @@
 #include "shell/qt_prompts.h"
 #include "shell/qt_text.h"
 #include "shell/screen_fit.h"
+#include "shell/text_room.h"
 #include "shell/theme.h"
 #include "shell/twips.h"
 #include "shell/window_look.h"
@@ -57,6 +59,9 @@ FrmNewGame::FrmNewGame(QWidget& mainWindow, GameState& state, GameSettings& sett
   setFont(verdanaAtDesignSize(8.25));
   buildControls();
   nameControls();
+  // A longer language widens the dialog and its columns rather than cutting a caption.
+  layOutForRows(1);
+  widthFactor_ = stretchToTexts(*this);
 }
 
 FrmNewGame::~FrmNewGame() = default;
@@ -168,10 +173,14 @@ void FrmNewGame::nameControls() {
 void FrmNewGame::layOutForRows(int k) {
   const int twips = (k <= 1 ? 3435 : 3435 + 360 * (k - 1)) + 60;
   const int height = tw(twips);
-  setFixedSize(kWidth, height);
-  cmdPlay->setGeometry(196, height - 86, 190, 44);
-  cmdCancel->setGeometry(396, height - 86, 194, 44);
-  cmdSetDefault->setGeometry(196, height - 36, 394, 28);
+  const auto wide = [this](int x) { return static_cast<int>(std::lround(x * widthFactor_)); };
+  const auto place = [&](QWidget* button, int left, int top, int width, int tall) {
+    button->setGeometry(wide(left), top, wide(left + width) - wide(left), tall);
+  };
+  setFixedSize(wide(kWidth), height);
+  place(cmdPlay, 196, height - 86, 190, 44);
+  place(cmdCancel, 396, height - 86, 194, 44);
+  place(cmdSetDefault, 196, height - 36, 394, 28);
   QWidget::repaint();
 }
 

@@ -72,6 +72,7 @@ class FrmNewGame : public QDialog {
   void buildControls();
   void nameControls();
   void layOutForRows(int rows);
+  double widthFactor_ = 1.0;  // how much wider than drawn its captions make it
   int selectedPlayerCount() const;
   void loadSavedSetup();
   void showSetup(const GameSetup& setup);

@@ -13,6 +13,7 @@
 #include "shell/help_viewer.h"
 #include "shell/object_names.h"
 #include "shell/pip_button.h"
+#include "shell/text_room.h"
 #include "shell/theme.h"
 #include "shell/twips.h"
 #include "shell/update_prompts.h"
@@ -55,7 +56,7 @@ FrmWelcome::FrmWelcome(QWidget& mainWindow, GameSettings& settings, HelpPages& h
 
   lblCheck = makeTickBox(this, twRect(90, 3975, 195, 195));
   lblShowWelcome = new ClickableLabel(tr("Show this welcome window"), this);
-  lblShowWelcome->setGeometry(twRect(375, 3975, 3015, 255));
+  lblShowWelcome->setGeometry(twRect(375, 3975, kWidth - 375 - 15, 255));
   lblShowWelcome->setCursor(Qt::PointingHandCursor);
   for (QLabel* label : {Label2, static_cast<QLabel*>(lblShowWelcome)}) setTextColour(label, colour::kYellow);
 
@@ -74,6 +75,8 @@ FrmWelcome::FrmWelcome(QWidget& mainWindow, GameSettings& settings, HelpPages& h
   connect(cmdExit, &QAbstractButton::clicked, this, [this] { cmdExit_Click(); });
   connect(lblCheck, &ClickableLabel::clicked, this, [this] { lblCheck_Click(); });
   connect(lblShowWelcome, &ClickableLabel::clicked, this, [this] { lblShowWelcome_Click(); });
+  // A longer language widens the window rather than cutting a caption.
+  stretchToTexts(*this);
 }
 
 // The blue of the game's windows, with the game's name above "by Marrowick".

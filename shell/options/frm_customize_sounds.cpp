@@ -20,6 +20,7 @@
 #include "shell/object_names.h"
 #include "shell/pip_button.h"
 #include "shell/qt_text.h"
+#include "shell/text_room.h"
 #include "shell/theme.h"
 #include "shell/twips.h"
 #include "shell/window_look.h"
@@ -96,6 +97,8 @@ void FrmCustomizeSounds::buildControls() {
                   {cmdOK, "cmdOK"},
                   {cmdCancel, "cmdCancel"}});
 
+  // A longer language widens the dialog rather than cutting a caption.
+  stretchToTexts(*this);
   // The dialog sees every key before its controls do.
   installEventFilter(this);
   for (QWidget* control : findChildren<QWidget*>()) control->installEventFilter(this);

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QListWidget>
 #include <QRadioButton>
+#include <cmath>
 
 #include "diagnostics/trap.h"
 #include "game/game.h"
@@ -24,6 +25,7 @@
 #include "shell/pip_button.h"
 #include "shell/qt_colour.h"
 #include "shell/qt_text.h"
+#include "shell/text_room.h"
 #include "shell/theme.h"
 #include "shell/twips.h"
 #include "shell/window_look.h"
@@ -158,6 +160,9 @@ void OptionsPanel::buildControls() {
   }
   cmdCustomizeSounds->setForeColour(colour::kNavy);
 
+  // A longer language widens the panel, and the window with it, rather than cutting a caption.
+  widthTwips_ = static_cast<int>(std::lround(kPanelTwips * stretchToTexts(*this)));
+
   connect(lstSkin, &QListWidget::currentRowChanged, this, [this] { lstSkin_Click(); });
   connect(cboDiceColor, &QListWidget::currentRowChanged, this, [this] { cboDiceColor_Click(); });
   connect(cmdCustomizeSounds, &QAbstractButton::clicked, this, [this] { cmdCustomizeSounds_Click(); });
@@ -171,7 +176,7 @@ void OptionsPanel::cmdOptions_Click() {
     if (p_.app.OptionsOpen) return;
     buttonsAtOpening_ = p_.board.gameButtons();
     p_.app.OptionsOpen = true;
-    p_.room.showSidePanel(this, kPanelTwips);
+    p_.room.showSidePanel(this, widthTwips_);
     p_.board.setSampleDiceVisible(true);
     cmdSkins_Click();
     p_.board.setWindowControlsEnabled(false);

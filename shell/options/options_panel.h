@@ -104,6 +104,7 @@ class OptionsPanel : public QWidget {
 
   BackgroundListing backgrounds_;
   std::vector<std::string> diceSets_;
+  int widthTwips_ = 0;    // as wide as its captions need, in twips
   bool filling_ = false;  // clicks on the lists are ignored while they are filled
   int shownBackgroundRow_ = 0;
   int shownDiceRow_ = -1;

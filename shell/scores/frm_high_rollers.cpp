@@ -13,6 +13,7 @@
 #include "shell/clickable_label.h"
 #include "shell/object_names.h"
 #include "shell/pip_button.h"
+#include "shell/text_room.h"
 #include "shell/theme.h"
 #include "shell/twips.h"
 #include "shell/window_look.h"
@@ -59,6 +60,8 @@ FrmHighRollers::FrmHighRollers(QWidget& mainWindow, HighScores& scores, Prompts&
   for (QLabel* label : {lblHSTS, lblBMoV}) {
     label->setFont(heading);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    // A longer title takes another line in the panel rather than running past its edges.
+    label->setWordWrap(true);
     setTextColour(label, colour::kYellow);
   }
 
@@ -95,6 +98,9 @@ FrmHighRollers::FrmHighRollers(QWidget& mainWindow, HighScores& scores, Prompts&
   lblReset->setFont(link);
   lblReset->setAlignment(Qt::AlignCenter);
   setTextColour(lblReset, colour::kLightYellow);
+  // A longer caption grows to the left, towards the OK button, keeping the right margin.
+  const int resetRoom = cmdOK->geometry().right() + 8;
+  widenToText(*lblReset, Qt::AlignRight, QRect(resetRoom, 0, width() - 4 - resetRoom, height()));
   connect(lblReset, &ClickableLabel::clicked, this, [this] { lblReset_Click(); });
   setObjectNames({{lblHSTS, "lblHSTS"},
                   {lblBMoV, "lblBMoV"},

@@ -132,7 +132,7 @@ TEST(German, NewGameDialogAndTheRulesMessagesSpeakGerman) {
 }
 
 TEST(English, StaysAsWrittenWhereTheGameHasNoTranslation) {
-  for (const char* name : {"en_US", "en_GB", "C", "fr_FR"}) {
+  for (const char* name : {"en_US", "en_GB", "C", "sv_SE"}) {
     const ScopedLanguage other{QLocale(QString::fromLatin1(name))};
     EXPECT_FALSE(other.found()) << name;
     EXPECT_EQ(translate("Game", "(Last Roll - Need %1 To Win)"), "(Last Roll - Need %1 To Win)");
@@ -148,6 +148,32 @@ TEST(English, StaysAsWrittenWhereTheGameHasNoTranslation) {
   }
   EXPECT_EQ(shownStatus(texts::kFarkleTyping[3]), "FARKLE - Pass");
   EXPECT_EQ(shownStatus(texts::kRollTheDice), "Roll the dice.");
+}
+
+// Each language the game ships is found by the player's locale, its regional forms too, and
+// brings Qt's own texts for the standard buttons and its way of writing numbers.
+TEST(Languages, EachShippedLanguageIsFoundWithQtsOwnTextsAndItsNumbers) {
+  const struct {
+    const char* locale;
+    const char* language;
+    const char* cancel;
+    const char* decimal;
+  } languages[] = {
+      {"de_AT", "de", "Abbrechen", "359,5"}, {"fr_CA", "fr", "Annuler", "359,5"},
+      {"es_ES", "es", "Cancelar", "359,5"},  {"it_IT", "it", "Annulla", "359,5"},
+      {"nl_BE", "nl", "Annuleren", "359,5"}, {"pt_BR", "pt_BR", "Cancelar", "359,5"},
+      {"pl_PL", "pl", "Anuluj", "359,5"},
+  };
+  for (const auto& l : languages) {
+    const ScopedLanguage language{QLocale(QString::fromLatin1(l.locale))};
+    ASSERT_TRUE(language.found()) << l.locale;
+    EXPECT_EQ(shownLanguage(), l.language);
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString::fromUtf8(l.cancel)) << l.locale;
+    EXPECT_EQ(shownDecimal(359.5, 1), l.decimal) << l.locale;
+    EXPECT_EQ(shownDecimal(12345.5, 1).size(), 7) << "no thousands separator, as the scores are written";
+  }
+  EXPECT_EQ(shownLanguage(), "");
+  EXPECT_EQ(shownDecimal(359.5, 1), "359.5");
 }
 
 // Run again by CTest under LANG=de_DE.UTF-8: the game takes its language from the system.
