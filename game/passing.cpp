@@ -46,10 +46,12 @@ void Game::cmdPassDice_Click() {
             bool anyPerson = false;
             for (int i = 0; i < s_.NumPlayers; ++i) anyPerson = anyPerson || !s_.Players[i].PlayerIsComputer;
             if (anyPerson) {
+              const int score = player.PlayerScore;
               io_.prompts.messageBox(withArgs(translate("Game",
                                                         "%1 has gone out.  Everybody else gets one more roll "
-                                                        "to try and beat %2 points."),
-                                              {player.PlayerName, std::to_string(player.PlayerScore)}));
+                                                        "to try and beat %n points.",
+                                                        "", score),
+                                              {player.PlayerName}));
             }
             board.setLastRollVisible(true);
             board.moveStatusLine(-kStatusLiftTwips);

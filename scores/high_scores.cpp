@@ -11,6 +11,7 @@
 #include "platform/shown_text.h"
 #include "scores/day_number.h"
 #include "scores/high_score_file.h"
+#include "settings/player_names.h"
 #include "settings/setting_keys.h"
 #include "settings/text_util.h"
 #include "settings/value_conversion.h"
@@ -168,9 +169,9 @@ void HighScores::offer(HighScoreList list, const std::string& pName, int32_t pSc
 
   const std::string noHS = settings_.NoHS();
   std::string name = pName;
-  if (pName.compare(0, 6, "Player") == 0 && givenNames_.contains(pName)) {
+  if (isDefaultPlayerName(pName) && givenNames_.contains(pName)) {
     name = givenNames_[pName];
-  } else if (pName.compare(0, 6, "Player") == 0) {
+  } else if (isDefaultPlayerName(pName)) {
     const std::string title = list == HighScoreList::SingleTurn ? translate("HighScores", "Highest Single Turn Score")
                                                                 : translate("HighScores", "Biggest Whoopin'");
     const std::string prompt = withArgs(translate("HighScores",

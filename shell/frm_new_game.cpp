@@ -18,6 +18,7 @@
 #include "platform/prompts.h"
 #include "players/style_names.h"
 #include "settings/game_settings.h"
+#include "settings/player_names.h"
 #include "settings/saved_setup.h"
 #include "shell/frame_box.h"
 #include "shell/keyboard_focus.h"
@@ -280,7 +281,8 @@ void FrmNewGame::loadSavedSetup() {
   optBreakIn[s.BreakInScore == 500 ? 0 : 1]->setChecked(true);
   const int n = saved.players;
   optNumPlayers[static_cast<size_t>(n - 1)]->setChecked(true);
-  for (int i = 0; i < n; ++i) TxtPlayerName[static_cast<size_t>(i)]->setText(qs(saved.names[static_cast<size_t>(i)]));
+  for (int i = 0; i < n; ++i)
+    TxtPlayerName[static_cast<size_t>(i)]->setText(qs(shownPlayerName(saved.names[static_cast<size_t>(i)])));
   for (int i = 0; i < n; ++i) chkComputer[static_cast<size_t>(i)]->setChecked(saved.computer[static_cast<size_t>(i)]);
   for (size_t row = 0; row < saved.styles.size(); ++row) {
     if (saved.styles[row]) cboStyle[row]->setCurrentIndex(*saved.styles[row]);
@@ -306,7 +308,7 @@ void FrmNewGame::optNumPlayers_Click(int index) {
           style->setCurrentIndex(0);
           if (shown) {
             name->setEnabled(true);
-            name->setText(QString("Player%1").arg(i + 1));
+            name->setText(qs(defaultPlayerName(i + 1)));
             computer->setEnabled(true);
             style->setEnabled(false);
           }
@@ -319,7 +321,7 @@ void FrmNewGame::optNumPlayers_Click(int index) {
             chkComputer[static_cast<size_t>(i)]->setVisible(shown);
             cboStyle[static_cast<size_t>(i)]->setVisible(shown);
           }
-          TxtPlayerName[1]->setText("Computer");
+          TxtPlayerName[1]->setText(tr("Computer", "the name of the one player's opponent"));
           chkComputer[1]->setChecked(true);
           TxtPlayerName[1]->setEnabled(false);
           chkComputer[1]->setEnabled(false);
@@ -419,7 +421,7 @@ void FrmNewGame::cmdSetDefault_Click() {
     setup.players = selectedPlayerCount();
     for (int i = 0; i < SavedSetup::kRows; ++i) {
       const auto row = static_cast<size_t>(i);
-      setup.names[row] = TxtPlayerName[row]->text().toStdString();
+      setup.names[row] = storedPlayerName(TxtPlayerName[row]->text().toStdString(), i + 1);
       setup.computer[row] = chkComputer[row]->isChecked();
       setup.styles[row] = cboStyle[row]->currentIndex();
     }

@@ -2,8 +2,11 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCollator>
+#include <QCoreApplication>
 #include <QListWidget>
 #include <QRadioButton>
+#include <algorithm>
 #include <cmath>
 
 #include "diagnostics/trap.h"
@@ -27,6 +30,7 @@
 #include "shell/qt_text.h"
 #include "shell/text_room.h"
 #include "shell/theme.h"
+#include "shell/translations.h"
 #include "shell/twips.h"
 #include "shell/window_look.h"
 
@@ -39,6 +43,43 @@ constexpr int kPanelTwips = 1890;
 constexpr int kPanelHeightTwips = 7695;
 constexpr int kSquareLeft[4] = {90, 480, 870, 1260};
 constexpr int kSquareTop[2] = {210, 540};
+
+// The names of the shipped dice sets and backgrounds in the player's language; the files keep theirs.
+constexpr const char* kShippedThemes[] = {
+    QT_TRANSLATE_NOOP("ThemeNames", "Antique"),   QT_TRANSLATE_NOOP("ThemeNames", "Blue"),
+    QT_TRANSLATE_NOOP("ThemeNames", "Bright"),    QT_TRANSLATE_NOOP("ThemeNames", "Bubbles"),
+    QT_TRANSLATE_NOOP("ThemeNames", "Cartoon"),   QT_TRANSLATE_NOOP("ThemeNames", "Clouds"),
+    QT_TRANSLATE_NOOP("ThemeNames", "Digital"),   QT_TRANSLATE_NOOP("ThemeNames", "Green"),
+    QT_TRANSLATE_NOOP("ThemeNames", "Hearts"),    QT_TRANSLATE_NOOP("ThemeNames", "Ivory"),
+    QT_TRANSLATE_NOOP("ThemeNames", "Marbles"),   QT_TRANSLATE_NOOP("ThemeNames", "Red"),
+    QT_TRANSLATE_NOOP("ThemeNames", "Roman"),     QT_TRANSLATE_NOOP("ThemeNames", "Spheres"),
+    QT_TRANSLATE_NOOP("ThemeNames", "White"),     QT_TRANSLATE_NOOP("ThemeNames", "OneFive"),
+    QT_TRANSLATE_NOOP("ThemeNames", "Satin"),     QT_TRANSLATE_NOOP("ThemeNames", "Felt"),
+    QT_TRANSLATE_NOOP("ThemeNames", "Oak"),       QT_TRANSLATE_NOOP("ThemeNames", "Slate"),
+    QT_TRANSLATE_NOOP("ThemeNames", "Parchment"), QT_TRANSLATE_NOOP("ThemeNames", "Ocean"),
+    QT_TRANSLATE_NOOP("ThemeNames", "Sky"),
+};
+
+// A dice set or background as the lists show it: a shipped one by its name in the player's
+// language, one the player added by its file name.
+QString shownThemeName(const std::string& file) {
+  const std::string name = GetOnlyFileName(file);
+  for (const char* shipped : kShippedThemes) {
+    if (name == shipped) return QCoreApplication::translate("ThemeNames", shipped);
+  }
+  return qs(name);
+}
+
+// The files in the order of their shown names, as the player's language sorts them; in English,
+// as the folder listing sorted them.
+void sortByShownName(std::vector<std::string>& files) {
+  if (shownLanguage().isEmpty()) return;
+  QCollator collator{QLocale(shownLanguage())};
+  collator.setCaseSensitivity(Qt::CaseInsensitive);
+  std::stable_sort(files.begin(), files.end(), [&](const std::string& a, const std::string& b) {
+    return collator.compare(shownThemeName(a), shownThemeName(b)) < 0;
+  });
+}
 
 FrameBox* makeGroup(const QString& title, QRect geometry, QWidget* parent) {
   auto* group = new FrameBox(title, parent);
@@ -211,32 +252,35 @@ void OptionsPanel::GetCurrentTheme() {
     p_.game.saveMarkerStates();
 
     backgrounds_ = ReadBackgroundData(backgroundFolder(p_.app.UserDataPath));
+    sortByShownName(backgrounds_.files);
     lstSkin->clear();
-    lstSkin->addItem(qs(keys::kNoBackground));
-    for (const std::string& file : backgrounds_.files) lstSkin->addItem(qs(GetOnlyFileName(file)));
+    // The setting stays "(None)"; the list says it in the player's language.
+    lstSkin->addItem(tr("(None)"));
+    for (const std::string& file : backgrounds_.files) lstSkin->addItem(shownThemeName(file));
     lstSkin->setCurrentRow(0);
     backgroundAtOpening_ = settings.Background();
     if (backgroundAtOpening_ != keys::kNoBackground) {
-      const QString name = qs(GetOnlyFileName(backgroundAtOpening_));
-      for (int row = 1; row < lstSkin->count(); ++row) {
-        if (lstSkin->item(row)->text() == name) {
-          lstSkin->setCurrentRow(row);
+      const std::string name = GetOnlyFileName(backgroundAtOpening_);
+      for (size_t i = 0; i < backgrounds_.files.size(); ++i) {
+        if (GetOnlyFileName(backgrounds_.files[i]) == name) {
+          lstSkin->setCurrentRow(static_cast<int>(i) + 1);
           break;
         }
       }
     }
 
     diceSets_ = ReadDiceData(diceFolder(p_.app.UserDataPath));
+    sortByShownName(diceSets_);
     cboDiceColor->clear();
-    for (const std::string& file : diceSets_) cboDiceColor->addItem(qs(GetOnlyFileName(file)));
+    for (const std::string& file : diceSets_) cboDiceColor->addItem(shownThemeName(file));
     traysAtOpening_ = p_.board.trayColours();
     diceSetAtOpening_ = settings.DiceSet();
     // When the current set is not among the files, no entry is selected.
-    const QString dice = qs(GetOnlyFileName(diceSetAtOpening_));
+    const std::string dice = GetOnlyFileName(diceSetAtOpening_);
     cboDiceColor->setCurrentRow(-1);
-    for (int row = 0; row < cboDiceColor->count(); ++row) {
-      if (cboDiceColor->item(row)->text() == dice) {
-        cboDiceColor->setCurrentRow(row);
+    for (size_t i = 0; i < diceSets_.size(); ++i) {
+      if (GetOnlyFileName(diceSets_[i]) == dice) {
+        cboDiceColor->setCurrentRow(static_cast<int>(i));
         break;
       }
     }

@@ -235,16 +235,23 @@ Die Adresse lautet: %1</translation>
     <context>
         <name>Game</name>
         <message>
-            <source>%1 has gone out.  Everybody else gets one more roll to try and beat %2 points.</source>
-            <translation>%1 hat das Ziel erreicht.  Alle anderen haben noch einen Zug, um %2 Punkte zu schlagen.</translation>
-        </message>
-        <message>
             <source>(Last Roll - Need %1 To Win)</source>
             <translation>(Letzter Zug – %1 zum Sieg nötig)</translation>
         </message>
         <message>
             <source>(Last Roll - Need %1 To Take The Lead)</source>
             <translation>(Letzter Zug – %1 zur Führung nötig)</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1 has gone out.  Everybody else gets one more roll to try and beat %n points.</source>
+            <translation>
+                <numerusform>%1 hat das Ziel erreicht.  Alle anderen haben noch einen Zug, um %n Punkt zu schlagen.</numerusform>
+                <numerusform>%1 hat das Ziel erreicht.  Alle anderen haben noch einen Zug, um %n Punkte zu schlagen.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>%1 has gone out.  Everybody else gets one more roll to try and beat %2 points.</source>
+            <translation>%1 hat das Ziel erreicht.  Alle anderen haben noch einen Zug, um %2 Punkte zu schlagen.</translation>
         </message>
     </context>
     <context>
@@ -378,6 +385,13 @@ im Netz unter
         <message>
             <source>Q&amp;A:</source>
             <translation>Test:</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlayerNames</name>
+        <message>
+            <source>Player%1</source>
+            <translation>Spieler%1</translation>
         </message>
     </context>
     <context>
@@ -689,6 +703,101 @@ Das Spiel läuft mit dem neuen Wert weiter, doch er geht verloren, wenn das Spie
         </message>
     </context>
     <context>
+        <name>ThemeNames</name>
+        <message>
+            <source>Antique</source>
+            <translation>Antik</translation>
+        </message>
+        <message>
+            <source>Blue</source>
+            <translation>Blau</translation>
+        </message>
+        <message>
+            <source>Bright</source>
+            <translation>Leuchtend</translation>
+        </message>
+        <message>
+            <source>Bubbles</source>
+            <translation>Blasen</translation>
+        </message>
+        <message>
+            <source>Cartoon</source>
+            <translation>Comic</translation>
+        </message>
+        <message>
+            <source>Clouds</source>
+            <translation>Wolken</translation>
+        </message>
+        <message>
+            <source>Digital</source>
+            <translation>Digital</translation>
+        </message>
+        <message>
+            <source>Green</source>
+            <translation>Grün</translation>
+        </message>
+        <message>
+            <source>Hearts</source>
+            <translation>Herzen</translation>
+        </message>
+        <message>
+            <source>Ivory</source>
+            <translation>Elfenbein</translation>
+        </message>
+        <message>
+            <source>Marbles</source>
+            <translation>Murmeln</translation>
+        </message>
+        <message>
+            <source>Red</source>
+            <translation>Rot</translation>
+        </message>
+        <message>
+            <source>Roman</source>
+            <translation>Römisch</translation>
+        </message>
+        <message>
+            <source>Spheres</source>
+            <translation>Kugeln</translation>
+        </message>
+        <message>
+            <source>White</source>
+            <translation>Weiß</translation>
+        </message>
+        <message>
+            <source>OneFive</source>
+            <translation>Eins-Fünf</translation>
+        </message>
+        <message>
+            <source>Satin</source>
+            <translation>Satin</translation>
+        </message>
+        <message>
+            <source>Felt</source>
+            <translation>Filz</translation>
+        </message>
+        <message>
+            <source>Oak</source>
+            <translation>Eiche</translation>
+        </message>
+        <message>
+            <source>Slate</source>
+            <translation>Schiefer</translation>
+        </message>
+        <message>
+            <source>Parchment</source>
+            <translation>Pergament</translation>
+        </message>
+        <message>
+            <source>Ocean</source>
+            <translation>Ozean</translation>
+        </message>
+        <message>
+            <source>Sky</source>
+            <translation>Himmel</translation>
+        </message>
+    </context>
+    <context>
         <name>tp::BoardView</name>
         <message>
             <source>Game</source>
@@ -977,6 +1086,11 @@ in einem Zug:</translation>
             <source>Computer style of player %1</source>
             <translation>Spielweise von Spieler %1</translation>
         </message>
+        <message>
+            <source>Computer</source>
+            <comment>the name of the one player's opponent</comment>
+            <translation>Computer</translation>
+        </message>
     </context>
     <context>
         <name>tp::FrmViewHRListYN</name>
@@ -1218,6 +1332,10 @@ Wenn du es wieder sehen möchtest, wähle im Hauptmenü „Willkommensfenster an
 %1</source>
             <translation>Dieses Bild konnte nicht geladen werden:
 %1</translation>
+        </message>
+        <message>
+            <source>(None)</source>
+            <translation>(Keiner)</translation>
         </message>
     </context>
     <context>

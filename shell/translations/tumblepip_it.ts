@@ -213,16 +213,19 @@ The address is: %1</source>
 <context>
     <name>Game</name>
     <message>
-        <source>%1 has gone out.  Everybody else gets one more roll to try and beat %2 points.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>(Last Roll - Need %1 To Win)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>(Last Roll - Need %1 To Take The Lead)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 has gone out.  Everybody else gets one more roll to try and beat %n points.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -349,6 +352,13 @@ on the web at
     </message>
     <message>
         <source>Error loading: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlayerNames</name>
+    <message>
+        <source>Player%1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -659,6 +669,101 @@ The game goes on with the new value, but it is lost when the game closes. Other 
     </message>
 </context>
 <context>
+    <name>ThemeNames</name>
+    <message>
+        <source>Antique</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bright</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bubbles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cartoon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clouds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digital</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hearts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ivory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marbles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Roman</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spheres</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OneFive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Satin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Felt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oak</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parchment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ocean</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sky</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>tp::BoardView</name>
     <message>
         <source>Game</source>
@@ -941,6 +1046,11 @@ Turn Score:</source>
         <source>Done...</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Computer</source>
+        <comment>the name of the one player&apos;s opponent</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>tp::FrmViewHRListYN</name>
@@ -1171,6 +1281,10 @@ If you want to view it again, just click on &quot;Show Welcome Window&quot; from
     <message>
         <source>This picture could not be loaded:
 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(None)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -5,13 +5,22 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QFile>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QLocale>
 #include <QMenu>
+#include <QRegularExpression>
+#include <filesystem>
 
 #include "game/status_texts.h"
 #include "platform/shown_text.h"
+#include "scores/day_number.h"
+#include "scores/high_scores.h"
+#include "settings/player_names.h"
 #include "shell/frm_main.h"
 #include "shell/frm_new_game.h"
 #include "shell/pip_button.h"
@@ -174,6 +183,125 @@ TEST(Languages, EachShippedLanguageIsFoundWithQtsOwnTextsAndItsNumbers) {
   }
   EXPECT_EQ(shownLanguage(), "");
   EXPECT_EQ(shownDecimal(359.5, 1), "359.5");
+}
+
+TEST(German, CountsNumbersAndPercentagesAreWrittenTheGermanWay) {
+  const ScopedLanguage german(QLocale(QLocale::German, QLocale::Germany));
+  ASSERT_TRUE(german.found());
+  EXPECT_EQ(translate("Coach", "%n dice", "", 1), "1 Würfel");
+  EXPECT_EQ(translate("Coach", "%n dice", "", 5), "5 Würfel");
+  EXPECT_EQ(withArgs(translate("Game", "%1 has gone out.  Everybody else gets one more roll to try and beat %n points.",
+                               "", 1),
+                     {"Ann"}),
+            "Ann hat das Ziel erreicht.  Alle anderen haben noch einen Zug, um 1 Punkt zu schlagen.");
+  EXPECT_EQ(shownDecimal(359.5, 1), "359,5");
+  EXPECT_EQ(shownPercent(7.7, 1), QString::fromUtf8("7,7\u00a0%"));
+  EXPECT_EQ(shownPercent(12, 0), QString::fromUtf8("12\u00a0%"));
+}
+
+// The default names in the player's language, stored as "Player1" ... in every language, so a
+// setup saved in one reads right in another; a translated default name is asked for a real one.
+TEST(German, DefaultNamesAreGermanOnScreenAndEnglishInTheSettings) {
+  const ScopedLanguage german(QLocale(QLocale::German, QLocale::Germany));
+  ASSERT_TRUE(german.found());
+  EXPECT_EQ(shownPlayerName("Player3"), "Spieler3");
+  EXPECT_EQ(shownPlayerName("Player"), "Player") << "not a seat's name";
+  EXPECT_EQ(shownPlayerName("Ann"), "Ann");
+  EXPECT_EQ(storedPlayerName("Spieler3", 3), "Player3");
+  EXPECT_EQ(storedPlayerName("Spieler3", 4), "Spieler3") << "another seat's name is the player's choice";
+  for (const char* name : {"Player2", "Spieler2", "Spieler", "Player"}) EXPECT_TRUE(isDefaultPlayerName(name)) << name;
+  for (const char* name : {"Ann", "Spiel", "player2"}) EXPECT_FALSE(isDefaultPlayerName(name)) << name;
+
+  AppFixture f;
+  DialogScript dialogs;
+  dialogs.then<FrmNewGame>([](FrmNewGame& d) {
+    click(controlAt<QWidget>(d, "optNumPlayers", 2));
+    EXPECT_EQ(controlAt<QLineEdit>(d, "TxtPlayerName", 0)->text(), "Spieler1");
+    EXPECT_EQ(controlAt<QLineEdit>(d, "TxtPlayerName", 2)->text(), "Spieler3");
+    controlAt<QLineEdit>(d, "TxtPlayerName", 1)->setText("Ann");
+    click(control<PipButton>(d, "cmdSetDefault"));
+    click(control<PipButton>(d, "cmdCancel"));
+  });
+  dialogs.then<FrmNewGame>([](FrmNewGame& d) {
+    EXPECT_EQ(controlAt<QLineEdit>(d, "TxtPlayerName", 0)->text(), "Spieler1") << "read back in German";
+    EXPECT_EQ(controlAt<QLineEdit>(d, "TxtPlayerName", 1)->text(), "Ann");
+    click(control<PipButton>(d, "cmdCancel"));
+  });
+  click(control<PipButton>(f.mainWindow(), "ARCmdNewGame"));
+  click(control<PipButton>(f.mainWindow(), "ARCmdNewGame"));
+  EXPECT_TRUE(dialogs.finished());
+  const std::string settings = f.settingsText();
+  EXPECT_NE(settings.find("Player1\xC2\xA4"
+                          "Ann\xC2\xA4Player3"),
+            std::string::npos)
+      << settings;
+
+  // A "Spieler1" who makes a list is asked for a name, once a game.
+  f.settings().setNoHS(todayDayNumber());
+  f.prompts.typeNext("Quill");
+  f.highScores().UpdateHSTS("Spieler1", 5000);
+  f.highScores().UpdateBMoV("Spieler1", 4000);
+  EXPECT_EQ(f.prompts.inputPrompts.size(), 1u);
+  EXPECT_EQ(f.highScores().lstHSTS[0].substr(0, 5), "Quill");
+  EXPECT_EQ(f.highScores().lstBMoV[0].substr(0, 5), "Quill");
+}
+
+// The shipped dice sets and backgrounds by their German names, in German order; a set of the
+// player's own by its file name; the files and the setting keep their names.
+TEST(German, TheOptionsPanelNamesTheShippedThemesInGerman) {
+  const ScopedLanguage german(QLocale(QLocale::German, QLocale::Germany));
+  ASSERT_TRUE(german.found());
+  AppFixture f([](const TempFolder& d) {
+    for (const char* folder : {"Tumblepip/Dice", "Tumblepip/Background"})
+      std::filesystem::create_directories(d.file(folder));
+    QImage strip(6 * 24, 24, QImage::Format_RGB32);
+    strip.fill(Qt::red);
+    for (const char* set : {"Antique", "Ivory", "White", "Mine"})
+      ASSERT_TRUE(strip.save(QString::fromStdString(d.file(std::string("Tumblepip/Dice/") + set + ".bmp")), "BMP"));
+    for (const char* background : {"Oak", "Sky"})
+      ASSERT_TRUE(strip.save(QString::fromStdString(d.file(std::string("Tumblepip/Background/") + background + ".jpg")),
+                             "JPG"));
+    d.write("Tumblepip/Tumblepip.ini", "[Info]\nDiceSet=" + d.file("Tumblepip/Dice/Ivory.bmp") + "\n");
+  });
+  click(control<PipButton>(f.mainWindow(), "cmdOptions"));
+  const auto entries = [](const QListWidget* list) {
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i) texts << list->item(i)->text();
+    return texts.join(", ");
+  };
+  QListWidget* dice = control<QListWidget>(f.optionsPanel(), "cboDiceColor");
+  QListWidget* backgrounds = control<QListWidget>(f.optionsPanel(), "lstSkin");
+  EXPECT_EQ(entries(dice), QString::fromUtf8("Antik, Elfenbein, Mine, Weiß"));
+  EXPECT_EQ(entries(backgrounds), "(Keiner), Eiche, Himmel");
+  EXPECT_EQ(dice->currentItem()->text(), "Elfenbein");
+  dice->setCurrentRow(0);
+  EXPECT_EQ(std::filesystem::path(f.settings().DiceSet()).filename(), "Antique.bmp");
+  click(control<PipButton>(f.optionsPanel(), "ARCmdCancelOptions"));
+}
+
+// Polish has three plural forms (1 kostka, 2 kostki, 5 kostek): its file carries all three for
+// every counted message, and the game picks them by the number once they are written.
+TEST(Polish, EveryCountedMessageHasThePolishPluralForms) {
+  QFile file(TUMBLEPIP_SOURCE_DIR "/shell/translations/tumblepip_pl.ts");
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QString ts = QString::fromUtf8(file.readAll());
+  const QRegularExpression counted(R"(<message numerus="yes">(.*?)</message>)",
+                                   QRegularExpression::DotMatchesEverythingOption);
+  int messages = 0;
+  for (auto it = counted.globalMatch(ts); it.hasNext(); ++messages)
+    EXPECT_EQ(it.next().captured(1).count("<numerusform"), 3) << "each counted message has three forms";
+  EXPECT_GE(messages, 4) << "the coach's dice, its next roll and games, the points to beat";
+
+  const ScopedLanguage polish{QLocale(QLocale::Polish, QLocale::Poland)};
+  ASSERT_TRUE(polish.found());
+  const auto dice = [](int n) { return QString::fromStdString(translate("Coach", "%n dice", "", n)); };
+  if (dice(2) == "2 dice") GTEST_SKIP() << "the Polish counts are not translated yet";
+  const auto form = [&](int n) { return dice(n).remove(QString::number(n)); };
+  EXPECT_NE(form(1), form(2));
+  EXPECT_NE(form(2), form(5));
+  EXPECT_EQ(form(2), form(22)) << "22 takes the form of 2";
+  EXPECT_EQ(form(5), form(12)) << "12 takes the form of 5";
+  EXPECT_EQ(form(5), form(25));
 }
 
 // Run again by CTest under LANG=de_DE.UTF-8: the game takes its language from the system.
