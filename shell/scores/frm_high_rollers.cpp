@@ -7,6 +7,7 @@
 #include <QTextEdit>
 
 #include "assets/art.h"
+#include "assets/banner_title.h"
 #include "diagnostics/trap.h"
 #include "platform/prompts.h"
 #include "scores/high_scores.h"
@@ -46,7 +47,6 @@ FrmHighRollers::FrmHighRollers(QWidget& mainWindow, HighScores& scores, Prompts&
       mainWindow_(mainWindow),
       scores_(scores),
       prompts_(prompts),
-      banner_(artPixmap("highrollers_banner")),
       dice_(artPixmap("highrollers_dice")) {
   setWindowTitle(tr("Tumblepip - High Rollers"));
   setDialogLook(*this);
@@ -118,8 +118,10 @@ void FrmHighRollers::paintEvent(QPaintEvent*) {
   // Image1 and Image2, centred across the window.
   const QRect bannerRect = twRect(180, 60, 5565, 2205);
   const QRect diceRect = twRect(1530, 1380, 2850, 930);
-  p.drawPixmap(QRect((width() - bannerRect.width()) / 2, bannerRect.y(), bannerRect.width(), bannerRect.height()),
-               banner_);
+  if (title_.isNull() || title_.devicePixelRatio() != devicePixelRatioF())
+    title_ = art::drawBannerTitle(tr("High Rollers", "the title drawn at the top of the window"), devicePixelRatioF());
+  p.drawImage(QRect((width() - bannerRect.width()) / 2, bannerRect.y(), bannerRect.width(), bannerRect.height()),
+              title_);
   p.drawPixmap(QRect((width() - diceRect.width()) / 2, diceRect.y(), diceRect.width(), diceRect.height()), dice_);
   // The two navy panels behind the headings and lists.
   for (int left : {30, 2940}) {

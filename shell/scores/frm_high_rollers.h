@@ -3,6 +3,7 @@
 // high score file, and "Reset List".
 
 #include <QDialog>
+#include <QImage>
 
 #include "shell/clickable_label.h"
 
@@ -35,7 +36,8 @@ class FrmHighRollers : public QDialog {
   QWidget& mainWindow_;
   HighScores& scores_;
   Prompts& prompts_;
-  QPixmap banner_;
+  // The title in the player's language, drawn for the screen's density the first time it shows there.
+  QImage title_;
   QPixmap dice_;
 
   QLabel* lblHSTS = nullptr;

@@ -983,6 +983,11 @@ in einem Zug:</translation>
             <source>Reset Lists?</source>
             <translation>Listen zurücksetzen?</translation>
         </message>
+        <message>
+            <source>High Rollers</source>
+            <comment>the title drawn at the top of the window</comment>
+            <translation>Bestenlisten</translation>
+        </message>
     </context>
     <context>
         <name>tp::FrmNewGame</name>

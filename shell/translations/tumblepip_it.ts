@@ -943,6 +943,11 @@ Turn Score:</source>
         <source>Reset Lists?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>High Rollers</source>
+        <comment>the title drawn at the top of the window</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>tp::FrmNewGame</name>

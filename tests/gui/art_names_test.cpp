@@ -45,7 +45,7 @@ std::set<QString> namesAskedFor() {
 
 TEST(ArtNames, EveryPictureTheBuildDrawsLoadsByItsName) {
   const QStringList names = builtNames();
-  ASSERT_GE(names.size(), 13);
+  ASSERT_GE(names.size(), 12);
   for (const QString& name : names) {
     const QImage image = artImage(name);
     EXPECT_FALSE(image.isNull()) << name.toStdString();

@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 
 #include "assets/art.h"
+#include "assets/banner_title.h"
 #include "assets/double_size.h"
 #include "platform/paths.h"
 #include "shell/frm_main.h"
@@ -38,7 +39,7 @@ void expectTwins(const QString& folder, int atLeast) {
 
 TEST(DoubleSized, EveryWindowPictureOfTheGameAndTheLibraryHasATwinOfTwiceItsSize) {
   artImage("marker");  // registers the compiled-in pictures
-  expectTwins(":/art", 7);
+  expectTwins(":/art", 6);
   expectTwins(QString::fromStdString(shippedDataFolder()) + "/Data", 1);
 }
 
@@ -48,7 +49,7 @@ TEST(DoubleSized, NamesTheTwinBesideThePicture) {
 }
 
 TEST(DoubleSized, TheScreenPicksThePictureAndTheLogicalSizeStays) {
-  for (const char* name : {"marker", "divider", "title_strip", "congrats", "highrollers_banner"}) {
+  for (const char* name : {"marker", "divider", "title_strip", "congrats", "highrollers_dice"}) {
     const QImage plain(QStringLiteral(":/art/%1.png").arg(name));
     const QImage loaded = artImage(name);
     EXPECT_EQ(loaded.devicePixelRatio(), expectedRatio()) << name;
@@ -57,6 +58,34 @@ TEST(DoubleSized, TheScreenPicksThePictureAndTheLogicalSizeStays) {
   // Icons are real pixel sizes at every scale.
   EXPECT_EQ(artImage("icon_32").size(), QSize(32, 32));
   EXPECT_EQ(artImage("icon_32").devicePixelRatio(), 1.0);
+}
+
+// The rows and columns of `image` that hold ink.
+QRect inked(const QImage& image) {
+  QRect box;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (qAlpha(image.pixel(x, y)) > 8) box |= QRect(x, y, 1, 1);
+  return box;
+}
+
+// The best-scores title is drawn as the window opens, in its language, at the screen's density:
+// sharp at 2x, at one logical size, a long title set smaller and never cut at the edges, a short
+// one no taller than the English.
+TEST(DoubleSized, TheHighRollersTitleIsDrawnInAnyLanguageAtTheScreensDensity) {
+  const qreal ratio = qApp->devicePixelRatio();
+  const QImage english = art::drawBannerTitle("High Rollers", ratio);
+  const int englishHeight = inked(english).height();
+  for (const char* title : {"High Rollers", "Bestenlisten", "Rekordy", "Najwyższe wyniki wszech czasów"}) {
+    const QImage drawn = art::drawBannerTitle(QString::fromUtf8(title), ratio);
+    EXPECT_EQ(drawn.devicePixelRatio(), ratio) << title;
+    EXPECT_EQ(drawn.deviceIndependentSize().toSize(), QSize(371, 147)) << title;
+    const QRect ink = inked(drawn);
+    ASSERT_TRUE(ink.isValid()) << title;
+    EXPECT_TRUE(drawn.rect().adjusted(1, 1, -1, -1).contains(ink)) << title << " reaches the edge";
+    EXPECT_LE(ink.height(), englishHeight * 1.05) << title;
+  }
+  EXPECT_NE(art::drawBannerTitle("Bestenlisten", ratio), english);
 }
 
 TEST(DoubleSized, TheMainWindowKeepsItsLayoutAndDrawsEveryDevicePixel) {

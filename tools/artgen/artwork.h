@@ -14,7 +14,6 @@ QImage drawHandPointer();         // 64 x 64: the pointing-hand cursor
 QImage drawProgramIcon(int px);   // px x px, drawn for that exact size
 QByteArray drawProgramIconSvg();  // the same design as a scalable picture, 256 x 256 units
 QImage drawCongrats();            // 786 x 1026: the winner's window
-QImage drawHighRollersBanner();   // 742 x 294: title of the best-scores window
 QImage drawHighRollersDice();     // 380 x 124: three sixes under the title
 
 }  // namespace artgen

@@ -2,6 +2,7 @@
 
 #include "tools/artgen/contact_sheet.h"
 
+#include "assets/banner_title.h"
 #include "assets/hand_hotspot.h"
 #include "tools/artgen/paint_kit.h"
 
@@ -107,7 +108,7 @@ QImage highRollersMock(const ArtSet& art, qreal scale) {
   QPainter p(&image);
   smoothHints(p);
   p.scale(scale, scale);
-  place(p, QRectF(10, 6, 371, 147), art.picture("highrollers_banner"), scale);
+  p.drawImage(QRectF(10, 6, 371, 147), tp::art::drawBannerTitle("High Rollers", scale));
   place(p, QRectF(100, 91, 190, 62), art.picture("highrollers_dice"), scale);
   QFont row("DejaVu Sans");
   row.setPointSizeF(9);
@@ -188,7 +189,7 @@ QImage drawContactSheet(const ArtSet& art) {
   w.put(20, row2, gameMock(art, 1), "Satin + title_strip, marker, divider at 1x");
   w.put(440, row2, gameMock(art, 2), "Same at 2x");
   w.put(1260, row2, congratsMock(art, 1), "congrats at 1x");
-  const int hrBottom = w.put(1690, row2, highRollersMock(art, 1), "highrollers_banner + highrollers_dice at 1x");
+  const int hrBottom = w.put(1690, row2, highRollersMock(art, 1), "the drawn title + highrollers_dice at 1x");
   w.put(1690, hrBottom + 20, highRollersMock(art, 2), "High rollers at 2x");
 
   const int row3 = row2 + 1080;

@@ -35,32 +35,6 @@ QPainterPath leafShape(qreal length) {
 
 }  // namespace
 
-void paintSparkle(QPainter& p, QPointF centre, qreal radius, const QColor& tint) {
-  p.save();
-  p.translate(centre);
-  QRadialGradient halo(QPointF(0, 0), radius * 0.75);
-  halo.setColorAt(0.0, withAlpha(tint, 0.75));
-  halo.setColorAt(0.4, withAlpha(tint, 0.22));
-  halo.setColorAt(1.0, withAlpha(tint, 0.0));
-  p.setPen(Qt::NoPen);
-  p.setBrush(halo);
-  p.drawEllipse(QPointF(0, 0), radius * 0.75, radius * 0.75);
-
-  const qreal waist = radius * 0.13;
-  QPainterPath star;
-  star.moveTo(0, -radius);
-  star.quadTo(waist, -waist, radius * 0.8, 0);
-  star.quadTo(waist, waist, 0, radius);
-  star.quadTo(-waist, waist, -radius * 0.8, 0);
-  star.quadTo(-waist, -waist, 0, -radius);
-  QRadialGradient core(QPointF(0, 0), radius);
-  core.setColorAt(0.0, QColor(255, 255, 255));
-  core.setColorAt(0.35, QColor(255, 255, 255, 240));
-  core.setColorAt(1.0, withAlpha(tint, 0.5));
-  p.fillPath(star, core);
-  p.restore();
-}
-
 void paintRays(QPainter& p, QPointF centre, qreal reach, int count, const QColor& colour) {
   QPainterPath rays;
   const qreal step = 2.0 * kPi / count;

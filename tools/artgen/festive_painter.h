@@ -10,10 +10,9 @@
 
 #include <functional>
 
-namespace artgen {
+#include "tools/artgen/soft_effects.h"  // paintSparkle
 
-// A four-pointed twinkle with a soft halo; radius is the length of its long arms.
-void paintSparkle(QPainter& painter, QPointF centre, qreal radius, const QColor& tint = QColor(255, 250, 220));
+namespace artgen {
 
 // Light rays fanning from centre, fading out by `reach`.
 void paintRays(QPainter& painter, QPointF centre, qreal reach, int count, const QColor& colour);

@@ -73,13 +73,9 @@ int main(int argc, char** argv) {
   for (const artgen::Background& background : backgrounds)
     if (background.name == "Satin") art.satin = background.picture;
   art.embedded = {
-      {"marker", artgen::drawMarker()},
-      {"divider", artgen::drawDivider()},
-      {"title_strip", artgen::drawTitleStrip()},
-      {"hand_pointer", artgen::drawHandPointer()},
-      {"congrats", artgen::drawCongrats()},
-      {"highrollers_banner", artgen::drawHighRollersBanner()},
-      {"highrollers_dice", artgen::drawHighRollersDice()},
+      {"marker", artgen::drawMarker()},          {"divider", artgen::drawDivider()},
+      {"title_strip", artgen::drawTitleStrip()}, {"hand_pointer", artgen::drawHandPointer()},
+      {"congrats", artgen::drawCongrats()},      {"highrollers_dice", artgen::drawHighRollersDice()},
   };
   for (const int px : {16, 32, 48, 64, 128, 256})
     art.embedded.emplace_back(QString("icon_%1").arg(px), artgen::drawProgramIcon(px));

@@ -1,4 +1,6 @@
-#include "tools/artgen/soft_effects.h"
+#include "assets/soft_effects.h"
+
+#include <QRadialGradient>
 
 #include <algorithm>
 #include <array>
@@ -6,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace artgen {
+namespace tp::art {
 namespace {
 
 // Box widths whose three passes together match a Gaussian of the given sigma.
@@ -134,4 +136,39 @@ void paintInnerShadow(QPainter& painter, const QPainterPath& path, QPointF offse
   painter.restore();
 }
 
-}  // namespace artgen
+namespace {
+
+QColor faded(QColor colour, qreal alpha) {
+  colour.setAlphaF(static_cast<float>(alpha));
+  return colour;
+}
+
+}  // namespace
+
+void paintSparkle(QPainter& p, QPointF centre, qreal radius, const QColor& tint) {
+  p.save();
+  p.translate(centre);
+  QRadialGradient halo(QPointF(0, 0), radius * 0.75);
+  halo.setColorAt(0.0, faded(tint, 0.75));
+  halo.setColorAt(0.4, faded(tint, 0.22));
+  halo.setColorAt(1.0, faded(tint, 0.0));
+  p.setPen(Qt::NoPen);
+  p.setBrush(halo);
+  p.drawEllipse(QPointF(0, 0), radius * 0.75, radius * 0.75);
+
+  const qreal waist = radius * 0.13;
+  QPainterPath star;
+  star.moveTo(0, -radius);
+  star.quadTo(waist, -waist, radius * 0.8, 0);
+  star.quadTo(waist, waist, 0, radius);
+  star.quadTo(-waist, waist, -radius * 0.8, 0);
+  star.quadTo(-waist, -waist, 0, -radius);
+  QRadialGradient core(QPointF(0, 0), radius);
+  core.setColorAt(0.0, QColor(255, 255, 255));
+  core.setColorAt(0.35, QColor(255, 255, 255, 240));
+  core.setColorAt(1.0, faded(tint, 0.5));
+  p.fillPath(star, core);
+  p.restore();
+}
+
+}  // namespace tp::art

@@ -1,0 +1,106 @@
+#include "assets/banner_title.h"
+
+#include <QFontMetricsF>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTransform>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "assets/soft_effects.h"
+
+namespace tp::art {
+
+namespace {
+
+// The title is laid out on a canvas twice its logical size, as the build's pictures are.
+constexpr qreal kDesignScale = 2.0;
+constexpr QSizeF kDesign(742, 294);
+
+// Lays the text out letter by letter along a gentle arch whose middle sits at `apex`.
+QPainterPath archedText(const QFont& font, const QString& text, QPointF apex, qreal sagitta) {
+  const QFontMetricsF metrics(font);
+  const qreal total = metrics.horizontalAdvance(text);
+  const qreal halfSpan = total / 2.0;
+  // Circle through the two ends and the apex.
+  const qreal radius = (halfSpan * halfSpan + sagitta * sagitta) / (2.0 * sagitta);
+  const QPointF centre(apex.x(), apex.y() + radius);
+  QPainterPath out;
+  qreal pen = -halfSpan;
+  for (const QChar ch : text) {
+    const qreal advance = metrics.horizontalAdvance(ch);
+    const qreal mid = pen + advance / 2.0;
+    const qreal angle = mid / radius;  // radians along the arch
+    QPainterPath glyph;
+    glyph.addText(-advance / 2.0, 0, font, QString(ch));
+    QTransform place;
+    place.translate(centre.x() + radius * std::sin(angle), centre.y() - radius * std::cos(angle));
+    place.rotate(angle * 180.0 / std::numbers::pi);
+    out.addPath(place.map(glyph));
+    pen += advance;
+  }
+  return out;
+}
+
+QFont titleFont() {
+  QFont font("DejaVu Serif");
+  font.setPixelSize(96);
+  font.setBold(true);
+  font.setHintingPreference(QFont::PreferNoHinting);
+  font.setStyleStrategy(QFont::PreferAntialias);
+  font.setLetterSpacing(QFont::AbsoluteSpacing, 1.0);
+  font.setStretch(QFont::SemiCondensed);
+  return font;
+}
+
+}  // namespace
+
+QImage drawBannerTitle(const QString& title, qreal pixelRatio) {
+  const qreal toDevice = pixelRatio / kDesignScale;
+  QImage image(static_cast<int>(std::ceil(kDesign.width() * toDevice)),
+               static_cast<int>(std::ceil(kDesign.height() * toDevice)), QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter p(&image);
+  p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+  p.scale(toDevice, toDevice);
+
+  QPainterPath text = archedText(titleFont(), title, QPointF(371, 118), 16);
+  // Fit the arch inside the top band with room for the outline and shadow: a long title is set
+  // smaller, a short one no taller than the band above the dice.
+  const QRectF box = text.boundingRect();
+  const qreal fit = std::min(696.0 / box.width(), 112.0 / box.height());
+  text = QTransform().translate(371, 0).scale(fit, fit).translate(-box.center().x(), 0).map(text);
+  text.translate(0, 24 - text.boundingRect().top());
+  const QRectF tb = text.boundingRect();
+
+  // Deep shadow, then a dark outer outline, then a warm inner outline: the embossed edge. The
+  // soft effects are measured in device pixels.
+  paintShadow(p, text, QPointF(0, 7) * toDevice, 5 * toDevice, QColor(0, 16, 60, 170));
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(QColor(56, 24, 0), 13, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.drawPath(text);
+  p.setPen(QPen(QColor(176, 104, 10), 7, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.drawPath(text);
+
+  QLinearGradient gold(0, tb.top(), 0, tb.bottom());
+  gold.setColorAt(0.0, QColor(255, 252, 220));
+  gold.setColorAt(0.3, QColor(255, 224, 96));
+  gold.setColorAt(0.55, QColor(236, 170, 30));
+  gold.setColorAt(0.56, QColor(214, 140, 16));
+  gold.setColorAt(1.0, QColor(255, 206, 80));
+  p.fillPath(text, gold);
+  // Bevel: light along the upper-left inside edge, shade along the lower-right.
+  paintInnerShadow(p, text, QPointF(-2.5, -3) * toDevice, 1.6 * toDevice, QColor(120, 60, 0, 200));
+  paintInnerShadow(p, text, QPointF(2, 2.5) * toDevice, 1.4 * toDevice, QColor(255, 255, 235, 210));
+
+  paintSparkle(p, QPointF(tb.left() + 12, tb.top() + 14), 18);
+  paintSparkle(p, QPointF(tb.right() - 22, tb.top() + 8), 22);
+  paintSparkle(p, QPointF(tb.center().x() + 44, tb.top() + 14), 12);
+  p.end();
+  image.setDevicePixelRatio(pixelRatio);
+  return image;
+}
+
+}  // namespace tp::art
