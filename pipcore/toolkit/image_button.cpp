@@ -1,5 +1,6 @@
 #include "pipcore/toolkit/image_button.h"
 
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -11,6 +12,17 @@ namespace tp::pipcore {
 namespace {
 constexpr int kCaptionLimit = 78;
 const QColor kDisabledOlive(0x7F, 0x7F, 0x00);
+constexpr qreal kCaptionEm = 16;
+constexpr qreal kSmallestEm = 10;
+
+// The caption's type size: the design's, or smaller where a longer language needs it to stay
+// on the button's face (its outline and a margin on either side).
+qreal captionEm(const QString& caption, qreal width) {
+  qreal em = kCaptionEm;
+  while (em > kSmallestEm && QFontMetricsF(emFont("Verdana", em, kBold)).horizontalAdvance(caption) + 14 > width)
+    em -= 0.5;
+  return em;
+}
 }  // namespace
 
 void loadButtonImages(ButtonImages& images) {
@@ -27,8 +39,9 @@ void DrawImageButton(QPainter& graphics, const QRectF& box, ButtonLook look, con
                           : look.disabled ? images.pressed
                                           : images.rest;
   if (!picture.isNull()) graphics.drawImage(box, picture);
-  DrawOutlinedText(graphics, box, caption.left(kCaptionLimit), "Verdana", 16, kBold, Qt::AlignCenter, blackOutline(),
-                   look.disabled ? kDisabledOlive : kTextYellow);
+  const QString shown = caption.left(kCaptionLimit);
+  DrawOutlinedText(graphics, box, shown, "Verdana", captionEm(shown, box.width()), kBold, Qt::AlignCenter,
+                   blackOutline(), look.disabled ? kDisabledOlive : kTextYellow);
 }
 
 ImageButton::ImageButton(int id, const QString& caption, const ButtonImages& images, bool tabStop, QWidget* parent)
@@ -36,6 +49,8 @@ ImageButton::ImageButton(int id, const QString& caption, const ButtonImages& ima
   setText(caption);
   setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
   setFixedSize(logicalSize(images.pressed));
+  // The type the caption is drawn in, for whoever measures the button.
+  setFont(emFont("Verdana", captionEm(caption.left(kCaptionLimit), width()), kBold));
 }
 
 void ImageButton::paintEvent(QPaintEvent*) {
