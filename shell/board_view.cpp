@@ -160,10 +160,9 @@ void BoardView::buildControls() {
   lblSampleDice->setPalette(samplePalette);
   lblSampleDice->setAutoFillBackground(true);
   picSampleDice->hide();
-  // Longer captions grow away from their neighbours: the labels before a name or score to the
-  // left, the menus to the right, the sample's caption about its centre.
-  // The captions before the name and the turn score share one edge: where the board's margin
-  // leaves them too little room, the edge moves right, into the room the values leave.
+  // Longer captions grow away from their neighbours: the captions before the name and the turn
+  // score to the left (where the board's margin stops them, their shared edge moves right, into
+  // the room the values leave), the menus to the right, the sample's caption about its centre.
   const int margin = tw(60);
   int split = 0;
   for (QLabel* caption : {Label1, lblTurnScoreLabel})
@@ -172,8 +171,7 @@ void BoardView::buildControls() {
     caption->setGeometry(caption->geometry().adjusted(0, 0, split, 0));
     widenToText(*caption, Qt::AlignRight, QRect(margin, caption->y(), caption->geometry().right() - margin + 1, 1));
   }
-  for (QLabel* value : {lblPlayer, lblTurnScore})
-    value->setGeometry(value->geometry().adjusted(split > 0 ? split : 0, 0, 0, 0));
+  for (QLabel* value : {lblPlayer, lblTurnScore}) value->setGeometry(value->geometry().adjusted(split, 0, 0, 0));
   widenToText(*lblSampleDice, Qt::AlignCenter, picSampleDice->rect().adjusted(margin, 0, -margin, 0));
   widenToText(*lblMnuGame, Qt::AlignLeft, QRect(lblMnuGame->x(), 0, lblMnuHelp->x() - margin - lblMnuGame->x(), 1));
   widenToText(*lblMnuHelp, Qt::AlignLeft, QRect(lblMnuHelp->x(), 0, tw(5835) - lblMnuHelp->x(), 1));
