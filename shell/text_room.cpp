@@ -104,6 +104,32 @@ void widenToText(QWidget& control, Qt::Alignment anchor, const QRect& room) {
   control.setGeometry(wider);
 }
 
+void shrinkToFit(QLabel& label, qreal smallestPoints) {
+  QFont font = label.font();
+  while (font.pointSizeF() > smallestPoints &&
+         QFontMetrics(font).horizontalAdvance(label.text()) > label.contentsRect().width()) {
+    font.setPointSizeF(std::max(smallestPoints, font.pointSizeF() - 0.5));
+    label.setFont(font);
+  }
+}
+
+int growDownToText(QLabel& label) {
+  const int extra = label.heightForWidth(label.width()) - label.height();
+  if (extra <= 0) return 0;
+  QWidget* window = label.window();
+  const int below = label.geometry().bottom();
+  for (QWidget* control : label.parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (control != &label && !control->isWindow() && control->y() > below)
+      control->move(control->x(), control->y() + extra);
+  }
+  label.resize(label.width(), label.height() + extra);
+  if (window->minimumHeight() == window->maximumHeight())
+    window->setFixedHeight(window->height() + extra);
+  else
+    window->resize(window->width(), window->height() + extra);
+  return extra;
+}
+
 double stretchToTexts(QWidget& layout) {
   double factor = 1.0;
   for (const QWidget* control : layout.findChildren<QWidget*>()) {

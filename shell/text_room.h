@@ -3,6 +3,7 @@
 // English the layouts were drawn for widens its control, or the whole layout, rather than
 // being cut off.
 
+#include <QLabel>
 #include <QRect>
 #include <QWidget>
 
@@ -15,6 +16,14 @@ int textWidth(const QWidget& control);
 // Widens `control` to its text, keeping the edge its text is anchored to (Qt::AlignLeft,
 // Qt::AlignRight) or its centre, and never beyond `room` (in its parent's coordinates).
 void widenToText(QWidget& control, Qt::Alignment anchor, const QRect& room);
+
+// Sets a one-line label's text smaller, down to `smallestPoints`, until it fits the label's width
+// (a greeting that carries a long name).
+void shrinkToFit(QLabel& label, qreal smallestPoints);
+
+// Makes a word-wrapped label as tall as its text needs, moving what lies below it down and the
+// window with them. Returns how much taller it became.
+int growDownToText(QLabel& label);
 
 // Widens `layout` and everything in it by the one factor that gives each text of its controls
 // room (every left edge and width times it), so the layout keeps its proportions. Returns the

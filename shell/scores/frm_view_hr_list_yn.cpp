@@ -13,6 +13,7 @@
 #include "shell/object_names.h"
 #include "shell/pip_button.h"
 #include "shell/qt_text.h"
+#include "shell/text_room.h"
 #include "shell/theme.h"
 #include "shell/twips.h"
 #include "shell/window_look.h"
@@ -62,6 +63,9 @@ FrmViewHRListYN::FrmViewHRListYN(QWidget& mainWindow, GameSettings& settings, st
                   {lblDontAsk, "lblDontAsk"}});
   connect(lblCheck, &ClickableLabel::clicked, this, [this] { lblCheck_Click(); });
   connect(lblDontAsk, &ClickableLabel::clicked, this, [this] { lblDontAsk_Click(); });
+  // A longer language widens the prompt rather than cutting a caption; the greeting spans it.
+  lblWayToGo->setGeometry(twRect(120, 120, 3855, 375));
+  stretchToTexts(*this);
 }
 
 void FrmViewHRListYN::Form_Load() {
@@ -80,6 +84,9 @@ void FrmViewHRListYN::Form_Load() {
     lblMessage->setText(
         tr("You just made number %1 on the \"%2\" top ten!  Would you like to view the high rollers list now?")
             .arg(qs(place), list));
+    // A long name is set smaller; a longer message takes more lines and the prompt grows down.
+    shrinkToFit(*lblWayToGo, pt(8.25));
+    growDownToText(*lblMessage);
     const QRect owner = mainWindow_.geometry();
     move(owner.center() - rect().center());
     AdjustButtonColours(this);

@@ -1,4 +1,6 @@
-// Every window in every language the game ships: each label's, button's, tick box's, group's and
+// Every window in every language the game ships (the board, the new-game dialog, the options
+// panel, Customize Sounds, High Rollers and its prompt, the welcome, About, credits and
+// congratulations windows): each label's, button's, tick box's, group's and
 // list entry's text fits its control, as a player of that language sees it. Languages whose
 // translation is still being written stand in with texts as long as a translation makes them.
 
@@ -9,12 +11,15 @@
 #include <QListWidget>
 #include <QLocale>
 
+#include "scores/day_number.h"
+#include "shell/frm_congrats.h"
 #include "shell/frm_main.h"
 #include "shell/frm_new_game.h"
 #include "shell/frm_welcome.h"
 #include "shell/options/frm_customize_sounds.h"
 #include "shell/pip_button.h"
 #include "shell/scores/frm_high_rollers.h"
+#include "shell/scores/frm_view_hr_list_yn.h"
 #include "shell/translations.h"
 #include "support/app_fixture.h"
 #include "support/controls.h"
@@ -130,6 +135,15 @@ TEST_P(EveryWindow, HoldsEveryTextOfItsLanguage) {
     EXPECT_TRUE(dialogs.finished());
   }
 
+  {
+    FrmViewHRListYN prompt(main, f.settings(),
+                           "Spieler1\xC2\xA4"
+                           "3\xC2\xA4"
+                           "turn");
+    prompt.Form_Load();
+    EXPECT_ALL_FIT(prompt, "the high-score prompt");
+  }
+
   bool creditsSeen = false;
   onWindow("about_win", [&](QWidget* about) {
     EXPECT_ALL_FIT(*about, "About");
@@ -144,6 +158,19 @@ TEST_P(EveryWindow, HoldsEveryTextOfItsLanguage) {
   });
   control<QAction>(main, "mnuAbout")->trigger();
   EXPECT_TRUE(creditsSeen);
+
+  f.settings().setNoHS(todayDayNumber());
+  DialogScript dialogs;
+  dialogs.then<FrmCongrats>([&](FrmCongrats& d) {
+    EXPECT_ALL_FIT(d, "the congratulations window");
+    click(control<PipButton>(d, "cmdQuit"));
+  });
+  GameState& s = f.state();
+  s.Players[0].PlayerScore = 5200;
+  s.WentOutPlayer = 0;
+  s.WhoTurn = 0;
+  f.flow().GameOver();
+  EXPECT_TRUE(dialogs.finished());
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, EveryWindow, ::testing::ValuesIn(kLanguages),

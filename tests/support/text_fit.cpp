@@ -163,15 +163,20 @@ QString PseudoTranslator::translate(const char* context, const char* sourceText,
   if (!real.isEmpty()) return real;
   const QString source = QString::fromUtf8(sourceText);
   if (Qt::mightBeRichText(source)) return {};
-  QStringList lines = source.split('\n');
+  // Each word a third longer (as translations lengthen words and add them), placeholders as they are.
+  static const QRegularExpression word(R"([^\s%]+)");
+  QString longer;
+  int from = 0;
   int next = 0;
-  for (QString& line : lines) {
-    QString bare = line;
-    bare.remove(QRegularExpression("%[0-9n]"));
-    const int extra = static_cast<int>(std::ceil(bare.trimmed().size() / 3.0));
-    for (int i = 0; i < extra; ++i) line += letters_[next++ % letters_.size()];
+  for (const QRegularExpressionMatch& m : word.globalMatch(source)) {
+    const bool placeholder = m.capturedStart() > 0 && source[m.capturedStart() - 1] == '%';
+    longer += source.mid(from, m.capturedEnd() - from);
+    from = m.capturedEnd();
+    if (placeholder) continue;
+    const int extra = static_cast<int>(std::ceil(m.capturedLength() / 3.0));
+    for (int i = 0; i < extra; ++i) longer += letters_[next++ % letters_.size()];
   }
-  return lines.join('\n');
+  return longer + source.mid(from);
 }
 
 }  // namespace tp::test
