@@ -103,4 +103,48 @@ QImage drawBannerTitle(const QString& title, qreal pixelRatio) {
   return image;
 }
 
+QImage drawRibbonText(const QString& text, const QSizeF& band, qreal pixelRatio) {
+  QImage image(static_cast<int>(std::ceil(band.width() * pixelRatio)),
+               static_cast<int>(std::ceil(band.height() * pixelRatio)), QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter p(&image);
+  p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+  p.scale(pixelRatio, pixelRatio);
+  // The build's pictures are drawn at twice their size; the soft effects are in device pixels.
+  const qreal toDevice = pixelRatio / kDesignScale;
+
+  const qreal h = band.height();
+  QFont font("Comic Neue");
+  font.setPixelSize(std::max(1, qRound(h * 0.78)));
+  font.setBold(true);
+  font.setHintingPreference(QFont::PreferNoHinting);
+  font.setStyleStrategy(QFont::PreferAntialias);
+  QPainterPath letters;
+  letters.addText(0, 0, font, text);
+  // Centred on the band, a longer word set narrower to keep clear of the band's rounded ends.
+  const QRectF lb = letters.boundingRect();
+  const qreal outline = h * 0.09;
+  const qreal room = band.width() - h - outline;
+  const qreal narrower = lb.width() > room ? room / lb.width() : 1.0;
+  letters = QTransform()
+                .translate(band.width() / 2, h / 2)
+                .scale(narrower, 1.0)
+                .translate(-lb.center().x(), -lb.center().y())
+                .map(letters);
+
+  paintShadow(p, letters, QPointF(0, h * 0.05) * toDevice, h * 0.04 * toDevice, QColor(60, 0, 10, 200));
+  p.setPen(QPen(QColor(96, 30, 0), outline, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.setBrush(Qt::NoBrush);
+  p.drawPath(letters);
+  const QRectF tb = letters.boundingRect();
+  QLinearGradient gold(0, tb.top(), 0, tb.bottom());
+  gold.setColorAt(0.0, QColor(255, 250, 210));
+  gold.setColorAt(0.45, QColor(255, 214, 70));
+  gold.setColorAt(1.0, QColor(220, 140, 20));
+  p.fillPath(letters, gold);
+  p.end();
+  image.setDevicePixelRatio(pixelRatio);
+  return image;
+}
+
 }  // namespace tp::art

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "assets/art.h"
+#include "assets/banner_title.h"
 #include "diagnostics/trap.h"
 #include "game/services.h"
 #include "game/sound_names.h"
@@ -24,6 +25,9 @@ namespace {
 // The main window's size, which it covers.
 constexpr int kWidthTwips = 5895;
 constexpr int kHeightTwips = 7695;
+// The picture's width and its ribbon, in the picture's own logical pixels.
+constexpr qreal kPictureWidth = 393;
+constexpr QRectF kRibbon(98, 16, 197, 40);
 }  // namespace
 
 FrmCongrats::FrmCongrats(QWidget& mainWindow, std::string winnerName, Pacer& pacer, SoundEffects& sounds)
@@ -81,6 +85,15 @@ void FrmCongrats::paintEvent(QPaintEvent*) {
   p.fillRect(rect(), colour::kWindowBlue);
   p.setRenderHint(QPainter::SmoothPixmapTransform);
   p.drawPixmap(rect(), picture_);
+  // The ribbon across the top of the picture carries the word in the player's language.
+  const qreal toWindow = width() / kPictureWidth;
+  const QRectF ribbon(kRibbon.x() * toWindow, kRibbon.y() * toWindow, kRibbon.width() * toWindow,
+                      kRibbon.height() * toWindow);
+  if (ribbonText_.isNull() || ribbonText_.devicePixelRatio() != devicePixelRatioF() ||
+      ribbonText_.deviceIndependentSize() != ribbon.size().toSize())
+    ribbonText_ = art::drawRibbonText(tr("WINNER!", "the word on the ribbon above the trophy"), ribbon.size(),
+                                      devicePixelRatioF());
+  p.drawImage(ribbon.topLeft(), ribbonText_);
 }
 
 void FrmCongrats::Form_Load() {

@@ -4,6 +4,7 @@
 // F4 opens the History with the game just finished, as a small hint says.
 
 #include <QDialog>
+#include <QImage>
 #include <QPixmap>
 #include <functional>
 #include <optional>
@@ -58,6 +59,7 @@ class FrmCongrats : public QDialog {
   Pacer& pacer_;
   SoundEffects& sounds_;
   QPixmap picture_;
+  QImage ribbonText_;  // drawn for the screen's density the first time it shows there
   std::optional<Answer> answer_;
   HistoryOpener history_;
 

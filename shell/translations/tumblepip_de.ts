@@ -902,6 +902,11 @@ Das Spiel läuft mit dem neuen Wert weiter, doch er geht verloren, wenn das Spie
             <translation>Herzlichen Glückwunsch, %1 !!!</translation>
         </message>
         <message>
+            <source>WINNER!</source>
+            <comment>the word on the ribbon above the trophy</comment>
+            <translation>SIEGER!</translation>
+        </message>
+        <message>
             <source>F4: this game in the History</source>
             <translation>F4: dieses Spiel im Verlauf</translation>
         </message>

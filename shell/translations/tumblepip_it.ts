@@ -867,6 +867,11 @@ The game goes on with the new value, but it is lost when the game closes. Other 
         <source>Congratulations %1 !!!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>WINNER!</source>
+        <comment>the word on the ribbon above the trophy</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>tp::FrmCustomizeSounds</name>

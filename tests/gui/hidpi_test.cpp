@@ -88,6 +88,23 @@ TEST(DoubleSized, TheHighRollersTitleIsDrawnInAnyLanguageAtTheScreensDensity) {
   EXPECT_NE(art::drawBannerTitle("Bestenlisten", ratio), english);
 }
 
+// The winner's ribbon likewise: its word at the screen's density, a long one kept off the
+// band's rounded ends.
+TEST(DoubleSized, TheWinnersRibbonCarriesItsWordInAnyLanguage) {
+  const qreal ratio = qApp->devicePixelRatio();
+  const QSizeF band(197, 40);
+  for (const char* word : {"WINNER!", "SIEGER!", "ZWYCIĘZCA!", "VENCEDOR DO JOGO!"}) {
+    const QImage drawn = art::drawRibbonText(QString::fromUtf8(word), band, ratio);
+    EXPECT_EQ(drawn.devicePixelRatio(), ratio) << word;
+    EXPECT_EQ(drawn.deviceIndependentSize().toSize(), band.toSize()) << word;
+    const QRect ink = inked(drawn);
+    ASSERT_TRUE(ink.isValid()) << word;
+    const int ends = static_cast<int>(band.height() / 2 * ratio) - 3;
+    EXPECT_GE(ink.left(), ends) << word;
+    EXPECT_LE(ink.right(), drawn.width() - ends) << word;
+  }
+}
+
 TEST(DoubleSized, TheMainWindowKeepsItsLayoutAndDrawsEveryDevicePixel) {
   AppFixture f;
   FrmMain& main = f.mainWindow();

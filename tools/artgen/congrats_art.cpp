@@ -1,4 +1,5 @@
-// The winner's window: trophy, laurels and dice under a "WINNER!" ribbon, with rays and confetti.
+// The winner's window: trophy, laurels and dice under a ribbon (the game writes "WINNER!" on it
+// in the player's language), with rays and confetti.
 // The window paints the winner's name across y 300..350 and its buttons across y 450..500
 // (logical), so those bands stay plain.
 
@@ -103,7 +104,7 @@ QImage drawCongrats() {
 
   paintConfetti(p, QRectF(6, 6, kWidth - 12, 436), 90, 0x7ab1e5u, 1.5, confettiAllowed);
 
-  paintRibbonBanner(p, QRectF(98, 16, 197, 40), "WINNER!", "Comic Neue");
+  paintRibbonBanner(p, QRectF(98, 16, 197, 40));
 
   for (const auto& [x, y, r] : std::initializer_list<std::tuple<qreal, qreal, qreal>>{{112, 94, 9},
                                                                                       {292, 84, 11},

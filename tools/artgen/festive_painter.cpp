@@ -242,7 +242,7 @@ void paintTrophy(QPainter& p, const QRectF& box) {
   p.drawEllipse(mouth);
 }
 
-void paintRibbonBanner(QPainter& p, const QRectF& band, const QString& text, const QString& fontFamily) {
+void paintRibbonBanner(QPainter& p, const QRectF& band) {
   const qreal h = band.height();
   const qreal tail = h * 0.9;
   const qreal drop = h * 0.32;
@@ -289,21 +289,6 @@ void paintRibbonBanner(QPainter& p, const QRectF& band, const QString& text, con
              QPointF(band.right() - h * 0.1, band.top() + h * 0.12));
   p.drawLine(QPointF(band.left() + h * 0.1, band.bottom() - h * 0.12),
              QPointF(band.right() - h * 0.1, band.bottom() - h * 0.12));
-
-  const QFont font = pixelFont(fontFamily, h * 0.78, true);
-  QPainterPath letters = centredTextPath(font, text, QPointF(band.center().x(), 0));
-  const QRectF lb = letters.boundingRect();
-  letters.translate(0, band.center().y() - lb.center().y());
-  paintShadow(p, letters, QPointF(0, h * 0.05), h * 0.04, QColor(60, 0, 10, 200));
-  p.setPen(QPen(QColor(96, 30, 0), h * 0.09, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-  p.setBrush(Qt::NoBrush);
-  p.drawPath(letters);
-  const QRectF tb = letters.boundingRect();
-  QLinearGradient gold(0, tb.top(), 0, tb.bottom());
-  gold.setColorAt(0.0, QColor(255, 250, 210));
-  gold.setColorAt(0.45, QColor(255, 214, 70));
-  gold.setColorAt(1.0, QColor(220, 140, 20));
-  p.fillPath(letters, gold);
 }
 
 }  // namespace artgen

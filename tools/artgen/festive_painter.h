@@ -27,7 +27,7 @@ void paintLaurel(QPainter& painter, QPointF base, QPointF tip, int side, qreal l
 // A gold cup on a dark plinth; box bounds the whole trophy.
 void paintTrophy(QPainter& painter, const QRectF& box);
 
-// A red ribbon with folded tails carrying text in gold.
-void paintRibbonBanner(QPainter& painter, const QRectF& band, const QString& text, const QString& fontFamily);
+// A red ribbon with folded tails and gold piping; the game writes on it (assets/banner_title.h).
+void paintRibbonBanner(QPainter& painter, const QRectF& band);
 
 }  // namespace artgen
