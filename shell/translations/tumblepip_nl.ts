@@ -41,6 +41,44 @@ The address is: %1</source>
         <source>Thank You</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The statistics are read from the game journal, which could not be opened: the games are not being recorded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Chart</name>
+    <message>
+        <source>%1 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>across</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 from %2 to %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n values, first %1, last %2, lowest %3, highest %4</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no data</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Coach</name>
@@ -594,6 +632,69 @@ The game goes on with the new value, but it is lost when the game closes. Other 
     </message>
 </context>
 <context>
+    <name>StatisticsChart</name>
+    <message>
+        <source>Banked turns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Banked turns of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farkled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Banked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farkle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Points banked (bins of %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Win rate over time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Win rate of %1 over time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Win rate so far</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>95 % range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Games won</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Status</name>
     <message>
         <source>Rolling...</source>
@@ -764,6 +865,56 @@ The game goes on with the new value, but it is lost when the game closes. Other 
     </message>
 </context>
 <context>
+    <name>tp::AgainstModel</name>
+    <message>
+        <source>People</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Against</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Win rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tp::BoardReplay</name>
+    <message>
+        <source>%1 - Replay (Esc stops it)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The replay is over.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The replay stopped: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A game is being played on the board. A replay never covers it: watch this game once that game is over.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This game cannot be read from the journal: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>tp::BoardView</name>
     <message>
         <source>Game</source>
@@ -872,6 +1023,10 @@ The game goes on with the new value, but it is lost when the game closes. Other 
         <comment>the word on the ribbon above the trophy</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>F4: this game in the History</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>tp::FrmCustomizeSounds</name>
@@ -951,6 +1106,101 @@ Turn Score:</source>
     <message>
         <source>High Rollers</source>
         <comment>the title drawn at the top of the window</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tp::FrmHistory</name>
+    <message>
+        <source>Export Game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Game files (*.json)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tumblepip - History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Games, newest first:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No game has ended yet. Every game you finish or leave is kept here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn-by-turn &amp;log:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Race chart:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replay &amp;speed:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ridiculous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Watch on the Board</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn-by-turn log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Race chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replay speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The games cannot be read from the journal: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A game is being played on the board: watch a game once it is over.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This game cannot be read from the journal: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game could not be exported to %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No history can be shown: the game journal could not be opened, so games are not kept.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1063,6 +1313,97 @@ Turn Score:</source>
     </message>
 </context>
 <context>
+    <name>tp::FrmStatistics</name>
+    <message>
+        <source>Tumblepip - Statistics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every target</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every break-in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Target:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Break-in:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P&amp;eriod:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statistics of every player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Games of the chosen player against each kind of opponent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Players:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Against each opponent:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Histogram of banked turns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Win rate over time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Reset Statistics...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No finished game matches these filters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No finished games yet: the statistics fill in as games are played to the end.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The statistics could not be read from the game journal: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset the statistics? The games played so far will no longer count in them. They stay in the game journal and in the history.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset Statistics?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>tp::FrmViewHRListYN</name>
     <message>
         <source>Way to go !!!</source>
@@ -1149,6 +1490,96 @@ If you want to view it again, just click on &quot;Show Welcome Window&quot; from
     </message>
 </context>
 <context>
+    <name>tp::GameListModel</name>
+    <message>
+        <source>Abandoned</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Final scores</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Winner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rounds</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tp::GameLogModel</name>
+    <message>
+        <source>rolled %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>set aside %1 for %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>took back %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>farkle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Banked %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farkle, %1 lost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left unfinished</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, went out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rolls and dice set aside</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scores after the turn</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>tp::HelpViewer</name>
     <message>
         <source>Tumblepip Help</source>
@@ -1219,6 +1650,14 @@ If you want to view it again, just click on &quot;Show Welcome Window&quot; from
     </message>
     <message>
         <source>About Tumblepip...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Statistics...  (F3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;History...  (F4)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1295,6 +1734,176 @@ If you want to view it again, just click on &quot;Show Welcome Window&quot; from
     </message>
     <message>
         <source>(None)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tp::PlayerFiguresModel</name>
+    <message>
+        <source>none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All people</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (computer)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 % (%2–%3 %)</source>
+        <extracomment>A rate with its 95 % interval: &quot;52 % (48–56 %)&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2–%3)</source>
+        <extracomment>A mean with its 95 % interval: &quot;312 (305–320)&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rounds</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Win rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Points
+per turn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On the
+board</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farkle
+rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best
+turn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Biggest
+win</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Biggest
+comeback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hot dice
+per game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Longest
+game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Games won, with the range the true rate lies in 19 times out of 20 (95 %)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Points banked per turn, a farkle counting 0, with its 95 % range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Points banked per turn, counting only turns begun on the board</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turns that ended in a farkle, with its 95 % range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The most points a game was won by</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The most points a won game was behind by</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Times all six dice scored and were rolled again, per game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The most rounds of a game, and its time</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tp::RaceChartView</name>
+    <message>
+        <source>Race chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No game chosen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Banked scores after each round; rounds played: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Target %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The last round began after round %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Round</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Banked score</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last round</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Target %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
