@@ -68,6 +68,33 @@ Summary runGames(const LabSettings& settings, const RunControl& control, const G
     return done.summary;
   }
 
+  const auto report = [&](int64_t done) {
+    if (control.progress) control.progress(done, total);
+  };
+  // Only text and journals need the games in order; the figures add up the same in any order.
+  if (!text.turn && !text.game && !settings.journaled) {
+    struct ThreadGames {
+      ThreadGames(const LabSettings& s, const GameText& t)
+          : done{Summary(s.seats.size()), {}, {}, 0}, recorder(done, t), table(s.sortDice, recorder.onTurn()) {}
+      GamesDone done;
+      Recorder recorder;
+      GameTable table;
+    };
+    const std::function<std::unique_ptr<ThreadGames>()> fresh = [&] {
+      return std::make_unique<ThreadGames>(settings, text);
+    };
+    const std::function<void(ThreadGames&, int64_t, int64_t)> work = [&](ThreadGames& mine, int64_t first,
+                                                                         int64_t end) {
+      for (int64_t k = first; k < end; ++k) {
+        mine.recorder.gameOver(k + 1, mine.table.play(settings, gameSeed(settings.seed, k)));
+      }
+    };
+    Summary summary(settings.seats.size());
+    for (const auto& mine : tallyInBlocks(total, 64, control.jobs, fresh, work, report))
+      summary.merge(mine->done.summary);
+    return summary;
+  }
+
   Summary summary(settings.seats.size());
   int64_t played = 0;
   const std::function<GamesDone(int64_t, int64_t)> work = [&](int64_t first, int64_t end) {
@@ -82,7 +109,7 @@ Summary runGames(const LabSettings& settings, const RunControl& control, const G
     print(text, done);
     keepJournaled(control, done);
     played += done.games;
-    if (control.progress) control.progress(played, total);
+    report(played);
   };
   runInBlocks(total, 64, control.jobs, work, take);
   return summary;
@@ -94,21 +121,19 @@ StyleTurns runTurns(const TurnSettings& settings, const RunControl& control) {
     streamTurns(settings, [&](const TurnRecord& t) { turns.add(t); });
     return turns;
   }
-  int64_t played = 0;
-  const std::function<StyleTurns(int64_t, int64_t)> work = [&](int64_t first, int64_t end) {
+  const std::function<std::unique_ptr<StyleTurns>()> fresh = [] { return std::make_unique<StyleTurns>(); };
+  const std::function<void(StyleTurns&, int64_t, int64_t)> work = [&](StyleTurns& mine, int64_t first, int64_t end) {
     TurnSettings block = settings;
     block.turns = end - first;
     block.seed = gameSeed(settings.seed, first / kTurnsPerSeed);
-    StyleTurns done;
-    streamTurns(block, [&](const TurnRecord& t) { done.add(t); });
-    return done;
+    streamTurns(block, [&](const TurnRecord& t) { mine.add(t); });
   };
-  const std::function<void(StyleTurns&)> take = [&](StyleTurns& done) {
-    turns.merge(done);
-    played += done.points.count();
-    if (control.progress) control.progress(played, settings.turns);
+  const std::function<void(int64_t)> report = [&](int64_t done) {
+    if (control.progress) control.progress(done, settings.turns);
   };
-  runInBlocks(settings.turns, kTurnsPerSeed, control.jobs, work, take);
+  for (const auto& mine : tallyInBlocks(settings.turns, kTurnsPerSeed, control.jobs, fresh, work, report)) {
+    turns.merge(*mine);
+  }
   return turns;
 }
 
