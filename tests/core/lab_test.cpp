@@ -61,6 +61,7 @@ namespace {
 
 using testing::ElementsAreArray;
 using testing::HasSubstr;
+using testing::Not;
 using testing::StartsWith;
 
 struct LabRun {
@@ -487,6 +488,7 @@ TEST(StrategyLabProgress, ALineOnlyOnceTheRunIsLongAndWipedAtItsEnd) {
 using test::linesOf;
 using test::Outcome;
 using test::runSim;
+using test::runSimWith;
 
 TEST(StrategyLabCommand, SameSeedPrintsTheSameLogTwice) {
   const Outcome first = runSim("--players Normal,Cautious --seed 12345 --log --sequential");
@@ -735,6 +737,23 @@ TEST(StrategyLabCommand, PlotsArePicturesOfTheRequestedSizeThatQtReadsBack) {
       EXPECT_GT(colours.size(), 8u);
     }
   }
+}
+
+// Qt's GUI and SVG libraries are the plot module's alone: a run that draws
+// nothing never loads them (the dynamic loader lists every file it opens).
+TEST(StrategyLabCommand, OnlyARunThatDrawsLoadsQtsGuiAndSvgLibraries) {
+  test::TempFolder folder;
+  const Outcome plain = runSimWith("LD_DEBUG=files", "--players Normal,Cautious --games 1 --sequential --seed 1");
+  ASSERT_EQ(plain.status, 0) << plain.err;
+  EXPECT_THAT(plain.err, HasSubstr("file=libsqlite3.so")) << "the loader's list";
+  EXPECT_THAT(plain.err, Not(HasSubstr("libQt6Gui")));
+  EXPECT_THAT(plain.err, Not(HasSubstr("libQt6Svg")));
+  const Outcome drawn =
+      runSimWith("LD_DEBUG=files", "--players Normal,Cautious --games 1 --plot '" + folder.file("p.svg") + "'");
+  ASSERT_EQ(drawn.status, 0) << drawn.err;
+  EXPECT_THAT(drawn.err, HasSubstr("libtumblepip_lab_plot.so"));
+  EXPECT_THAT(drawn.err, HasSubstr("libQt6Gui"));
+  EXPECT_THAT(drawn.err, HasSubstr("libQt6Svg"));
 }
 
 TEST(StrategyLabCommand, WinprobPrintsTheFirstPlayersChanceForBothTargets) {

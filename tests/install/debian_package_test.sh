@@ -25,7 +25,7 @@ id=$(sed -n 's,^/usr/share/applications/\(.*\)\.desktop$,\1,p' "$work/files")
 [ -n "$id" ] || fail "no desktop entry in the package"
 for file in /usr/games/tumblepip /usr/games/tumblepip-sim /usr/lib/games/tumblepip/Tumblepip \
             /usr/lib/games/tumblepip/libpipcore.so /usr/lib/games/tumblepip/libtumblepip_sound.so \
-            /usr/lib/games/tumblepip/QDX.rcc /usr/share/games/tumblepip/Dice/Red.bmp \
+            /usr/lib/games/tumblepip/libtumblepip_lab_plot.so /usr/lib/games/tumblepip/QDX.rcc /usr/share/games/tumblepip/Dice/Red.bmp \
             /usr/share/games/tumblepip/Background/Satin.jpg /usr/share/games/tumblepip/Data/README.txt \
             "/usr/share/metainfo/$id.metainfo.xml" "/usr/share/icons/hicolor/scalable/apps/$id.svg" \
             "/usr/share/icons/hicolor/48x48/apps/$id.png" /usr/share/man/man6/tumblepip.6.gz /usr/share/man/man6/tumblepip-sim.6.gz \

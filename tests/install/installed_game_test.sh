@@ -29,7 +29,7 @@ root=$work/stage/usr
 
 program=$root/lib/games/tumblepip
 for file in lib/games/tumblepip/Tumblepip lib/games/tumblepip/libpipcore.so lib/games/tumblepip/libtumblepip_sound.so \
-            lib/games/tumblepip/QDX.rcc games/tumblepip-sim share/games/tumblepip/Dice/Red.bmp \
+            lib/games/tumblepip/libtumblepip_lab_plot.so lib/games/tumblepip/QDX.rcc games/tumblepip-sim share/games/tumblepip/Dice/Red.bmp \
             share/games/tumblepip/Background/Satin.jpg share/games/tumblepip/Data/README.txt; do
   [ -e "$root/$file" ] || fail "$file not installed"
 done
@@ -48,6 +48,10 @@ if readelf -d "$program/Tumblepip" "$program/libpipcore.so" | grep -qiE "multime
 fi
 # The sound module, opened from the program folder once the window shows, finds what it needs.
 if ldd "$program/libtumblepip_sound.so" | grep -q "not found"; then fail "the sound module lacks libraries"; fi
+# The lab draws its plots in a module of its own: the lab itself links nothing of Qt's GUI.
+if readelf -d "$root/games/tumblepip-sim" | grep -qiE "qt6(gui|svg|widgets)"; then
+  fail "tumblepip-sim links Qt's GUI libraries"
+fi
 # Nothing of the build tree is left in the installed program.
 if readelf -d "$program/Tumblepip" | grep -q "$build"; then fail "build folder in the program's run path"; fi
 if [ "$hardened" = ON ]; then
@@ -92,6 +96,10 @@ done
 
 "$root/games/tumblepip-sim" --players Normal,Genius --games 3 --seed 7 >"$work/sim.txt" || fail "tumblepip-sim"
 grep -q Genius "$work/sim.txt" || fail "tumblepip-sim printed no results"
+# Its plot module, found in the program folder from games/.
+"$root/games/tumblepip-sim" --players Normal,Genius --games 3 --seed 7 --plot "$work/sim.png" >/dev/null ||
+  fail "tumblepip-sim --plot"
+[ "$(png_size "$work/sim.png")" = 1200x640 ] || fail "the installed lab's plot is $(png_size "$work/sim.png")"
 
 mkdir -p "$work/home" "$work/run" "$work/elsewhere"
 chmod 700 "$work/run"

@@ -11,11 +11,13 @@
 
 namespace tp::test {
 
-Outcome runSim(const std::string& arguments) {
+Outcome runSim(const std::string& arguments) { return runSimWith("", arguments); }
+
+Outcome runSimWith(const std::string& environment, const std::string& arguments) {
   const std::string program = programFolder() + "/tumblepip-sim";
   if (!std::filesystem::exists(program)) ADD_FAILURE() << "not built: " << program;
   TempFolder folder;
-  const std::string command = "'" + program + "' " + arguments + " 2>'" + folder.file("stderr") + "'";
+  const std::string command = environment + " '" + program + "' " + arguments + " 2>'" + folder.file("stderr") + "'";
   Outcome outcome;
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) {

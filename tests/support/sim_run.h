@@ -15,6 +15,8 @@ struct Outcome {
 
 // `arguments` as the shell reads them (quote file names).
 Outcome runSim(const std::string& arguments);
+// The same with `environment` ("NAME=value ...") set for the run.
+Outcome runSimWith(const std::string& environment, const std::string& arguments);
 
 // The text's lines, without their line ends.
 std::vector<std::string> linesOf(const std::string& text);

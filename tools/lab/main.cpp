@@ -14,14 +14,12 @@
 #include <thread>
 #include <vector>
 
-#include <QGuiApplication>
-
 #include "tools/lab/format.h"
 #include "tools/lab/journaling.h"
 #include "tools/lab/matrix.h"
 #include "tools/lab/options.h"
 #include "tools/lab/output_file.h"
-#include "tools/lab/plot.h"
+#include "tools/lab/plot_loader.h"
 #include "tools/lab/positions.h"
 #include "tools/lab/progress.h"
 #include "tools/lab/replay_file.h"
@@ -53,26 +51,27 @@ void appendGameJson(std::string& out, int64_t number, const GameRecord& g) {
   std::exit(1);
 }
 
-// The files a run writes at its end, checked before it starts, so that a name
-// that cannot be written stops the run before its work rather than after.
+// The files a run writes at its end, and the module that draws its plot,
+// checked before it starts, so that a name that cannot be written (or a plot
+// that cannot be drawn) stops the run before its work rather than after.
 void checkOutputFiles(const Options& o) {
   for (const std::string& file : {o.csvFile, o.plotFile}) {
     if (!file.empty()) checkOutputFile(file);
   }
+  std::string error;
+  if (!o.plotFile.empty() && !loadPlotModule(error)) fail(error);
 }
 
 void writeCsv(const Options& o, const std::string& table) {
   if (!o.csvFile.empty()) writeOutputFile(o.csvFile, table);
 }
 
-// Draws with Qt's painter, offscreen: the lab opens no window.
-void writePlot(const Options& o, int argc, char** argv,
-               const std::function<bool(const PlotFile&, std::string&)>& draw) {
+// Draws with Qt's painter, offscreen, in the plot module: the lab opens no window.
+void writePlot(const Options& o, const std::function<bool(const PlotFunctions&, const PlotFile&, std::string&)>& draw) {
   if (o.plotFile.empty()) return;
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  const QGuiApplication app(argc, argv);
   std::string error;
-  if (!draw(PlotFile{o.plotFile, o.plotWidth, o.plotHeight}, error)) fail(error);
+  const PlotFunctions* plots = loadPlotModule(error);
+  if (!plots || !draw(*plots, PlotFile{o.plotFile, o.plotWidth, o.plotHeight}, error)) fail(error);
 }
 
 std::unique_ptr<RunJournal> openRunJournal(const std::string& file) {
@@ -99,7 +98,7 @@ RunControl control(const Options& o, ProgressLine& progress) {
   return c;
 }
 
-int playTurns(const Options& o, int argc, char** argv) {
+int playTurns(const Options& o) {
   StyleTurns turns;
   {
     ProgressLine progress("turns", ProgressLine::terminal());
@@ -108,12 +107,13 @@ int playTurns(const Options& o, int argc, char** argv) {
   writeStream(stdout, o.json ? turnsJson(o.turns, turns) : turnsText(o.turns, turns));
   flushStream(stdout);
   writeCsv(o, turnsCsv(o.turns, turns));
-  writePlot(o, argc, argv,
-            [&](const PlotFile& file, std::string& error) { return plotTurns(file, o.turns, turns, error); });
+  writePlot(o, [&](const PlotFunctions& plots, const PlotFile& file, std::string& error) {
+    return plots.turns(file, o.turns, turns, error);
+  });
   return 0;
 }
 
-int playGames(const Options& o, int argc, char** argv) {
+int playGames(const Options& o) {
   const LabSettings& lab = o.lab;
   std::unique_ptr<RunJournal> journal;
   if (lab.journaled) journal = openRunJournal(o.journalFile);
@@ -159,12 +159,13 @@ int playGames(const Options& o, int argc, char** argv) {
   writeStream(stdout, o.json ? summaryJson(lab, summary) : summaryText(lab, summary));
   flushStream(stdout);
   writeCsv(o, summaryCsv(lab, summary));
-  writePlot(o, argc, argv,
-            [&](const PlotFile& file, std::string& error) { return plotSummary(file, lab, summary, error); });
+  writePlot(o, [&](const PlotFunctions& plots, const PlotFile& file, std::string& error) {
+    return plots.summary(file, lab, summary, error);
+  });
   return 0;
 }
 
-int playMatrix(const Options& o, int argc, char** argv) {
+int playMatrix(const Options& o) {
   Matrix matrix;
   {
     ProgressLine progress("games", ProgressLine::terminal());
@@ -173,23 +174,24 @@ int playMatrix(const Options& o, int argc, char** argv) {
   writeStream(stdout, o.json ? matrixJson(o.lab, matrix) : matrixText(o.lab, matrix));
   flushStream(stdout);
   writeCsv(o, matrixCsv(matrix));
-  writePlot(o, argc, argv,
-            [&](const PlotFile& file, std::string& error) { return plotMatrix(file, o.lab, matrix, error); });
+  writePlot(o, [&](const PlotFunctions& plots, const PlotFile& file, std::string& error) {
+    return plots.matrix(file, o.lab, matrix, error);
+  });
   return 0;
 }
 
-int play(const Options& o, int argc, char** argv) {
+int play(const Options& o) {
   checkOutputFiles(o);
   switch (o.mode) {
-    case Mode::Turns: return playTurns(o, argc, argv);
-    case Mode::Matrix: return playMatrix(o, argc, argv);
+    case Mode::Turns: return playTurns(o);
+    case Mode::Matrix: return playMatrix(o);
     case Mode::ReplayJournal: return replayJournal(o.replayFile, stdout);
     case Mode::ReplayGameFile: return replayGameFile(o.replayFile, stdout);
     case Mode::WinChance:
     case Mode::Advise: std::fputs(answerPosition(o).c_str(), stdout); return 0;
     case Mode::Games: break;
   }
-  return playGames(o, argc, argv);
+  return playGames(o);
 }
 
 }  // namespace
@@ -197,7 +199,7 @@ int play(const Options& o, int argc, char** argv) {
 int main(int argc, char** argv) {
   const Options o = parse(argc, argv);
   try {
-    const int status = play(o, argc, argv);
+    const int status = play(o);
     // Whatever the streams still hold (a replay's report, a --json run's log) must get out too.
     flushStream(stdout);
     flushStream(stderr);

@@ -11,7 +11,6 @@
 
 #include "history/estimates.h"
 #include "tools/lab/lab.h"
-#include "tools/lab/runs.h"
 
 namespace tp::lab {
 
@@ -50,9 +49,6 @@ class Matrix {
   std::vector<ComputerStyle> styles_;
   std::vector<Tally> tallies_;  // by pair
 };
-
-// Every pair of `settings.seats` (distinct styles), `settings.games` games each.
-Matrix runMatrix(const LabSettings& settings, const RunControl& control);
 
 std::string matrixText(const LabSettings& settings, const Matrix& matrix);
 std::string matrixJson(const LabSettings& settings, const Matrix& matrix);

@@ -115,6 +115,37 @@ Summary runGames(const LabSettings& settings, const RunControl& control, const G
   return summary;
 }
 
+Matrix runMatrix(const LabSettings& settings, const RunControl& control) {
+  Matrix matrix(settings.seats);
+  const int64_t perPair = settings.games;
+  const int64_t total = perPair * static_cast<int64_t>(matrix.pairCount());
+  // Each thread's own table and tally; the tallies add up the same in any order.
+  struct ThreadPairs {
+    explicit ThreadPairs(const LabSettings& s) : done(s.seats), table(s.sortDice, {}), heads(s) {}
+    Matrix done;
+    GameTable table;
+    LabSettings heads;
+  };
+  const std::function<std::unique_ptr<ThreadPairs>()> fresh = [&] { return std::make_unique<ThreadPairs>(settings); };
+  const std::function<void(ThreadPairs&, int64_t, int64_t)> work = [&](ThreadPairs& mine, int64_t first, int64_t end) {
+    for (int64_t i = first; i < end; ++i) {
+      const size_t p = static_cast<size_t>(i / perPair);
+      const int64_t k = i % perPair;
+      const auto [a, b] = matrix.pair(p);
+      const bool aFirst = k % 2 == 0;
+      const ComputerStyle styleA = settings.seats[a];
+      const ComputerStyle styleB = settings.seats[b];
+      mine.heads.seats = {aFirst ? styleA : styleB, aFirst ? styleB : styleA};
+      mine.done.add(p, mine.table.play(mine.heads, gameSeed(settings.seed, k)), aFirst);
+    }
+  };
+  const std::function<void(int64_t)> report = [&](int64_t done) {
+    if (control.progress) control.progress(done, total);
+  };
+  for (const auto& mine : tallyInBlocks(total, 64, control.jobs, fresh, work, report)) matrix.merge(mine->done);
+  return matrix;
+}
+
 StyleTurns runTurns(const TurnSettings& settings, const RunControl& control) {
   StyleTurns turns;
   if (control.sequential) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "tools/lab/lab.h"
+#include "tools/lab/matrix.h"
 #include "tools/lab/summary.h"
 
 namespace tp::lab {
@@ -37,5 +38,8 @@ Summary runGames(const LabSettings& settings, const RunControl& control, const G
 inline constexpr int64_t kTurnsPerSeed = 10000;
 
 StyleTurns runTurns(const TurnSettings& settings, const RunControl& control);
+
+// Every pair of `settings.seats` (distinct styles), `settings.games` games each.
+Matrix runMatrix(const LabSettings& settings, const RunControl& control);
 
 }  // namespace tp::lab
