@@ -16,7 +16,11 @@ Estimate proportion(int64_t successes, int64_t trials) {
   const double z2 = kZ * kZ;
   const double centre = (p + z2 / (2 * n)) / (1 + z2 / n);
   const double half = kZ * std::sqrt(p * (1 - p) / n + z2 / (4 * n * n)) / (1 + z2 / n);
-  return {p, std::max(0.0, centre - half), std::min(1.0, centre + half)};
+  // None or all: the interval reaches 0 or 1 exactly, where the difference of
+  // the two nearly equal terms would leave a rounding error (5.55e-17, say).
+  const double low = successes <= 0 ? 0.0 : std::clamp(centre - half, 0.0, 1.0);
+  const double high = successes >= trials ? 1.0 : std::clamp(centre + half, 0.0, 1.0);
+  return {p, low, high};
 }
 
 double RunningMean::mean() const { return n_ == 0 ? 0.0 : static_cast<double>(sum_) / static_cast<double>(n_); }

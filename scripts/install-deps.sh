@@ -21,6 +21,8 @@ packages=(
   libcurl4-openssl-dev
   # the game journal
   libsqlite3-dev
+  # the lab's text and JSON output (std::format is not in GCC 12); header-only
+  libfmt-dev
   # tests and benchmarks
   googletest libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
   # the fuzz targets: libFuzzer and the sanitizers' runtime come with clang

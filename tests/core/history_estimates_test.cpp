@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "history/estimates.h"
@@ -30,6 +31,20 @@ TEST(Estimates, WilsonIntervalsOfKnownBinomialCases) {
     EXPECT_DOUBLE_EQ(e.value, c.value);
     EXPECT_NEAR(e.low, c.low, 5e-5);
     EXPECT_NEAR(e.high, c.high, 5e-5);
+  }
+  // None and all reach the ends exactly, not a rounding error beside them
+  // (0 successes of 3 rounded to 5.55e-17 and printed so); every bound stays in [0, 1].
+  for (const int64_t trials : {1, 3, 7, 10, 1000, 123457}) {
+    SCOPED_TRACE(trials);
+    EXPECT_EQ(proportion(0, trials).low, 0.0);
+    EXPECT_EQ(proportion(trials, trials).high, 1.0);
+    for (int64_t k = 0; k <= std::min<int64_t>(trials, 50); ++k) {
+      const Estimate e = proportion(k, trials);
+      EXPECT_GE(e.low, 0.0);
+      EXPECT_LE(e.high, 1.0);
+      EXPECT_LE(e.low, e.value);
+      EXPECT_GE(e.high, e.value);
+    }
   }
   const Estimate none = proportion(0, 0);
   EXPECT_EQ(none.value, 0);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -27,6 +28,8 @@
 #include <gtest/gtest.h>
 
 #include "game/solver/roll_outcomes.h"
+#include "game/win_chance/position_advice.h"
+#include "game/win_chance/win_tables.h"
 #include "pipcore/die_generator.h"
 #include "support/sim_run.h"
 #include "support/small_disk.h"
@@ -756,22 +759,41 @@ TEST(StrategyLabCommand, OnlyARunThatDrawsLoadsQtsGuiAndSvgLibraries) {
   EXPECT_THAT(drawn.err, HasSubstr("libQt6Svg"));
 }
 
+// The shortest decimal text that reads back as `value`, as JSON carries a number in full.
+std::string inFull(double value) {
+  for (int digits = 1; digits <= 17; ++digits) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%.*g", digits, value);
+    if (std::strtod(text, nullptr) == value) return text;
+  }
+  return "";
+}
+
 TEST(StrategyLabCommand, WinprobPrintsTheFirstPlayersChanceForBothTargets) {
   const Outcome text = runSim("--winprob");
   ASSERT_EQ(text.status, 0) << text.err;
   EXPECT_THAT(text.out, HasSubstr("\nP(first player wins): 0.544445\n"));
   const Outcome json = runSim("--winprob --target 10000 --json");
   ASSERT_EQ(json.status, 0) << json.err;
-  EXPECT_EQ(json.out, "{\"winprob\":{\"target\":10000,\"breakin\":500,\"first_player_wins\":0.533177}}\n");
+  // Six decimals for a person, every digit for a program.
+  const double chance = win::winTable(win::Rules{10000, 500}).chance(0, 0);
+  EXPECT_EQ(json.out,
+            "{\"winprob\":{\"target\":10000,\"breakin\":500,\"first_player_wins\":" + inFull(chance) + "}}\n");
+  EXPECT_THAT(json.out, HasSubstr(":0.53317741")) << "more than six digits";
   EXPECT_THAT(runSim("--winprob --target 10000 --breakin 1000").out, HasSubstr("P(first player wins): 0.529999"));
 }
 
 TEST(StrategyLabCommand, AdviseListsEverySetAsideWithItsChancesBestFirst) {
   const Outcome json = runSim("--advise --score 4500 --opponent 4900 --turn 0 --roll 444556 --json");
   ASSERT_EQ(json.status, 0) << json.err;
-  EXPECT_THAT(json.out, StartsWith("{\"advice\":{\"win_chance\":0.456924,\"choices\":[{\"keep\":[4,4,4,5],"
-                                   "\"bank\":0.456924,\"roll\":0.403199},"));
-  EXPECT_THAT(json.out, HasSubstr("{\"keep\":[4,4,4,5,5],\"bank\":0.044064,"));
+  const std::vector<int> roll = {4, 4, 4, 5, 5, 6};
+  const win::PositionAdvice advice = win::advisePosition(win::Rules{5000, 500}, 4500, 4900, 0, roll);
+  ASSERT_GE(advice.choices.size(), 4u);
+  EXPECT_THAT(json.out, StartsWith("{\"advice\":{\"win_chance\":" + inFull(advice.winChance) +
+                                   ",\"choices\":[{\"keep\":[4,4,4,5],\"bank\":" + inFull(*advice.choices[0].bank) +
+                                   ",\"roll\":" + inFull(*advice.choices[0].roll) + "},"));
+  EXPECT_THAT(json.out, StartsWith("{\"advice\":{\"win_chance\":0.456923547"));
+  EXPECT_THAT(json.out, HasSubstr("{\"keep\":[4,4,4,5,5],\"bank\":0.0440641715"));
   EXPECT_EQ(linesOf(json.out).size(), 1u);
   // Every die set aside: all six must be rolled, no bank.
   EXPECT_THAT(runSim("--advise --score 0 --opponent 0 --roll 111555 --json").out,
@@ -782,6 +804,29 @@ TEST(StrategyLabCommand, AdviseListsEverySetAsideWithItsChancesBestFirst) {
   EXPECT_THAT(text.out, HasSubstr("Chance to win, playing best: 0.456924\n"));
   EXPECT_THAT(text.out, HasSubstr("(pass at once)      450  -     0.456924   -\n"));
   EXPECT_THAT(runSim("--advise --score 0 --opponent 1500 --roll 223346").out, HasSubstr("FARKLE"));
+}
+
+// JSON carries every estimate in full, and an interval of no wins starts at 0
+// exactly (it read 5.55112e-17 when it was cut to six digits of a rounding error).
+TEST(StrategyLabCommand, JsonNumbersAreFullAndIntervalsStayWithin0And1) {
+  const Outcome run = runSim("--players Normal,Cautious --games 7 --seed 12345 --json --jobs 1");
+  ASSERT_EQ(run.status, 0) << run.err;
+  LabSettings settings;
+  settings.seats = {ComputerStyle::Normal, ComputerStyle::Cautious};
+  settings.games = 7;
+  settings.seed = 12345;
+  RunControl control;
+  const Summary summary = runGames(settings, control);
+  ASSERT_EQ(summary.ties(), 0) << "this seed has no tie";
+  const std::string last = linesOf(run.out).back();
+  const Estimate wins = proportion(summary.wins()[0], 7);
+  EXPECT_THAT(last, HasSubstr("\"win_rate\":" + inFull(wins.value) + ",\"ci_low\":" + inFull(wins.low) +
+                              ",\"ci_high\":" + inFull(wins.high) + "}"));
+  EXPECT_THAT(last, HasSubstr("\"tie_rate\":0,\"tie_ci_low\":0,\"tie_ci_high\":"));
+  const Estimate turns = summary.turnsPerGame().estimate();
+  EXPECT_THAT(last, HasSubstr("\"mean_turns_per_game\":" + inFull(turns.value) +
+                              ",\"turns_ci_low\":" + inFull(turns.low) + ",\"turns_ci_high\":" + inFull(turns.high)));
+  EXPECT_THAT(last, Not(HasSubstr("e-17")));
 }
 
 struct BadCall {

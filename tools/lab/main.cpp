@@ -40,9 +40,9 @@ Options parse(int argc, char** argv) {
 }
 
 void appendGameJson(std::string& out, int64_t number, const GameRecord& g) {
-  append(out, "{\"game\":%lld,\"seed\":%u,\"scores\":[", static_cast<long long>(number), g.seed);
-  for (size_t i = 0; i < g.scores.size(); ++i) append(out, "%s%d", i ? "," : "", g.scores[i]);
-  append(out, "],\"winner\":%d,\"turns\":%d,\"tie\":%s,\"final_state\":%u,\"dice_rolled\":%lld}\n", g.winner, g.turns,
+  append(out, "{{\"game\":{},\"seed\":{},\"scores\":[", static_cast<long long>(number), g.seed);
+  for (size_t i = 0; i < g.scores.size(); ++i) append(out, "{}{}", i ? "," : "", g.scores[i]);
+  append(out, "],\"winner\":{},\"turns\":{},\"tie\":{},\"final_state\":{},\"dice_rolled\":{}}}\n", g.winner, g.turns,
          g.tied ? "true" : "false", g.finalState, static_cast<long long>(g.diceRolled));
 }
 
@@ -125,16 +125,17 @@ int playGames(const Options& o) {
       const std::string played = styleName(t.stylePlayed);
       const std::string style = seatStyle == played ? played : seatStyle + " as " + played;
       if (t.farkled) {
-        append(out, "%4d  Seat %d  %-20s  FARKLE  total %5d\n", turnNumber, t.seat + 1, style.c_str(), t.total);
+        append(out, "{:4}  Seat {}  {:<20}  FARKLE  total {:5}\n", turnNumber, t.seat + 1, style.c_str(), t.total);
       } else {
-        append(out, "%4d  Seat %d  %-20s  %6d  total %5d\n", turnNumber, t.seat + 1, style.c_str(), t.banked, t.total);
+        append(out, "{:4}  Seat {}  {:<20}  {:6}  total {:5}\n", turnNumber, t.seat + 1, style.c_str(), t.banked,
+               t.total);
       }
     };
   }
   if (o.log || o.json) {
     text.game = [&](std::string& log, std::string& json, int64_t number, const GameRecord& g) {
       if (o.log) {
-        append(log, "Game %lld (seed %u): Seat %d %s after %d turns\n\n", static_cast<long long>(number), g.seed,
+        append(log, "Game {} (seed {}): Seat {} {} after {} turns\n\n", static_cast<long long>(number), g.seed,
                g.winner + 1, g.tied ? "wins a tie" : "wins", g.turns);
       }
       if (o.json) appendGameJson(json, number, g);
@@ -146,7 +147,7 @@ int playGames(const Options& o) {
   };
   if (o.log) {
     std::string first;
-    append(first, "Game 1 (seed %u)\n", o.sequential ? lab.seed : gameSeed(lab.seed, 0));
+    append(first, "Game 1 (seed {})\n", o.sequential ? lab.seed : gameSeed(lab.seed, 0));
     writeStream(logOut, first);
   }
   Summary summary;

@@ -1,7 +1,5 @@
 #include "tools/lab/matrix.h"
 
-#include <cstdio>
-
 #include "tools/lab/format.h"
 
 namespace tp::lab {
@@ -88,29 +86,29 @@ Estimate Matrix::overallWinRate(size_t row) const {
 std::string matrixText(const LabSettings& s, const Matrix& m) {
   const size_t n = m.styles().size();
   std::string out;
-  append(out, "Heads-up: %d games per pair, first seat alternating  (target %d, break-in %d, sort %s, seed %u)\n",
+  append(out, "Heads-up: {} games per pair, first seat alternating  (target {}, break-in {}, sort {}, seed {})\n",
          s.games, s.playTo, s.breakIn, s.sortDice ? "on" : "off", s.seed);
   append(out, "Outright win rate of the row against the column:\n");
-  append(out, "%-9s", "");
-  for (size_t c = 0; c < n; ++c) append(out, " %9s", styleName(m.styles()[c]).c_str());
-  append(out, "  %9s\n", "Overall");
+  append(out, "{:<9}", "");
+  for (size_t c = 0; c < n; ++c) append(out, " {:>9}", styleName(m.styles()[c]).c_str());
+  append(out, "  {:>9}\n", "Overall");
   for (size_t r = 0; r < n; ++r) {
-    append(out, "%-9s", styleName(m.styles()[r]).c_str());
+    append(out, "{:<9}", styleName(m.styles()[r]).c_str());
     for (size_t c = 0; c < n; ++c) {
       if (r == c) {
-        append(out, " %9s", "-");
+        append(out, " {:>9}", "-");
       } else {
-        append(out, " %8.1f%%", 100 * m.winRate(r, c).value);
+        append(out, " {:8.1f}%", 100 * m.winRate(r, c).value);
       }
     }
-    append(out, "  %8.1f%%\n", 100 * m.overallWinRate(r).value);
+    append(out, "  {:8.1f}%\n", 100 * m.overallWinRate(r).value);
   }
-  append(out, "Pairs (95%% intervals of the first style's win rate):\n");
+  append(out, "Pairs (95% intervals of the first style's win rate):\n");
   for (size_t p = 0; p < m.pairCount(); ++p) {
     const auto [a, b] = m.pair(p);
     const Estimate rate = m.winRate(a, b);
     const Estimate ties = proportion(m.ties(a, b), m.games(a, b));
-    append(out, "  %-9s vs %-9s %5.1f%%  (%5.1f%% - %5.1f%%)   ties %.2f%%\n", styleName(m.styles()[a]).c_str(),
+    append(out, "  {:<9} vs {:<9} {:5.1f}%  ({:5.1f}% - {:5.1f}%)   ties {:.2f}%\n", styleName(m.styles()[a]).c_str(),
            styleName(m.styles()[b]).c_str(), 100 * rate.value, 100 * rate.low, 100 * rate.high, 100 * ties.value);
   }
   return out;
@@ -119,9 +117,9 @@ std::string matrixText(const LabSettings& s, const Matrix& m) {
 std::string matrixJson(const LabSettings& s, const Matrix& m) {
   const size_t n = m.styles().size();
   std::string out;
-  append(out, "{\"matrix\":{\"games_per_pair\":%d,\"target\":%d,\"breakin\":%d,\"sort\":%s,\"seed\":%u,\"styles\":[",
+  append(out, "{{\"matrix\":{{\"games_per_pair\":{},\"target\":{},\"breakin\":{},\"sort\":{},\"seed\":{},\"styles\":[",
          s.games, s.playTo, s.breakIn, s.sortDice ? "true" : "false", s.seed);
-  for (size_t i = 0; i < n; ++i) append(out, "%s\"%s\"", i ? "," : "", styleName(m.styles()[i]).c_str());
+  for (size_t i = 0; i < n; ++i) append(out, "{}\"{}\"", i ? "," : "", styleName(m.styles()[i]).c_str());
   out += "],\"pairs\":[";
   bool first = true;
   for (size_t r = 0; r < n; ++r) {
@@ -129,8 +127,8 @@ std::string matrixJson(const LabSettings& s, const Matrix& m) {
       if (r == c) continue;
       const Estimate rate = m.winRate(r, c);
       append(out,
-             "%s{\"style\":\"%s\",\"opponent\":\"%s\",\"games\":%lld,\"wins\":%lld,\"losses\":%lld,\"ties\":%lld,"
-             "\"win_rate\":%.6g,\"ci_low\":%.6g,\"ci_high\":%.6g}",
+             "{}{{\"style\":\"{}\",\"opponent\":\"{}\",\"games\":{},\"wins\":{},\"losses\":{},\"ties\":{},"
+             "\"win_rate\":{},\"ci_low\":{},\"ci_high\":{}}}",
              first ? "" : ",", styleName(m.styles()[r]).c_str(), styleName(m.styles()[c]).c_str(),
              static_cast<long long>(m.games(r, c)), static_cast<long long>(m.wins(r, c)),
              static_cast<long long>(m.wins(c, r)), static_cast<long long>(m.ties(r, c)), rate.value, rate.low,
@@ -141,7 +139,7 @@ std::string matrixJson(const LabSettings& s, const Matrix& m) {
   out += "],\"overall\":[";
   for (size_t r = 0; r < n; ++r) {
     const Estimate rate = m.overallWinRate(r);
-    append(out, "%s{\"style\":\"%s\",\"win_rate\":%.6g,\"ci_low\":%.6g,\"ci_high\":%.6g}", r ? "," : "",
+    append(out, "{}{{\"style\":\"{}\",\"win_rate\":{},\"ci_low\":{},\"ci_high\":{}}}", r ? "," : "",
            styleName(m.styles()[r]).c_str(), rate.value, rate.low, rate.high);
   }
   out += "]}}\n";
@@ -155,7 +153,7 @@ std::string matrixCsv(const Matrix& m) {
     for (size_t c = 0; c < n; ++c) {
       if (r == c) continue;
       const Estimate rate = m.winRate(r, c);
-      append(out, "%s,%s,%lld,%lld,%lld,%lld,%.6g,%.6g,%.6g\n", styleName(m.styles()[r]).c_str(),
+      append(out, "{},{},{},{},{},{},{:.6g},{:.6g},{:.6g}\n", styleName(m.styles()[r]).c_str(),
              styleName(m.styles()[c]).c_str(), static_cast<long long>(m.games(r, c)),
              static_cast<long long>(m.wins(r, c)), static_cast<long long>(m.wins(c, r)),
              static_cast<long long>(m.ties(r, c)), rate.value, rate.low, rate.high);

@@ -1,7 +1,6 @@
 #include "tools/lab/summary.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "tools/lab/format.h"
 
@@ -43,40 +42,37 @@ void Summary::merge(const Summary& other) {
 
 namespace {
 
+// In full: each number as the shortest text that reads back as the same double.
 std::string jsonEstimate(const char* name, const Estimate& e, const char* low, const char* high) {
-  char text[256];
-  std::snprintf(text, sizeof text, "\"%s\":%.6g,\"%s\":%.6g,\"%s\":%.6g", name, e.value, low, e.low, high, e.high);
-  return text;
+  return fmt::format("\"{}\":{},\"{}\":{},\"{}\":{}", name, e.value, low, e.low, high, e.high);
 }
 
 }  // namespace
 
 std::string summaryText(const LabSettings& s, const Summary& summary) {
   std::string out;
-  append(out, "Games: %lld  (target %d, break-in %d, sort %s, seed %u)\n", static_cast<long long>(summary.games()),
+  append(out, "Games: {}  (target {}, break-in {}, sort {}, seed {})\n", static_cast<long long>(summary.games()),
          s.playTo, s.breakIn, s.sortDice ? "on" : "off", s.seed);
-  append(out, "Outright wins by seat (95%% interval):\n");
+  append(out, "Outright wins by seat (95% interval):\n");
   for (size_t i = 0; i < s.seats.size(); ++i) {
     const Estimate rate = proportion(summary.wins()[i], summary.games());
-    append(out, "  Seat %zu  %-9s %7lld  %5.1f%%  (%5.1f%% - %5.1f%%)\n", i + 1, styleName(s.seats[i]).c_str(),
+    append(out, "  Seat {}  {:<9} {:7}  {:5.1f}%  ({:5.1f}% - {:5.1f}%)\n", i + 1, styleName(s.seats[i]).c_str(),
            static_cast<long long>(summary.wins()[i]), 100 * rate.value, 100 * rate.low, 100 * rate.high);
   }
   const Estimate ties = proportion(summary.ties(), summary.games());
-  append(out, "  Ties              %7lld  %5.1f%%  (%5.1f%% - %5.1f%%)\n", static_cast<long long>(summary.ties()),
+  append(out, "  Ties              {:7}  {:5.1f}%  ({:5.1f}% - {:5.1f}%)\n", static_cast<long long>(summary.ties()),
          100 * ties.value, 100 * ties.low, 100 * ties.high);
   const Estimate length = summary.turnsPerGame().estimate();
-  append(out, "Mean turns per game: %.2f  (%.2f - %.2f)\n", length.value, length.low, length.high);
-  append(out, "Banked points per turn and farkle rate, by style played (95%% intervals):\n");
-  append(out, "  %-9s %10s  %-24s %-24s %s\n", "Style", "Turns", "All turns", "On the board", "Farkle rate");
+  append(out, "Mean turns per game: {:.2f}  ({:.2f} - {:.2f})\n", length.value, length.low, length.high);
+  append(out, "Banked points per turn and farkle rate, by style played (95% intervals):\n");
+  append(out, "  {:<9} {:>10}  {:<24} {:<24} {}\n", "Style", "Turns", "All turns", "On the board", "Farkle rate");
   for (const auto& [style, turns] : summary.byStyle()) {
     const Estimate all = turns.points.estimate();
     const Estimate on = turns.brokenInPoints.estimate();
     const Estimate farkles = proportion(turns.farkles, turns.points.count());
-    char allText[64];
-    char onText[64];
-    std::snprintf(allText, sizeof allText, "%.1f (%.1f - %.1f)", all.value, all.low, all.high);
-    std::snprintf(onText, sizeof onText, "%.1f (%.1f - %.1f)", on.value, on.low, on.high);
-    append(out, "  %-9s %10lld  %-24s %-24s %.1f%% (%.1f%% - %.1f%%)\n", styleName(style).c_str(),
+    const std::string allText = fmt::format("{:.1f} ({:.1f} - {:.1f})", all.value, all.low, all.high);
+    const std::string onText = fmt::format("{:.1f} ({:.1f} - {:.1f})", on.value, on.low, on.high);
+    append(out, "  {:<9} {:10}  {:<24} {:<24} {:.1f}% ({:.1f}% - {:.1f}%)\n", styleName(style).c_str(),
            static_cast<long long>(turns.points.count()), allText, onText, 100 * farkles.value, 100 * farkles.low,
            100 * farkles.high);
   }
@@ -85,27 +81,27 @@ std::string summaryText(const LabSettings& s, const Summary& summary) {
 
 std::string summaryJson(const LabSettings& s, const Summary& summary) {
   std::string out;
-  append(out, "{\"summary\":{\"games\":%lld,\"target\":%d,\"breakin\":%d,\"sort\":%s,\"seed\":%u,\"seats\":[",
+  append(out, "{{\"summary\":{{\"games\":{},\"target\":{},\"breakin\":{},\"sort\":{},\"seed\":{},\"seats\":[",
          static_cast<long long>(summary.games()), s.playTo, s.breakIn, s.sortDice ? "true" : "false", s.seed);
   for (size_t i = 0; i < s.seats.size(); ++i) {
-    append(out, "%s{\"style\":\"%s\",\"wins\":%lld,", i ? "," : "", styleName(s.seats[i]).c_str(),
+    append(out, "{}{{\"style\":\"{}\",\"wins\":{},", i ? "," : "", styleName(s.seats[i]).c_str(),
            static_cast<long long>(summary.wins()[i]));
     out += jsonEstimate("win_rate", proportion(summary.wins()[i], summary.games()), "ci_low", "ci_high") + "}";
   }
-  append(out, "],\"ties\":%lld,", static_cast<long long>(summary.ties()));
+  append(out, "],\"ties\":{},", static_cast<long long>(summary.ties()));
   out += jsonEstimate("tie_rate", proportion(summary.ties(), summary.games()), "tie_ci_low", "tie_ci_high") + ",";
   out += jsonEstimate("mean_turns_per_game", summary.turnsPerGame().estimate(), "turns_ci_low", "turns_ci_high");
   out += ",\"styles\":[";
   bool first = true;
   for (const auto& [style, turns] : summary.byStyle()) {
-    append(out, "%s{\"style\":\"%s\",\"turns\":%lld,", first ? "" : ",", styleName(style).c_str(),
+    append(out, "{}{{\"style\":\"{}\",\"turns\":{},", first ? "" : ",", styleName(style).c_str(),
            static_cast<long long>(turns.points.count()));
     out += jsonEstimate("mean_points_per_turn", turns.points.estimate(), "ci_low", "ci_high") + ",";
-    append(out, "\"broken_in_turns\":%lld,", static_cast<long long>(turns.brokenInPoints.count()));
+    append(out, "\"broken_in_turns\":{},", static_cast<long long>(turns.brokenInPoints.count()));
     out += jsonEstimate("mean_points_per_broken_in_turn", turns.brokenInPoints.estimate(), "broken_in_ci_low",
                         "broken_in_ci_high") +
            ",";
-    append(out, "\"farkles\":%lld,", static_cast<long long>(turns.farkles));
+    append(out, "\"farkles\":{},", static_cast<long long>(turns.farkles));
     out += jsonEstimate("farkle_rate", proportion(turns.farkles, turns.points.count()), "farkle_ci_low",
                         "farkle_ci_high") +
            "}";
@@ -117,25 +113,26 @@ std::string summaryJson(const LabSettings& s, const Summary& summary) {
 
 std::string turnsText(const TurnSettings& s, const StyleTurns& turns) {
   std::string out;
-  append(out, "Single turns: %lld  (style %s, score %d, break-in %d, sort %s, seed %u)\n",
+  append(out, "Single turns: {}  (style {}, score {}, break-in {}, sort {}, seed {})\n",
          static_cast<long long>(turns.points.count()), styleName(s.style).c_str(), s.score, s.breakIn,
          s.sortDice ? "on" : "off", s.seed);
   const Estimate mean = turns.points.estimate();
   const Estimate farkles = proportion(turns.farkles, turns.points.count());
-  append(out, "Mean banked points per turn: %.1f  (%.1f - %.1f)\n", mean.value, mean.low, mean.high);
-  append(out, "Farkle rate: %.2f%%  (%.2f%% - %.2f%%)\n", 100 * farkles.value, 100 * farkles.low, 100 * farkles.high);
+  append(out, "Mean banked points per turn: {:.1f}  ({:.1f} - {:.1f})\n", mean.value, mean.low, mean.high);
+  append(out, "Farkle rate: {:.2f}%  ({:.2f}% - {:.2f}%)\n", 100 * farkles.value, 100 * farkles.low,
+         100 * farkles.high);
   return out;
 }
 
 std::string turnsJson(const TurnSettings& s, const StyleTurns& turns) {
   std::string out;
   append(out,
-         "{\"single_turns\":{\"style\":\"%s\",\"turns\":%lld,\"score\":%d,\"target\":%d,\"breakin\":%d,"
-         "\"sort\":%s,\"seed\":%u,",
+         "{{\"single_turns\":{{\"style\":\"{}\",\"turns\":{},\"score\":{},\"target\":{},\"breakin\":{},"
+         "\"sort\":{},\"seed\":{},",
          styleName(s.style).c_str(), static_cast<long long>(turns.points.count()), s.score, s.playTo, s.breakIn,
          s.sortDice ? "true" : "false", s.seed);
   out += jsonEstimate("mean_points_per_turn", turns.points.estimate(), "ci_low", "ci_high") + ",";
-  append(out, "\"farkles\":%lld,", static_cast<long long>(turns.farkles));
+  append(out, "\"farkles\":{},", static_cast<long long>(turns.farkles));
   out +=
       jsonEstimate("farkle_rate", proportion(turns.farkles, turns.points.count()), "farkle_ci_low", "farkle_ci_high") +
       "}}\n";
@@ -146,7 +143,7 @@ namespace {
 
 // A row of the CSV tables: what is measured, of whom, from how many, the estimate and its interval.
 void csvRow(std::string& out, const char* measure, const std::string& subject, int64_t n, const Estimate& e) {
-  append(out, "%s,%s,%lld,%.6g,%.6g,%.6g\n", measure, subject.c_str(), static_cast<long long>(n), e.value, e.low,
+  append(out, "{},{},{},{:.6g},{:.6g},{:.6g}\n", measure, subject.c_str(), static_cast<long long>(n), e.value, e.low,
          e.high);
 }
 
