@@ -2,14 +2,15 @@
 
 #include <benchmark/benchmark.h>
 
-#include "resident_memory.h"
+#include <cstdio>
+#include <string>
+
+#include "platform/paths.h"
 #include "tools/lab/lab.h"
 #include "tools/lab/runs.h"
 #include "tools/lab/summary.h"
 
 namespace {
-
-using tp::bench::peakResidentKb;
 
 using tp::ComputerStyle;
 
@@ -72,25 +73,26 @@ void BM_LabRunOnThreads(benchmark::State& state) {
 }
 BENCHMARK(BM_LabRunOnThreads)->Arg(1)->Arg(2)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-// Memory stays flat however many games a run plays: the peak resident size
-// grows by no more for 100 times the games (compare the counters of the two sizes).
+// Memory stays flat however many games a run plays: the resident set grows by
+// no more over 100 times the games. Measured in a process of its own
+// (tumblepip_lab_memory_probe, beside this program), before and after its own
+// run, so that what the other benchmarks of this process held at their peak,
+// or freed for the lab to reuse, hides nothing.
 void BM_LabMemoryOverManyGames(benchmark::State& state) {
-  tp::lab::LabSettings settings;
-  settings.seats = {ComputerStyle::Normal, ComputerStyle::Cautious};
-  settings.games = static_cast<int>(state.range(0));
+  const std::string probe = tp::programFolder() + "/tumblepip_lab_memory_probe " + std::to_string(state.range(0));
   long before = 0;
   long after = 0;
   for (auto _ : state) {
-    before = peakResidentKb();
-    tp::lab::Summary summary(settings.seats.size());
-    tp::lab::stream(
-        settings, [&](const tp::lab::TurnRecord& t) { summary.addTurn(t); },
-        [&](const tp::lab::GameRecord& g) { summary.addGame(g); });
-    benchmark::DoNotOptimize(summary);
-    after = peakResidentKb();
+    FILE* out = popen(probe.c_str(), "r");
+    if (!out || std::fscanf(out, "%ld %ld", &before, &after) != 2 || pclose(out) != 0) {
+      state.SkipWithError(("cannot run " + probe).c_str());
+      return;
+    }
   }
-  state.counters["peak_rss_kb"] = static_cast<double>(after);
-  state.counters["peak_rss_growth_kb"] = static_cast<double>(after - before);
+  state.counters["rss_before_kb"] = static_cast<double>(before);
+  state.counters["rss_after_kb"] = static_cast<double>(after);
+  state.counters["rss_growth_kb"] = static_cast<double>(after - before);
+  state.SetLabel("goal: rss_growth_kb the same for 1000 and 100000 games");
 }
 BENCHMARK(BM_LabMemoryOverManyGames)->Arg(1000)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
