@@ -2,7 +2,7 @@
 //
 //   tumblepip-sim --players Normal,Cautious --games 1000 --seed 12345
 //
-// Options: see usage() in options.cpp.
+// Options: tumblepip-sim --help, written from optionList() in options.cpp.
 
 #include <algorithm>
 #include <cstdio>
@@ -34,7 +34,8 @@ Options parse(int argc, char** argv) {
   try {
     return parseOptions(std::vector<std::string>(argv + 1, argv + argc), static_cast<uint32_t>(std::time(nullptr)));
   } catch (const UsageError& problem) {
-    std::fprintf(stderr, "tumblepip-sim: %s\n%s", problem.what(), usage().c_str());
+    std::fprintf(stderr, "tumblepip-sim: %s\n%stumblepip-sim --help lists every option.\n", problem.what(),
+                 usage().c_str());
     std::exit(2);
   }
 }
@@ -200,6 +201,11 @@ int play(const Options& o) {
 int main(int argc, char** argv) {
   const Options o = parse(argc, argv);
   try {
+    if (o.help || o.version) {
+      writeStream(stdout, o.help ? helpText() : versionText());
+      flushStream(stdout);
+      return 0;
+    }
     const int status = play(o);
     // Whatever the streams still hold (a replay's report, a --json run's log) must get out too.
     flushStream(stdout);

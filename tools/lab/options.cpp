@@ -1,5 +1,9 @@
 #include "tools/lab/options.h"
 
+#include <QCommandLineParser>
+#include <QStringList>
+
+#include <algorithm>
 #include <charconv>
 #include <limits>
 #include <set>
@@ -7,39 +11,6 @@
 #include "tools/lab/plot_kind.h"
 
 namespace tp::lab {
-
-namespace {
-
-const char* const kCommands =
-    "usage: tumblepip-sim --players Normal,Genius[,...] [--games N] [--target 5000|10000]\n"
-    "                     [--breakin 500|1000] [--sort on|off] [--seed S] [--log] [--json]\n"
-    "                     [--jobs N | --sequential] [--csv FILE] [--plot FILE.svg|.png [--plot-size WxH]]\n"
-    "       tumblepip-sim --turns N --style S [--score X] [--breakin 500|1000] [--target 5000|10000]\n"
-    "                     [--sort on|off] [--seed S] [--json] [--jobs N | --sequential] [--csv FILE]\n"
-    "                     [--plot FILE.svg|.png [--plot-size WxH]]\n"
-    "       tumblepip-sim --matrix [--players S,S[,...]] [--games N per pair] [--target 5000|10000]\n"
-    "                     [--breakin 500|1000] [--sort on|off] [--seed S] [--json] [--jobs N] [--csv FILE]\n"
-    "                     [--plot FILE.svg|.png [--plot-size WxH]]\n"
-    "       tumblepip-sim --replay-journal FILE\n"
-    "       tumblepip-sim --replay GAME-FILE\n"
-    "       tumblepip-sim --winprob [--target 5000|10000] [--breakin 500|1000] [--json]\n"
-    "       tumblepip-sim --advise --score A --opponent B [--turn T] --roll FACES [--target 5000|10000]\n"
-    "                     [--breakin 500|1000] [--json]\n"
-    "a run of --players records every game it plays with --journal FILE\n";
-
-// "styles: Normal, ..., Expert, MaxPoints (the lab's own)": the game's list, then the lab's style.
-std::string styleLine() {
-  std::string line = "styles: ";
-  for (const char* name : kStyleNames) line += std::string(name) + ", ";
-  return line + kLabStyleName + " (the lab's own)\n";
-}
-
-}  // namespace
-
-const std::string& usage() {
-  static const std::string text = kCommands + styleLine();
-  return text;
-}
 
 namespace {
 
@@ -139,94 +110,314 @@ Options positionOptions(Options& o, const std::set<std::string>& seen) {
 
 }  // namespace
 
+namespace {
+
+constexpr unsigned G = studyBit(Study::Games), T = studyBit(Study::Turns), M = studyBit(Study::Matrix),
+                   W = studyBit(Study::WinChance), A = studyBit(Study::Advise), RJ = studyBit(Study::ReplayJournal),
+                   RG = studyBit(Study::ReplayGameFile);
+constexpr unsigned kRules = G | T | M | W | A;  // the studies of games and positions under some rules
+constexpr unsigned kPlayed = G | T | M;         // the studies that play
+
+// The lab's command line. Each study is started by its own option (games by
+// --players); the checks after reading (parseOptions) refuse what does not go
+// together, and the tests hold `studies` and `required` to them.
+constexpr OptionSpec kOptions[] = {
+    {"players", "STYLE,STYLE[,...]",
+     "Two to eight seats, each a style (see styles below); with --matrix, the styles to pair (all eight of the game's "
+     "unless given).",
+     G | M, G, nullptr, "Normal,Cautious", [](Options& o, const std::string& v) { o.lab.seats = styleList(v); }},
+    {"turns", "N", "Plays N single turns from one position instead of games (from 1 to 2^40).", T, T, nullptr, "1000",
+     [](Options& o, const std::string& v) {
+       o.mode = Mode::Turns;
+       o.turns.turns = integerIn(v, "--turns", 1, int64_t{1} << 40);
+     }},
+    {"style", "STYLE", "The style that plays the single turns.", T, T, nullptr, "Cautious",
+     [](Options& o, const std::string& v) {
+       const auto style = styleNamed(v);
+       if (!style) throw UsageError("unknown style: " + v);
+       o.turns.style = *style;
+     }},
+    {"matrix", nullptr,
+     "Every pair of the styles plays --games games heads-up (1000 unless given), the first seat going to each in turn.",
+     M, M, nullptr, nullptr, [](Options& o, const std::string&) { o.mode = Mode::Matrix; }},
+    {"winprob", nullptr, "The first player's chance to win a two-player game when both play best for the win.", W, W,
+     nullptr, nullptr, [](Options& o, const std::string&) { o.mode = Mode::WinChance; }},
+    {"advise", nullptr,
+     "Every way to set dice aside from --roll in a two-player position, with the chance to win after banking and "
+     "after rolling on, best first.",
+     A, A, nullptr, nullptr, [](Options& o, const std::string&) { o.mode = Mode::Advise; }},
+    {"score", "POINTS",
+     "The banked score of the player of the single turns (0 unless given), or of the player to move for --advise.",
+     T | A, A, nullptr, "1000",
+     [](Options& o, const std::string& v) { o.turns.score = static_cast<int32_t>(integerIn(v, "--score", 0, 9950)); }},
+    {"opponent", "POINTS", "The other player's banked score, for --advise.", A, A, nullptr, "1500",
+     [](Options& o, const std::string& v) {
+       o.position.opponent = static_cast<int32_t>(integerIn(v, "--opponent", 0, 9950));
+     }},
+    {"turn", "POINTS",
+     "The turn total before the roll, for --advise (0 unless given; at least 50 with fewer than six dice).", A, 0,
+     nullptr, "50",
+     [](Options& o, const std::string& v) {
+       o.position.turnScore = static_cast<int32_t>(integerIn(v, "--turn", 0, 100000));
+     }},
+    {"roll", "FACES", "The faces rolled, one to six digits from 1 to 6, such as 444556, for --advise.", A, A, nullptr,
+     "444556", [](Options& o, const std::string& v) { o.position.faces = facesOf(v); }},
+    {"replay-journal", "FILE",
+     "Replays every finished game of the game journal FILE through the rules and checks how each ended.", RJ, RJ,
+     nullptr, "journal.sqlite",
+     [](Options& o, const std::string& v) {
+       o.mode = Mode::ReplayJournal;
+       o.replayFile = v;
+       if (v.empty()) throw UsageError("--replay-journal needs a file name");
+     }},
+    {"replay", "GAME-FILE", "Replays the game file GAME-FILE through the rules and checks how it ended.", RG, RG,
+     nullptr, "game.json",
+     [](Options& o, const std::string& v) {
+       o.mode = Mode::ReplayGameFile;
+       o.replayFile = v;
+       if (v.empty()) throw UsageError("--replay needs a file name");
+     }},
+    {"games", "N", "How many games to play (1 unless given; with --matrix, per pair).", G | M, 0, nullptr, "10",
+     [](Options& o, const std::string& v) {
+       const int64_t games = wholeNumber(v, "--games");
+       if (games < 1) throw UsageError("--games must be at least 1");
+       if (games > std::numeric_limits<int>::max()) {
+         throw UsageError("--games must be from 1 to " + std::to_string(std::numeric_limits<int>::max()));
+       }
+       o.lab.games = static_cast<int>(games);
+     }},
+    {"target", "5000|10000", "The score that ends the game (5000 unless given).", kRules, 0, nullptr, "10000",
+     [](Options& o, const std::string& v) { o.lab.playTo = oneOf(v, "--target", 5000, 10000); }},
+    {"breakin", "500|1000", "The score a player's first bank must reach (500 unless given).", kRules, 0, nullptr,
+     "1000", [](Options& o, const std::string& v) { o.lab.breakIn = oneOf(v, "--breakin", 500, 1000); }},
+    {"sort", "on|off", "Whether the dice are sorted after each roll, as the game's option (on unless given).", kPlayed,
+     0, nullptr, "off",
+     [](Options& o, const std::string& v) {
+       if (v != "on" && v != "off") throw UsageError("--sort is on or off");
+       o.lab.sortDice = v == "on";
+     }},
+    {"seed", "S",
+     "The die generator's state before the first die, from 0 to 4294967295 (the time unless given): the same seed "
+     "plays the same games.",
+     kPlayed, 0, nullptr, "12345",
+     [](Options& o, const std::string& v) {
+       o.lab.seed = static_cast<uint32_t>(integerIn(v, "--seed", 0, std::numeric_limits<uint32_t>::max()));
+       o.seedGiven = true;
+     }},
+    {"log", nullptr, "One line per turn and one per game.", G, 0, nullptr, nullptr,
+     [](Options& o, const std::string&) { o.log = true; }},
+    {"json", nullptr,
+     "JSON on standard output: one object per game and the summary (the log, if asked for, goes to standard error).",
+     kRules, 0, nullptr, nullptr, [](Options& o, const std::string&) { o.json = true; }},
+    {"jobs", "N", "Threads to play on, from 1 to 1024 (one per core unless given).", kPlayed, 0, nullptr, "2",
+     [](Options& o, const std::string& v) { o.jobs = static_cast<int>(integerIn(v, "--jobs", 1, 1024)); }},
+    {"sequential", nullptr, "One thread, each game continuing the dice where the game before left them.", G | T, 0,
+     nullptr, nullptr, [](Options& o, const std::string&) { o.sequential = true; }},
+    {"csv", "FILE", "Writes the result table to FILE too, as CSV.", kPlayed, 0, nullptr, "table.csv",
+     [](Options& o, const std::string& v) {
+       o.csvFile = v;
+       if (v.empty()) throw UsageError("--csv needs a file name");
+     }},
+    {"plot", "FILE.svg|FILE.png", "Draws the results into FILE, an SVG or a PNG picture.", kPlayed, 0, nullptr,
+     "plot.svg",
+     [](Options& o, const std::string& v) {
+       o.plotFile = v;
+       if (!plotKindKnown(v)) throw UsageError("--plot draws a .svg or .png file: " + v);
+     }},
+    {"plot-size", "WxH", "The picture's size in pixels, 320x240 to 8000x8000 (1200x640 unless given).", kPlayed, 0,
+     "plot", "800x600",
+     [](Options& o, const std::string& v) {
+       const size_t x = v.find('x');
+       if (x == std::string::npos) throw UsageError("--plot-size is WIDTHxHEIGHT, such as 1200x640: " + v);
+       o.plotWidth = static_cast<int>(integerIn(v.substr(0, x), "--plot-size width", 320, 8000));
+       o.plotHeight = static_cast<int>(integerIn(v.substr(x + 1), "--plot-size height", 240, 8000));
+     }},
+    {"journal", "FILE", "Records every game played into the game journal FILE, in game order.", G, 0, nullptr,
+     "journal.sqlite",
+     [](Options& o, const std::string& v) {
+       o.journalFile = v;
+       if (v.empty()) throw UsageError("--journal needs a file name");
+     }},
+    {"help", nullptr, "Shows this help and stops.", 0, 0, nullptr, nullptr,
+     [](Options& o, const std::string&) { o.help = true; }},
+    {"version", nullptr, "Shows the version and stops.", 0, 0, nullptr, nullptr,
+     [](Options& o, const std::string&) { o.version = true; }},
+};
+
+const OptionSpec* optionNamed(const std::string& name) {
+  for (const OptionSpec& option : kOptions) {
+    if (name == option.name) return &option;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+std::span<const OptionSpec> optionList() { return kOptions; }
+
+const char* studyOption(Study study) {
+  for (const OptionSpec& option : kOptions) {
+    if (option.required == studyBit(study) && option.studies == studyBit(study)) return option.name;
+  }
+  return "players";
+}
+
+namespace {
+
+// "--plot FILE.svg|FILE.png", "--log".
+std::string optionForm(const OptionSpec& option) {
+  return std::string("--") + option.name + (option.value ? std::string(" ") + option.value : "");
+}
+
+// Pieces of text set in lines of at most `width` characters (a piece is never
+// broken), the first line after `first`, the others after `indent`.
+std::string wrapped(const std::vector<std::string>& pieces, const std::string& first, const std::string& indent,
+                    size_t width) {
+  std::string out = first;
+  size_t column = first.size();
+  bool lineEmpty = first.find_first_not_of(' ') == std::string::npos;
+  for (const std::string& piece : pieces) {
+    if (!lineEmpty && column + 1 + piece.size() > width) {
+      out += "\n" + indent;
+      column = indent.size();
+      lineEmpty = true;
+    }
+    if (!lineEmpty) {
+      out += ' ';
+      ++column;
+    }
+    out += piece;
+    column += piece.size();
+    lineEmpty = false;
+  }
+  return out + "\n";
+}
+
+std::vector<std::string> wordsOf(const std::string& text) {
+  std::vector<std::string> words;
+  size_t start = 0;
+  while (start < text.size()) {
+    const size_t space = text.find(' ', start);
+    const size_t end = space == std::string::npos ? text.size() : space;
+    if (end > start) words.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return words;
+}
+
+// The study's command line, an option (with its value) a piece: its own
+// option, what it needs, then in brackets what it may take (an option that
+// goes only with another inside that one's brackets).
+std::vector<std::string> studyForm(Study study) {
+  const unsigned bit = studyBit(study);
+  std::vector<std::string> pieces;
+  const auto add = [&](const OptionSpec& option, bool optional) {
+    std::string form = optionForm(option);
+    for (const OptionSpec& inner : kOptions) {
+      if (inner.within && std::string(inner.within) == option.name && (inner.studies & bit)) {
+        form += " [" + optionForm(inner) + "]";
+      }
+    }
+    pieces.push_back(optional ? "[" + form + "]" : form);
+  };
+  const std::string starter = studyOption(study);
+  add(*optionNamed(starter), false);
+  for (const OptionSpec& option : kOptions) {
+    if (option.name != starter && (option.required & bit)) add(option, false);
+  }
+  for (const OptionSpec& option : kOptions) {
+    if ((option.studies & bit) && !(option.required & bit) && !option.within) add(option, true);
+  }
+  return pieces;
+}
+
+constexpr size_t kWidth = 100;
+
+}  // namespace
+
+std::string usage() {
+  std::string text;
+  for (size_t s = 0; s < kStudyCount; ++s) {
+    text += wrapped(studyForm(static_cast<Study>(s)), s == 0 ? "usage: tumblepip-sim" : "       tumblepip-sim",
+                    std::string(21, ' '), kWidth);
+  }
+  text += "       tumblepip-sim --help | --version\n";
+  // The game's styles, then the lab's own (players/style_names.h).
+  std::vector<std::string> styles;
+  for (const char* name : kStyleNames) styles.push_back(std::string(name) + ",");
+  styles.push_back(kLabStyleName);
+  for (const char* words : {"(the", "lab's", "own:", "the", "most", "points", "on", "average)"})
+    styles.push_back(words);
+  return text + wrapped(styles, "styles:", "        ", kWidth);
+}
+
+std::string helpText() {
+  std::string text = usage() + "\n" +
+                     wrapped(wordsOf("Plays all-computer games of Tumblepip without a window and reports how the "
+                                     "styles fare, or answers questions about two-player positions from the exact "
+                                     "tables of the chance to win."),
+                             "", "", kWidth) +
+                     "\nOptions:\n";
+  for (const OptionSpec& option : kOptions) {
+    text += std::string("  ") + (option.name == std::string("help") ? "-h, " : "") + optionForm(option) + "\n";
+    text += wrapped(wordsOf(option.help), "        ", "        ", kWidth);
+  }
+  return text;
+}
+
+std::string versionText() { return std::string("tumblepip-sim ") + TUMBLEPIP_LAB_VERSION + "\n"; }
+
 Options parseOptions(const std::vector<std::string>& arguments, uint32_t clockSeed) {
   Options o;
   o.lab.seed = clockSeed;
-  std::set<std::string> seen;
-  for (size_t i = 0; i < arguments.size(); ++i) {
-    const std::string& arg = arguments[i];
-    if (arg.rfind("--", 0) == 0 && !seen.insert(arg).second) throw UsageError(arg + " given twice");
-    const auto value = [&]() -> const std::string& {
-      if (i + 1 >= arguments.size()) throw UsageError(arg + " needs a value");
-      return arguments[++i];
-    };
-    if (arg == "--players") {
-      o.lab.seats = styleList(value());
-    } else if (arg == "--games") {
-      const int64_t games = wholeNumber(value(), arg);
-      if (games < 1) throw UsageError("--games must be at least 1");
-      if (games > std::numeric_limits<int>::max()) {
-        throw UsageError("--games must be from 1 to " + std::to_string(std::numeric_limits<int>::max()));
-      }
-      o.lab.games = static_cast<int>(games);
-    } else if (arg == "--target") {
-      o.lab.playTo = oneOf(value(), arg, 5000, 10000);
-    } else if (arg == "--breakin") {
-      o.lab.breakIn = oneOf(value(), arg, 500, 1000);
-    } else if (arg == "--sort") {
-      const std::string& v = value();
-      if (v != "on" && v != "off") throw UsageError("--sort is on or off");
-      o.lab.sortDice = v == "on";
-    } else if (arg == "--seed") {
-      o.lab.seed = static_cast<uint32_t>(integerIn(value(), arg, 0, std::numeric_limits<uint32_t>::max()));
-      o.seedGiven = true;
-    } else if (arg == "--turns") {
-      o.mode = Mode::Turns;
-      o.turns.turns = integerIn(value(), arg, 1, int64_t{1} << 40);
-    } else if (arg == "--style") {
-      const std::string& name = value();
-      const auto style = styleNamed(name);
-      if (!style) throw UsageError("unknown style: " + name);
-      o.turns.style = *style;
-    } else if (arg == "--score") {
-      o.turns.score = static_cast<int32_t>(integerIn(value(), arg, 0, 9950));
-    } else if (arg == "--matrix") {
-      o.mode = Mode::Matrix;
-    } else if (arg == "--winprob") {
-      o.mode = Mode::WinChance;
-    } else if (arg == "--advise") {
-      o.mode = Mode::Advise;
-    } else if (arg == "--opponent") {
-      o.position.opponent = static_cast<int32_t>(integerIn(value(), arg, 0, 9950));
-    } else if (arg == "--turn") {
-      o.position.turnScore = static_cast<int32_t>(integerIn(value(), arg, 0, 100000));
-    } else if (arg == "--roll") {
-      o.position.faces = facesOf(value());
-    } else if (arg == "--csv") {
-      o.csvFile = value();
-      if (o.csvFile.empty()) throw UsageError("--csv needs a file name");
-    } else if (arg == "--plot") {
-      o.plotFile = value();
-      if (!plotKindKnown(o.plotFile)) throw UsageError("--plot draws a .svg or .png file: " + o.plotFile);
-    } else if (arg == "--plot-size") {
-      const std::string& size = value();
-      const size_t x = size.find('x');
-      if (x == std::string::npos) throw UsageError("--plot-size is WIDTHxHEIGHT, such as 1200x640: " + size);
-      o.plotWidth = static_cast<int>(integerIn(size.substr(0, x), "--plot-size width", 320, 8000));
-      o.plotHeight = static_cast<int>(integerIn(size.substr(x + 1), "--plot-size height", 240, 8000));
-    } else if (arg == "--jobs") {
-      o.jobs = static_cast<int>(integerIn(value(), arg, 1, 1024));
-    } else if (arg == "--sequential") {
-      o.sequential = true;
-    } else if (arg == "--journal") {
-      o.journalFile = value();
-      if (o.journalFile.empty()) throw UsageError("--journal needs a file name");
-    } else if (arg == "--replay-journal") {
-      o.mode = Mode::ReplayJournal;
-      o.replayFile = value();
-      if (o.replayFile.empty()) throw UsageError("--replay-journal needs a file name");
-    } else if (arg == "--replay") {
-      o.mode = Mode::ReplayGameFile;
-      o.replayFile = value();
-      if (o.replayFile.empty()) throw UsageError("--replay needs a file name");
-    } else if (arg == "--log") {
-      o.log = true;
-    } else if (arg == "--json") {
-      o.json = true;
-    } else {
-      throw UsageError("unknown option: " + arg);
-    }
+  // Qt's parser over Latin-1 text: each byte one character, so a value (a file
+  // name in any encoding) comes back byte for byte.
+  QCommandLineParser parser;
+  for (const OptionSpec& option : kOptions) {
+    QStringList names = {QString::fromLatin1(option.name)};
+    if (option.name == std::string("help")) names.prepend(QStringLiteral("h"));
+    QCommandLineOption declared(names, QString::fromLatin1(option.help));
+    if (option.value) declared.setValueName(QString::fromLatin1(option.value));
+    parser.addOption(declared);
   }
+  QStringList line = {QStringLiteral("tumblepip-sim")};
+  for (const std::string& argument : arguments) line << QString::fromLatin1(argument.data(), argument.size());
+  const bool parsed = parser.parse(line);
+  const auto bytes = [](const QString& text) { return text.toLatin1().toStdString(); };
+
+  if (parser.isSet(QStringLiteral("help"))) {
+    o.help = true;
+    return o;
+  }
+  if (!parsed) {
+    if (!parser.unknownOptionNames().isEmpty()) {
+      // As it was written, without a value after "=".
+      const std::string unknown = bytes(parser.unknownOptionNames().first());
+      for (const std::string& argument : arguments) {
+        const std::string written = argument.substr(0, argument.find('='));
+        if (written.find(unknown) != std::string::npos && written.starts_with('-')) {
+          throw UsageError("unknown option: " + written);
+        }
+      }
+      throw UsageError("unknown option: " + unknown);
+    }
+    // Qt's other refusal: an option that takes a value ends the line.
+    throw UsageError(arguments.back().substr(0, arguments.back().find('=')) + " needs a value");
+  }
+  if (!parser.positionalArguments().isEmpty()) {
+    throw UsageError("unexpected argument: " + bytes(parser.positionalArguments().first()));
+  }
+
+  // In the order given, so that the first mistake is the one reported.
+  std::set<std::string> seen;
+  for (const QString& found : parser.optionNames()) {
+    const OptionSpec* option = optionNamed(bytes(found));
+    if (!option) continue;
+    const std::string arg = std::string("--") + option->name;
+    if (!seen.insert(arg).second) throw UsageError(arg + " given twice");
+    option->read(o, option->value ? bytes(parser.value(found)) : std::string());
+  }
+  if (o.version) return o;
   if (o.mode == Mode::ReplayJournal || o.mode == Mode::ReplayGameFile) {
     if (seen.size() > 1) {
       throw UsageError(std::string(o.mode == Mode::ReplayJournal ? "--replay-journal" : "--replay") +

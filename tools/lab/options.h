@@ -1,8 +1,11 @@
 #pragma once
-// The command line of tumblepip-sim. Every number is checked against its
-// range before it is narrowed, and every option may be given once.
+// The command line of tumblepip-sim, declared once (optionList): the parser
+// reads it, --help and the usage after a mistake are written from it, and the
+// tests hold the manual page and the README to it. Every number is checked
+// against its range before it is narrowed, and every option may be given once.
 
 #include <cstdint>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -29,6 +32,8 @@ struct Options {
   bool seedGiven = false;
   bool log = false;
   bool json = false;
+  bool help = false;     // --help, -h: print the help and stop
+  bool version = false;  // --version: print the version and stop
   std::string csvFile;   // with --csv: the result table written there too
   std::string plotFile;  // with --plot: .svg or .png
   int plotWidth = 1200;
@@ -39,6 +44,28 @@ struct Options {
   std::string replayFile;   // with --replay-journal: the journal whose finished games are checked;
                             // with --replay: the game file checked
 };
+
+// The studies, each started by an option of its own (--players for games).
+enum class Study : uint8_t { Games, Turns, Matrix, WinChance, Advise, ReplayJournal, ReplayGameFile };
+inline constexpr size_t kStudyCount = 7;
+constexpr unsigned studyBit(Study s) { return 1u << static_cast<unsigned>(s); }
+
+// One option as the lab declares it.
+struct OptionSpec {
+  const char* name;     // without its dashes: "games"
+  const char* value;    // what the value is called ("N", "5000|10000"); null for a switch
+  const char* help;     // what it does, for --help
+  unsigned studies;     // the studies it goes with (studyBit); 0 for --help and --version
+  unsigned required;    // the studies that need it
+  const char* within;   // an option it goes with only ("plot" for plot-size), or null
+  const char* example;  // a valid value, for the tests; null for a switch
+  void (*read)(Options& options, const std::string& value);
+};
+
+// Every option, in the order --help lists them.
+std::span<const OptionSpec> optionList();
+// The option that starts each study, "players" for games.
+const char* studyOption(Study study);
 
 // A command line the lab cannot run; the text says what is wrong.
 class UsageError : public std::runtime_error {
@@ -52,7 +79,11 @@ Options parseOptions(const std::vector<std::string>& arguments, uint32_t clockSe
 // The whole number in `text`, if it is one and lies in [low, high]; else a UsageError naming `option`.
 int64_t integerIn(const std::string& text, const std::string& option, int64_t low, int64_t high);
 
-// What the lab prints after a command line it cannot run.
-const std::string& usage();
+// The form of each study's command line, one "usage:" line each and the styles.
+std::string usage();
+// --help: the usage, then every option with what it does.
+std::string helpText();
+// --version.
+std::string versionText();
 
 }  // namespace tp::lab
