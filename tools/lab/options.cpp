@@ -418,13 +418,11 @@ Options parseOptions(const std::vector<std::string>& arguments, uint32_t clockSe
     option->read(o, option->value ? bytes(parser.value(found)) : std::string());
   }
   if (o.version) return o;
-  if (o.mode == Mode::ReplayJournal || o.mode == Mode::ReplayGameFile) {
-    if (seen.size() > 1) {
-      throw UsageError(std::string(o.mode == Mode::ReplayJournal ? "--replay-journal" : "--replay") +
-                       " takes no other option");
-    }
-    return o;
+  // A replay is a study of its own, whatever else would start another.
+  for (const char* replay : {"--replay-journal", "--replay"}) {
+    if (seen.count(replay) && seen.size() > 1) throw UsageError(std::string(replay) + " takes no other option");
   }
+  if (o.mode == Mode::ReplayJournal || o.mode == Mode::ReplayGameFile) return o;
   if (!o.journalFile.empty() && (o.mode != Mode::Games || seen.count("--matrix"))) {
     throw UsageError("--journal records the games of a --players run");
   }
