@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "tools/lab/format.h"
 #include "tools/lab/summary.h"
 
 namespace tp::lab {
@@ -37,6 +40,15 @@ TEST(LabStatistics, SummariesOfPartsMergeToTheSummaryOfTheWhole) {
   EXPECT_EQ(normal.farkles, 2);
   EXPECT_EQ(normal.brokenInPoints.count(), 1) << "only the farkle at 600 began on the board";
   EXPECT_DOUBLE_EQ(normal.points.mean(), 200.0);
+}
+
+// Report text grows as it needs: a line far longer than the 512 bytes the
+// reports were once formatted in comes out whole.
+TEST(LabReports, ALongLineIsNeverCutOff) {
+  const std::string name(5000, 'x');
+  std::string out = "Game 1: ";
+  append(out, "{:>6} {} {:.1f}%\n", 42, name, 12.345);
+  EXPECT_EQ(out, "Game 1:     42 " + name + " 12.3%\n");
 }
 
 }  // namespace
