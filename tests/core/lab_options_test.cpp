@@ -23,11 +23,11 @@ using testing::HasSubstr;
 using testing::StartsWith;
 
 // The shortest command line of a study: its own option and what it needs.
-std::vector<std::string> studyLine(Study study) {
+std::vector<std::string> studyLine(Mode study) {
   std::vector<std::string> line;
   const std::string starter = studyOption(study);
   for (const OptionSpec& option : optionList()) {
-    if (!(option.required & studyBit(study))) continue;
+    if (!(option.required & modeBit(study))) continue;
     if (option.name != starter && line.empty()) line = {std::string("--") + starter};
     if (option.name == starter) line.insert(line.begin(), std::string("--") + option.name);
     if (option.name != starter) line.push_back(std::string("--") + option.name);
@@ -39,9 +39,9 @@ std::vector<std::string> studyLine(Study study) {
 // --turns, --matrix, ...: an option that starts a study (--players, which
 // also gives the matrix its styles, aside).
 bool startsAStudy(const OptionSpec& option) {
-  for (size_t s = 0; s < kStudyCount; ++s) {
-    const Study study = static_cast<Study>(s);
-    if (study != Study::Games && option.name == std::string(studyOption(study))) return true;
+  for (size_t s = 0; s < kModeCount; ++s) {
+    const Mode study = static_cast<Mode>(s);
+    if (study != Mode::Games && option.name == std::string(studyOption(study))) return true;
   }
   return false;
 }
@@ -59,22 +59,22 @@ bool parses(const std::vector<std::string>& line) {
 // checks must agree, option by option and study by study, so that neither the
 // usage nor the manual page can promise what the lab refuses or hide what it takes.
 TEST(LabOptions, EachOptionGoesWithTheStudiesItIsDeclaredFor) {
-  for (size_t s = 0; s < kStudyCount; ++s) {
-    const Study study = static_cast<Study>(s);
+  for (size_t s = 0; s < kModeCount; ++s) {
+    const Mode study = static_cast<Mode>(s);
     const std::vector<std::string> base = studyLine(study);
     SCOPED_TRACE(testing::PrintToString(base));
     ASSERT_TRUE(parses(base));
     for (const OptionSpec& option : optionList()) {
-      if (option.studies == 0 || (option.required & studyBit(study)) || startsAStudy(option)) continue;
+      if (option.studies == 0 || (option.required & modeBit(study)) || startsAStudy(option)) continue;
       SCOPED_TRACE(option.name);
       std::vector<std::string> line = base;
       if (option.within) line.insert(line.end(), {std::string("--") + option.within, "plot.svg"});
       line.push_back(std::string("--") + option.name);
       if (option.value) line.push_back(option.example);
-      const bool declared = (option.studies & studyBit(study)) != 0;
+      const bool declared = (option.studies & modeBit(study)) != 0;
       const bool withinDeclared = !option.within || ([&] {
         for (const OptionSpec& outer : optionList()) {
-          if (option.within == std::string(outer.name)) return (outer.studies & studyBit(study)) != 0;
+          if (option.within == std::string(outer.name)) return (outer.studies & modeBit(study)) != 0;
         }
         return false;
       })();
@@ -82,7 +82,7 @@ TEST(LabOptions, EachOptionGoesWithTheStudiesItIsDeclaredFor) {
     }
     // A study's needs are needs: without any one of them it is refused.
     for (const OptionSpec& option : optionList()) {
-      if (!(option.required & studyBit(study)) || option.name == std::string(studyOption(study))) continue;
+      if (!(option.required & modeBit(study)) || option.name == std::string(studyOption(study))) continue;
       std::vector<std::string> line = base;
       const auto at = std::find(line.begin(), line.end(), std::string("--") + option.name);
       line.erase(at, at + (option.value ? 2 : 1));
@@ -94,11 +94,11 @@ TEST(LabOptions, EachOptionGoesWithTheStudiesItIsDeclaredFor) {
 // One study at a time: the option that starts another is refused, never
 // quietly taken instead (a replay followed by --matrix played the matrix).
 TEST(LabOptions, TwoStudiesAreRefusedInEitherOrder) {
-  for (size_t a = 0; a < kStudyCount; ++a) {
-    for (size_t b = 0; b < kStudyCount; ++b) {
-      const Study first = static_cast<Study>(a);
-      const Study second = static_cast<Study>(b);
-      if (a == b || first == Study::Games || second == Study::Games) continue;
+  for (size_t a = 0; a < kModeCount; ++a) {
+    for (size_t b = 0; b < kModeCount; ++b) {
+      const Mode first = static_cast<Mode>(a);
+      const Mode second = static_cast<Mode>(b);
+      if (a == b || first == Mode::Games || second == Mode::Games) continue;
       std::vector<std::string> line = studyLine(first);
       const std::vector<std::string> other = studyLine(second);
       line.insert(line.end(), other.begin(), other.end());

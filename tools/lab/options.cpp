@@ -112,9 +112,9 @@ Options positionOptions(Options& o, const std::set<std::string>& seen) {
 
 namespace {
 
-constexpr unsigned G = studyBit(Study::Games), T = studyBit(Study::Turns), M = studyBit(Study::Matrix),
-                   W = studyBit(Study::WinChance), A = studyBit(Study::Advise), RJ = studyBit(Study::ReplayJournal),
-                   RG = studyBit(Study::ReplayGameFile);
+constexpr unsigned G = modeBit(Mode::Games), T = modeBit(Mode::Turns), M = modeBit(Mode::Matrix),
+                   W = modeBit(Mode::WinChance), A = modeBit(Mode::Advise), RJ = modeBit(Mode::ReplayJournal),
+                   RG = modeBit(Mode::ReplayGameFile);
 constexpr unsigned kRules = G | T | M | W | A;  // the studies of games and positions under some rules
 constexpr unsigned kPlayed = G | T | M;         // the studies that play
 
@@ -255,9 +255,9 @@ const OptionSpec* optionNamed(const std::string& name) {
 
 std::span<const OptionSpec> optionList() { return kOptions; }
 
-const char* studyOption(Study study) {
+const char* studyOption(Mode study) {
   for (const OptionSpec& option : kOptions) {
-    if (option.required == studyBit(study) && option.studies == studyBit(study)) return option.name;
+    if (option.required == modeBit(study) && option.studies == modeBit(study)) return option.name;
   }
   return "players";
 }
@@ -308,8 +308,8 @@ std::vector<std::string> wordsOf(const std::string& text) {
 // The study's command line, an option (with its value) a piece: its own
 // option, what it needs, then in brackets what it may take (an option that
 // goes only with another inside that one's brackets).
-std::vector<std::string> studyForm(Study study) {
-  const unsigned bit = studyBit(study);
+std::vector<std::string> studyForm(Mode study) {
+  const unsigned bit = modeBit(study);
   std::vector<std::string> pieces;
   const auto add = [&](const OptionSpec& option, bool optional) {
     std::string form = optionForm(option);
@@ -337,8 +337,8 @@ constexpr size_t kWidth = 100;
 
 std::string usage() {
   std::string text;
-  for (size_t s = 0; s < kStudyCount; ++s) {
-    text += wrapped(studyForm(static_cast<Study>(s)), s == 0 ? "usage: tumblepip-sim" : "       tumblepip-sim",
+  for (size_t s = 0; s < kModeCount; ++s) {
+    text += wrapped(studyForm(static_cast<Mode>(s)), s == 0 ? "usage: tumblepip-sim" : "       tumblepip-sim",
                     std::string(21, ' '), kWidth);
   }
   text += "       tumblepip-sim --help | --version\n";

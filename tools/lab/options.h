@@ -14,7 +14,11 @@
 
 namespace tp::lab {
 
-enum class Mode { Games, Turns, Matrix, ReplayJournal, ReplayGameFile, WinChance, Advise };
+// The studies a run makes, each started by an option of its own (--players for games), in the
+// order the usage shows them.
+enum class Mode : uint8_t { Games, Turns, Matrix, WinChance, Advise, ReplayJournal, ReplayGameFile };
+inline constexpr size_t kModeCount = 7;
+constexpr unsigned modeBit(Mode m) { return 1u << static_cast<unsigned>(m); }
 
 // A position of a two-player game, for --advise.
 struct PositionSettings {
@@ -45,17 +49,12 @@ struct Options {
                             // with --replay: the game file checked
 };
 
-// The studies, each started by an option of its own (--players for games).
-enum class Study : uint8_t { Games, Turns, Matrix, WinChance, Advise, ReplayJournal, ReplayGameFile };
-inline constexpr size_t kStudyCount = 7;
-constexpr unsigned studyBit(Study s) { return 1u << static_cast<unsigned>(s); }
-
 // One option as the lab declares it.
 struct OptionSpec {
   const char* name;     // without its dashes: "games"
   const char* value;    // what the value is called ("N", "5000|10000"); null for a switch
   const char* help;     // what it does, for --help
-  unsigned studies;     // the studies it goes with (studyBit); 0 for --help and --version
+  unsigned studies;     // the studies it goes with (modeBit); 0 for --help and --version
   unsigned required;    // the studies that need it
   const char* within;   // an option it goes with only ("plot" for plot-size), or null
   const char* example;  // a valid value, for the tests; null for a switch
@@ -65,7 +64,7 @@ struct OptionSpec {
 // Every option, in the order --help lists them.
 std::span<const OptionSpec> optionList();
 // The option that starts each study, "players" for games.
-const char* studyOption(Study study);
+const char* studyOption(Mode study);
 
 // A command line the lab cannot run; the text says what is wrong.
 class UsageError : public std::runtime_error {
