@@ -18,6 +18,7 @@
 #include "support/board_keys.h"
 #include "support/sim_run.h"
 #include "tools/lab/options.h"
+#include "tools/lab/usage_text.h"
 
 namespace tp {
 namespace {

@@ -13,6 +13,7 @@
 #include "support/sim_run.h"
 #include "support/temp_folder.h"
 #include "tools/lab/options.h"
+#include "tools/lab/usage_text.h"
 
 namespace tp::lab {
 namespace {

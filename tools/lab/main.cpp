@@ -25,6 +25,7 @@
 #include "tools/lab/replay_file.h"
 #include "tools/lab/runs.h"
 #include "tools/lab/summary.h"
+#include "tools/lab/usage_text.h"
 
 namespace {
 

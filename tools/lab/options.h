@@ -1,7 +1,7 @@
 #pragma once
 // The command line of tumblepip-sim, declared once (optionList): the parser
-// reads it, --help and the usage after a mistake are written from it, and the
-// tests hold the manual page and the README to it. Every number is checked
+// reads it, --help and the usage after a mistake are written from it
+// (usage_text.h), and the tests hold the manual page and the README to it. Every number is checked
 // against its range before it is narrowed, and every option may be given once.
 
 #include <cstdint>
@@ -65,6 +65,8 @@ struct OptionSpec {
 std::span<const OptionSpec> optionList();
 // The option that starts each study, "players" for games.
 const char* studyOption(Mode study);
+// The option of that name (without its dashes), or null.
+const OptionSpec* optionNamed(const std::string& name);
 
 // A command line the lab cannot run; the text says what is wrong.
 class UsageError : public std::runtime_error {
@@ -77,12 +79,5 @@ Options parseOptions(const std::vector<std::string>& arguments, uint32_t clockSe
 
 // The whole number in `text`, if it is one and lies in [low, high]; else a UsageError naming `option`.
 int64_t integerIn(const std::string& text, const std::string& option, int64_t low, int64_t high);
-
-// The form of each study's command line, one "usage:" line each and the styles.
-std::string usage();
-// --help: the usage, then every option with what it does.
-std::string helpText();
-// --version.
-std::string versionText();
 
 }  // namespace tp::lab
