@@ -268,11 +268,14 @@ void App::afterFirstPaint() {
   writeDefaultSoundsOnce();
   if (ownSoundOutput_) ownSoundOutput_->load();
   openJournal();
+  // A resumed game is where the player wanted to be: no welcome over it.
+  const bool resumed = flow_->resumeUnfinishedGame();
   startUpDone_ = true;
   if (welcomeDue_) {
     welcomeDue_ = false;
-    welcomeRequested();
+    if (!resumed) welcomeRequested();
   }
+  if (resumed) flow_->goOnWithResumedGame();
 }
 
 void App::openJournal() {

@@ -8,6 +8,7 @@
 #include "game/new_game.h"
 #include "game/status_texts.h"
 #include "game/winner.h"
+#include "journal/journal.h"
 #include "platform/pacer.h"
 #include "platform/prompts.h"
 #include "players/computer_players.h"
@@ -34,9 +35,9 @@ DialogAnswer dialogAnswerOf(std::optional<FrmCongrats::Answer> choice) {
 
 }  // namespace
 
-GameFlow::GameFlow(Parts parts) : p_(parts) {}
+GameFlow::GameFlow(Parts parts) : p_(parts) { p_.game.setObserver(this); }
 
-GameFlow::~GameFlow() = default;
+GameFlow::~GameFlow() { p_.game.setObserver(nullptr); }
 
 bool GameFlow::askQuit() {
   return p_.prompts.messageBox(tr("Are you sure you want to quit the current game?").toStdString(), MsgButtons::YesNo,
@@ -56,6 +57,7 @@ void GameFlow::mnuNewGame_Click() {
     if (s.gameInProgress()) {
       p_.board.beep();
       if (p_.app.DialogAnswer != DialogAnswer::RestartGame && !askQuit()) return;
+      abandonRecording();
       p_.look.showNoGame();
       // A computer turn suspended in a pause ends at its next check, as after
       // Play: after a Cancel it must not play on behind the "New Game" button.
@@ -127,6 +129,7 @@ void GameFlow::play(const GameSetup& setup) {
       p_.scorepad.setPlayer(i, player.PlayerName, player.PlayerIsComputer ? 0 : -1);
     }
     p_.scorepad.show();
+    startRecording();
     p_.pacer.pumpEvents();
     p_.look.takeKeyboard();
   });
@@ -138,6 +141,8 @@ void GameFlow::GameOver() {
     GameState& s = p_.state;
     std::optional<FrmCongrats::Answer> choice;
     finishGame(s, [&] {
+      // Decided: kept finished before the congratulations wait for an answer.
+      finishRecording();
       p_.pacer.pause(500);
       const PlayerRow& winner = s.Players[s.WinnerIndex];
       if (!winner.PlayerIsComputer && !s.CoachHelped[s.WinnerIndex])

@@ -10,21 +10,29 @@
 // The moments of a game, each in one place here, where whatever follows a
 // game (a journal recording it, resuming one at start-up) plugs in:
 //   - a game begins:       play(), once the rules, the scorepad and the board
-//                          are set for its first turn;
-//   - each action:         the rules tell an observer (Game::setObserver);
-//   - a game ends:         GameOver(), from the rules when the last round is over;
+//                          are set for its first turn: the journal begins
+//                          recording it;
+//   - each action:         the rules tell the flow (it is their PlayObserver),
+//                          which hands it to the game's recorder;
+//   - a game ends:         GameOver(), from the rules when the last round is
+//                          over: the journal keeps it finished;
 //   - a game is given up:  mnuNewGame_Click() when "Quit?" is answered Yes for a
-//                          new game, and quitGameConfirmed() when the main
-//                          window closes.
+//                          new game: the journal keeps it abandoned. The main
+//                          window closing (quitGameConfirmed()) leaves it
+//                          unfinished, to be offered at the next start;
+//   - a game resumed:      resumeUnfinishedGame() at start-up, before the
+//                          welcome window.
 //
 // It is also the rules' GameHooks: the high score offers and the computer
 // turns that a pass hands over go through it.
 
 #include <QCoreApplication>
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
 
+#include "game/play_events.h"
 #include "game/services.h"
 #include "shell/game_setup.h"
 
@@ -45,10 +53,12 @@ class ProgramControl;
 class Prompts;
 
 namespace journal {
+class GameRecorder;
 class Journal;
+struct Resumed;
 }  // namespace journal
 
-class GameFlow final : public GameHooks {
+class GameFlow final : public GameHooks, public PlayObserver {
   Q_DECLARE_TR_FUNCTIONS(tp::GameFlow)
 
  public:
@@ -93,6 +103,19 @@ class GameFlow final : public GameHooks {
   void setHistoryOpener(std::function<bool(QWidget& over)> opener) { historyOpener_ = std::move(opener); }
   journal::Journal* journal() const { return journal_; }
 
+  // Start-up, before the welcome window: a game the journal holds unfinished
+  // (a crash, a kill, a power cut, the window closed mid-game) is offered:
+  // "Resume the game in progress?". Yes rebuilds its position on the board
+  // and the scorepad by replaying its actions through the rules; No keeps it
+  // abandoned. True when a game was resumed: then goOnWithResumedGame().
+  bool resumeUnfinishedGame();
+  // The resumed game goes on: a computer player's turn is played on, a last
+  // round that was over ends the game; a person's turn waits for the person.
+  void goOnWithResumedGame();
+
+  // PlayObserver: each action of the game in progress, to its recorder.
+  void played(const PlayEvent& event) override;
+
   // The main window is closing: with a game in progress the player is asked
   // "Quit?"; true when the game may end (no game, or the answer Yes).
   bool quitGameConfirmed();
@@ -117,11 +140,22 @@ class GameFlow final : public GameHooks {
   void play(const GameSetup& setup);
   // Asks "Quit?" about the game in progress.
   bool askQuit();
+  // The journal's part in a game: a new recording, its end, its giving up.
+  void startRecording();
+  void finishRecording();
+  void abandonRecording();
+  // The board, the scorepad and the recorder of a game the journal rebuilt.
+  void showResumed(journal::Resumed& resumed);
 
   Parts p_;
   std::unique_ptr<FrmNewGame> dialog_;
   journal::Journal* journal_ = nullptr;
   std::function<bool(QWidget& over)> historyOpener_;
+  // Records the game in progress; null outside a game and when it goes unrecorded.
+  std::unique_ptr<journal::GameRecorder> recorder_;
+  // The seats the recorder has been told the coach advised.
+  std::array<bool, kPlayerRows> toldCoached_{};
+  bool gameOverDue_ = false;
 };
 
 }  // namespace tp

@@ -23,6 +23,11 @@
 
 namespace tp::test {
 
+void GuiTestPacer::pause(int ms) {
+  RecordingPacer::pause(ms);
+  if (onPause) onPause();
+}
+
 void GuiTestPacer::pumpEvents() {
   RecordingPacer::pumpEvents();
   QCoreApplication::processEvents();

@@ -33,8 +33,11 @@ namespace tp::test {
 // Records pauses without waiting, but lets window events run when asked to.
 class GuiTestPacer : public RecordingPacer {
  public:
+  void pause(int ms) override;
   void pumpEvents() override;
   void waitForEvents() override;
+  // Runs at every pause (a computer player's between two actions, say).
+  std::function<void()> onPause;
 };
 
 // The program's own parts a test may keep instead of the recording ones.

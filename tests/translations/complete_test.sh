@@ -18,7 +18,7 @@ for ts in "$@"; do
   name=$(basename "$ts")
   cp "$ts" "$work/$name"
   # The same folders and options as the build's update_translations.
-  (cd "$root" && "$lupdate" shell pipcore game players scores settings diagnostics platform \
+  (cd "$root" && "$lupdate" shell pipcore game players scores settings diagnostics platform journal \
     -I "$root" -extensions cpp,h -locations none -no-obsolete -ts "$work/$name") >"$work/lupdate.log" 2>&1
   found=$(grep -o 'Found [0-9]* source text(s) ([0-9]* new' "$work/lupdate.log" || true)
   if [[ ! $found =~ \(0\ new$ ]]; then
