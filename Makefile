@@ -73,6 +73,8 @@ bench: build
 soak: build
 	$(BUILD)/bin/tumblepip_soak
 	$(BUILD)/bin/tumblepip_journal_soak
+	# The game killed again and again on a private X server, and resumed each time (TUMBLEPIP_KILLS, default 30).
+	$(BUILD)/bin/x11_tests --gtest_also_run_disabled_tests --gtest_filter='KillAndResume.DISABLED_*'
 
 sim: build
 	$(BUILD)/bin/tumblepip-sim $(ARGS)
