@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,31 +36,24 @@ struct Way {
   tp::journal::Durability durability;
 };
 
-// Counts each game's actions and, given a journal, records each game from its
-// first action (the setup is then the game's own), as the game's flow will
-// begin recording at Play.
-class GameByGame final : public tp::PlayObserver {
+// Counts each game's actions on their way to the game's flow, which records
+// them into the journal it has been given (or into none).
+class Counting final : public tp::PlayObserver {
  public:
-  GameByGame(tp::journal::Journal* journal, tp::Game& game) : journal_(journal), game_(game) {}
+  explicit Counting(tp::PlayObserver& flow) : flow_(flow) {}
   void played(const tp::PlayEvent& event) override {
     ++actions_;
-    if (!journal_) return;
-    if (!recorder_) recorder_ = journal_->begin(tp::journal::setupOf(game_.state(), game_.options(), "bench"));
-    recorder_->played(event);
+    flow_.played(event);
   }
   // The actions of the game that has just ended.
   long gameOver() {
-    if (recorder_) recorder_->finish(game_.state());
-    recorder_.reset();
     const long actions = actions_;
     actions_ = 0;
     return actions;
   }
 
  private:
-  tp::journal::Journal* journal_;
-  tp::Game& game_;
-  std::unique_ptr<tp::journal::GameRecorder> recorder_;
+  tp::PlayObserver& flow_;
   long actions_ = 0;
 };
 
@@ -81,8 +76,9 @@ int main(int argc, char** argv) {
                       {"journal, synchronous NORMAL", true, tp::journal::Durability::Normal},
                       {"journal, synchronous FULL", true, tp::journal::Durability::Full}};
   constexpr size_t kWays = std::size(ways);
+  f.finishStartUp();
   std::vector<std::unique_ptr<tp::journal::Journal>> journals;
-  std::vector<std::unique_ptr<GameByGame>> watchers;
+  std::vector<tp::journal::Journal*> journalOf;
   for (const Way& way : ways) {
     tp::journal::Journal* journal = nullptr;
     if (way.journaled) {
@@ -90,23 +86,33 @@ int main(int argc, char** argv) {
       journals.push_back(tp::journal::Journal::open(file, prompts, way.durability));
       journal = journals.back().get();
     }
-    watchers.push_back(std::make_unique<GameByGame>(journal, f.game()));
+    journalOf.push_back(journal);
   }
 
   std::vector<std::vector<double>> perAction(kWays);
   std::vector<double> actions(kWays);
+  Counting counting(f.flow());
+  f.game().setObserver(&counting);
+  f.flow().setJournal(journalOf[0]);
   auto started = Clock::now();
-  f.game().setObserver(watchers[0].get());
   tp::bench::playWindowGames(f, games * static_cast<long>(kWays), [&](long game) {
     const size_t way = static_cast<size_t>(game) % kWays;
     const double seconds = std::chrono::duration<double>(Clock::now() - started).count();
-    const long played = watchers[way]->gameOver();
+    const long played = counting.gameOver();
     perAction[way].push_back(seconds / static_cast<double>(std::max(1L, played)));
     actions[way] += static_cast<double>(played);
-    f.game().setObserver(watchers[(way + 1) % kWays].get());
+    // Taken by the next game's Play.
+    f.flow().setJournal(journalOf[(way + 1) % kWays]);
     started = Clock::now();
   });
-  f.game().setObserver(nullptr);
+  f.game().setObserver(&f.flow());
+  f.flow().setJournal(f.journal());
+  if (const char* keep = std::getenv("TUMBLEPIP_KEEP_JOURNAL")) {
+    // The window's games for the lab's --replay-journal.
+    const std::string from = journals[0]->file();
+    journals.clear();
+    std::filesystem::copy_file(from, keep, std::filesystem::copy_options::overwrite_existing);
+  }
 
   std::printf("Window games of three computer players at the Ridiculous speed, %ld games each way, taking turns:\n",
               games);
