@@ -190,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(Points, ResumeAt,
                                                    ASSERT_NE(f.state().WentOutPlayer, kNoPlayer);
                                                    roll(f, {1, 2, 3, 4, 6, 6});
                                                  }}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Point>& point) { return std::string(point.param.name); });
 
 TEST(Resume, DuringAComputerTurnTheTurnGoesOnFromWhereItStood) {
   Killed k;
@@ -222,7 +222,9 @@ TEST(Resume, DuringAComputerTurnTheTurnGoesOnFromWhereItStood) {
   ASSERT_GT(recorded.actions.size(), k.actions);
   expectJournalHoldsTheGame(again, k.game);
   const GameState& s = again.state();
-  if (s.gameInProgress()) EXPECT_EQ(s.WhoTurn, 0) << "back to Ann";
+  if (s.gameInProgress()) {
+    EXPECT_EQ(s.WhoTurn, 0) << "back to Ann";
+  }
 }
 
 TEST(Resume, NoKeepsTheGameAbandonedAndTheWelcomeFollows) {
