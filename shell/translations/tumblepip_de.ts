@@ -312,6 +312,37 @@ Die Listen behalten ihre neuen Einträge, solange das Spiel läuft, und mit dem 
     </message>
 </context>
 <context>
+    <name>Journal</name>
+    <message>
+        <source>The game journal is in use by another copy of Tumblepip, so the games played here are not recorded.</source>
+        <translation>Das Spieljournal wird gerade von einer anderen Tumblepip-Sitzung benutzt. Die Spiele hier werden deshalb nicht aufgezeichnet.</translation>
+    </message>
+    <message>
+        <source>The game journal %1 cannot be kept (%2). The games are played without it.</source>
+        <translation>Das Spieljournal %1 kann nicht geführt werden (%2). Die Spiele laufen ohne Aufzeichnung.</translation>
+    </message>
+    <message>
+        <source>The game journal %1 cannot be read (%2), nor set aside (%3). The games are played without it.</source>
+        <translation>Das Spieljournal %1 kann nicht gelesen (%2) und auch nicht beiseitegelegt werden (%3). Die Spiele laufen ohne Aufzeichnung.</translation>
+    </message>
+    <message>
+        <source>The game journal %1 could not be read (%2) and was kept as %3. A new journal cannot be started (%4): the games are played without it.</source>
+        <translation>Das Spieljournal %1 konnte nicht gelesen werden (%2) und wurde als %3 aufbewahrt. Ein neues Spieljournal kann nicht angelegt werden (%4): Die Spiele laufen ohne Aufzeichnung.</translation>
+    </message>
+    <message>
+        <source>The game journal %1 could not be read (%2). It was kept as %3, and a new journal was started.</source>
+        <translation>Das Spieljournal %1 konnte nicht gelesen werden (%2). Es wurde als %3 aufbewahrt, und ein neues Spieljournal wurde angelegt.</translation>
+    </message>
+    <message>
+        <source>The game journal %1 cannot record the game (%2). The game goes on unrecorded.</source>
+        <translation>Das Spieljournal %1 kann das Spiel nicht aufzeichnen (%2). Das Spiel geht ohne Aufzeichnung weiter.</translation>
+    </message>
+    <message>
+        <source>The game in progress cannot be resumed: %1.</source>
+        <translation>Das laufende Spiel kann nicht fortgesetzt werden: %1.</translation>
+    </message>
+</context>
+<context>
     <name>Numbers</name>
     <message>
         <source>%1%</source>
@@ -1500,6 +1531,10 @@ Wenn du es wieder sehen möchtest, wähle im Hauptmenü „Willkommensfenster an
     <message>
         <source>Quit?</source>
         <translation>Beenden?</translation>
+    </message>
+    <message>
+        <source>Resume the game in progress?</source>
+        <translation>Das laufende Spiel fortsetzen?</translation>
     </message>
 </context>
 <context>

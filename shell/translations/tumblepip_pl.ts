@@ -313,6 +313,37 @@ The lists keep their new entries while the game runs, and saving them is tried a
     </message>
 </context>
 <context>
+    <name>Journal</name>
+    <message>
+        <source>The game journal is in use by another copy of Tumblepip, so the games played here are not recorded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game journal %1 cannot be kept (%2). The games are played without it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game journal %1 cannot be read (%2), nor set aside (%3). The games are played without it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game journal %1 could not be read (%2) and was kept as %3. A new journal cannot be started (%4): the games are played without it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game journal %1 could not be read (%2). It was kept as %3, and a new journal was started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game journal %1 cannot record the game (%2). The game goes on unrecorded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game in progress cannot be resumed: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Numbers</name>
     <message>
         <source>%1%</source>
@@ -1491,6 +1522,10 @@ If you want to view it again, just click on &quot;Show Welcome Window&quot; from
     </message>
     <message>
         <source>Quit?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resume the game in progress?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
