@@ -279,8 +279,9 @@ TEST(German, TheOptionsPanelNamesTheShippedThemesInGerman) {
   click(control<PipButton>(f.optionsPanel(), "ARCmdCancelOptions"));
 }
 
-// Polish has three plural forms (1 kostka, 2 kostki, 5 kostek): its file carries all three for
-// every counted message, and the game picks them by the number once they are written.
+// Polish has three plural forms (1 punkt, 2 punkty, 5 punktów): its file carries all three for
+// every counted message, and the game picks them by the number once they are written. The points
+// to beat show all three; "kość" has one word for 2 and for 5 (2 kości, 5 kości).
 TEST(Polish, EveryCountedMessageHasThePolishPluralForms) {
   QFile file(TUMBLEPIP_SOURCE_DIR "/shell/translations/tumblepip_pl.ts");
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -294,14 +295,19 @@ TEST(Polish, EveryCountedMessageHasThePolishPluralForms) {
 
   const ScopedLanguage polish{QLocale(QLocale::Polish, QLocale::Poland)};
   ASSERT_TRUE(polish.found());
-  const auto dice = [](int n) { return QString::fromStdString(translate("Coach", "%n dice", "", n)); };
-  if (dice(2) == "2 dice") GTEST_SKIP() << "the Polish counts are not translated yet";
-  const auto form = [&](int n) { return dice(n).remove(QString::number(n)); };
+  const auto toBeat = [](int n) {
+    return QString::fromStdString(
+        translate("Game", "%1 has gone out.  Everybody else gets one more roll to try and beat %n points.", "", n));
+  };
+  if (toBeat(2).endsWith("2 points.")) GTEST_SKIP() << "the Polish counts are not translated yet";
+  const auto form = [&](int n) { return toBeat(n).section(' ', -1); };  // the word after the number
   EXPECT_NE(form(1), form(2));
   EXPECT_NE(form(2), form(5));
   EXPECT_EQ(form(2), form(22)) << "22 takes the form of 2";
   EXPECT_EQ(form(5), form(12)) << "12 takes the form of 5";
   EXPECT_EQ(form(5), form(25));
+  const auto dice = [](int n) { return QString::fromStdString(translate("Coach", "%n dice", "", n)); };
+  EXPECT_NE(dice(1).remove("1"), dice(2).remove("2")) << "1 kość, 2 kości";
 }
 
 // Run again by CTest under LANG=de_DE.UTF-8: the game takes its language from the system.
