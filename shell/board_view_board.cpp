@@ -84,7 +84,11 @@ void BoardView::setPlayerName(std::string_view text) {
   lblPlayer->setAccessibleName(playerAccessibleName(lblPlayer->text()));
 }
 
-void BoardView::setLastRollCaption(std::string_view text) { lblLastRoll->setText(qs(text)); }
+void BoardView::setLastRollCaption(std::string_view text) {
+  lblLastRoll->setText(qs(text));
+  // The longer languages' last-round lines are set a little smaller, as the status line is.
+  fitText(*lblLastRoll, kLabelPoints);
+}
 
 void BoardView::setLastRollVisible(bool visible) {
   lblLastRoll->setVisible(visible);

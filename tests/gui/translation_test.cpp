@@ -103,6 +103,25 @@ TEST(German, StatusLineTextsAreGermanAndFitTheLine) {
   EXPECT_EQ(status->font().pointSizeF(), 15.75) << "a short line is back at the full size";
 }
 
+// The last round's line with a five-digit need, in the languages whose line is the longest: set a
+// little smaller rather than cut at both ends, and back at its size for a short line.
+TEST(Translations, TheLastRoundLineFitsTheBoard) {
+  for (const QLocale& locale :
+       {QLocale(QLocale::Portuguese, QLocale::Brazil), QLocale(QLocale::Dutch, QLocale::Netherlands)}) {
+    const ScopedLanguage language(locale);
+    ASSERT_TRUE(language.found()) << locale.name().toStdString();
+    AppFixture f;
+    BoardView& w = f.board();
+    QLabel* line = control<QLabel>(w, "lblLastRoll");
+    w.setLastRollCaption(withArgs(translate("Game", "(Last Roll - Need %1 To Take The Lead)"), {"10050"}));
+    EXPECT_NE(line->text(), "(Last Roll - Need 10050 To Take The Lead)") << "untranslated";
+    expectFits(*line, line->text());
+    EXPECT_GE(line->font().pointSizeF(), 9.5) << line->text().toStdString();
+    w.setLastRollCaption(withArgs(translate("Game", "(Last Roll - Need %1 To Win)"), {"350"}));
+    EXPECT_EQ(line->font().pointSizeF(), 11.25) << "a short line is back at the full size";
+  }
+}
+
 TEST(German, TheFarkleLineIsTypedInGermanLetterByLetter) {
   const ScopedLanguage german(QLocale(QLocale::German, QLocale::Germany));
   ASSERT_TRUE(german.found());
