@@ -315,31 +315,31 @@ De lijsten houden hun nieuwe plaatsen zolang het spel loopt, en bij de volgende 
     <name>Journal</name>
     <message>
         <source>The game journal is in use by another copy of Tumblepip, so the games played here are not recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het spelarchief wordt al gebruikt door een ander exemplaar van Tumblepip, dus de spellen die je hier speelt, worden niet vastgelegd.</translation>
     </message>
     <message>
         <source>The game journal %1 cannot be kept (%2). The games are played without it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het spelarchief %1 kan niet worden bijgehouden (%2). Er wordt gespeeld zonder archief.</translation>
     </message>
     <message>
         <source>The game journal %1 cannot be read (%2), nor set aside (%3). The games are played without it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het spelarchief %1 kan niet worden gelezen (%2) en ook niet apart worden gezet (%3). Er wordt gespeeld zonder archief.</translation>
     </message>
     <message>
         <source>The game journal %1 could not be read (%2) and was kept as %3. A new journal cannot be started (%4): the games are played without it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het spelarchief %1 kon niet worden gelezen (%2) en is bewaard als %3. Een nieuw archief kan niet worden begonnen (%4): er wordt gespeeld zonder archief.</translation>
     </message>
     <message>
         <source>The game journal %1 could not be read (%2). It was kept as %3, and a new journal was started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het spelarchief %1 kon niet worden gelezen (%2). Het is bewaard als %3, en er is een nieuw archief begonnen.</translation>
     </message>
     <message>
         <source>The game journal %1 cannot record the game (%2). The game goes on unrecorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het spelarchief %1 kan het spel niet vastleggen (%2). Het spel gaat verder zonder te worden vastgelegd.</translation>
     </message>
     <message>
         <source>The game in progress cannot be resumed: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het lopende spel kan niet worden hervat: %1.</translation>
     </message>
 </context>
 <context>
@@ -1534,7 +1534,7 @@ Wil je het weer zien, kies dan ‘Welkomstvenster tonen’ in het menu Help.</tr
     </message>
     <message>
         <source>Resume the game in progress?</source>
-        <translation type="unfinished"></translation>
+        <translation>Het lopende spel hervatten?</translation>
     </message>
 </context>
 <context>
