@@ -315,31 +315,31 @@ As listas mantêm as novas entradas enquanto o jogo estiver aberto, e o Tumblepi
     <name>Journal</name>
     <message>
         <source>The game journal is in use by another copy of Tumblepip, so the games played here are not recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>O diário de partidas está sendo usado por outra cópia do Tumblepip, então as partidas jogadas aqui não são registradas.</translation>
     </message>
     <message>
         <source>The game journal %1 cannot be kept (%2). The games are played without it.</source>
-        <translation type="unfinished"></translation>
+        <translation>O diário de partidas %1 não pode ser mantido (%2). As partidas são jogadas sem ele.</translation>
     </message>
     <message>
         <source>The game journal %1 cannot be read (%2), nor set aside (%3). The games are played without it.</source>
-        <translation type="unfinished"></translation>
+        <translation>O diário de partidas %1 não pode ser lido (%2) nem guardado à parte (%3). As partidas são jogadas sem ele.</translation>
     </message>
     <message>
         <source>The game journal %1 could not be read (%2) and was kept as %3. A new journal cannot be started (%4): the games are played without it.</source>
-        <translation type="unfinished"></translation>
+        <translation>O diário de partidas %1 não pôde ser lido (%2) e foi guardado como %3. Não é possível começar um novo diário (%4): as partidas são jogadas sem ele.</translation>
     </message>
     <message>
         <source>The game journal %1 could not be read (%2). It was kept as %3, and a new journal was started.</source>
-        <translation type="unfinished"></translation>
+        <translation>O diário de partidas %1 não pôde ser lido (%2). Ele foi guardado como %3, e um novo diário foi começado.</translation>
     </message>
     <message>
         <source>The game journal %1 cannot record the game (%2). The game goes on unrecorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>O diário de partidas %1 não consegue registrar a partida (%2). A partida continua sem registro.</translation>
     </message>
     <message>
         <source>The game in progress cannot be resumed: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>A partida em andamento não pode ser retomada: %1.</translation>
     </message>
 </context>
 <context>
@@ -1534,7 +1534,7 @@ Se quiser vê-la de novo, é só clicar em “Mostrar a janela de boas-vindas”
     </message>
     <message>
         <source>Resume the game in progress?</source>
-        <translation type="unfinished"></translation>
+        <translation>Retomar a partida em andamento?</translation>
     </message>
 </context>
 <context>
