@@ -320,31 +320,31 @@ Listy zachowują nowe wpisy, dopóki gra działa, a przy następnym rekordzie na
     <name>Journal</name>
     <message>
         <source>The game journal is in use by another copy of Tumblepip, so the games played here are not recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dziennik gier jest używany przez inną kopię programu Tumblepip, więc rozgrywane tu gry nie są zapisywane.</translation>
     </message>
     <message>
         <source>The game journal %1 cannot be kept (%2). The games are played without it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można prowadzić dziennika gier %1 (%2). Gry toczą się bez niego.</translation>
     </message>
     <message>
         <source>The game journal %1 cannot be read (%2), nor set aside (%3). The games are played without it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać dziennika gier %1 (%2) ani go przenieść (%3). Gry toczą się bez niego.</translation>
     </message>
     <message>
         <source>The game journal %1 could not be read (%2) and was kept as %3. A new journal cannot be started (%4): the games are played without it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się odczytać dziennika gier %1 (%2); zachowano go jako %3. Nie można założyć nowego dziennika (%4): gry toczą się bez niego.</translation>
     </message>
     <message>
         <source>The game journal %1 could not be read (%2). It was kept as %3, and a new journal was started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się odczytać dziennika gier %1 (%2). Zachowano go jako %3 i założono nowy dziennik.</translation>
     </message>
     <message>
         <source>The game journal %1 cannot record the game (%2). The game goes on unrecorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dziennik gier %1 nie może zapisać tej gry (%2). Gra toczy się dalej bez zapisu.</translation>
     </message>
     <message>
         <source>The game in progress cannot be resumed: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można wznowić trwającej gry: %1.</translation>
     </message>
 </context>
 <context>
@@ -1539,7 +1539,7 @@ Jeśli zechcesz je znowu zobaczyć, wybierz „Pokaż okno powitalne” w menu P
     </message>
     <message>
         <source>Resume the game in progress?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wznowić trwającą grę?</translation>
     </message>
 </context>
 <context>
