@@ -594,6 +594,21 @@ PageShape shapeOf(QTextBrowser& browser, const QString& path) {
   return shape;
 }
 
+// What each section of a page holds, heading by heading, as its source writes it: paragraphs, list
+// items, table rows, captions quoted in bold, keys and links. A passage the English gained and a
+// translation lacks shows up here, in the section it belongs to.
+std::vector<std::string> sectionsOf(const QString& path) {
+  QFile file(":" + path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  std::vector<std::string> sections;
+  for (const QString& section : QString::fromUtf8(file.readAll()).split("<h2")) {
+    const auto count = [&](const char* pattern) { return std::to_string(section.count(QRegularExpression(pattern))); };
+    sections.push_back("p " + count("<p[ >]") + ", li " + count("<li[ >]") + ", tr " + count("<tr[ >]") + ", b " +
+                       count("<b>") + ", key " + count("class=\"key\"") + ", a " + count("<a "));
+  }
+  return sections;
+}
+
 // A number as the English page writes it ("1,500", "2.3%"), or nothing.
 std::optional<double> englishNumber(const QString& text) {
   static const QRegularExpression number("^[0-9][0-9,]*(\\.[0-9]+)?%?$");
@@ -641,6 +656,8 @@ TEST(HelpPages, EveryLanguageHasEveryPageWithTheSameAnchorsLinksAndNumbers) {
           EXPECT_TRUE(pages[targetPage].anchors.contains(target.fragment().toStdString())) << where << " -> " << link;
         }
       }
+      EXPECT_EQ(sectionsOf(kHelpRoot + "/" + language + "/" + page), sectionsOf(kHelpRoot + "/" + page))
+          << where << ": each section as the English has it";
       ASSERT_EQ(translated.tables.size(), english.tables.size()) << where;
       for (size_t t = 0; t < english.tables.size(); ++t) {
         const PageShape::Table& e = english.tables[t];
