@@ -1164,7 +1164,7 @@ in einem Zug:</translation>
     </message>
     <message>
         <source>Tumblepip - History</source>
-        <translation>Tumblepip – Verlauf</translation>
+        <translation>Tumblepip - Verlauf</translation>
     </message>
     <message>
         <source>&amp;Games, newest first:</source>
