@@ -5,264 +5,266 @@
     <name>App</name>
     <message>
         <source>Tumblepip keeps its settings and high scores in the folder %1, but a file stands in its place. Move or rename that file, then start Tumblepip again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tumblepip conserve ses réglages et son Palmarès dans le dossier %1, mais un fichier se trouve à sa place. Déplacez ou renommez ce fichier, puis relancez Tumblepip.</translation>
     </message>
     <message>
         <source>Tumblepip cannot create the folder %1 for its settings and high scores: %2. Start Tumblepip again once the folder can be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tumblepip ne peut pas créer le dossier %1 pour ses réglages et son Palmarès&#xa0;: %2. Relancez Tumblepip quand le dossier pourra être créé.</translation>
     </message>
     <message>
         <source>To better serve our customers we would like to record the hardware configuration of your computer.  This information is reported anonymously and contains no personally identifying information.<byte value="xd"/>
 May we do this?</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour mieux servir nos clients, nous aimerions relever la configuration matérielle de votre ordinateur.  Ces informations sont transmises anonymement et ne contiennent aucune donnée permettant de vous identifier.<byte value="xd"/>
+Nous y autorisez-vous&#x202f;?</translation>
     </message>
     <message>
         <source>Would you like to check for a new version of Tumblepip</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous rechercher une nouvelle version de Tumblepip&#x202f;?</translation>
     </message>
     <message>
         <source>An error has occurred. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s’est produite. Veuillez réessayer plus tard.</translation>
     </message>
     <message>
         <source>You have the latest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez déjà la version la plus récente.</translation>
     </message>
     <message>
         <source>A newer version is available, would you like to go to the web site to download it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Une version plus récente est disponible. Voulez-vous aller sur le site web pour la télécharger&#x202f;?</translation>
     </message>
     <message>
         <source>Tumblepip could not open a web browser.<byte value="xd"/>
 The address is: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tumblepip n’a pas pu ouvrir de navigateur web.<byte value="xd"/>
+L’adresse est&#xa0;: %1</translation>
     </message>
     <message>
         <source>Thank You</source>
-        <translation type="unfinished"></translation>
+        <translation>Merci</translation>
     </message>
     <message>
         <source>The statistics are read from the game journal, which could not be opened: the games are not being recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les statistiques sont lues dans le journal des parties, qui n’a pas pu être ouvert&#xa0;: les parties ne sont pas enregistrées.</translation>
     </message>
 </context>
 <context>
     <name>Chart</name>
     <message>
         <source>%1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#x202f;%</translation>
     </message>
     <message>
         <source>across</source>
-        <translation type="unfinished"></translation>
+        <translation>axe horizontal</translation>
     </message>
     <message>
         <source>up</source>
-        <translation type="unfinished"></translation>
+        <translation>axe vertical</translation>
     </message>
     <message>
         <source>%1 from %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 à %3</translation>
     </message>
     <message>
         <source>no values</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune valeur</translation>
     </message>
     <message numerus="yes">
         <source>%n values, first %1, last %2, lowest %3, highest %4</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n valeur, première %1, dernière %2, plus basse %3, plus haute %4</numerusform>
+            <numerusform>%n valeurs, première %1, dernière %2, plus basse %3, plus haute %4</numerusform>
         </translation>
     </message>
     <message>
         <source>no data</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune donnée</translation>
     </message>
 </context>
 <context>
     <name>Coach</name>
     <message>
         <source>Average turn score</source>
-        <translation type="unfinished"></translation>
+        <translation>Points moyens du tour</translation>
     </message>
     <message>
         <source>Chance to beat the leader</source>
-        <translation type="unfinished"></translation>
+        <translation>Chances de battre le joueur en tête</translation>
     </message>
     <message>
         <source>Chance to win, and the average turn score</source>
-        <translation type="unfinished"></translation>
+        <translation>Chances de gagner, et points moyens du tour</translation>
     </message>
     <message>
         <source>%1: all six dice must be rolled; that wins %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: il faut relancer les six dés&#x202f;; %2 de chances de gagner.</translation>
     </message>
     <message>
         <source>%1: all six dice must be rolled, worth %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: il faut relancer les six dés, valeur %2.</translation>
     </message>
     <message>
         <source>%1 and bank %2: wins %3; rolling %4 wins %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 et encaisser %2&#xa0;: %3 de chances de gagner&#x202f;; relancer %4&#xa0;: %5.</translation>
     </message>
     <message>
         <source>%1 and bank %2: worth %3; rolling %4 is worth %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 et encaisser %2&#xa0;: valeur %3&#x202f;; relancer %4&#xa0;: valeur %5.</translation>
     </message>
     <message>
         <source>banking %1 wins %2</source>
-        <translation type="unfinished"></translation>
+        <translation>encaisser %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>banking %1 is worth %2</source>
-        <translation type="unfinished"></translation>
+        <translation>encaisser %1&#xa0;: valeur %2</translation>
     </message>
     <message>
         <source>%1 and roll %2: wins %3; %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 et relancer %2&#xa0;: %3 de chances de gagner&#x202f;; %4.</translation>
     </message>
     <message>
         <source>%1 and roll %2: worth %3; %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 et relancer %2&#xa0;: valeur %3&#x202f;; %4.</translation>
     </message>
     <message>
         <source>Roll 6 dice: wins %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer 6 dés&#xa0;: %1 de chances de gagner.</translation>
     </message>
     <message>
         <source>Roll 6 dice: worth %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer 6 dés&#xa0;: valeur %1.</translation>
     </message>
     <message numerus="yes">
         <source>%n dice</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dé</numerusform>
+            <numerusform>%n dés</numerusform>
         </translation>
     </message>
     <message>
         <source>nothing more</source>
-        <translation type="unfinished"></translation>
+        <translation>rien de plus</translation>
     </message>
     <message>
         <source>roll all six</source>
-        <translation type="unfinished"></translation>
+        <translation>relancer les six</translation>
     </message>
     <message>
         <source>bank</source>
-        <translation type="unfinished"></translation>
+        <translation>encaisser</translation>
     </message>
     <message numerus="yes">
         <source>roll %n</source>
         <comment>the dice to roll next</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>relancer %n</numerusform>
+            <numerusform>relancer %n</numerusform>
         </translation>
     </message>
     <message>
         <source>Take nothing more</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne rien prendre de plus</translation>
     </message>
     <message>
         <source>Keep %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder %1</translation>
     </message>
     <message>
         <source>banking is not allowed yet</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d’encaisser pour l’instant</translation>
     </message>
     <message>
         <source>Your chance to win now: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos chances de gagner&#xa0;: %1.</translation>
     </message>
     <message numerus="yes">
         <source>Your chance to win now: about %1 (estimated from %n simulated games, within %2 percentage points 19 times in 20).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Vos chances de gagner&#xa0;: environ %1 (estimation sur %n partie simulée, à %2 points de pourcentage près 19 fois sur 20).</numerusform>
+            <numerusform>Vos chances de gagner&#xa0;: environ %1 (estimation sur %n parties simulées, à %2 points de pourcentage près 19 fois sur 20).</numerusform>
         </translation>
     </message>
     <message>
         <source>Turn score %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Points du tour&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Turn score %1, %2 in the row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Points du tour&#xa0;: %1, %2 en jeu.</translation>
     </message>
     <message>
         <source>nothing: pass now</source>
-        <translation type="unfinished"></translation>
+        <translation>rien&#xa0;: passer maintenant</translation>
     </message>
     <message>
         <source>Pass now and bank %1: wins %2; the best set-aside wins %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer maintenant et encaisser %1&#xa0;: %2 de chances de gagner&#x202f;; la meilleure mise de côté&#xa0;: %3.</translation>
     </message>
     <message>
         <source>No game in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune partie en cours.</translation>
     </message>
     <message>
         <source>The coach sits out the computer players&apos; turns.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le coach ne conseille pas pendant les tours des joueurs ordinateur.</translation>
     </message>
     <message>
         <source>Farkle: the turn scores nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Farkle&#xa0;: le tour ne rapporte rien.</translation>
     </message>
 </context>
 <context>
     <name>ComputerStyle</name>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Cautious</source>
-        <translation type="unfinished"></translation>
+        <translation>Prudent</translation>
     </message>
     <message>
         <source>Fearless</source>
-        <translation type="unfinished"></translation>
+        <translation>Intrépide</translation>
     </message>
     <message>
         <source>Simple</source>
-        <translation type="unfinished"></translation>
+        <translation>Simple</translation>
     </message>
     <message>
         <source>Random</source>
-        <translation type="unfinished"></translation>
+        <translation>Aléatoire</translation>
     </message>
     <message>
         <source>Genius</source>
-        <translation type="unfinished"></translation>
+        <translation>Génie</translation>
     </message>
     <message>
         <source>Moron</source>
-        <translation type="unfinished"></translation>
+        <translation>Nigaud</translation>
     </message>
     <message>
         <source>Expert</source>
-        <translation type="unfinished"></translation>
+        <translation>Expert</translation>
     </message>
 </context>
 <context>
     <name>Game</name>
     <message>
         <source>(Last Roll - Need %1 To Win)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Dernier tour – %1 pour gagner)</translation>
     </message>
     <message>
         <source>(Last Roll - Need %1 To Take The Lead)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Dernier tour – %1 pour passer en tête)</translation>
     </message>
     <message numerus="yes">
         <source>%1 has gone out.  Everybody else gets one more roll to try and beat %n points.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 a atteint l’objectif.  Chacun des autres joueurs a encore un tour pour tenter de battre %n point.</numerusform>
+            <numerusform>%1 a atteint l’objectif.  Chacun des autres joueurs a encore un tour pour tenter de battre %n points.</numerusform>
         </translation>
     </message>
 </context>
@@ -272,39 +274,41 @@ The address is: %1</source>
         <source>Tumblepip could not save the high scores in %1: %2.
 
 The lists keep their new entries while the game runs, and saving them is tried again with the next high score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tumblepip n’a pas pu enregistrer le Palmarès dans %1&#xa0;: %2.
+
+Les classements gardent leurs nouvelles entrées tant que le jeu reste ouvert, et l’enregistrement sera retenté à la prochaine entrée au Palmarès.</translation>
     </message>
     <message>
         <source>The high score file %1 is damaged, and it could not be kept aside (%2). The entries that could be read are used; the others are back to the default lists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier du Palmarès %1 est endommagé, et il n’a pas pu être conservé à part (%2). Les entrées lisibles sont utilisées&#x202f;; les autres reprennent celles des classements de départ.</translation>
     </message>
     <message>
         <source>The high score file %1 was damaged. It has been kept as %2; the entries that could be read are kept, the others are back to the default lists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier du Palmarès %1 était endommagé. Il a été conservé sous le nom %2&#x202f;; les entrées lisibles sont gardées, les autres reprennent celles des classements de départ.</translation>
     </message>
     <message>
         <source>It could not be written again (%1); the lists are kept while the game runs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n’a pas pu être réécrit (%1)&#x202f;; les classements sont gardés tant que le jeu reste ouvert.</translation>
     </message>
     <message>
         <source>The high score file %1 cannot be read (%2). The game starts with the default lists and leaves the file as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier du Palmarès %1 est illisible (%2). Le jeu démarre avec les classements de départ et laisse le fichier tel quel.</translation>
     </message>
     <message>
         <source>Highest Single Turn Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleur score en un tour</translation>
     </message>
     <message>
         <source>Biggest Whoopin&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus grosse raclée</translation>
     </message>
     <message>
         <source>Congratulations!  You just made number %1 on the &quot;%2&quot; top ten!  What&apos;s your name?</source>
-        <translation type="unfinished"></translation>
+        <translation>Félicitations&#x202f;!  Vous entrez à la place n°&#xa0;%1 du classement «&#xa0;%2&#xa0;»&#x202f;!  Comment vous appelez-vous&#x202f;?</translation>
     </message>
     <message>
         <source>Way To Go !!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bravo&#x202f;!!!</translation>
     </message>
 </context>
 <context>
@@ -342,7 +346,7 @@ The lists keep their new entries while the game runs, and saving them is tried a
     <name>Numbers</name>
     <message>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#x202f;%</translation>
     </message>
 </context>
 <context>
@@ -351,1173 +355,1182 @@ The lists keep their new entries while the game runs, and saving them is tried a
         <source>© 2026
 %1 Games
 All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>© 2026
+%1 Games
+Tous droits réservés.</translation>
     </message>
     <message>
         <source>%1 presents</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 présente</translation>
     </message>
     <message>
         <source>Okay</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Credits</source>
-        <translation type="unfinished"></translation>
+        <translation>Générique</translation>
     </message>
     <message>
         <source>Visit %1
 on the web at
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Retrouvez %1
+sur le web à l’adresse
+%2</translation>
     </message>
     <message>
         <source>Game Design:</source>
-        <translation type="unfinished"></translation>
+        <translation>Conception du jeu&#xa0;:</translation>
     </message>
     <message>
         <source>Programming:</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmation&#xa0;:</translation>
     </message>
     <message>
         <source>Dice Design:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dessin des dés&#xa0;:</translation>
     </message>
     <message>
         <source>Copy Edit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Relecture&#xa0;:</translation>
     </message>
     <message>
         <source>Q&amp;A:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tests&#xa0;:</translation>
     </message>
     <message>
         <source>Credits:</source>
-        <translation type="unfinished"></translation>
+        <translation>Générique&#xa0;:</translation>
     </message>
     <message>
         <source>Playing to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie en %1</translation>
     </message>
     <message>
         <source>%1 to Break In</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pour entrer</translation>
     </message>
     <message>
         <source>Players</source>
-        <translation type="unfinished"></translation>
+        <translation>Joueurs</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Score</translation>
     </message>
     <message>
         <source>Tumblepip Scorepad</source>
-        <translation type="unfinished"></translation>
+        <translation>Tumblepip - Feuille de marque</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>Error loading: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de chargement&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>PlayerNames</name>
     <message>
         <source>Player%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Joueur%1</translation>
     </message>
 </context>
 <context>
     <name>ScreenReader</name>
     <message>
         <source>one</source>
-        <translation type="unfinished"></translation>
+        <translation>un</translation>
     </message>
     <message>
         <source>two</source>
-        <translation type="unfinished"></translation>
+        <translation>deux</translation>
     </message>
     <message>
         <source>three</source>
-        <translation type="unfinished"></translation>
+        <translation>trois</translation>
     </message>
     <message>
         <source>four</source>
-        <translation type="unfinished"></translation>
+        <translation>quatre</translation>
     </message>
     <message>
         <source>five</source>
-        <translation type="unfinished"></translation>
+        <translation>cinq</translation>
     </message>
     <message>
         <source>six</source>
-        <translation type="unfinished"></translation>
+        <translation>six</translation>
     </message>
     <message>
         <source>Kept die %1: no die</source>
-        <translation type="unfinished"></translation>
+        <translation>Dé gardé %1&#xa0;: aucun dé</translation>
     </message>
     <message>
         <source>Die %1: no die</source>
-        <translation type="unfinished"></translation>
+        <translation>Dé %1&#xa0;: aucun dé</translation>
     </message>
     <message>
         <source>Kept die %1: %2, kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Dé gardé %1&#xa0;: %2, mis de côté</translation>
     </message>
     <message>
         <source>Die %1: %2, in play</source>
-        <translation type="unfinished"></translation>
+        <translation>Dé %1&#xa0;: %2, en jeu</translation>
     </message>
     <message>
         <source>Score this turn: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Points du tour&#xa0;: %1</translation>
     </message>
     <message>
         <source>Current player: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Au tour de&#xa0;: %1</translation>
     </message>
     <message>
         <source>Tumblepip</source>
-        <translation type="unfinished"></translation>
+        <translation>Tumblepip</translation>
     </message>
     <message>
         <source>The dice board</source>
-        <translation type="unfinished"></translation>
+        <translation>Le plateau de dés</translation>
     </message>
     <message>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Plateau</translation>
     </message>
     <message>
         <source>Rolling dice</source>
-        <translation type="unfinished"></translation>
+        <translation>Dés lancés</translation>
     </message>
     <message>
         <source>The dice of this roll; click a scoring die or press its number to set it aside</source>
-        <translation type="unfinished"></translation>
+        <translation>Les dés de ce lancer&#x202f;; cliquez sur un dé qui rapporte ou appuyez sur son chiffre pour le mettre de côté</translation>
     </message>
     <message>
         <source>Dice set aside</source>
-        <translation type="unfinished"></translation>
+        <translation>Dés mis de côté</translation>
     </message>
     <message>
         <source>The dice set aside this turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Les dés mis de côté pendant ce tour</translation>
     </message>
     <message>
         <source>Click to set this die aside</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez pour mettre ce dé de côté</translation>
     </message>
     <message>
         <source>Set aside this turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Mis de côté pendant ce tour</translation>
     </message>
     <message>
         <source>Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapporte</translation>
     </message>
     <message>
         <source>The die below scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dé en dessous rapporte des points</translation>
     </message>
     <message>
         <source>Divider</source>
-        <translation type="unfinished"></translation>
+        <translation>Séparateur</translation>
     </message>
     <message>
         <source>Dice to the left were set aside before the last roll</source>
-        <translation type="unfinished"></translation>
+        <translation>Les dés à gauche ont été mis de côté avant le dernier lancer</translation>
     </message>
     <message>
         <source>Opens the Game menu: new game, options, exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvre le menu Partie&#xa0;: nouvelle partie, options, quitter</translation>
     </message>
     <message>
         <source>Opens the Help menu: how to play, help, welcome window, updates, about</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvre le menu Aide&#xa0;: comment jouer, aide, fenêtre d’accueil, mises à jour, à propos</translation>
     </message>
     <message>
         <source>Rolls the dice in play (R)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lance les dés en jeu (R)</translation>
     </message>
     <message>
         <source>Banks this turn&apos;s score and passes the dice (P)</source>
-        <translation type="unfinished"></translation>
+        <translation>Encaisse les points du tour et passe les dés (P)</translation>
     </message>
     <message>
         <source>Starts a new game (F2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Commence une nouvelle partie (F2)</translation>
     </message>
     <message>
         <source>Dice set, background, text colour and sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeu de dés, fond, couleur du texte et sons</translation>
     </message>
     <message>
         <source>The best turns and the biggest wins</source>
-        <translation type="unfinished"></translation>
+        <translation>Les meilleurs tours et les plus larges victoires</translation>
     </message>
     <message>
         <source>Quits Tumblepip (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitte Tumblepip (Échap)</translation>
     </message>
     <message>
         <source>Status line</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne d’état</translation>
     </message>
     <message>
         <source>The last roll</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dernier tour</translation>
     </message>
     <message>
         <source>Whose turn it is</source>
-        <translation type="unfinished"></translation>
+        <translation>Le joueur dont c’est le tour</translation>
     </message>
     <message>
         <source>Points of this turn so far</source>
-        <translation type="unfinished"></translation>
+        <translation>Les points du tour jusqu’ici</translation>
     </message>
     <message>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
 </context>
 <context>
     <name>Settings</name>
     <message>
         <source>In place of the settings file %1 there was a folder or something else that is not a file. It has been moved to %2, and the game starts with its default settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>À la place du fichier de réglages %1 se trouvait un dossier, ou autre chose qu’un fichier. Il a été déplacé vers %2, et le jeu démarre avec ses réglages par défaut.</translation>
     </message>
     <message>
         <source>In place of the settings file %1 there is a folder or something else that is not a file, and it could not be moved aside (%2). The game starts with its default settings, and settings changed now are not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>À la place du fichier de réglages %1 se trouve un dossier, ou autre chose qu’un fichier, et il n’a pas pu être déplacé (%2). Le jeu démarre avec ses réglages par défaut, et les réglages modifiés maintenant ne seront pas enregistrés.</translation>
     </message>
     <message>
         <source>The settings file %1 cannot be read (%2). The game starts with its default settings and leaves the file as it is; settings changed now are not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de réglages %1 est illisible (%2). Le jeu démarre avec ses réglages par défaut et laisse le fichier tel quel&#x202f;; les réglages modifiés maintenant ne seront pas enregistrés.</translation>
     </message>
     <message>
         <source>These are back to their defaults: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces réglages ont repris leur valeur par défaut&#xa0;: %1.</translation>
     </message>
     <message>
         <source>The settings file %1 is damaged, and no copy of it could be made (%2). The settings that could be read are used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de réglages %1 est endommagé, et aucune copie n’a pu en être faite (%2). Les réglages lisibles sont utilisés.</translation>
     </message>
     <message>
         <source>The settings file %1 was damaged. It has been copied to %2, and the settings that could be read are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de réglages %1 était endommagé. Il a été copié vers %2, et les réglages lisibles sont conservés.</translation>
     </message>
     <message>
         <source>The file itself could not be repaired (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier lui-même n’a pas pu être réparé (%1).</translation>
     </message>
     <message>
         <source>Tumblepip could not save the setting &quot;%1&quot; in %2: %3.
 
 The game goes on with the new value, but it is lost when the game closes. Other settings that cannot be saved are not mentioned again until the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tumblepip n’a pas pu enregistrer le réglage «&#xa0;%1&#xa0;» dans %2&#xa0;: %3.
+
+Le jeu continue avec la nouvelle valeur, mais elle sera perdue à sa fermeture. Les autres réglages impossibles à enregistrer ne seront plus signalés avant le prochain démarrage.</translation>
     </message>
 </context>
 <context>
     <name>SoundEvent</name>
     <message>
         <source>Farkle</source>
-        <translation type="unfinished"></translation>
+        <translation>Farkle</translation>
     </message>
     <message>
         <source>Game Over</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin de partie</translation>
     </message>
     <message>
         <source>Move Dice</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacement des dés</translation>
     </message>
     <message>
         <source>Pass Dice (w/ points)</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer les dés (avec points)</translation>
     </message>
     <message>
         <source>Pass Dice (w/o points)</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer les dés (sans points)</translation>
     </message>
     <message>
         <source>Roll Multiple Dice</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer de plusieurs dés</translation>
     </message>
     <message>
         <source>Roll One Die</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer d’un seul dé</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulation</translation>
     </message>
 </context>
 <context>
     <name>StatisticsChart</name>
     <message>
         <source>Banked turns</source>
-        <translation type="unfinished"></translation>
+        <translation>Tours encaissés</translation>
     </message>
     <message>
         <source>Banked turns of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tours encaissés par %1</translation>
     </message>
     <message>
         <source>Farkled</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec Farkle</translation>
     </message>
     <message>
         <source>Banked</source>
-        <translation type="unfinished"></translation>
+        <translation>Encaissés</translation>
     </message>
     <message>
         <source>Farkle</source>
-        <translation type="unfinished"></translation>
+        <translation>Farkle</translation>
     </message>
     <message>
         <source>Points banked (bins of %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Points encaissés (tranches de %1)</translation>
     </message>
     <message>
         <source>Turns</source>
-        <translation type="unfinished"></translation>
+        <translation>Tours</translation>
     </message>
     <message>
         <source>Win rate over time</source>
-        <translation type="unfinished"></translation>
+        <translation>Taux de victoire au fil du temps</translation>
     </message>
     <message>
         <source>Win rate of %1 over time</source>
-        <translation type="unfinished"></translation>
+        <translation>Taux de victoire de %1 au fil du temps</translation>
     </message>
     <message>
         <source>Win rate so far</source>
-        <translation type="unfinished"></translation>
+        <translation>Taux de victoire jusque-là</translation>
     </message>
     <message>
         <source>95 % range</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle à 95&#x202f;%</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour</translation>
     </message>
     <message>
         <source>Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Semaine</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois</translation>
     </message>
     <message>
         <source>Games won</source>
-        <translation type="unfinished"></translation>
+        <translation>Parties gagnées</translation>
     </message>
 </context>
 <context>
     <name>Status</name>
     <message>
         <source>Rolling...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer en cours…</translation>
     </message>
     <message>
         <source>Roll the dice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancez les dés.</translation>
     </message>
     <message>
         <source>Select Dice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez des dés.</translation>
     </message>
     <message>
         <source>Select Dice or Pass Dice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez ou passez les dés.</translation>
     </message>
     <message>
         <source>All dice score - You must roll.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les dés comptent – relancez&#x202f;!</translation>
     </message>
     <message>
         <source>Roll or pass the dice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancez ou passez les dés.</translation>
     </message>
     <message>
         <source>Select dice or roll.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez ou lancez les dés.</translation>
     </message>
     <message>
         <source>Roll, select, or pass the dice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancez, choisissez ou passez les dés.</translation>
     </message>
     <message>
         <source>Roll the dice. (Undo)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancez les dés. (annuler)</translation>
     </message>
     <message>
         <source>Select Dice. (Undo)</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez des dés. (annuler)</translation>
     </message>
     <message>
         <source>Pass The Dice. (Undo)</source>
-        <translation type="unfinished"></translation>
+        <translation>Passez les dés. (annuler)</translation>
     </message>
     <message>
         <source>Select Dice or Pass Dice. (Undo)</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez ou passez les dés. (annuler)</translation>
     </message>
     <message>
         <source>Roll or pass the dice. (Undo)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancez ou passez les dés. (annuler)</translation>
     </message>
     <message>
         <source>Select dice or roll. (Undo)</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez ou lancez les dés. (annuler)</translation>
     </message>
     <message>
         <source>Roll, select, or pass the dice. (Undo)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancez, choisissez ou passez les dés. (annuler)</translation>
     </message>
     <message>
         <source>FARKLE !!!</source>
-        <translation type="unfinished"></translation>
+        <translation>FARKLE&#x202f;!!!</translation>
     </message>
     <message>
         <source>FARKLE - Passing the dice</source>
-        <translation type="unfinished"></translation>
+        <translation>FARKLE – Les dés changent de main</translation>
     </message>
     <message>
         <source>FARKLE - Passing the dice.</source>
-        <translation type="unfinished"></translation>
+        <translation>FARKLE – Les dés changent de main.</translation>
     </message>
 </context>
 <context>
     <name>ThemeNames</name>
     <message>
         <source>Antique</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancien</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu</translation>
     </message>
     <message>
         <source>Bright</source>
-        <translation type="unfinished"></translation>
+        <translation>Éclatant</translation>
     </message>
     <message>
         <source>Bubbles</source>
-        <translation type="unfinished"></translation>
+        <translation>Bulles</translation>
     </message>
     <message>
         <source>Cartoon</source>
-        <translation type="unfinished"></translation>
+        <translation>Dessin animé</translation>
     </message>
     <message>
         <source>Clouds</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuages</translation>
     </message>
     <message>
         <source>Digital</source>
-        <translation type="unfinished"></translation>
+        <translation>Numérique</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert</translation>
     </message>
     <message>
         <source>Hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>Cœurs</translation>
     </message>
     <message>
         <source>Ivory</source>
-        <translation type="unfinished"></translation>
+        <translation>Ivoire</translation>
     </message>
     <message>
         <source>Marbles</source>
-        <translation type="unfinished"></translation>
+        <translation>Billes</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouge</translation>
     </message>
     <message>
         <source>Roman</source>
-        <translation type="unfinished"></translation>
+        <translation>Romain</translation>
     </message>
     <message>
         <source>Spheres</source>
-        <translation type="unfinished"></translation>
+        <translation>Sphères</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanc</translation>
     </message>
     <message>
         <source>OneFive</source>
-        <translation type="unfinished"></translation>
+        <translation>Un-Cinq</translation>
     </message>
     <message>
         <source>Satin</source>
-        <translation type="unfinished"></translation>
+        <translation>Satin</translation>
     </message>
     <message>
         <source>Felt</source>
-        <translation type="unfinished"></translation>
+        <translation>Feutre</translation>
     </message>
     <message>
         <source>Oak</source>
-        <translation type="unfinished"></translation>
+        <translation>Chêne</translation>
     </message>
     <message>
         <source>Slate</source>
-        <translation type="unfinished"></translation>
+        <translation>Ardoise</translation>
     </message>
     <message>
         <source>Parchment</source>
-        <translation type="unfinished"></translation>
+        <translation>Parchemin</translation>
     </message>
     <message>
         <source>Ocean</source>
-        <translation type="unfinished"></translation>
+        <translation>Océan</translation>
     </message>
     <message>
         <source>Sky</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciel</translation>
     </message>
 </context>
 <context>
     <name>tp::AgainstModel</name>
     <message>
         <source>People</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnes</translation>
     </message>
     <message>
         <source>Against</source>
-        <translation type="unfinished"></translation>
+        <translation>Contre</translation>
     </message>
     <message>
         <source>Games</source>
-        <translation type="unfinished"></translation>
+        <translation>Parties</translation>
     </message>
     <message>
         <source>Won</source>
-        <translation type="unfinished"></translation>
+        <translation>Gagnées</translation>
     </message>
     <message>
         <source>Win rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Taux de victoire</translation>
     </message>
 </context>
 <context>
     <name>tp::BoardReplay</name>
     <message>
         <source>%1 - Replay (Esc stops it)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Rediffusion (Échap pour l’arrêter)</translation>
     </message>
     <message>
         <source>The replay is over.</source>
-        <translation type="unfinished"></translation>
+        <translation>La rediffusion est terminée.</translation>
     </message>
     <message>
         <source>Replay</source>
-        <translation type="unfinished"></translation>
+        <translation>Rediffusion</translation>
     </message>
     <message>
         <source>The replay stopped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La rediffusion s’est arrêtée&#xa0;: %1</translation>
     </message>
     <message>
         <source>A game is being played on the board. A replay never covers it: watch this game once that game is over.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une partie est en cours sur le plateau. Une rediffusion ne la recouvre jamais&#xa0;: revoyez cette partie une fois l’autre terminée.</translation>
     </message>
     <message>
         <source>This game cannot be read from the journal: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire cette partie dans le journal&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>tp::BoardView</name>
     <message>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>Roll Dice</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer les dés</translation>
     </message>
     <message>
         <source>Pass Dice</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer les dés</translation>
     </message>
     <message>
         <source>New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle partie</translation>
     </message>
     <message>
         <source>Current Player:</source>
-        <translation type="unfinished"></translation>
+        <translation>Au tour de&#xa0;:</translation>
     </message>
     <message>
         <source>Score This Turn:</source>
-        <translation type="unfinished"></translation>
+        <translation>Points du tour&#xa0;:</translation>
     </message>
     <message>
         <source>(Sample Dice)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Aperçu des dés)</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>High Rollers</source>
-        <translation type="unfinished"></translation>
+        <translation>Palmarès</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
 </context>
 <context>
     <name>tp::CoachPanel</name>
     <message>
         <source>While the coach is shown during your turn, that game&apos;s scores and win do not enter the High Rollers lists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tant que le coach est affiché pendant votre tour, les scores et la victoire de cette partie n’entrent pas au Palmarès.</translation>
     </message>
     <message>
         <source>Keep</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder</translation>
     </message>
     <message>
         <source>Then</source>
-        <translation type="unfinished"></translation>
+        <translation>Ensuite</translation>
     </message>
     <message>
         <source>Wins</source>
-        <translation type="unfinished"></translation>
+        <translation>Victoire</translation>
     </message>
     <message>
         <source>Worth</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur</translation>
     </message>
     <message>
         <source>Farkle</source>
-        <translation type="unfinished"></translation>
+        <translation>Farkle</translation>
     </message>
     <message>
         <source>Coach</source>
-        <translation type="unfinished"></translation>
+        <translation>Coach</translation>
     </message>
 </context>
 <context>
     <name>tp::FrmCongrats</name>
     <message>
         <source>Congratulations !!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Félicitations&#x202f;!!!</translation>
     </message>
     <message>
         <source>Engraving...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravure en cours…</translation>
     </message>
     <message>
         <source>Same Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Même partie</translation>
     </message>
     <message>
         <source>Different Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Autre partie</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>Congratulations %1 !!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Félicitations, %1&#x202f;!!!</translation>
     </message>
     <message>
         <source>WINNER!</source>
         <comment>the word on the ribbon above the trophy</comment>
-        <translation type="unfinished"></translation>
+        <translation>GAGNANT&#x202f;!</translation>
     </message>
     <message>
         <source>F4: this game in the History</source>
-        <translation type="unfinished"></translation>
+        <translation>F4&#xa0;: cette partie dans l’historique</translation>
     </message>
 </context>
 <context>
     <name>tp::FrmCustomizeSounds</name>
     <message>
         <source>Customize Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnaliser les sons</translation>
     </message>
     <message>
         <source>Event:</source>
-        <translation type="unfinished"></translation>
+        <translation>Événement&#xa0;:</translation>
     </message>
     <message>
         <source>Sound:</source>
-        <translation type="unfinished"></translation>
+        <translation>Son&#xa0;:</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcourir…</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Écouter</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>[Hit Backspace to restore defaults]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Retour arrière rétablit les sons du jeu]</translation>
     </message>
     <message>
         <source>Wav Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers WAV</translation>
     </message>
     <message>
         <source>Original Sounds Restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sons du jeu rétablis.</translation>
     </message>
 </context>
 <context>
     <name>tp::FrmHighRollers</name>
     <message>
         <source>Tumblepip - High Rollers</source>
-        <translation type="unfinished"></translation>
+        <translation>Tumblepip - Palmarès</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Reset List</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser les listes</translation>
     </message>
     <message>
         <source>Highest Single
 Turn Score:</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleur score
+en un tour&#xa0;:</translation>
     </message>
     <message>
         <source>Biggest Whoopin&apos;
 (Margin of Victory)</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus grosse raclée
+(écart de victoire)</translation>
     </message>
     <message>
         <source>Are you sure you want to reset the high score lists?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment réinitialiser les classements du Palmarès&#x202f;?</translation>
     </message>
     <message>
         <source>Reset Lists?</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser les listes&#x202f;?</translation>
     </message>
     <message>
         <source>High Rollers</source>
         <comment>the title drawn at the top of the window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Palmarès</translation>
     </message>
 </context>
 <context>
     <name>tp::FrmHistory</name>
     <message>
         <source>Export Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter la partie</translation>
     </message>
     <message>
         <source>Game files (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de partie (*.json)</translation>
     </message>
     <message>
         <source>Tumblepip - History</source>
-        <translation type="unfinished"></translation>
+        <translation>Tumblepip - Historique</translation>
     </message>
     <message>
         <source>&amp;Games, newest first:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Parties, les plus récentes d’abord&#xa0;:</translation>
     </message>
     <message>
         <source>No game has ended yet. Every game you finish or leave is kept here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune partie n’est encore terminée. Chaque partie que vous finissez ou abandonnez est conservée ici.</translation>
     </message>
     <message>
         <source>Turn-by-turn &amp;log:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Déroulé tour par tour&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Race chart:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Graphique de la course&#xa0;:</translation>
     </message>
     <message>
         <source>Replay &amp;speed:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vitesse de rediffusion&#xa0;:</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normale</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapide</translation>
     </message>
     <message>
         <source>Ridiculous</source>
-        <translation type="unfinished"></translation>
+        <translation>Délirante</translation>
     </message>
     <message>
         <source>&amp;Watch on the Board</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Revoir sur le plateau</translation>
     </message>
     <message>
         <source>&amp;Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exporter…</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Games</source>
-        <translation type="unfinished"></translation>
+        <translation>Parties</translation>
     </message>
     <message>
         <source>Turn-by-turn log</source>
-        <translation type="unfinished"></translation>
+        <translation>Déroulé tour par tour</translation>
     </message>
     <message>
         <source>Race chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphique de la course</translation>
     </message>
     <message>
         <source>Replay speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse de rediffusion</translation>
     </message>
     <message>
         <source>The games cannot be read from the journal: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les parties dans le journal&#xa0;: %1</translation>
     </message>
     <message>
         <source>A game is being played on the board: watch a game once it is over.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une partie est en cours sur le plateau&#xa0;: revoyez une partie une fois celle-ci terminée.</translation>
     </message>
     <message>
         <source>This game cannot be read from the journal: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire cette partie dans le journal&#xa0;: %1</translation>
     </message>
     <message>
         <source>The game could not be exported to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’exporter la partie vers %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>No history can be shown: the game journal could not be opened, so games are not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun historique à afficher&#xa0;: le journal des parties n’a pas pu être ouvert, les parties ne sont donc pas conservées.</translation>
     </message>
 </context>
 <context>
     <name>tp::FrmNewGame</name>
     <message>
         <source>One</source>
-        <translation type="unfinished"></translation>
+        <translation>Un</translation>
     </message>
     <message>
         <source>Two</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux</translation>
     </message>
     <message>
         <source>Three</source>
-        <translation type="unfinished"></translation>
+        <translation>Trois</translation>
     </message>
     <message>
         <source>Four</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre</translation>
     </message>
     <message>
         <source>Five</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinq</translation>
     </message>
     <message>
         <source>Six</source>
-        <translation type="unfinished"></translation>
+        <translation>Six</translation>
     </message>
     <message>
         <source>Seven</source>
-        <translation type="unfinished"></translation>
+        <translation>Sept</translation>
     </message>
     <message>
         <source>Eight</source>
-        <translation type="unfinished"></translation>
+        <translation>Huit</translation>
     </message>
     <message>
         <source> Start New Game - Tumblepip</source>
-        <translation type="unfinished"></translation>
+        <translation> Nouvelle partie - Tumblepip</translation>
     </message>
     <message>
         <source>Number of Players:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de joueurs&#xa0;:</translation>
     </message>
     <message>
         <source>Play to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer jusqu’à&#xa0;:</translation>
     </message>
     <message>
         <source>&quot;Break In&quot; Score:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuil d’entrée&#xa0;:</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Computer Player?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordinateur&#x202f;?</translation>
     </message>
     <message>
         <source>Computer Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Style de l’ordinateur</translation>
     </message>
     <message>
         <source>Name of player %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du joueur %1</translation>
     </message>
     <message>
         <source>Player %1 is a computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Le joueur %1 est un ordinateur</translation>
     </message>
     <message>
         <source>Computer style of player %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Style de l’ordinateur du joueur %1</translation>
     </message>
     <message>
         <source>Play !!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer&#x202f;!!!</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Save Game Setup as Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir par défaut</translation>
     </message>
     <message>
         <source> Click here to make Tumblepip always start with this game setup (same players and scoring options.) </source>
-        <translation type="unfinished"></translation>
+        <translation> Cliquez ici pour que Tumblepip commence toujours avec cette configuration (mêmes joueurs et mêmes règles de score). </translation>
     </message>
     <message>
         <source>All players are set to Computer control, is this really what you want?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les joueurs sont confiés à l’ordinateur. Est-ce vraiment ce que vous voulez&#x202f;?</translation>
     </message>
     <message>
         <source>Saving...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement…</translation>
     </message>
     <message>
         <source>Done...</source>
-        <translation type="unfinished"></translation>
+        <translation>C’est fait…</translation>
     </message>
     <message>
         <source>Computer</source>
         <comment>the name of the one player&apos;s opponent</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ordinateur</translation>
     </message>
 </context>
 <context>
     <name>tp::FrmStatistics</name>
     <message>
         <source>Tumblepip - Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Tumblepip - Statistiques</translation>
     </message>
     <message>
         <source>Every target</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les objectifs</translation>
     </message>
     <message>
         <source>Every break-in</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les seuils d’entrée</translation>
     </message>
     <message>
         <source>All time</source>
-        <translation type="unfinished"></translation>
+        <translation>Depuis le début</translation>
     </message>
     <message>
         <source>This year</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette année</translation>
     </message>
     <message>
         <source>Last 30 days</source>
-        <translation type="unfinished"></translation>
+        <translation>30 derniers jours</translation>
     </message>
     <message>
         <source>&amp;Target:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Objectif&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Break-in:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Seuil d’entrée&#xa0;:</translation>
     </message>
     <message>
         <source>P&amp;eriod:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Période&#xa0;:</translation>
     </message>
     <message>
         <source>Statistics of every player</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques de chaque joueur</translation>
     </message>
     <message>
         <source>Games of the chosen player against each kind of opponent</source>
-        <translation type="unfinished"></translation>
+        <translation>Parties du joueur choisi contre chaque type d’adversaire</translation>
     </message>
     <message>
         <source>&amp;Players:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Joueurs&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Against each opponent:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Contre chaque adversaire&#xa0;:</translation>
     </message>
     <message>
         <source>Histogram of banked turns</source>
-        <translation type="unfinished"></translation>
+        <translation>Histogramme des tours encaissés</translation>
     </message>
     <message>
         <source>Win rate over time</source>
-        <translation type="unfinished"></translation>
+        <translation>Taux de victoire au fil du temps</translation>
     </message>
     <message>
         <source>&amp;Reset Statistics...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Réinitialiser les statistiques…</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>No finished game matches these filters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune partie terminée ne correspond à ces filtres.</translation>
     </message>
     <message>
         <source>No finished games yet: the statistics fill in as games are played to the end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune partie terminée pour l’instant&#xa0;: les statistiques se remplissent à mesure que des parties sont jouées jusqu’au bout.</translation>
     </message>
     <message>
         <source>The statistics could not be read from the game journal: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les statistiques dans le journal des parties&#xa0;: %1</translation>
     </message>
     <message>
         <source>Reset the statistics? The games played so far will no longer count in them. They stay in the game journal and in the history.</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser les statistiques&#x202f;? Les parties jouées jusqu’ici n’y compteront plus. Elles restent dans le journal des parties et dans l’historique.</translation>
     </message>
     <message>
         <source>Reset Statistics?</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser les statistiques&#x202f;?</translation>
     </message>
 </context>
 <context>
     <name>tp::FrmViewHRListYN</name>
     <message>
         <source>Way to go !!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bravo&#x202f;!!!</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>Don&apos;t ask me this again today.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne plus me le demander aujourd’hui.</translation>
     </message>
     <message>
         <source>Great Job, %1!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bien joué, %1&#x202f;!!!</translation>
     </message>
     <message>
         <source>Highest Single Turn Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleur score en un tour</translation>
     </message>
     <message>
         <source>Biggest Whoopin&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus grosse raclée</translation>
     </message>
     <message>
         <source>You just made number %1 on the &quot;%2&quot; top ten!  Would you like to view the high rollers list now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous entrez à la place n°&#xa0;%1 du classement «&#xa0;%2&#xa0;»&#x202f;!  Voulez-vous afficher le Palmarès maintenant&#x202f;?</translation>
     </message>
 </context>
 <context>
     <name>tp::FrmWelcome</name>
     <message>
         <source>How to Farkle</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer au Farkle</translation>
     </message>
     <message>
         <source>by Marrowick</source>
-        <translation type="unfinished"></translation>
+        <translation>par Marrowick</translation>
     </message>
     <message>
         <source>How to Play Tumblepip</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment jouer à Tumblepip</translation>
     </message>
     <message>
         <source>Dice Point Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur des dés</translation>
     </message>
     <message>
         <source>Farkle Tips &amp;&amp; Tricks</source>
-        <translation type="unfinished"></translation>
+        <translation>Trucs et astuces du Farkle</translation>
     </message>
     <message>
         <source>Visit Marrowick&apos;s Web Site</source>
-        <translation type="unfinished"></translation>
+        <translation>Visiter le site de Marrowick</translation>
     </message>
     <message>
         <source>Start Playing Farkle!</source>
-        <translation type="unfinished"></translation>
+        <translation>C’est parti pour le Farkle&#x202f;!</translation>
     </message>
     <message>
         <source>Show this welcome window</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher cette fenêtre d’accueil</translation>
     </message>
     <message>
         <source>This Welcome Window will no longer be displayed when Tumblepip starts up.<byte value="xd"/>
 If you want to view it again, just click on &quot;Show Welcome Window&quot; from the main menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette fenêtre d’accueil ne s’affichera plus au démarrage de Tumblepip.<byte value="xd"/>
+Pour la revoir, choisissez simplement «&#xa0;Afficher la fenêtre d’accueil&#xa0;» dans le menu Aide.</translation>
     </message>
 </context>
 <context>
     <name>tp::GameFlow</name>
     <message>
         <source>Are you sure you want to quit the current game?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment quitter la partie en cours&#x202f;?</translation>
     </message>
     <message>
         <source>Quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter&#x202f;?</translation>
     </message>
     <message>
         <source>Resume the game in progress?</source>
@@ -1528,418 +1541,427 @@ If you want to view it again, just click on &quot;Show Welcome Window&quot; from
     <name>tp::GameListModel</name>
     <message>
         <source>Abandoned</source>
-        <translation type="unfinished"></translation>
+        <translation>Abandonnée</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Players</source>
-        <translation type="unfinished"></translation>
+        <translation>Joueurs</translation>
     </message>
     <message>
         <source>Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Objectif</translation>
     </message>
     <message>
         <source>Final scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Scores finaux</translation>
     </message>
     <message>
         <source>Winner</source>
-        <translation type="unfinished"></translation>
+        <translation>Gagnant</translation>
     </message>
     <message>
         <source>Rounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Tours de table</translation>
     </message>
 </context>
 <context>
     <name>tp::GameLogModel</name>
     <message>
         <source>rolled %1</source>
-        <translation type="unfinished"></translation>
+        <translation>lance %1</translation>
     </message>
     <message>
         <source>set aside %1 for %2</source>
-        <translation type="unfinished"></translation>
+        <translation>met de côté %1 pour %2</translation>
     </message>
     <message>
         <source>took back %1</source>
-        <translation type="unfinished"></translation>
+        <translation>reprend %1</translation>
     </message>
     <message>
         <source>farkle</source>
-        <translation type="unfinished"></translation>
+        <translation>Farkle</translation>
     </message>
     <message>
         <source>Banked %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Encaisse %1</translation>
     </message>
     <message>
         <source>Farkle, %1 lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Farkle, %1 perdus</translation>
     </message>
     <message>
         <source>Left unfinished</source>
-        <translation type="unfinished"></translation>
+        <translation>Inachevée</translation>
     </message>
     <message>
         <source>%1, went out</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, objectif atteint</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Tour</translation>
     </message>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Joueur</translation>
     </message>
     <message>
         <source>Rolls and dice set aside</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancers et dés mis de côté</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat</translation>
     </message>
     <message>
         <source>Scores after the turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Scores après le tour</translation>
     </message>
 </context>
 <context>
     <name>tp::HelpViewer</name>
     <message>
         <source>Tumblepip Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide de Tumblepip</translation>
     </message>
     <message>
         <source>&lt; Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; Précédent</translation>
     </message>
     <message>
         <source>Forward &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant &gt;</translation>
     </message>
     <message>
         <source>Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommaire</translation>
     </message>
     <message>
         <source>The help is not available</source>
-        <translation type="unfinished"></translation>
+        <translation>L’aide n’est pas disponible</translation>
     </message>
     <message>
         <source>Tumblepip could not open its help file:&lt;br&gt;&lt;tt&gt;%1&lt;/tt&gt;&lt;br&gt;&lt;br&gt;The file belongs beside the program; installing Tumblepip again puts it back. You can go on playing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tumblepip n’a pas pu ouvrir son fichier d’aide&#xa0;:&lt;br&gt;&lt;tt&gt;%1&lt;/tt&gt;&lt;br&gt;&lt;br&gt;Ce fichier doit se trouver à côté du programme&#x202f;; réinstaller Tumblepip le remet en place. Vous pouvez continuer à jouer.</translation>
     </message>
     <message>
         <source>This help page was not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette page d’aide est introuvable</translation>
     </message>
     <message>
         <source>The help file &lt;tt&gt;%1&lt;/tt&gt; has no page &quot;%2&quot;.&lt;br&gt;&lt;br&gt;Use the Contents button to find your way. You can go on playing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier d’aide &lt;tt&gt;%1&lt;/tt&gt; ne contient pas de page «&#xa0;%2&#xa0;».&lt;br&gt;&lt;br&gt;Le bouton Sommaire vous aidera à vous y retrouver. Vous pouvez continuer à jouer.</translation>
     </message>
 </context>
 <context>
     <name>tp::MainMenus</name>
     <message>
         <source>&amp;New Game  (F2)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouvelle partie  (F2)</translation>
     </message>
     <message>
         <source>&amp;Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Options…</translation>
     </message>
     <message>
         <source>&amp;Coach  (H)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Coach  (H)</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>How to Play...</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment jouer…</translation>
     </message>
     <message>
         <source>&amp;Show Tumblepip Help...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Afficher l’aide de Tumblepip…</translation>
     </message>
     <message>
         <source>Show Welcome Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la fenêtre d’accueil</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des mises à jour</translation>
     </message>
     <message>
         <source>About Tumblepip...</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Tumblepip…</translation>
     </message>
     <message>
         <source>&amp;Statistics...  (F3)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Statistiques…  (F3)</translation>
     </message>
     <message>
         <source>&amp;History...  (F4)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Historique…  (F4)</translation>
     </message>
 </context>
 <context>
     <name>tp::OptionsPanel</name>
     <message>
         <source>Speed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse&#xa0;:</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normale</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapide</translation>
     </message>
     <message>
         <source>Ridiculous</source>
-        <translation type="unfinished"></translation>
+        <translation>Délirante</translation>
     </message>
     <message>
         <source>Misc:</source>
-        <translation type="unfinished"></translation>
+        <translation>Divers&#xa0;:</translation>
     </message>
     <message>
         <source>Sort Dice</source>
-        <translation type="unfinished"></translation>
+        <translation>Trier les dés</translation>
     </message>
     <message>
         <source>Mark Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Indiquer les points</translation>
     </message>
     <message>
         <source>Sound FX:</source>
-        <translation type="unfinished"></translation>
+        <translation>Effets sonores&#xa0;:</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Activés</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivés</translation>
     </message>
     <message>
         <source>Customize</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnaliser</translation>
     </message>
     <message>
         <source>Dice:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dés&#xa0;:</translation>
     </message>
     <message>
         <source>Background:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fond&#xa0;:</translation>
     </message>
     <message>
         <source>Text Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur du texte&#xa0;:</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>This picture could not be loaded:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger cette image&#xa0;:
+%1</translation>
     </message>
     <message>
         <source>(None)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Aucun)</translation>
     </message>
 </context>
 <context>
     <name>tp::PlayerFiguresModel</name>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun</translation>
     </message>
     <message>
         <source>All people</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les personnes</translation>
     </message>
     <message>
         <source>%1 (computer)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (ordinateur)</translation>
     </message>
     <message>
         <source>%1 % (%2–%3 %)</source>
         <extracomment>A rate with its 95 % interval: &quot;52 % (48–56 %)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#x202f;% (%2–%3&#x202f;%)</translation>
     </message>
     <message>
         <source>%1 (%2–%3)</source>
         <extracomment>A mean with its 95 % interval: &quot;312 (305–320)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2–%3)</translation>
     </message>
     <message numerus="yes">
         <source>%n rounds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n tour de table</numerusform>
+            <numerusform>%n tours de table</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n min</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
         </translation>
     </message>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Joueur</translation>
     </message>
     <message>
         <source>Games</source>
-        <translation type="unfinished"></translation>
+        <translation>Parties</translation>
     </message>
     <message>
         <source>Won</source>
-        <translation type="unfinished"></translation>
+        <translation>Gagnées</translation>
     </message>
     <message>
         <source>Win rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Taux de victoire</translation>
     </message>
     <message>
         <source>Points
 per turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Points
+par tour</translation>
     </message>
     <message>
         <source>On the
 board</source>
-        <translation type="unfinished"></translation>
+        <translation>Une fois
+en jeu</translation>
     </message>
     <message>
         <source>Farkle
 rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Taux de
+Farkle</translation>
     </message>
     <message>
         <source>Best
 turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleur
+tour</translation>
     </message>
     <message>
         <source>Biggest
 win</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus large
+victoire</translation>
     </message>
     <message>
         <source>Biggest
 comeback</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus belle
+remontée</translation>
     </message>
     <message>
         <source>Hot dice
 per game</source>
-        <translation type="unfinished"></translation>
+        <translation>Dés chauds
+par partie</translation>
     </message>
     <message>
         <source>Longest
 game</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie la
+plus longue</translation>
     </message>
     <message>
         <source>Games won, with the range the true rate lies in 19 times out of 20 (95 %)</source>
-        <translation type="unfinished"></translation>
+        <translation>Parties gagnées, avec l’intervalle où se trouve le vrai taux 19 fois sur 20 (95&#x202f;%)</translation>
     </message>
     <message>
         <source>Points banked per turn, a farkle counting 0, with its 95 % range</source>
-        <translation type="unfinished"></translation>
+        <translation>Points encaissés par tour (un Farkle compte 0), avec leur intervalle à 95&#x202f;%</translation>
     </message>
     <message>
         <source>Points banked per turn, counting only turns begun on the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Points encaissés par tour, en ne comptant que les tours commencés une fois entré en jeu</translation>
     </message>
     <message>
         <source>Turns that ended in a farkle, with its 95 % range</source>
-        <translation type="unfinished"></translation>
+        <translation>Tours terminés par un Farkle, avec leur intervalle à 95&#x202f;%</translation>
     </message>
     <message>
         <source>The most points a game was won by</source>
-        <translation type="unfinished"></translation>
+        <translation>Le plus grand écart de points d’une victoire</translation>
     </message>
     <message>
         <source>The most points a won game was behind by</source>
-        <translation type="unfinished"></translation>
+        <translation>Le plus gros retard remonté dans une partie gagnée</translation>
     </message>
     <message>
         <source>Times all six dice scored and were rolled again, per game</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de fois par partie où les six dés ont compté et ont été relancés</translation>
     </message>
     <message>
         <source>The most rounds of a game, and its time</source>
-        <translation type="unfinished"></translation>
+        <translation>Le plus grand nombre de tours de table d’une partie, et sa durée</translation>
     </message>
 </context>
 <context>
     <name>tp::RaceChartView</name>
     <message>
         <source>Race chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphique de la course</translation>
     </message>
     <message>
         <source>No game chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune partie choisie.</translation>
     </message>
     <message>
         <source>%1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Banked scores after each round; rounds played: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scores encaissés après chaque tour de table&#x202f;; tours de table joués&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Target %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Objectif&#xa0;: %1.</translation>
     </message>
     <message>
         <source>The last round began after round %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dernier tour de table a commencé après le tour de table %1.</translation>
     </message>
     <message>
         <source>Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Tour de table</translation>
     </message>
     <message>
         <source>Banked score</source>
-        <translation type="unfinished"></translation>
+        <translation>Score encaissé</translation>
     </message>
     <message>
         <source>Last round</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernier tour de table</translation>
     </message>
     <message>
         <source>Target %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Objectif %1</translation>
     </message>
 </context>
 </TS>
