@@ -5,264 +5,266 @@
     <name>App</name>
     <message>
         <source>Tumblepip keeps its settings and high scores in the folder %1, but a file stands in its place. Move or rename that file, then start Tumblepip again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tumblepip guarda su configuración y los Récords en la carpeta %1, pero en su lugar hay un archivo. Mueve ese archivo o cámbiale el nombre, y vuelve a abrir Tumblepip.</translation>
     </message>
     <message>
         <source>Tumblepip cannot create the folder %1 for its settings and high scores: %2. Start Tumblepip again once the folder can be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tumblepip no puede crear la carpeta %1 para su configuración y los Récords: %2. Vuelve a abrir Tumblepip cuando se pueda crear la carpeta.</translation>
     </message>
     <message>
         <source>To better serve our customers we would like to record the hardware configuration of your computer.  This information is reported anonymously and contains no personally identifying information.<byte value="xd"/>
 May we do this?</source>
-        <translation type="unfinished"></translation>
+        <translation>Para atender mejor a nuestros clientes, nos gustaría registrar la configuración de hardware de tu ordenador.  Esta información se envía de forma anónima y no contiene ningún dato que permita identificarte.<byte value="xd"/>
+¿Nos das permiso?</translation>
     </message>
     <message>
         <source>Would you like to check for a new version of Tumblepip</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Quieres buscar una nueva versión de Tumblepip?</translation>
     </message>
     <message>
         <source>An error has occurred. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha producido un error. Vuelve a intentarlo más tarde.</translation>
     </message>
     <message>
         <source>You have the latest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya tienes la versión más reciente.</translation>
     </message>
     <message>
         <source>A newer version is available, would you like to go to the web site to download it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay una versión más reciente. ¿Quieres ir al sitio web para descargarla?</translation>
     </message>
     <message>
         <source>Tumblepip could not open a web browser.<byte value="xd"/>
 The address is: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tumblepip no ha podido abrir un navegador web.<byte value="xd"/>
+La dirección es: %1</translation>
     </message>
     <message>
         <source>Thank You</source>
-        <translation type="unfinished"></translation>
+        <translation>Gracias</translation>
     </message>
     <message>
         <source>The statistics are read from the game journal, which could not be opened: the games are not being recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las estadísticas se leen del registro de partidas, que no se ha podido abrir: las partidas no se están guardando.</translation>
     </message>
 </context>
 <context>
     <name>Chart</name>
     <message>
         <source>%1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>across</source>
-        <translation type="unfinished"></translation>
+        <translation>eje horizontal</translation>
     </message>
     <message>
         <source>up</source>
-        <translation type="unfinished"></translation>
+        <translation>eje vertical</translation>
     </message>
     <message>
         <source>%1 from %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 a %3</translation>
     </message>
     <message>
         <source>no values</source>
-        <translation type="unfinished"></translation>
+        <translation>ningún valor</translation>
     </message>
     <message numerus="yes">
         <source>%n values, first %1, last %2, lowest %3, highest %4</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n valor, primero %1, último %2, mínimo %3, máximo %4</numerusform>
+            <numerusform>%n valores, primero %1, último %2, mínimo %3, máximo %4</numerusform>
         </translation>
     </message>
     <message>
         <source>no data</source>
-        <translation type="unfinished"></translation>
+        <translation>sin datos</translation>
     </message>
 </context>
 <context>
     <name>Coach</name>
     <message>
         <source>Average turn score</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntos medios del turno</translation>
     </message>
     <message>
         <source>Chance to beat the leader</source>
-        <translation type="unfinished"></translation>
+        <translation>Probabilidad de superar al líder</translation>
     </message>
     <message>
         <source>Chance to win, and the average turn score</source>
-        <translation type="unfinished"></translation>
+        <translation>Probabilidad de ganar y puntos medios del turno</translation>
     </message>
     <message>
         <source>%1: all six dice must be rolled; that wins %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: hay que tirar los seis dados; un %2 de probabilidad de ganar.</translation>
     </message>
     <message>
         <source>%1: all six dice must be rolled, worth %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: hay que tirar los seis dados, valor %2.</translation>
     </message>
     <message>
         <source>%1 and bank %2: wins %3; rolling %4 wins %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 y plantarse con %2: un %3 de probabilidad de ganar; tirar %4: un %5.</translation>
     </message>
     <message>
         <source>%1 and bank %2: worth %3; rolling %4 is worth %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 y plantarse con %2: valor %3; tirar %4: valor %5.</translation>
     </message>
     <message>
         <source>banking %1 wins %2</source>
-        <translation type="unfinished"></translation>
+        <translation>plantarse con %1: un %2</translation>
     </message>
     <message>
         <source>banking %1 is worth %2</source>
-        <translation type="unfinished"></translation>
+        <translation>plantarse con %1: valor %2</translation>
     </message>
     <message>
         <source>%1 and roll %2: wins %3; %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 y tirar %2: un %3 de probabilidad de ganar; %4.</translation>
     </message>
     <message>
         <source>%1 and roll %2: worth %3; %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 y tirar %2: valor %3; %4.</translation>
     </message>
     <message>
         <source>Roll 6 dice: wins %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tirar 6 dados: un %1 de probabilidad de ganar.</translation>
     </message>
     <message>
         <source>Roll 6 dice: worth %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tirar 6 dados: valor %1.</translation>
     </message>
     <message numerus="yes">
         <source>%n dice</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dado</numerusform>
+            <numerusform>%n dados</numerusform>
         </translation>
     </message>
     <message>
         <source>nothing more</source>
-        <translation type="unfinished"></translation>
+        <translation>nada más</translation>
     </message>
     <message>
         <source>roll all six</source>
-        <translation type="unfinished"></translation>
+        <translation>tirar los seis</translation>
     </message>
     <message>
         <source>bank</source>
-        <translation type="unfinished"></translation>
+        <translation>plantarse</translation>
     </message>
     <message numerus="yes">
         <source>roll %n</source>
         <comment>the dice to roll next</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>tirar %n</numerusform>
+            <numerusform>tirar %n</numerusform>
         </translation>
     </message>
     <message>
         <source>Take nothing more</source>
-        <translation type="unfinished"></translation>
+        <translation>No apartar nada más</translation>
     </message>
     <message>
         <source>Keep %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Apartar %1</translation>
     </message>
     <message>
         <source>banking is not allowed yet</source>
-        <translation type="unfinished"></translation>
+        <translation>aún no puedes plantarte</translation>
     </message>
     <message>
         <source>Your chance to win now: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu probabilidad de ganar ahora: %1.</translation>
     </message>
     <message numerus="yes">
         <source>Your chance to win now: about %1 (estimated from %n simulated games, within %2 percentage points 19 times in 20).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Tu probabilidad de ganar ahora: alrededor del %1 (estimada con %n partida simulada, con un margen de %2 puntos porcentuales 19 de cada 20 veces).</numerusform>
+            <numerusform>Tu probabilidad de ganar ahora: alrededor del %1 (estimada con %n partidas simuladas, con un margen de %2 puntos porcentuales 19 de cada 20 veces).</numerusform>
         </translation>
     </message>
     <message>
         <source>Turn score %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntos del turno: %1.</translation>
     </message>
     <message>
         <source>Turn score %1, %2 in the row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntos del turno: %1, %2 en juego.</translation>
     </message>
     <message>
         <source>nothing: pass now</source>
-        <translation type="unfinished"></translation>
+        <translation>nada: pasar ya</translation>
     </message>
     <message>
         <source>Pass now and bank %1: wins %2; the best set-aside wins %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasar ya y plantarse con %1: un %2 de probabilidad de ganar; la mejor forma de apartar: un %3.</translation>
     </message>
     <message>
         <source>No game in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna partida en curso.</translation>
     </message>
     <message>
         <source>The coach sits out the computer players&apos; turns.</source>
-        <translation type="unfinished"></translation>
+        <translation>El entrenador no aconseja durante los turnos de los jugadores del ordenador.</translation>
     </message>
     <message>
         <source>Farkle: the turn scores nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Farkle: el turno no suma ningún punto.</translation>
     </message>
 </context>
 <context>
     <name>ComputerStyle</name>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Cautious</source>
-        <translation type="unfinished"></translation>
+        <translation>Prudente</translation>
     </message>
     <message>
         <source>Fearless</source>
-        <translation type="unfinished"></translation>
+        <translation>Intrépido</translation>
     </message>
     <message>
         <source>Simple</source>
-        <translation type="unfinished"></translation>
+        <translation>Sencillo</translation>
     </message>
     <message>
         <source>Random</source>
-        <translation type="unfinished"></translation>
+        <translation>Aleatorio</translation>
     </message>
     <message>
         <source>Genius</source>
-        <translation type="unfinished"></translation>
+        <translation>Genio</translation>
     </message>
     <message>
         <source>Moron</source>
-        <translation type="unfinished"></translation>
+        <translation>Bobo</translation>
     </message>
     <message>
         <source>Expert</source>
-        <translation type="unfinished"></translation>
+        <translation>Experto</translation>
     </message>
 </context>
 <context>
     <name>Game</name>
     <message>
         <source>(Last Roll - Need %1 To Win)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Último turno – %1 para ganar)</translation>
     </message>
     <message>
         <source>(Last Roll - Need %1 To Take The Lead)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Último turno – %1 para ponerte en cabeza)</translation>
     </message>
     <message numerus="yes">
         <source>%1 has gone out.  Everybody else gets one more roll to try and beat %n points.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 ha alcanzado la meta.  Todos los demás tienen un turno más para intentar superar %n punto.</numerusform>
+            <numerusform>%1 ha alcanzado la meta.  Todos los demás tienen un turno más para intentar superar los %n puntos.</numerusform>
         </translation>
     </message>
 </context>
@@ -272,39 +274,41 @@ The address is: %1</source>
         <source>Tumblepip could not save the high scores in %1: %2.
 
 The lists keep their new entries while the game runs, and saving them is tried again with the next high score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tumblepip no ha podido guardar los Récords en %1: %2.
+
+Las listas conservan sus nuevas entradas mientras el juego siga abierto, y se volverá a intentar guardarlas con el próximo récord.</translation>
     </message>
     <message>
         <source>The high score file %1 is damaged, and it could not be kept aside (%2). The entries that could be read are used; the others are back to the default lists.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de los Récords %1 está dañado y no se ha podido guardar aparte (%2). Se usan las entradas que se han podido leer; las demás vuelven a ser las de las listas iniciales.</translation>
     </message>
     <message>
         <source>The high score file %1 was damaged. It has been kept as %2; the entries that could be read are kept, the others are back to the default lists.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de los Récords %1 estaba dañado. Se ha guardado como %2; se conservan las entradas que se han podido leer, y las demás vuelven a ser las de las listas iniciales.</translation>
     </message>
     <message>
         <source>It could not be written again (%1); the lists are kept while the game runs.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido volver a escribir (%1); las listas se conservan mientras el juego siga abierto.</translation>
     </message>
     <message>
         <source>The high score file %1 cannot be read (%2). The game starts with the default lists and leaves the file as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el archivo de los Récords %1 (%2). El juego empieza con las listas iniciales y deja el archivo como está.</translation>
     </message>
     <message>
         <source>Highest Single Turn Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejor puntuación en un turno</translation>
     </message>
     <message>
         <source>Biggest Whoopin&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Mayor paliza</translation>
     </message>
     <message>
         <source>Congratulations!  You just made number %1 on the &quot;%2&quot; top ten!  What&apos;s your name?</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Enhorabuena!  ¡Acabas de entrar en el puesto %1 de los diez mejores de «%2»!  ¿Cómo te llamas?</translation>
     </message>
     <message>
         <source>Way To Go !!!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡¡¡Bien hecho!!!</translation>
     </message>
 </context>
 <context>
@@ -342,7 +346,7 @@ The lists keep their new entries while the game runs, and saving them is tried a
     <name>Numbers</name>
     <message>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;%</translation>
     </message>
 </context>
 <context>
@@ -351,1173 +355,1182 @@ The lists keep their new entries while the game runs, and saving them is tried a
         <source>© 2026
 %1 Games
 All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>© 2026
+%1 Games
+Todos los derechos reservados.</translation>
     </message>
     <message>
         <source>%1 presents</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 presenta</translation>
     </message>
     <message>
         <source>Okay</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Credits</source>
-        <translation type="unfinished"></translation>
+        <translation>Créditos</translation>
     </message>
     <message>
         <source>Visit %1
 on the web at
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Visita %1
+en la web
+%2</translation>
     </message>
     <message>
         <source>Game Design:</source>
-        <translation type="unfinished"></translation>
+        <translation>Diseño del juego:</translation>
     </message>
     <message>
         <source>Programming:</source>
-        <translation type="unfinished"></translation>
+        <translation>Programación:</translation>
     </message>
     <message>
         <source>Dice Design:</source>
-        <translation type="unfinished"></translation>
+        <translation>Diseño de los dados:</translation>
     </message>
     <message>
         <source>Copy Edit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrección de textos:</translation>
     </message>
     <message>
         <source>Q&amp;A:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pruebas:</translation>
     </message>
     <message>
         <source>Credits:</source>
-        <translation type="unfinished"></translation>
+        <translation>Créditos:</translation>
     </message>
     <message>
         <source>Playing to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Partida a %1</translation>
     </message>
     <message>
         <source>%1 to Break In</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 para entrar</translation>
     </message>
     <message>
         <source>Players</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugadores</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntos</translation>
     </message>
     <message>
         <source>Tumblepip Scorepad</source>
-        <translation type="unfinished"></translation>
+        <translation>Tumblepip - Hoja de puntuación</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Error loading: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al cargar: %1</translation>
     </message>
 </context>
 <context>
     <name>PlayerNames</name>
     <message>
         <source>Player%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugador%1</translation>
     </message>
 </context>
 <context>
     <name>ScreenReader</name>
     <message>
         <source>one</source>
-        <translation type="unfinished"></translation>
+        <translation>uno</translation>
     </message>
     <message>
         <source>two</source>
-        <translation type="unfinished"></translation>
+        <translation>dos</translation>
     </message>
     <message>
         <source>three</source>
-        <translation type="unfinished"></translation>
+        <translation>tres</translation>
     </message>
     <message>
         <source>four</source>
-        <translation type="unfinished"></translation>
+        <translation>cuatro</translation>
     </message>
     <message>
         <source>five</source>
-        <translation type="unfinished"></translation>
+        <translation>cinco</translation>
     </message>
     <message>
         <source>six</source>
-        <translation type="unfinished"></translation>
+        <translation>seis</translation>
     </message>
     <message>
         <source>Kept die %1: no die</source>
-        <translation type="unfinished"></translation>
+        <translation>Dado apartado %1: ningún dado</translation>
     </message>
     <message>
         <source>Die %1: no die</source>
-        <translation type="unfinished"></translation>
+        <translation>Dado %1: ningún dado</translation>
     </message>
     <message>
         <source>Kept die %1: %2, kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Dado apartado %1: %2, apartado</translation>
     </message>
     <message>
         <source>Die %1: %2, in play</source>
-        <translation type="unfinished"></translation>
+        <translation>Dado %1: %2, en juego</translation>
     </message>
     <message>
         <source>Score this turn: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntos del turno: %1</translation>
     </message>
     <message>
         <source>Current player: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Turno de: %1</translation>
     </message>
     <message>
         <source>Tumblepip</source>
-        <translation type="unfinished"></translation>
+        <translation>Tumblepip</translation>
     </message>
     <message>
         <source>The dice board</source>
-        <translation type="unfinished"></translation>
+        <translation>El tablero de dados</translation>
     </message>
     <message>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablero</translation>
     </message>
     <message>
         <source>Rolling dice</source>
-        <translation type="unfinished"></translation>
+        <translation>Dados tirados</translation>
     </message>
     <message>
         <source>The dice of this roll; click a scoring die or press its number to set it aside</source>
-        <translation type="unfinished"></translation>
+        <translation>Los dados de esta tirada; haz clic en un dado que puntúe o pulsa su número para apartarlo</translation>
     </message>
     <message>
         <source>Dice set aside</source>
-        <translation type="unfinished"></translation>
+        <translation>Dados apartados</translation>
     </message>
     <message>
         <source>The dice set aside this turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Los dados apartados en este turno</translation>
     </message>
     <message>
         <source>Click to set this die aside</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic para apartar este dado</translation>
     </message>
     <message>
         <source>Set aside this turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Apartado en este turno</translation>
     </message>
     <message>
         <source>Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntúa</translation>
     </message>
     <message>
         <source>The die below scores</source>
-        <translation type="unfinished"></translation>
+        <translation>El dado de debajo puntúa</translation>
     </message>
     <message>
         <source>Divider</source>
-        <translation type="unfinished"></translation>
+        <translation>Separador</translation>
     </message>
     <message>
         <source>Dice to the left were set aside before the last roll</source>
-        <translation type="unfinished"></translation>
+        <translation>Los dados de la izquierda se apartaron antes de la última tirada</translation>
     </message>
     <message>
         <source>Opens the Game menu: new game, options, exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre el menú Partida: nueva partida, opciones, salir</translation>
     </message>
     <message>
         <source>Opens the Help menu: how to play, help, welcome window, updates, about</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre el menú Ayuda: cómo jugar, ayuda, ventana de bienvenida, actualizaciones, acerca de</translation>
     </message>
     <message>
         <source>Rolls the dice in play (R)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tira los dados en juego (R)</translation>
     </message>
     <message>
         <source>Banks this turn&apos;s score and passes the dice (P)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anota los puntos del turno y pasa los dados (P)</translation>
     </message>
     <message>
         <source>Starts a new game (F2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Empieza una nueva partida (F2)</translation>
     </message>
     <message>
         <source>Dice set, background, text colour and sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Juego de dados, fondo, color del texto y sonidos</translation>
     </message>
     <message>
         <source>The best turns and the biggest wins</source>
-        <translation type="unfinished"></translation>
+        <translation>Los mejores turnos y las mayores palizas</translation>
     </message>
     <message>
         <source>Quits Tumblepip (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierra Tumblepip (Esc)</translation>
     </message>
     <message>
         <source>Status line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea de estado</translation>
     </message>
     <message>
         <source>The last roll</source>
-        <translation type="unfinished"></translation>
+        <translation>El último turno</translation>
     </message>
     <message>
         <source>Whose turn it is</source>
-        <translation type="unfinished"></translation>
+        <translation>De quién es el turno</translation>
     </message>
     <message>
         <source>Points of this turn so far</source>
-        <translation type="unfinished"></translation>
+        <translation>Los puntos de este turno hasta ahora</translation>
     </message>
     <message>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Partida</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
 </context>
 <context>
     <name>Settings</name>
     <message>
         <source>In place of the settings file %1 there was a folder or something else that is not a file. It has been moved to %2, and the game starts with its default settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>En lugar del archivo de configuración %1 había una carpeta u otra cosa que no es un archivo. Se ha movido a %2, y el juego empieza con la configuración predeterminada.</translation>
     </message>
     <message>
         <source>In place of the settings file %1 there is a folder or something else that is not a file, and it could not be moved aside (%2). The game starts with its default settings, and settings changed now are not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>En lugar del archivo de configuración %1 hay una carpeta u otra cosa que no es un archivo, y no se ha podido mover (%2). El juego empieza con la configuración predeterminada, y los ajustes que cambies ahora no se guardarán.</translation>
     </message>
     <message>
         <source>The settings file %1 cannot be read (%2). The game starts with its default settings and leaves the file as it is; settings changed now are not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el archivo de configuración %1 (%2). El juego empieza con la configuración predeterminada y deja el archivo como está; los ajustes que cambies ahora no se guardarán.</translation>
     </message>
     <message>
         <source>These are back to their defaults: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estos ajustes vuelven a su valor predeterminado: %1.</translation>
     </message>
     <message>
         <source>The settings file %1 is damaged, and no copy of it could be made (%2). The settings that could be read are used.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de configuración %1 está dañado y no se ha podido hacer una copia (%2). Se usan los ajustes que se han podido leer.</translation>
     </message>
     <message>
         <source>The settings file %1 was damaged. It has been copied to %2, and the settings that could be read are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de configuración %1 estaba dañado. Se ha copiado en %2, y se conservan los ajustes que se han podido leer.</translation>
     </message>
     <message>
         <source>The file itself could not be repaired (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido reparar el propio archivo (%1).</translation>
     </message>
     <message>
         <source>Tumblepip could not save the setting &quot;%1&quot; in %2: %3.
 
 The game goes on with the new value, but it is lost when the game closes. Other settings that cannot be saved are not mentioned again until the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tumblepip no ha podido guardar el ajuste «%1» en %2: %3.
+
+El juego sigue con el nuevo valor, pero se perderá al cerrarlo. Si hay otros ajustes que no se puedan guardar, no se volverá a avisar hasta el próximo inicio.</translation>
     </message>
 </context>
 <context>
     <name>SoundEvent</name>
     <message>
         <source>Farkle</source>
-        <translation type="unfinished"></translation>
+        <translation>Farkle</translation>
     </message>
     <message>
         <source>Game Over</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin de la partida</translation>
     </message>
     <message>
         <source>Move Dice</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover dados</translation>
     </message>
     <message>
         <source>Pass Dice (w/ points)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasar dados (con puntos)</translation>
     </message>
     <message>
         <source>Pass Dice (w/o points)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasar dados (sin puntos)</translation>
     </message>
     <message>
         <source>Roll Multiple Dice</source>
-        <translation type="unfinished"></translation>
+        <translation>Tirar varios dados</translation>
     </message>
     <message>
         <source>Roll One Die</source>
-        <translation type="unfinished"></translation>
+        <translation>Tirar un dado</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer</translation>
     </message>
 </context>
 <context>
     <name>StatisticsChart</name>
     <message>
         <source>Banked turns</source>
-        <translation type="unfinished"></translation>
+        <translation>Turnos anotados</translation>
     </message>
     <message>
         <source>Banked turns of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Turnos anotados de %1</translation>
     </message>
     <message>
         <source>Farkled</source>
-        <translation type="unfinished"></translation>
+        <translation>Con Farkle</translation>
     </message>
     <message>
         <source>Banked</source>
-        <translation type="unfinished"></translation>
+        <translation>Anotados</translation>
     </message>
     <message>
         <source>Farkle</source>
-        <translation type="unfinished"></translation>
+        <translation>Farkle</translation>
     </message>
     <message>
         <source>Points banked (bins of %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntos anotados (intervalos de %1)</translation>
     </message>
     <message>
         <source>Turns</source>
-        <translation type="unfinished"></translation>
+        <translation>Turnos</translation>
     </message>
     <message>
         <source>Win rate over time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasa de victorias a lo largo del tiempo</translation>
     </message>
     <message>
         <source>Win rate of %1 over time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasa de victorias de %1 a lo largo del tiempo</translation>
     </message>
     <message>
         <source>Win rate so far</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasa de victorias hasta entonces</translation>
     </message>
     <message>
         <source>95 % range</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo del 95&#xa0;%</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Día</translation>
     </message>
     <message>
         <source>Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Semana</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes</translation>
     </message>
     <message>
         <source>Games won</source>
-        <translation type="unfinished"></translation>
+        <translation>Partidas ganadas</translation>
     </message>
 </context>
 <context>
     <name>Status</name>
     <message>
         <source>Rolling...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tirando...</translation>
     </message>
     <message>
         <source>Roll the dice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tira los dados.</translation>
     </message>
     <message>
         <source>Select Dice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige dados.</translation>
     </message>
     <message>
         <source>Select Dice or Pass Dice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige o pasa los dados.</translation>
     </message>
     <message>
         <source>All dice score - You must roll.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los dados puntúan – ¡tienes que tirar!</translation>
     </message>
     <message>
         <source>Roll or pass the dice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tira o pasa los dados.</translation>
     </message>
     <message>
         <source>Select dice or roll.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige dados o tira.</translation>
     </message>
     <message>
         <source>Roll, select, or pass the dice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tira, elige o pasa los dados.</translation>
     </message>
     <message>
         <source>Roll the dice. (Undo)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tira los dados. (deshacer)</translation>
     </message>
     <message>
         <source>Select Dice. (Undo)</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige dados. (deshacer)</translation>
     </message>
     <message>
         <source>Pass The Dice. (Undo)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasa los dados. (deshacer)</translation>
     </message>
     <message>
         <source>Select Dice or Pass Dice. (Undo)</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige o pasa los dados. (deshacer)</translation>
     </message>
     <message>
         <source>Roll or pass the dice. (Undo)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tira o pasa los dados. (deshacer)</translation>
     </message>
     <message>
         <source>Select dice or roll. (Undo)</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige dados o tira. (deshacer)</translation>
     </message>
     <message>
         <source>Roll, select, or pass the dice. (Undo)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tira, elige o pasa los dados. (deshacer)</translation>
     </message>
     <message>
         <source>FARKLE !!!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡¡¡FARKLE!!!</translation>
     </message>
     <message>
         <source>FARKLE - Passing the dice</source>
-        <translation type="unfinished"></translation>
+        <translation>FARKLE – Los dados cambian de manos</translation>
     </message>
     <message>
         <source>FARKLE - Passing the dice.</source>
-        <translation type="unfinished"></translation>
+        <translation>FARKLE – Los dados cambian de manos.</translation>
     </message>
 </context>
 <context>
     <name>ThemeNames</name>
     <message>
         <source>Antique</source>
-        <translation type="unfinished"></translation>
+        <translation>Antiguo</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul</translation>
     </message>
     <message>
         <source>Bright</source>
-        <translation type="unfinished"></translation>
+        <translation>Brillante</translation>
     </message>
     <message>
         <source>Bubbles</source>
-        <translation type="unfinished"></translation>
+        <translation>Burbujas</translation>
     </message>
     <message>
         <source>Cartoon</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujos</translation>
     </message>
     <message>
         <source>Clouds</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubes</translation>
     </message>
     <message>
         <source>Digital</source>
-        <translation type="unfinished"></translation>
+        <translation>Digital</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde</translation>
     </message>
     <message>
         <source>Hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>Corazones</translation>
     </message>
     <message>
         <source>Ivory</source>
-        <translation type="unfinished"></translation>
+        <translation>Marfil</translation>
     </message>
     <message>
         <source>Marbles</source>
-        <translation type="unfinished"></translation>
+        <translation>Canicas</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rojo</translation>
     </message>
     <message>
         <source>Roman</source>
-        <translation type="unfinished"></translation>
+        <translation>Romano</translation>
     </message>
     <message>
         <source>Spheres</source>
-        <translation type="unfinished"></translation>
+        <translation>Esferas</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanco</translation>
     </message>
     <message>
         <source>OneFive</source>
-        <translation type="unfinished"></translation>
+        <translation>Uno-Cinco</translation>
     </message>
     <message>
         <source>Satin</source>
-        <translation type="unfinished"></translation>
+        <translation>Satén</translation>
     </message>
     <message>
         <source>Felt</source>
-        <translation type="unfinished"></translation>
+        <translation>Fieltro</translation>
     </message>
     <message>
         <source>Oak</source>
-        <translation type="unfinished"></translation>
+        <translation>Roble</translation>
     </message>
     <message>
         <source>Slate</source>
-        <translation type="unfinished"></translation>
+        <translation>Pizarra</translation>
     </message>
     <message>
         <source>Parchment</source>
-        <translation type="unfinished"></translation>
+        <translation>Pergamino</translation>
     </message>
     <message>
         <source>Ocean</source>
-        <translation type="unfinished"></translation>
+        <translation>Océano</translation>
     </message>
     <message>
         <source>Sky</source>
-        <translation type="unfinished"></translation>
+        <translation>Cielo</translation>
     </message>
 </context>
 <context>
     <name>tp::AgainstModel</name>
     <message>
         <source>People</source>
-        <translation type="unfinished"></translation>
+        <translation>Personas</translation>
     </message>
     <message>
         <source>Against</source>
-        <translation type="unfinished"></translation>
+        <translation>Contra</translation>
     </message>
     <message>
         <source>Games</source>
-        <translation type="unfinished"></translation>
+        <translation>Partidas</translation>
     </message>
     <message>
         <source>Won</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganadas</translation>
     </message>
     <message>
         <source>Win rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasa de victorias</translation>
     </message>
 </context>
 <context>
     <name>tp::BoardReplay</name>
     <message>
         <source>%1 - Replay (Esc stops it)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Repetición (Esc para detenerla)</translation>
     </message>
     <message>
         <source>The replay is over.</source>
-        <translation type="unfinished"></translation>
+        <translation>La repetición ha terminado.</translation>
     </message>
     <message>
         <source>Replay</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetición</translation>
     </message>
     <message>
         <source>The replay stopped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La repetición se ha detenido: %1</translation>
     </message>
     <message>
         <source>A game is being played on the board. A replay never covers it: watch this game once that game is over.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay una partida en curso en el tablero. Una repetición nunca la tapa: mira esta partida cuando aquella haya terminado.</translation>
     </message>
     <message>
         <source>This game cannot be read from the journal: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer esta partida del registro: %1</translation>
     </message>
 </context>
 <context>
     <name>tp::BoardView</name>
     <message>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Partida</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>Roll Dice</source>
-        <translation type="unfinished"></translation>
+        <translation>Tirar dados</translation>
     </message>
     <message>
         <source>Pass Dice</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasar dados</translation>
     </message>
     <message>
         <source>New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva partida</translation>
     </message>
     <message>
         <source>Current Player:</source>
-        <translation type="unfinished"></translation>
+        <translation>Turno de:</translation>
     </message>
     <message>
         <source>Score This Turn:</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntos del turno:</translation>
     </message>
     <message>
         <source>(Sample Dice)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Muestra de dados)</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones</translation>
     </message>
     <message>
         <source>High Rollers</source>
-        <translation type="unfinished"></translation>
+        <translation>Récords</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
 </context>
 <context>
     <name>tp::CoachPanel</name>
     <message>
         <source>While the coach is shown during your turn, that game&apos;s scores and win do not enter the High Rollers lists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si el entrenador está a la vista durante tu turno, las puntuaciones y la victoria de esa partida no entran en los Récords.</translation>
     </message>
     <message>
         <source>Keep</source>
-        <translation type="unfinished"></translation>
+        <translation>Apartar</translation>
     </message>
     <message>
         <source>Then</source>
-        <translation type="unfinished"></translation>
+        <translation>Luego</translation>
     </message>
     <message>
         <source>Wins</source>
-        <translation type="unfinished"></translation>
+        <translation>Gana</translation>
     </message>
     <message>
         <source>Worth</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor</translation>
     </message>
     <message>
         <source>Farkle</source>
-        <translation type="unfinished"></translation>
+        <translation>Farkle</translation>
     </message>
     <message>
         <source>Coach</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrenador</translation>
     </message>
 </context>
 <context>
     <name>tp::FrmCongrats</name>
     <message>
         <source>Congratulations !!!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡¡¡Enhorabuena!!!</translation>
     </message>
     <message>
         <source>Engraving...</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabando...</translation>
     </message>
     <message>
         <source>Same Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Misma partida</translation>
     </message>
     <message>
         <source>Different Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Otra partida</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>Congratulations %1 !!!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡¡¡Enhorabuena, %1!!!</translation>
     </message>
     <message>
         <source>WINNER!</source>
         <comment>the word on the ribbon above the trophy</comment>
-        <translation type="unfinished"></translation>
+        <translation>¡GANADOR!</translation>
     </message>
     <message>
         <source>F4: this game in the History</source>
-        <translation type="unfinished"></translation>
+        <translation>F4: esta partida en el historial</translation>
     </message>
 </context>
 <context>
     <name>tp::FrmCustomizeSounds</name>
     <message>
         <source>Customize Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizar sonidos</translation>
     </message>
     <message>
         <source>Event:</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento:</translation>
     </message>
     <message>
         <source>Sound:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonido:</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Examinar...</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Probar</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>[Hit Backspace to restore defaults]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Pulsa Retroceso para restaurar los sonidos]</translation>
     </message>
     <message>
         <source>Wav Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos WAV</translation>
     </message>
     <message>
         <source>Original Sounds Restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonidos originales restaurados.</translation>
     </message>
 </context>
 <context>
     <name>tp::FrmHighRollers</name>
     <message>
         <source>Tumblepip - High Rollers</source>
-        <translation type="unfinished"></translation>
+        <translation>Tumblepip - Récords</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Reset List</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer listas</translation>
     </message>
     <message>
         <source>Highest Single
 Turn Score:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejor puntuación
+en un turno:</translation>
     </message>
     <message>
         <source>Biggest Whoopin&apos;
 (Margin of Victory)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mayor paliza
+(margen de victoria)</translation>
     </message>
     <message>
         <source>Are you sure you want to reset the high score lists?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quieres restablecer las listas de los Récords?</translation>
     </message>
     <message>
         <source>Reset Lists?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Restablecer listas?</translation>
     </message>
     <message>
         <source>High Rollers</source>
         <comment>the title drawn at the top of the window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Récords</translation>
     </message>
 </context>
 <context>
     <name>tp::FrmHistory</name>
     <message>
         <source>Export Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar partida</translation>
     </message>
     <message>
         <source>Game files (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de partida (*.json)</translation>
     </message>
     <message>
         <source>Tumblepip - History</source>
-        <translation type="unfinished"></translation>
+        <translation>Tumblepip - Historial</translation>
     </message>
     <message>
         <source>&amp;Games, newest first:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Partidas, las más recientes primero:</translation>
     </message>
     <message>
         <source>No game has ended yet. Every game you finish or leave is kept here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no ha terminado ninguna partida. Aquí se guarda cada partida que terminas o abandonas.</translation>
     </message>
     <message>
         <source>Turn-by-turn &amp;log:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Desarrollo turno a turno:</translation>
     </message>
     <message>
         <source>&amp;Race chart:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gráfico de la carrera:</translation>
     </message>
     <message>
         <source>Replay &amp;speed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad de la &amp;repetición:</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Rápida</translation>
     </message>
     <message>
         <source>Ridiculous</source>
-        <translation type="unfinished"></translation>
+        <translation>De vértigo</translation>
     </message>
     <message>
         <source>&amp;Watch on the Board</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ver en el tablero</translation>
     </message>
     <message>
         <source>&amp;Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportar...</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Games</source>
-        <translation type="unfinished"></translation>
+        <translation>Partidas</translation>
     </message>
     <message>
         <source>Turn-by-turn log</source>
-        <translation type="unfinished"></translation>
+        <translation>Desarrollo turno a turno</translation>
     </message>
     <message>
         <source>Race chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico de la carrera</translation>
     </message>
     <message>
         <source>Replay speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad de la repetición</translation>
     </message>
     <message>
         <source>The games cannot be read from the journal: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden leer las partidas del registro: %1</translation>
     </message>
     <message>
         <source>A game is being played on the board: watch a game once it is over.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay una partida en curso en el tablero: mira una partida cuando haya terminado.</translation>
     </message>
     <message>
         <source>This game cannot be read from the journal: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer esta partida del registro: %1</translation>
     </message>
     <message>
         <source>The game could not be exported to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido exportar la partida a %1: %2</translation>
     </message>
     <message>
         <source>No history can be shown: the game journal could not be opened, so games are not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede mostrar ningún historial: no se ha podido abrir el registro de partidas, así que las partidas no se guardan.</translation>
     </message>
 </context>
 <context>
     <name>tp::FrmNewGame</name>
     <message>
         <source>One</source>
-        <translation type="unfinished"></translation>
+        <translation>Uno</translation>
     </message>
     <message>
         <source>Two</source>
-        <translation type="unfinished"></translation>
+        <translation>Dos</translation>
     </message>
     <message>
         <source>Three</source>
-        <translation type="unfinished"></translation>
+        <translation>Tres</translation>
     </message>
     <message>
         <source>Four</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuatro</translation>
     </message>
     <message>
         <source>Five</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinco</translation>
     </message>
     <message>
         <source>Six</source>
-        <translation type="unfinished"></translation>
+        <translation>Seis</translation>
     </message>
     <message>
         <source>Seven</source>
-        <translation type="unfinished"></translation>
+        <translation>Siete</translation>
     </message>
     <message>
         <source>Eight</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocho</translation>
     </message>
     <message>
         <source> Start New Game - Tumblepip</source>
-        <translation type="unfinished"></translation>
+        <translation> Nueva partida - Tumblepip</translation>
     </message>
     <message>
         <source>Number of Players:</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de jugadores:</translation>
     </message>
     <message>
         <source>Play to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugar hasta:</translation>
     </message>
     <message>
         <source>&quot;Break In&quot; Score:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mínimo de entrada:</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Computer Player?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Ordenador?</translation>
     </message>
     <message>
         <source>Computer Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo del ordenador</translation>
     </message>
     <message>
         <source>Name of player %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del jugador %1</translation>
     </message>
     <message>
         <source>Player %1 is a computer</source>
-        <translation type="unfinished"></translation>
+        <translation>El jugador %1 es el ordenador</translation>
     </message>
     <message>
         <source>Computer style of player %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo del ordenador del jugador %1</translation>
     </message>
     <message>
         <source>Play !!!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡¡¡A jugar!!!</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Save Game Setup as Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como predeterminada</translation>
     </message>
     <message>
         <source> Click here to make Tumblepip always start with this game setup (same players and scoring options.) </source>
-        <translation type="unfinished"></translation>
+        <translation> Haz clic aquí para que Tumblepip empiece siempre con esta configuración de partida (los mismos jugadores y las mismas opciones de puntuación). </translation>
     </message>
     <message>
         <source>All players are set to Computer control, is this really what you want?</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los jugadores los controla el ordenador. ¿Seguro que es lo que quieres?</translation>
     </message>
     <message>
         <source>Saving...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardando...</translation>
     </message>
     <message>
         <source>Done...</source>
-        <translation type="unfinished"></translation>
+        <translation>Hecho...</translation>
     </message>
     <message>
         <source>Computer</source>
         <comment>the name of the one player&apos;s opponent</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ordenador</translation>
     </message>
 </context>
 <context>
     <name>tp::FrmStatistics</name>
     <message>
         <source>Tumblepip - Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Tumblepip - Estadísticas</translation>
     </message>
     <message>
         <source>Every target</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las metas</translation>
     </message>
     <message>
         <source>Every break-in</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los mínimos de entrada</translation>
     </message>
     <message>
         <source>All time</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde el principio</translation>
     </message>
     <message>
         <source>This year</source>
-        <translation type="unfinished"></translation>
+        <translation>Este año</translation>
     </message>
     <message>
         <source>Last 30 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Últimos 30 días</translation>
     </message>
     <message>
         <source>&amp;Target:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Meta:</translation>
     </message>
     <message>
         <source>&amp;Break-in:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mínimo de &amp;entrada:</translation>
     </message>
     <message>
         <source>P&amp;eriod:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Periodo:</translation>
     </message>
     <message>
         <source>Statistics of every player</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas de cada jugador</translation>
     </message>
     <message>
         <source>Games of the chosen player against each kind of opponent</source>
-        <translation type="unfinished"></translation>
+        <translation>Partidas del jugador elegido contra cada tipo de rival</translation>
     </message>
     <message>
         <source>&amp;Players:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jugadores:</translation>
     </message>
     <message>
         <source>&amp;Against each opponent:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Contra cada rival:</translation>
     </message>
     <message>
         <source>Histogram of banked turns</source>
-        <translation type="unfinished"></translation>
+        <translation>Histograma de los turnos anotados</translation>
     </message>
     <message>
         <source>Win rate over time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasa de victorias a lo largo del tiempo</translation>
     </message>
     <message>
         <source>&amp;Reset Statistics...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Restablecer estadísticas...</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>No finished game matches these filters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna partida terminada coincide con estos filtros.</translation>
     </message>
     <message>
         <source>No finished games yet: the statistics fill in as games are played to the end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay partidas terminadas: las estadísticas se irán llenando a medida que se jueguen partidas hasta el final.</translation>
     </message>
     <message>
         <source>The statistics could not be read from the game journal: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han podido leer las estadísticas del registro de partidas: %1</translation>
     </message>
     <message>
         <source>Reset the statistics? The games played so far will no longer count in them. They stay in the game journal and in the history.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Restablecer las estadísticas? Las partidas jugadas hasta ahora dejarán de contar en ellas. Seguirán en el registro de partidas y en el historial.</translation>
     </message>
     <message>
         <source>Reset Statistics?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Restablecer estadísticas?</translation>
     </message>
 </context>
 <context>
     <name>tp::FrmViewHRListYN</name>
     <message>
         <source>Way to go !!!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡¡¡Bien hecho!!!</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Don&apos;t ask me this again today.</source>
-        <translation type="unfinished"></translation>
+        <translation>No volver a preguntar hoy.</translation>
     </message>
     <message>
         <source>Great Job, %1!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡¡¡Muy bien, %1!!!</translation>
     </message>
     <message>
         <source>Highest Single Turn Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejor puntuación en un turno</translation>
     </message>
     <message>
         <source>Biggest Whoopin&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Mayor paliza</translation>
     </message>
     <message>
         <source>You just made number %1 on the &quot;%2&quot; top ten!  Would you like to view the high rollers list now?</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Acabas de entrar en el puesto %1 de los diez mejores de «%2»!  ¿Quieres ver los Récords ahora?</translation>
     </message>
 </context>
 <context>
     <name>tp::FrmWelcome</name>
     <message>
         <source>How to Farkle</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugar al Farkle</translation>
     </message>
     <message>
         <source>by Marrowick</source>
-        <translation type="unfinished"></translation>
+        <translation>de Marrowick</translation>
     </message>
     <message>
         <source>How to Play Tumblepip</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo jugar a Tumblepip</translation>
     </message>
     <message>
         <source>Dice Point Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntos de los dados</translation>
     </message>
     <message>
         <source>Farkle Tips &amp;&amp; Tricks</source>
-        <translation type="unfinished"></translation>
+        <translation>Trucos y consejos del Farkle</translation>
     </message>
     <message>
         <source>Visit Marrowick&apos;s Web Site</source>
-        <translation type="unfinished"></translation>
+        <translation>Visitar el sitio web de Marrowick</translation>
     </message>
     <message>
         <source>Start Playing Farkle!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡A jugar al Farkle!</translation>
     </message>
     <message>
         <source>Show this welcome window</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar esta ventana de bienvenida</translation>
     </message>
     <message>
         <source>This Welcome Window will no longer be displayed when Tumblepip starts up.<byte value="xd"/>
 If you want to view it again, just click on &quot;Show Welcome Window&quot; from the main menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta ventana de bienvenida ya no se mostrará al abrir Tumblepip.<byte value="xd"/>
+Si quieres volver a verla, elige «Mostrar la ventana de bienvenida» en el menú Ayuda.</translation>
     </message>
 </context>
 <context>
     <name>tp::GameFlow</name>
     <message>
         <source>Are you sure you want to quit the current game?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quieres salir de la partida actual?</translation>
     </message>
     <message>
         <source>Quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Salir?</translation>
     </message>
     <message>
         <source>Resume the game in progress?</source>
@@ -1528,418 +1541,427 @@ If you want to view it again, just click on &quot;Show Welcome Window&quot; from
     <name>tp::GameListModel</name>
     <message>
         <source>Abandoned</source>
-        <translation type="unfinished"></translation>
+        <translation>Abandonada</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <source>Players</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugadores</translation>
     </message>
     <message>
         <source>Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Meta</translation>
     </message>
     <message>
         <source>Final scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuación final</translation>
     </message>
     <message>
         <source>Winner</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganador</translation>
     </message>
     <message>
         <source>Rounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Rondas</translation>
     </message>
 </context>
 <context>
     <name>tp::GameLogModel</name>
     <message>
         <source>rolled %1</source>
-        <translation type="unfinished"></translation>
+        <translation>tira %1</translation>
     </message>
     <message>
         <source>set aside %1 for %2</source>
-        <translation type="unfinished"></translation>
+        <translation>aparta %1 por %2</translation>
     </message>
     <message>
         <source>took back %1</source>
-        <translation type="unfinished"></translation>
+        <translation>devuelve %1</translation>
     </message>
     <message>
         <source>farkle</source>
-        <translation type="unfinished"></translation>
+        <translation>Farkle</translation>
     </message>
     <message>
         <source>Banked %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Anota %1</translation>
     </message>
     <message>
         <source>Farkle, %1 lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Farkle, pierde %1</translation>
     </message>
     <message>
         <source>Left unfinished</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin terminar</translation>
     </message>
     <message>
         <source>%1, went out</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, alcanza la meta</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Turno</translation>
     </message>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugador</translation>
     </message>
     <message>
         <source>Rolls and dice set aside</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiradas y dados apartados</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado</translation>
     </message>
     <message>
         <source>Scores after the turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuación tras el turno</translation>
     </message>
 </context>
 <context>
     <name>tp::HelpViewer</name>
     <message>
         <source>Tumblepip Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda de Tumblepip</translation>
     </message>
     <message>
         <source>&lt; Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; Atrás</translation>
     </message>
     <message>
         <source>Forward &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Adelante &gt;</translation>
     </message>
     <message>
         <source>Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenido</translation>
     </message>
     <message>
         <source>The help is not available</source>
-        <translation type="unfinished"></translation>
+        <translation>La ayuda no está disponible</translation>
     </message>
     <message>
         <source>Tumblepip could not open its help file:&lt;br&gt;&lt;tt&gt;%1&lt;/tt&gt;&lt;br&gt;&lt;br&gt;The file belongs beside the program; installing Tumblepip again puts it back. You can go on playing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tumblepip no ha podido abrir su archivo de ayuda:&lt;br&gt;&lt;tt&gt;%1&lt;/tt&gt;&lt;br&gt;&lt;br&gt;El archivo va junto al programa; si vuelves a instalar Tumblepip, se repone. Puedes seguir jugando.</translation>
     </message>
     <message>
         <source>This help page was not found</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado esta página de ayuda</translation>
     </message>
     <message>
         <source>The help file &lt;tt&gt;%1&lt;/tt&gt; has no page &quot;%2&quot;.&lt;br&gt;&lt;br&gt;Use the Contents button to find your way. You can go on playing.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de ayuda &lt;tt&gt;%1&lt;/tt&gt; no tiene ninguna página «%2».&lt;br&gt;&lt;br&gt;Usa el botón Contenido para orientarte. Puedes seguir jugando.</translation>
     </message>
 </context>
 <context>
     <name>tp::MainMenus</name>
     <message>
         <source>&amp;New Game  (F2)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nueva partida  (F2)</translation>
     </message>
     <message>
         <source>&amp;Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opciones...</translation>
     </message>
     <message>
         <source>&amp;Coach  (H)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Entrenador  (H)</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>How to Play...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo jugar...</translation>
     </message>
     <message>
         <source>&amp;Show Tumblepip Help...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mostrar la ayuda de Tumblepip...</translation>
     </message>
     <message>
         <source>Show Welcome Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la ventana de bienvenida</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar actualizaciones</translation>
     </message>
     <message>
         <source>About Tumblepip...</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Tumblepip...</translation>
     </message>
     <message>
         <source>&amp;Statistics...  (F3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Es&amp;tadísticas...  (F3)</translation>
     </message>
     <message>
         <source>&amp;History...  (F4)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Historial...  (F4)</translation>
     </message>
 </context>
 <context>
     <name>tp::OptionsPanel</name>
     <message>
         <source>Speed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad:</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Rápida</translation>
     </message>
     <message>
         <source>Ridiculous</source>
-        <translation type="unfinished"></translation>
+        <translation>De vértigo</translation>
     </message>
     <message>
         <source>Misc:</source>
-        <translation type="unfinished"></translation>
+        <translation>Varios:</translation>
     </message>
     <message>
         <source>Sort Dice</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenar dados</translation>
     </message>
     <message>
         <source>Mark Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Señalar puntos</translation>
     </message>
     <message>
         <source>Sound FX:</source>
-        <translation type="unfinished"></translation>
+        <translation>Efectos de sonido:</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Activados</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivados</translation>
     </message>
     <message>
         <source>Customize</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizar</translation>
     </message>
     <message>
         <source>Dice:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dados:</translation>
     </message>
     <message>
         <source>Background:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondo:</translation>
     </message>
     <message>
         <source>Text Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Color del texto:</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>This picture could not be loaded:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido cargar esta imagen:
+%1</translation>
     </message>
     <message>
         <source>(None)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Ninguno)</translation>
     </message>
 </context>
 <context>
     <name>tp::PlayerFiguresModel</name>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguno</translation>
     </message>
     <message>
         <source>All people</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las personas</translation>
     </message>
     <message>
         <source>%1 (computer)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (ordenador)</translation>
     </message>
     <message>
         <source>%1 % (%2–%3 %)</source>
         <extracomment>A rate with its 95 % interval: &quot;52 % (48–56 %)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;% (%2–%3&#xa0;%)</translation>
     </message>
     <message>
         <source>%1 (%2–%3)</source>
         <extracomment>A mean with its 95 % interval: &quot;312 (305–320)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2–%3)</translation>
     </message>
     <message numerus="yes">
         <source>%n rounds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ronda</numerusform>
+            <numerusform>%n rondas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n min</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
         </translation>
     </message>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugador</translation>
     </message>
     <message>
         <source>Games</source>
-        <translation type="unfinished"></translation>
+        <translation>Partidas</translation>
     </message>
     <message>
         <source>Won</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganadas</translation>
     </message>
     <message>
         <source>Win rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasa de victorias</translation>
     </message>
     <message>
         <source>Points
 per turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntos
+por turno</translation>
     </message>
     <message>
         <source>On the
 board</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya en
+juego</translation>
     </message>
     <message>
         <source>Farkle
 rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasa de
+Farkle</translation>
     </message>
     <message>
         <source>Best
 turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejor
+turno</translation>
     </message>
     <message>
         <source>Biggest
 win</source>
-        <translation type="unfinished"></translation>
+        <translation>Mayor
+victoria</translation>
     </message>
     <message>
         <source>Biggest
 comeback</source>
-        <translation type="unfinished"></translation>
+        <translation>Mayor
+remontada</translation>
     </message>
     <message>
         <source>Hot dice
 per game</source>
-        <translation type="unfinished"></translation>
+        <translation>Dados calientes
+por partida</translation>
     </message>
     <message>
         <source>Longest
 game</source>
-        <translation type="unfinished"></translation>
+        <translation>Partida
+más larga</translation>
     </message>
     <message>
         <source>Games won, with the range the true rate lies in 19 times out of 20 (95 %)</source>
-        <translation type="unfinished"></translation>
+        <translation>Partidas ganadas, con el intervalo en el que está la tasa real 19 de cada 20 veces (95&#xa0;%)</translation>
     </message>
     <message>
         <source>Points banked per turn, a farkle counting 0, with its 95 % range</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntos anotados por turno (un Farkle cuenta 0), con su intervalo del 95&#xa0;%</translation>
     </message>
     <message>
         <source>Points banked per turn, counting only turns begun on the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntos anotados por turno, contando solo los turnos empezados ya en juego</translation>
     </message>
     <message>
         <source>Turns that ended in a farkle, with its 95 % range</source>
-        <translation type="unfinished"></translation>
+        <translation>Turnos que acabaron en Farkle, con su intervalo del 95&#xa0;%</translation>
     </message>
     <message>
         <source>The most points a game was won by</source>
-        <translation type="unfinished"></translation>
+        <translation>La mayor diferencia de puntos con la que se ganó una partida</translation>
     </message>
     <message>
         <source>The most points a won game was behind by</source>
-        <translation type="unfinished"></translation>
+        <translation>La mayor desventaja remontada en una partida ganada</translation>
     </message>
     <message>
         <source>Times all six dice scored and were rolled again, per game</source>
-        <translation type="unfinished"></translation>
+        <translation>Veces por partida que los seis dados puntuaron y se volvieron a tirar</translation>
     </message>
     <message>
         <source>The most rounds of a game, and its time</source>
-        <translation type="unfinished"></translation>
+        <translation>El mayor número de rondas de una partida, y su duración</translation>
     </message>
 </context>
 <context>
     <name>tp::RaceChartView</name>
     <message>
         <source>Race chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico de la carrera</translation>
     </message>
     <message>
         <source>No game chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna partida elegida.</translation>
     </message>
     <message>
         <source>%1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2.</translation>
     </message>
     <message>
         <source>Banked scores after each round; rounds played: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuación anotada tras cada ronda; rondas jugadas: %1.</translation>
     </message>
     <message>
         <source>Target %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Meta: %1.</translation>
     </message>
     <message>
         <source>The last round began after round %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La última ronda empezó tras la ronda %1.</translation>
     </message>
     <message>
         <source>Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Ronda</translation>
     </message>
     <message>
         <source>Banked score</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuación anotada</translation>
     </message>
     <message>
         <source>Last round</source>
-        <translation type="unfinished"></translation>
+        <translation>Última ronda</translation>
     </message>
     <message>
         <source>Target %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Meta %1</translation>
     </message>
 </context>
 </TS>
