@@ -315,31 +315,31 @@ Las listas conservan sus nuevas entradas mientras el juego siga abierto, y se vo
     <name>Journal</name>
     <message>
         <source>The game journal is in use by another copy of Tumblepip, so the games played here are not recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otra copia de Tumblepip está usando el registro de partidas, así que las partidas que se jueguen aquí no se guardan.</translation>
     </message>
     <message>
         <source>The game journal %1 cannot be kept (%2). The games are played without it.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede llevar el registro de partidas %1 (%2). Las partidas se juegan sin él.</translation>
     </message>
     <message>
         <source>The game journal %1 cannot be read (%2), nor set aside (%3). The games are played without it.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el registro de partidas %1 (%2) ni guardarlo aparte (%3). Las partidas se juegan sin él.</translation>
     </message>
     <message>
         <source>The game journal %1 could not be read (%2) and was kept as %3. A new journal cannot be started (%4): the games are played without it.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido leer el registro de partidas %1 (%2) y se ha guardado como %3. No se puede empezar un registro nuevo (%4): las partidas se juegan sin él.</translation>
     </message>
     <message>
         <source>The game journal %1 could not be read (%2). It was kept as %3, and a new journal was started.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido leer el registro de partidas %1 (%2). Se ha guardado como %3 y se ha empezado un registro nuevo.</translation>
     </message>
     <message>
         <source>The game journal %1 cannot record the game (%2). The game goes on unrecorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>El registro de partidas %1 no puede guardar la partida (%2). La partida sigue sin guardarse.</translation>
     </message>
     <message>
         <source>The game in progress cannot be resumed: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede continuar la partida en curso: %1.</translation>
     </message>
 </context>
 <context>
@@ -1534,7 +1534,7 @@ Si quieres volver a verla, elige «Mostrar la ventana de bienvenida» en el men�
     </message>
     <message>
         <source>Resume the game in progress?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Continuar la partida en curso?</translation>
     </message>
 </context>
 <context>

@@ -315,31 +315,31 @@ Les classements gardent leurs nouvelles entrées tant que le jeu reste ouvert, e
     <name>Journal</name>
     <message>
         <source>The game journal is in use by another copy of Tumblepip, so the games played here are not recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le journal des parties est utilisé par un autre Tumblepip ouvert&#xa0;: les parties jouées ici ne sont pas enregistrées.</translation>
     </message>
     <message>
         <source>The game journal %1 cannot be kept (%2). The games are played without it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le journal des parties %1 ne peut pas être tenu (%2). Les parties se jouent sans lui.</translation>
     </message>
     <message>
         <source>The game journal %1 cannot be read (%2), nor set aside (%3). The games are played without it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le journal des parties %1 est illisible (%2) et n’a pas pu être mis à l’écart (%3). Les parties se jouent sans lui.</translation>
     </message>
     <message>
         <source>The game journal %1 could not be read (%2) and was kept as %3. A new journal cannot be started (%4): the games are played without it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le journal des parties %1 était illisible (%2) et a été conservé sous le nom %3. Impossible de commencer un nouveau journal (%4)&#xa0;: les parties se jouent sans lui.</translation>
     </message>
     <message>
         <source>The game journal %1 could not be read (%2). It was kept as %3, and a new journal was started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le journal des parties %1 était illisible (%2). Il a été conservé sous le nom %3, et un nouveau journal a été commencé.</translation>
     </message>
     <message>
         <source>The game journal %1 cannot record the game (%2). The game goes on unrecorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le journal des parties %1 ne peut pas enregistrer la partie (%2). La partie continue sans être enregistrée.</translation>
     </message>
     <message>
         <source>The game in progress cannot be resumed: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de reprendre la partie en cours&#xa0;: %1.</translation>
     </message>
 </context>
 <context>
@@ -1534,7 +1534,7 @@ Pour la revoir, choisissez simplement «&#xa0;Afficher la fenêtre d’accueil&#
     </message>
     <message>
         <source>Resume the game in progress?</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre la partie en cours&#x202f;?</translation>
     </message>
 </context>
 <context>

@@ -315,31 +315,31 @@ Le liste conservano le nuove voci finché il gioco resta aperto, e il salvataggi
     <name>Journal</name>
     <message>
         <source>The game journal is in use by another copy of Tumblepip, so the games played here are not recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il registro delle partite è in uso da parte di un’altra copia di Tumblepip, quindi le partite giocate qui non vengono registrate.</translation>
     </message>
     <message>
         <source>The game journal %1 cannot be kept (%2). The games are played without it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile tenere il registro delle partite %1 (%2). Le partite si giocano senza registro.</translation>
     </message>
     <message>
         <source>The game journal %1 cannot be read (%2), nor set aside (%3). The games are played without it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il registro delle partite %1 (%2) o conservarlo a parte (%3). Le partite si giocano senza registro.</translation>
     </message>
     <message>
         <source>The game journal %1 could not be read (%2) and was kept as %3. A new journal cannot be started (%4): the games are played without it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile leggere il registro delle partite %1 (%2), che è stato conservato come %3. Impossibile iniziare un nuovo registro (%4): le partite si giocano senza registro.</translation>
     </message>
     <message>
         <source>The game journal %1 could not be read (%2). It was kept as %3, and a new journal was started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile leggere il registro delle partite %1 (%2). È stato conservato come %3, ed è stato iniziato un nuovo registro.</translation>
     </message>
     <message>
         <source>The game journal %1 cannot record the game (%2). The game goes on unrecorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il registro delle partite %1 non può registrare la partita (%2). La partita continua senza essere registrata.</translation>
     </message>
     <message>
         <source>The game in progress cannot be resumed: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile riprendere la partita in corso: %1.</translation>
     </message>
 </context>
 <context>
@@ -1534,7 +1534,7 @@ Se vuoi rivederla, scegli «Mostra la finestra di benvenuto» nel menu Aiuto.</t
     </message>
     <message>
         <source>Resume the game in progress?</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprendere la partita in corso?</translation>
     </message>
 </context>
 <context>
