@@ -12,6 +12,7 @@
 #include "pipcore/toolkit/image_button.h"
 #include "pipcore/toolkit/outlined_text.h"
 #include "pipcore/toolkit/popup_window.h"
+#include "pipcore/toolkit/readable_text.h"
 #include "pipcore/toolkit/window_class.h"
 
 namespace tp::pipcore {
@@ -103,6 +104,16 @@ int32_t showAboutWindow(const char* version) {
   credits->move(125 + okay->width() + 10, top);
   window->closeOnClick(okay);
   window->closeOnClick(credits);
+  // What it paints, for a screen reader, in the order it reads down the window.
+  window->setAccessibleName(QCoreApplication::translate("Pipcore", "About Tumblepip"));
+  addReadableText(*window, {5, 5, 340, 10}, s.version);
+  addReadableText(*window, {5, 25, 340, 20}, QCoreApplication::translate("Pipcore", "%1 presents").arg(kMakerName));
+  addReadableText(*window, {5, 60, 340, 20}, "Tumblepip");
+  addReadableText(*window, kSiteLink, QString::fromStdString(maker::webHost()), QAccessible::Link);
+  addReadableText(*window, kMailLink, kMakerSupportMail, QAccessible::Link);
+  addReadableText(*window, {5, 200, 340, 30}, rightsNotice());
+  okay->raise();
+  credits->raise();
   showModal(window, okay);
 
   s.release();

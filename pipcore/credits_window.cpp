@@ -11,6 +11,7 @@
 #include "pipcore/toolkit/image_button.h"
 #include "pipcore/toolkit/outlined_text.h"
 #include "pipcore/toolkit/popup_window.h"
+#include "pipcore/toolkit/readable_text.h"
 #include "pipcore/toolkit/window_class.h"
 
 namespace tp::pipcore {
@@ -99,6 +100,10 @@ int32_t showCreditsWindow() {
   auto* okay = new ImageButton(1, QCoreApplication::translate("Pipcore", "Okay"), s.buttons, false, window);
   okay->move((kCreditsSize.width() - button.width()) / 2, 345 - button.height());
   window->closeOnClick(okay);
+  // The scrolling text, whole, for a screen reader.
+  window->setAccessibleName(QCoreApplication::translate("Pipcore", "Credits:"));
+  addReadableText(*window, {5, 45, kTextWidth, 295 - button.height()}, QString::fromStdString(creditsText()));
+  okay->raise();
   showModal(window, okay);
 
   s.release();

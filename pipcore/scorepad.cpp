@@ -12,6 +12,7 @@
 #include "pipcore/toolkit/data_image.h"
 #include "pipcore/toolkit/outlined_text.h"
 #include "pipcore/toolkit/popup_window.h"
+#include "pipcore/toolkit/readable_text.h"
 #include "pipcore/toolkit/window_class.h"
 
 namespace tp::pipcore {
@@ -102,10 +103,40 @@ QString describe(const Scorepad& s) {
   return lines.join('\n');
 }
 
+// "Player1, 1250": a row as a screen reader reads it.
+QString spokenRow(const Row& row) {
+  return QCoreApplication::translate("Pipcore", "%1, %2").arg(QString::fromStdString(row.name)).arg(row.score);
+}
+
+// The rows as a list over the painted ones, the player in play selected.
+void updateReadableRows(const Scorepad& s) {
+  QWidget* list = s.window ? s.window->findChild<QWidget*>("scorepad_rows") : nullptr;
+  if (!list) return;
+  const QList<QWidget*> items = list->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+  for (size_t i = 0; i < s.rows.size() && i < static_cast<size_t>(items.size()); ++i) {
+    QWidget* item = items[static_cast<qsizetype>(i)];
+    item->setAccessibleName(spokenRow(s.rows[i]));
+    setReadableCurrent(*item, static_cast<int32_t>(i) == s.active);
+  }
+}
+
+void addReadableRows(const Scorepad& s) {
+  const int count = static_cast<int>(s.rows.size());
+  QWidget* list = addReadableText(*s.window, QRect(10, kFirstRowTop, 190, kLineHeight * count),
+                                  QCoreApplication::translate("Pipcore", "Scores"), QAccessible::List);
+  list->setObjectName("scorepad_rows");
+  list->setAccessibleDescription(
+      QCoreApplication::translate("Pipcore", "Playing to %1, %2 to Break In").arg(s.playTo).arg(s.breakIn));
+  for (int i = 0; i < count; ++i)
+    addReadableText(*list, QRect(0, kLineHeight * i, 190, kLineHeight), QString(), QAccessible::ListItem);
+  updateReadableRows(s);
+}
+
 void repaintOpenWindow() {
   Scorepad& s = pad();
   if (!s.window) return;
   s.window->setAccessibleDescription(describe(s));
+  updateReadableRows(s);
   s.window->repaint();
 }
 
@@ -177,6 +208,7 @@ void showScorepadWindow(void* ownerHandle) {
   }
   s.window = new ScorepadWindow(s.owner, s.height);
   s.window->setAccessibleDescription(describe(s));
+  addReadableRows(s);
   s.window->move(s.place);
   s.window->show();
 }

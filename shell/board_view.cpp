@@ -106,6 +106,8 @@ void BoardView::buildControls() {
   lblMnuHelp = new ClickableLabel(tr("Help"), this);
   lblMnuHelp->setGeometry(twRect(1080, 60, 465, 255));
   for (ClickableLabel* menu : {lblMnuGame, lblMnuHelp}) {
+    // Buttons for Tab, Space and a screen reader; the board keeps the keys after a click.
+    menu->makeControl(ClickableLabel::Kind::Button, Qt::TabFocus);
     menu->setFont(menuFont);
     menu->setAttribute(Qt::WA_TranslucentBackground);
   }

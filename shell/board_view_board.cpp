@@ -42,6 +42,7 @@ void BoardView::clearDie(int place) { dieAt(place)->setFace(0); }
 void BoardView::setMarkerVisible(int position, bool visible) {
   if (visible) ensureBoardArt();
   picMarker[static_cast<size_t>(position)]->setVisible(visible);
+  dieAt(position)->setScores(visible);
 }
 bool BoardView::markerVisible(int position) const { return picMarker[static_cast<size_t>(position)]->isVisible(); }
 

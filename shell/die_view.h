@@ -17,6 +17,11 @@ class DieView : public QWidget {
   int index() const { return index_; }
   void setFace(int face);  // 1-6, or 0 to clear
   int face() const { return face_; }
+  // Whether its scoring marker is up: a screen reader says so with the face.
+  void setScores(bool scores);
+  bool scores() const { return scores_; }
+  // As a left click in its middle (a screen reader's press).
+  void click();
   void setBackColour(const QColor& colour);
   QColor backColour() const { return back_; }
 
@@ -27,11 +32,15 @@ class DieView : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   int index_;
   const DiceClip& clip_;
   int face_ = 0;
+  bool scores_ = false;
   QColor back_;
 };
 

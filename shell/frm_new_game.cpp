@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -40,10 +41,10 @@ constexpr int kRowStep = 24;  // 360 twips
 constexpr int kRowsTop = 30;
 constexpr int kWidth = 600;
 constexpr const char* kCountCaptions[8] = {
-    QT_TRANSLATE_NOOP("tp::FrmNewGame", "One"),   QT_TRANSLATE_NOOP("tp::FrmNewGame", "Two"),
-    QT_TRANSLATE_NOOP("tp::FrmNewGame", "Three"), QT_TRANSLATE_NOOP("tp::FrmNewGame", "Four"),
-    QT_TRANSLATE_NOOP("tp::FrmNewGame", "Five"),  QT_TRANSLATE_NOOP("tp::FrmNewGame", "Six"),
-    QT_TRANSLATE_NOOP("tp::FrmNewGame", "Seven"), QT_TRANSLATE_NOOP("tp::FrmNewGame", "Eight")};
+    QT_TRANSLATE_NOOP("tp::FrmNewGame", "&One"),   QT_TRANSLATE_NOOP("tp::FrmNewGame", "&Two"),
+    QT_TRANSLATE_NOOP("tp::FrmNewGame", "T&hree"), QT_TRANSLATE_NOOP("tp::FrmNewGame", "&Four"),
+    QT_TRANSLATE_NOOP("tp::FrmNewGame", "F&ive"),  QT_TRANSLATE_NOOP("tp::FrmNewGame", "&Six"),
+    QT_TRANSLATE_NOOP("tp::FrmNewGame", "S&even"), QT_TRANSLATE_NOOP("tp::FrmNewGame", "Ei&ght")};
 }  // namespace
 
 FrmNewGame::FrmNewGame(QWidget& mainWindow, GameState& state, GameSettings& settings, Prompts& prompts, Pacer& pacer)
@@ -83,12 +84,12 @@ void FrmNewGame::buildControls() {
   }
   fraPlayTo_ = new FrameBox(tr("Play to:"), this);
   fraPlayTo_->setGeometry(10, 124, 170, 46);
-  optPlayTo[0] = new QRadioButton("5000", fraPlayTo_);
-  optPlayTo[1] = new QRadioButton("10000", fraPlayTo_);
+  optPlayTo[0] = new QRadioButton("&5000", fraPlayTo_);
+  optPlayTo[1] = new QRadioButton("&10000", fraPlayTo_);
   fraBreakIn_ = new FrameBox(tr("\"Break In\" Score:"), this);
   fraBreakIn_->setGeometry(10, 174, 170, 46);
-  optBreakIn[0] = new QRadioButton("500", fraBreakIn_);
-  optBreakIn[1] = new QRadioButton("1000", fraBreakIn_);
+  optBreakIn[0] = new QRadioButton("5&00", fraBreakIn_);
+  optBreakIn[1] = new QRadioButton("10&00", fraBreakIn_);
   for (auto* group : {fraPlayTo_, fraBreakIn_}) {
     const auto options = group->findChildren<QRadioButton*>();
     options[0]->setGeometry(12, 20, 70, 20);
@@ -136,7 +137,7 @@ void FrmNewGame::buildControls() {
     cboStyle[static_cast<size_t>(i)] = style;
     name->setAccessibleName(tr("Name of player %1").arg(i + 1));
     computer->setAccessibleName(tr("Player %1 is a computer").arg(i + 1));
-    style->setAccessibleName(tr("Computer style of player %1").arg(i + 1));
+    style->setAccessibleName(tr("Style of player %1").arg(i + 1));
   }
 
   QFont buttonFont = font();
@@ -357,6 +358,16 @@ void FrmNewGame::TxtPlayerName_GotFocus(int index) {
         QTimer::singleShot(0, name, [name] { name->selectAll(); });
       },
       index);
+}
+
+// Enter on an option plays, as it would on the button that plays.
+void FrmNewGame::keyPressEvent(QKeyEvent* event) {
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (enter && qobject_cast<QRadioButton*>(focusWidget()) && cmdPlay->isEnabled()) {
+    cmdPlay->animateClick();
+    return;
+  }
+  QDialog::keyPressEvent(event);
 }
 
 bool FrmNewGame::eventFilter(QObject* watched, QEvent* event) {

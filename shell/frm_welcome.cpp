@@ -58,6 +58,8 @@ FrmWelcome::FrmWelcome(QWidget& mainWindow, GameSettings& settings, HelpPages& h
   lblShowWelcome = new ClickableLabel(tr("Show this welcome window"), this);
   lblShowWelcome->setGeometry(twRect(375, 3975, kWidth - 375 - 15, 255));
   lblShowWelcome->setCursor(Qt::PointingHandCursor);
+  // One check box for the keyboard and a screen reader: the box, named and clicked by its caption.
+  lblCheck->setCaption(lblShowWelcome);
   for (QLabel* label : {Label2, static_cast<QLabel*>(lblShowWelcome)}) setTextColour(label, colour::kYellow);
 
   setObjectNames({{Label2, "Label2"},

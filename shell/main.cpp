@@ -8,6 +8,7 @@
 #include "shell/crash_watch.h"
 #include "shell/qt_prompts.h"
 
+#include "shell/accessible_controls.h"
 #include "shell/app.h"
 #include "shell/keyboard_focus.h"
 #include "shell/start_warm_up.h"
@@ -23,6 +24,7 @@ int main(int argc, char* argv[]) {
   // German under LANG=de_DE.UTF-8; English, as written, where the game has no translation.
   tp::installTranslations();
   tp::installGameStyle();
+  tp::installAccessibleControls();
   tp::installFontSubstitutes();
   // A fresh process of the game that shows the report of a crash.
   if (argc == 3 && argv[1] == tp::kShowReportArgument) {

@@ -1,5 +1,6 @@
 #include "shell/main_menus.h"
 
+#include <QKeyEvent>
 #include <QMenu>
 #include <QWidget>
 #include <utility>
@@ -40,12 +41,12 @@ void MainMenus::build() {
   mnuExit = mnuGame->addAction(tr("&Exit"));
 
   mnuHelpMe = new QMenu(&window_);
-  mnuHowToPlay = mnuHelpMe->addAction(tr("How to Play..."));
+  mnuHowToPlay = mnuHelpMe->addAction(tr("&How to Play..."));
   mnuGoHelp = mnuHelpMe->addAction(tr("&Show Tumblepip Help..."));
-  mnuShowWelcome = mnuHelpMe->addAction(tr("Show Welcome Window"));
+  mnuShowWelcome = mnuHelpMe->addAction(tr("Show &Welcome Window"));
   mnuHelpMe->addSeparator();
-  mnuCheckUpdates = mnuHelpMe->addAction(tr("Check for Updates"));
-  mnuAbout = mnuHelpMe->addAction(tr("About Tumblepip..."));
+  mnuCheckUpdates = mnuHelpMe->addAction(tr("Check for &Updates"));
+  mnuAbout = mnuHelpMe->addAction(tr("&About Tumblepip..."));
 
   setObjectNames({{mnuGame, "mnuGame"},
                   {mnuHelpMe, "mnuHelpMe"},
@@ -61,6 +62,9 @@ void MainMenus::build() {
                   {mnuCheckUpdates, "mnuCheckUpdates"},
                   {mnuAbout, "mnuAbout"}});
   describeMenus(*mnuGame, *mnuHelpMe);
+  // Left and Right go from one menu to the other, as along a menu bar.
+  mnuGame->installEventFilter(this);
+  mnuHelpMe->installEventFilter(this);
 
   connect(mnuNewGame, &QAction::triggered, this, [this] { flow_.mnuNewGame_Click(); });
   connect(mnuOptions, &QAction::triggered, this,
@@ -78,6 +82,27 @@ void MainMenus::build() {
   connect(&board_, &BoardView::helpMenuClicked, this, [this] { lblMnuHelp_Click(); });
 }
 
+namespace {
+// Opened by a key, a menu has its first entry chosen, so the arrows and Enter go on from there.
+void chooseFirst(QMenu& menu) {
+  if (!menu.actions().isEmpty()) menu.setActiveAction(menu.actions().constFirst());
+}
+}  // namespace
+
+bool MainMenus::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && (watched == mnuGame || watched == mnuHelpMe)) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Left || key == Qt::Key_Right) {
+      QMenu* other = watched == mnuGame ? mnuHelpMe : mnuGame;
+      static_cast<QMenu*>(watched)->close();
+      other->popup(other == mnuGame ? board_.belowGameLabel() : board_.belowHelpLabel());
+      chooseFirst(*other);
+      return true;
+    }
+  }
+  return QObject::eventFilter(watched, event);
+}
+
 void MainMenus::lblMnuGame_Click() {
   trapped("frmMain.lblMnuGame_Click", [&] { mnuGame->popup(board_.belowGameLabel()); });
 }
@@ -87,11 +112,15 @@ void MainMenus::lblMnuHelp_Click() {
 }
 
 void MainMenus::openGameMenuByKey() {
-  if (board_.windowControlsEnabled()) lblMnuGame_Click();
+  if (!board_.windowControlsEnabled()) return;
+  lblMnuGame_Click();
+  chooseFirst(*mnuGame);
 }
 
 void MainMenus::openHelpMenuByKey() {
-  if (board_.windowControlsEnabled()) lblMnuHelp_Click();
+  if (!board_.windowControlsEnabled()) return;
+  lblMnuHelp_Click();
+  chooseFirst(*mnuHelpMe);
 }
 
 void MainMenus::setCoachChecked(bool shown) { mnuCoach->setChecked(shown); }

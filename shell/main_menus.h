@@ -55,6 +55,9 @@ class MainMenus : public QObject {
   // "History": the window of the games the journal keeps.
   void historyRequested();
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void build();
 

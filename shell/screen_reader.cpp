@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMenu>
 
+#include "shell/accessible_controls.h"
 #include "shell/board_view.h"
 #include "shell/clickable_label.h"
 #include "shell/dice_tray.h"
@@ -26,13 +27,14 @@ struct ScreenReader {
 };
 }  // namespace
 
-QString dieAccessibleName(int index, int face) {
+QString dieAccessibleName(int index, int face, bool scores) {
   const bool kept = index >= kKeptRowFirst;
   const int place = (kept ? index - kKeptRowFirst : index) + 1;
   if (face < 1 || face > 6)
     return (kept ? ScreenReader::tr("Kept die %1: no die") : ScreenReader::tr("Die %1: no die")).arg(place);
   const QString faceWord = ScreenReader::tr(kFaceWords[face - 1]);
-  return (kept ? ScreenReader::tr("Kept die %1: %2, kept") : ScreenReader::tr("Die %1: %2, in play"))
+  if (kept) return ScreenReader::tr("Kept die %1: %2, kept").arg(place).arg(faceWord);
+  return (scores ? ScreenReader::tr("Die %1: %2, in play, scores") : ScreenReader::tr("Die %1: %2, in play"))
       .arg(place)
       .arg(faceWord);
 }
@@ -57,13 +59,14 @@ void describeBoard(BoardView& w) {
     for (int slot = 0; slot < 6; ++slot) {
       DieView* die = tray->die(slot);
       die->setAccessibleName(dieAccessibleName(die->index(), die->face()));
-      die->setAccessibleDescription(tray == w.picTray1 ? ScreenReader::tr("Click to set this die aside")
-                                                       : ScreenReader::tr("Set aside this turn"));
+      die->setAccessibleDescription(tray == w.picTray1
+                                        ? ScreenReader::tr("Press to set this die aside (or the key of its face)")
+                                        : ScreenReader::tr("Set aside this turn; Backspace takes back this roll's"));
     }
   }
-  for (QLabel* marker : w.picMarker) {
-    marker->setAccessibleName(ScreenReader::tr("Scores"));
-    marker->setAccessibleDescription(ScreenReader::tr("The die below scores"));
+  for (size_t i = 0; i < w.picMarker.size(); ++i) {
+    w.picMarker[i]->setAccessibleName(ScreenReader::tr("Scoring mark of die %1").arg(i + 1));
+    w.picMarker[i]->setAccessibleDescription(ScreenReader::tr("The die below scores"));
   }
   w.pctDivider->setAccessibleName(ScreenReader::tr("Divider"));
   w.pctDivider->setAccessibleDescription(ScreenReader::tr("Dice to the left were set aside before the last roll"));
@@ -87,6 +90,16 @@ void describeBoard(BoardView& w) {
       {w.lblTurnScore, QT_TRANSLATE_NOOP("ScreenReader", "Points of this turn so far")},
   };
   for (const auto& [control, description] : described) control->setAccessibleDescription(ScreenReader::tr(description));
+  const struct {
+    QWidget* control;
+    const char* keys;
+  } bound[] = {{w.lblMnuGame, "Alt+G"}, {w.lblMnuHelp, "Alt+H"}, {w.cmdRoll, "R"},
+               {w.cmdPassDice, "P"},    {w.ARCmdNewGame, "F2"},  {w.cmdExit, "Escape"}};
+  for (const auto& [control, keys] : bound) setKeyBinding(*control, QString::fromLatin1(keys));
+  w.Label1->setAccessibleName(w.Label1->text());
+  w.lblTurnScoreLabel->setAccessibleName(w.lblTurnScoreLabel->text());
+  w.lblSampleDice->setAccessibleDescription(ScreenReader::tr("The tray shows the chosen dice set"));
+  w.picSampleDice->setAccessibleName(ScreenReader::tr("Sample dice"));
   // Named by their captions, the status line by its text; these two carry their caption too.
   w.lblPlayer->setAccessibleName(playerAccessibleName(w.lblPlayer->text()));
   w.lblTurnScore->setAccessibleName(turnScoreAccessibleName(w.lblTurnScore->text()));

@@ -11,9 +11,10 @@ namespace tp {
 
 class BoardView;
 
-// "Die 3: five, in play", "Kept die 1: two, kept", "Die 4: no die". index is the die's
-// control index: 0-5 in the rolling row, 10-15 in the kept row; face 1-6, or 0 for none.
-QString dieAccessibleName(int index, int face);
+// "Die 3: five, in play", "Die 2: one, in play, scores", "Kept die 1: two, kept", "Die 4:
+// no die". index is the die's control index: 0-5 in the rolling row, 10-15 in the kept row;
+// face 1-6, or 0 for none; `scores` while its scoring marker is up.
+QString dieAccessibleName(int index, int face, bool scores = false);
 
 // "Score this turn: 350".
 QString turnScoreAccessibleName(const QString& score);

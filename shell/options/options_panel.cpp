@@ -42,6 +42,12 @@ namespace {
 constexpr int kPanelTwips = 1890;
 constexpr int kPanelHeightTwips = 7695;
 constexpr int kSquareLeft[4] = {90, 480, 870, 1260};
+// The colours of the squares, in their order, as a screen reader names them.
+constexpr const char* kColourNames[8] = {
+    QT_TRANSLATE_NOOP("tp::OptionsPanel", "Black"), QT_TRANSLATE_NOOP("tp::OptionsPanel", "Red"),
+    QT_TRANSLATE_NOOP("tp::OptionsPanel", "Green"), QT_TRANSLATE_NOOP("tp::OptionsPanel", "Yellow"),
+    QT_TRANSLATE_NOOP("tp::OptionsPanel", "Blue"),  QT_TRANSLATE_NOOP("tp::OptionsPanel", "Magenta"),
+    QT_TRANSLATE_NOOP("tp::OptionsPanel", "Cyan"),  QT_TRANSLATE_NOOP("tp::OptionsPanel", "White")};
 constexpr int kSquareTop[2] = {210, 540};
 
 // The names of the shipped dice sets and backgrounds in the player's language; the files keep theirs.
@@ -163,6 +169,8 @@ void OptionsPanel::buildControls() {
   FrameBox* background = makeGroup(tr("Background:"), twRect(60, 4335, 1755, 1215), this);
   lstSkin = new QListWidget(background);
   lstSkin->setGeometry(twRect(120, 240, 1575, 840));
+  cboDiceColor->setAccessibleName(tr("Dice set"));
+  lstSkin->setAccessibleName(tr("Background"));
   for (QListWidget* list : {cboDiceColor, lstSkin}) {
     list->setFont(verdana(8.25, true));
     QPalette listPalette = list->palette();
@@ -187,6 +195,10 @@ void OptionsPanel::buildControls() {
     squarePalette.setColor(QPalette::Window, toQColor(kColourSquares[static_cast<size_t>(i)]));
     squarePalette.setColor(QPalette::WindowText, checkMarkIsWhite(i) ? Qt::white : Qt::black);
     square->setPalette(squarePalette);
+    // A radio group for the keyboard and a screen reader, named by its colour.
+    square->makeControl(ClickableLabel::Kind::RadioButton);
+    square->setAccessibleName(tr(kColourNames[i]));
+    square->setAccessibleDescription(tr("Colour of the board's texts"));
     lblColor[static_cast<size_t>(i)] = square;
     connect(square, &ClickableLabel::clicked, this, [this, i] { lblColor_Click(i); });
   }
@@ -358,7 +370,7 @@ void OptionsPanel::lblColor_Click(int index) {
       [&] {
         if (index < 0 || index >= static_cast<int>(lblColor.size())) return;
         for (int i = 0; i < static_cast<int>(lblColor.size()); ++i) {
-          lblColor[static_cast<size_t>(i)]->setText(i == index ? kCheckMark : QString());
+          setTicked(lblColor[static_cast<size_t>(i)], i == index);
         }
         checkedSquare_ = index;
         p_.board.ResetForeColors(fromVbColour(MapIndexToColour(index)));

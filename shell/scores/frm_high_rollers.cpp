@@ -1,10 +1,11 @@
 #include "shell/scores/frm_high_rollers.h"
 
+#include <QFontMetrics>
 #include <QLabel>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QTextEdit>
 
 #include "assets/art.h"
 #include "assets/banner_title.h"
@@ -24,6 +25,7 @@ namespace tp {
 namespace {
 
 constexpr int kPanelTop = 2340;  // the borderless group holding the two list panels
+constexpr int kListMargin = 4;
 
 QRect inPanel(int left, int top, int width, int height) { return twRect(left, kPanelTop + top, width, height); }
 
@@ -38,6 +40,14 @@ QString shownRow(const std::string& entry) {
   constexpr char16_t kPopDirectionalIsolate = 0x2069;
   return QString(QChar(kLeftToRightMark)) + QChar(kFirstStrongIsolate) + QString::fromStdString(row.name) +
          QChar(kPopDirectionalIsolate) + QString::fromStdString(row.dotsAndScore);
+}
+
+// "1. Quill, 1500", as a screen reader says a row.
+QString spokenRow(int place, const std::string& entry) {
+  const DisplayRow row = displayRow(entry);
+  QString score = QString::fromStdString(row.dotsAndScore);
+  while (score.startsWith('.')) score.remove(0, 1);
+  return FrmHighRollers::tr("%1. %2, %3").arg(place).arg(QString::fromStdString(row.name), score);
 }
 
 }  // namespace
@@ -66,32 +76,38 @@ FrmHighRollers::FrmHighRollers(QWidget& mainWindow, HighScores& scores, Prompts&
   }
 
   const QFont mono = courierNew(9, true);
-  txtHSTSList = new QTextEdit(this);
+  txtHSTSList = new QListWidget(this);
   txtHSTSList->setGeometry(inPanel(60, 1500, 2775, 2475));
-  txtBMoVList = new QTextEdit(this);
+  txtBMoVList = new QListWidget(this);
   txtBMoVList->setGeometry(inPanel(2970, 1500, 2775, 2475));
-  for (QTextEdit* list : {txtHSTSList, txtBMoVList}) {
-    list->setReadOnly(true);
+  for (QListWidget* list : {txtHSTSList, txtBMoVList}) {
     list->setFont(mono);
     list->setFrameShape(QFrame::NoFrame);
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // One row per entry, however long its name.
-    list->setLineWrapMode(QTextEdit::NoWrap);
-    list->setTextInteractionFlags(Qt::NoTextInteraction);
-    list->setFocusPolicy(Qt::NoFocus);
+    // Rows read by Tab and the arrows (and a screen reader), chosen and edited by nobody.
+    list->setSelectionMode(QAbstractItemView::NoSelection);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setFocusPolicy(Qt::TabFocus);
+    // The rows stand where lines of text would, below a document's margin (the panel's navy shows there).
+    list->setGeometry(list->geometry().adjusted(0, kListMargin, 0, 0));
     QPalette palette = list->palette();
     palette.setColor(QPalette::Base, colour::kNavy);
     palette.setColor(QPalette::Text, colour::kYellow);
     list->setPalette(palette);
   }
 
+  txtHSTSList->setAccessibleName(tr("Highest Single Turn Score"));
+  txtBMoVList->setAccessibleName(tr("Biggest Whoopin'"));
+  for (QListWidget* list : {txtHSTSList, txtBMoVList})
+    list->setAccessibleDescription(tr("Ten rows: place, name, score"));
   cmdOK = new PipButton(tr("OK"), this);
   cmdOK->setFont(verdana(8.25, true));
   cmdOK->setGeometry(twRect(2280, 7050, 1275, 495));
   connect(cmdOK, &QAbstractButton::clicked, this, [this] { cmdOK_Click(); });
 
   lblReset = new ClickableLabel(tr("Reset List"), this);
+  lblReset->makeControl(ClickableLabel::Kind::Button);
   lblReset->setGeometry(twRect(4800, 7200, 975, 255));
   QFont link = verdana(9);
   link.setUnderline(true);
@@ -143,21 +159,26 @@ void FrmHighRollers::Form_Load() {
     lblReset->setCursor(handCursor());
     PopulateHighScoreBoxes();
     AdjustButtonColours(this);
+    // The keyboard starts at OK, before the lists in the Tab order.
+    cmdOK->setFocus();
   });
 }
 
 void FrmHighRollers::PopulateHighScoreBoxes() {
   trapped("frmHighRollers.PopulateHighScoreBoxes", [&] {
     const std::array<std::string, 20> entries = scores_.shownEntries();
-    const auto fill = [&](QTextEdit* box, int first) {
-      QString shown;
-      for (int i = first; i < first + 10; ++i) shown += shownRow(entries[static_cast<size_t>(i)]) + "\n";
-      box->setPlainText(shown);
-      box->selectAll();
-      box->setAlignment(Qt::AlignHCenter);
-      QTextCursor cursor = box->textCursor();
-      cursor.clearSelection();
-      box->setTextCursor(cursor);
+    const auto fill = [&](QListWidget* list, int first) {
+      list->clear();
+      const int rowHeight = QFontMetrics(list->font()).lineSpacing();
+      for (int i = first; i < first + 10; ++i) {
+        const std::string& entry = entries[static_cast<size_t>(i)];
+        auto* item = new QListWidgetItem(shownRow(entry), list);
+        item->setTextAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+        item->setSizeHint(QSize(list->width(), rowHeight));
+        item->setFlags(Qt::ItemIsEnabled);
+        item->setData(Qt::AccessibleTextRole, spokenRow(i - first + 1, entry));
+      }
+      list->setCurrentRow(0, QItemSelectionModel::NoUpdate);
     };
     fill(txtHSTSList, 0);
     fill(txtBMoVList, 10);

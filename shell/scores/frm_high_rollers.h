@@ -8,7 +8,7 @@
 #include "shell/clickable_label.h"
 
 class QLabel;
-class QTextEdit;
+class QListWidget;
 
 namespace tp {
 
@@ -42,8 +42,8 @@ class FrmHighRollers : public QDialog {
 
   QLabel* lblHSTS = nullptr;
   QLabel* lblBMoV = nullptr;
-  QTextEdit* txtHSTSList = nullptr;
-  QTextEdit* txtBMoVList = nullptr;
+  QListWidget* txtHSTSList = nullptr;
+  QListWidget* txtBMoVList = nullptr;
   ClickableLabel* lblReset = nullptr;
   PipButton* cmdOK = nullptr;
 };

@@ -55,6 +55,7 @@ FrmViewHRListYN::FrmViewHRListYN(QWidget& mainWindow, GameSettings& settings, st
     setTextColour(label, colour::kYellow);
   }
   lblDontAsk->setCursor(Qt::PointingHandCursor);
+  lblCheck->setCaption(lblDontAsk);
   setObjectNames({{lblWayToGo, "lblWayToGo"},
                   {lblMessage, "lblMessage"},
                   {cmdYes, "cmdYes"},

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 
+#include "shell/accessible_controls.h"
 #include "shell/keyboard_focus.h"
 #include "shell/window_look.h"
 #include "support/http_test_server.h"
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
   tp::installGameStyle();
+  tp::installAccessibleControls();
   tp::installFontSubstitutes();
   // Nothing leaves the machine: both of the maker's hosts refuse at once
   // unless a test points them at its own server.

@@ -9,10 +9,10 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
-#include <QTextEdit>
 #include <QTextLayout>
 #include <filesystem>
 
@@ -39,9 +39,10 @@ using ::testing::IsEmpty;
 const std::string kSep = "\xC2\xA4";  // "¤"
 
 // The rows as they read, without the invisible marks that keep each name apart.
-std::vector<std::string> shownLines(const QTextEdit* box) {
+std::vector<std::string> shownLines(const QListWidget* box) {
   std::vector<std::string> lines;
-  for (QString line : box->toPlainText().split('\n', Qt::SkipEmptyParts)) {
+  for (int row = 0; row < box->count(); ++row) {
+    QString line = box->item(row)->text();
     for (const char16_t mark : {u'\u200E', u'\u2068', u'\u2069'}) line.remove(QChar(mark));
     lines.push_back(line.toStdString());
   }
@@ -76,16 +77,16 @@ TEST(HighRollersWindow, TheHighRollersButtonShowsTheDefaultListsWithTheScoresLin
     EXPECT_EQ(control<QLabel>(d, "lblHSTS")->text(), "Highest Single\nTurn Score:");
     EXPECT_EQ(control<QLabel>(d, "lblBMoV")->text(), "Biggest Whoopin'\n(Margin of Victory)");
     EXPECT_EQ(control<ClickableLabel>(d, "lblReset")->text(), "Reset List");
-    const std::vector<std::string> turns = shownLines(control<QTextEdit>(d, "txtHSTSList"));
+    const std::vector<std::string> turns = shownLines(control<QListWidget>(d, "txtHSTSList"));
     ASSERT_EQ(turns.size(), 10u);
     EXPECT_EQ(turns[0], "Quill...........1500");
     EXPECT_EQ(turns[3], "Juniper.........1350");
     EXPECT_EQ(turns[9], "Thistle.........1050");
-    const std::vector<std::string> margins = shownLines(control<QTextEdit>(d, "txtBMoVList"));
+    const std::vector<std::string> margins = shownLines(control<QListWidget>(d, "txtBMoVList"));
     ASSERT_EQ(margins.size(), 10u);
     EXPECT_EQ(margins[0], "Tansy...........1500");
     EXPECT_EQ(margins[9], "Juniper.........1050");
-    EXPECT_TRUE(control<QTextEdit>(d, "txtHSTSList")->isReadOnly());
+    EXPECT_EQ(control<QListWidget>(d, "txtHSTSList")->editTriggers(), QAbstractItemView::NoEditTriggers);
     click(control<PipButton>(d, "cmdOK"));
   });
   click(control<PipButton>(f.mainWindow(), "cmdHighRollers"));
@@ -102,7 +103,7 @@ TEST(HighRollersWindow, ShowsTheFileAsItIsNowWithDotsFillingSixteenCharacters) {
   f.data.write("Tumblepip/highscores.dat", customFile(turns, entries("M", 3000)));
   DialogScript dialogs;
   dialogs.then<FrmHighRollers>([&](FrmHighRollers& d) {
-    const std::vector<std::string> shown = shownLines(control<QTextEdit>(d, "txtHSTSList"));
+    const std::vector<std::string> shown = shownLines(control<QListWidget>(d, "txtHSTSList"));
     ASSERT_EQ(shown.size(), 10u);
     EXPECT_EQ(shown[0], "Sixteen-letters!900");
     EXPECT_EQ(shown[1], "Seventeen-letters850");
@@ -111,7 +112,7 @@ TEST(HighRollersWindow, ShowsTheFileAsItIsNowWithDotsFillingSixteenCharacters) {
               "800");
     EXPECT_EQ(shown[3], "................750");
     EXPECT_EQ(shown[4], "T4..............1960");
-    EXPECT_EQ(shownLines(control<QTextEdit>(d, "txtBMoVList"))[9], "M9..............2910");
+    EXPECT_EQ(shownLines(control<QListWidget>(d, "txtBMoVList"))[9], "M9..............2910");
     click(control<PipButton>(d, "cmdOK"));
   });
   click(control<PipButton>(f.mainWindow(), "cmdHighRollers"));
@@ -128,7 +129,7 @@ TEST(HighRollersWindow, ResetListAskedNoKeepsEverythingAndYesRestoresTheDefaults
     f.highScores().PopulateHSListBoxes();
     DialogScript dialogs;
     dialogs.then<FrmHighRollers>([&](FrmHighRollers& d) {
-      const std::vector<std::string> before = shownLines(control<QTextEdit>(d, "txtHSTSList"));
+      const std::vector<std::string> before = shownLines(control<QListWidget>(d, "txtHSTSList"));
       f.prompts.answerNext(answer);
       click(control<ClickableLabel>(d, "lblReset"));
       ASSERT_EQ(f.prompts.shown.size(), 1u);
@@ -136,10 +137,10 @@ TEST(HighRollersWindow, ResetListAskedNoKeepsEverythingAndYesRestoresTheDefaults
       EXPECT_EQ(f.prompts.shown[0].title, "Reset Lists?");
       EXPECT_EQ(f.prompts.shown[0].buttons, MsgButtons::YesNo);
       if (answer == MsgResult::No) {
-        EXPECT_EQ(shownLines(control<QTextEdit>(d, "txtHSTSList")), before);
+        EXPECT_EQ(shownLines(control<QListWidget>(d, "txtHSTSList")), before);
       } else {
-        EXPECT_EQ(shownLines(control<QTextEdit>(d, "txtHSTSList"))[0], "Quill...........1500");
-        EXPECT_EQ(shownLines(control<QTextEdit>(d, "txtBMoVList"))[0], "Tansy...........1500");
+        EXPECT_EQ(shownLines(control<QListWidget>(d, "txtHSTSList"))[0], "Quill...........1500");
+        EXPECT_EQ(shownLines(control<QListWidget>(d, "txtBMoVList"))[0], "Tansy...........1500");
       }
       EXPECT_TRUE(d.isVisible());
       click(control<PipButton>(d, "cmdOK"));
@@ -171,17 +172,19 @@ TEST(HighRollersWindow, AMissingOrShortFileShowsTheListsTheGameHolds) {
     FrmHighRollers window(f.mainWindow(), f.highScores(), f.prompts);
     CapturedErrors errors;
     EXPECT_EQ(errors.reportOf([&] { window.PopulateHighScoreBoxes(); }), "");
-    EXPECT_EQ(shownLines(control<QTextEdit>(window, "txtHSTSList"))[0], "Ann.............9000");
-    EXPECT_EQ(shownLines(control<QTextEdit>(window, "txtBMoVList"))[9], "Juniper.........1050");
+    EXPECT_EQ(shownLines(control<QListWidget>(window, "txtHSTSList"))[0], "Ann.............9000");
+    EXPECT_EQ(shownLines(control<QListWidget>(window, "txtBMoVList"))[9], "Juniper.........1050");
   }
 }
 
-// Where each logical position of a row lies across the box, in pixels.
-std::vector<qreal> positionsOf(const QTextEdit* box, int row) {
-  const QTextBlock block = box->document()->findBlockByNumber(row);
-  const QTextLine line = block.layout()->lineAt(0);
+// Where each logical position of a row lies across the row as it is laid out, in pixels.
+std::vector<qreal> positionsOf(const QListWidget* box, int row) {
+  QTextLayout layout(box->item(row)->text(), box->font());
+  layout.beginLayout();
+  const QTextLine line = layout.createLine();
+  layout.endLayout();
   std::vector<qreal> x;
-  for (int i = 0; i <= block.length() - 1; ++i) x.push_back(line.cursorToX(i));
+  for (int i = 0; i <= layout.text().size(); ++i) x.push_back(line.cursorToX(i));
   return x;
 }
 
@@ -203,8 +206,8 @@ TEST(HighRollersWindow, RightToLeftAndControlCharactersNeitherTurnNorBreakARow) 
   f.data.write("Tumblepip/highscores.dat", customFile(turns, entries("M", 3000)));
   DialogScript dialogs;
   dialogs.then<FrmHighRollers>([&](FrmHighRollers& d) {
-    EXPECT_EQ(control<QTextEdit>(d, "txtHSTSList")->document()->blockCount(), 11);  // ten rows and the empty end
-    const std::vector<std::string> shown = shownLines(control<QTextEdit>(d, "txtHSTSList"));
+    EXPECT_EQ(control<QListWidget>(d, "txtHSTSList")->count(), 10);
+    const std::vector<std::string> shown = shownLines(control<QListWidget>(d, "txtHSTSList"));
     ASSERT_EQ(shown.size(), 10u);
     EXPECT_EQ(shown[2], "EvilEnd.........1700");
     EXPECT_EQ(shown[3], "Two\xEF\xBF\xBDRows........1600");
@@ -214,10 +217,10 @@ TEST(HighRollersWindow, RightToLeftAndControlCharactersNeitherTurnNorBreakARow) 
                             "1400");
     for (int row = 0; row < 6; ++row) {
       SCOPED_TRACE(row);
-      const QString text = control<QTextEdit>(d, "txtHSTSList")->document()->findBlockByNumber(row).text();
+      const QString text = control<QListWidget>(d, "txtHSTSList")->item(row)->text();
       const int dots = static_cast<int>(text.lastIndexOf(QChar(0x2069))) + 1;
       const int score = static_cast<int>(text.size()) - 4;
-      const std::vector<qreal> x = positionsOf(control<QTextEdit>(d, "txtHSTSList"), row);
+      const std::vector<qreal> x = positionsOf(control<QListWidget>(d, "txtHSTSList"), row);
       // Left to right: every part of the name, then the dots, then the score.
       for (int i = 0; i < dots; ++i) EXPECT_LE(x[static_cast<size_t>(i)], x[static_cast<size_t>(dots)] + 0.5) << i;
       EXPECT_LE(x[static_cast<size_t>(dots)], x[static_cast<size_t>(score)]);
@@ -269,7 +272,7 @@ TEST(WayToGoPrompt, NamesThePlayerPlaceAndListAndOnlyYesShowsTheHighRollers) {
     if (c.answer == Case::Yes) {
       // The list shows the new entry: the file is written before the window opens.
       dialogs.then<FrmHighRollers>([&](FrmHighRollers& d) {
-        EXPECT_EQ(shownLines(control<QTextEdit>(d, "txtHSTSList"))[2], "Tansy...........1420");
+        EXPECT_EQ(shownLines(control<QListWidget>(d, "txtHSTSList"))[2], "Tansy...........1420");
         click(control<PipButton>(d, "cmdOK"));
       });
     }

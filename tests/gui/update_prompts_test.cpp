@@ -163,7 +163,7 @@ TEST(CheckForUpdates, TheMenuEntryShowsEachOutcome) {
   MakerServer maker;
   AppFixture f;
   ASSERT_TRUE(control<QAction>(f.mainWindow(), "mnuCheckUpdates")->isEnabled());
-  ASSERT_EQ(control<QAction>(f.mainWindow(), "mnuCheckUpdates")->text(), "Check for Updates");
+  ASSERT_EQ(control<QAction>(f.mainWindow(), "mnuCheckUpdates")->text(), "Check for &Updates");
   ASSERT_TRUE(control<QMenu>(f.mainWindow(), "mnuHelpMe")
                   ->actions()
                   .contains(control<QAction>(f.mainWindow(), "mnuCheckUpdates")));

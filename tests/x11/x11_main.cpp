@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <cstring>
 
+#include "shell/accessible_controls.h"
 #include "shell/keyboard_focus.h"
 #include "shell/window_look.h"
 #include "support/x_input.h"
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", tp::test::noXServerReason().empty() ? "xcb" : "offscreen");
   QApplication application(argc, argv);
   tp::installGameStyle();
+  tp::installAccessibleControls();
   tp::installFontSubstitutes();
   return RUN_ALL_TESTS();
 }
