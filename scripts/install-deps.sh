@@ -32,7 +32,7 @@ packages=(
   # real keyboard and mouse input in tests: a private X server, a window manager, XTEST input, layouts
   xvfb xauth openbox xdotool x11-xkb-utils xkb-data
   # what a screen reader hears: a private D-Bus session with the accessibility bus
-  dbus at-spi2-core
+  dbus at-spi2-core python3-pyatspi
   # fonts the windows ask for (Verdana, Courier New, Comic Sans MS stand-ins)
   fonts-dejavu-core fonts-liberation2 fonts-comic-neue
   # checks of the desktop entry and software-centre data (and their translations); the Debian

@@ -11,6 +11,7 @@
 #include "shell/die_view.h"
 #include "shell/frm_main.h"
 #include "shell/pip_button.h"
+#include "shell/style_box.h"
 
 namespace tp {
 
@@ -149,6 +150,26 @@ class DieAccess final : public GameControl {
   DieView* die() const { return static_cast<DieView*>(widget()); }
 };
 
+// Named by its player; the style it shows is its value and description; its action opens the list.
+class StyleBoxAccess final : public GameControl {
+ public:
+  explicit StyleBoxAccess(StyleBox* box) : GameControl(box, QAccessible::ComboBox) {}
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Value || t == QAccessible::Description) return box()->currentText();
+    return QAccessibleWidget::text(t);
+  }
+
+ protected:
+  QString mainAction() const override { return showMenuAction(); }
+  std::function<void()> deed() const override {
+    return [box = box()] { box->showPopup(); };
+  }
+
+ private:
+  StyleBox* box() const { return static_cast<StyleBox*>(widget()); }
+};
+
 QAccessibleInterface* gameControlFactory(const QString& className, QObject* object) {
   if (!object || !object->isWidgetType()) return nullptr;
   auto* widget = static_cast<QWidget*>(object);
@@ -156,6 +177,7 @@ QAccessibleInterface* gameControlFactory(const QString& className, QObject* obje
   if (className == QLatin1String("tp::ClickableLabel"))
     return new ClickableLabelAccess(static_cast<ClickableLabel*>(widget));
   if (className == QLatin1String("tp::DieView")) return new DieAccess(static_cast<DieView*>(widget));
+  if (className == QLatin1String("tp::StyleBox")) return new StyleBoxAccess(static_cast<StyleBox*>(widget));
   // The game's window is a frame, the board in it a panel of controls.
   if (className == QLatin1String("tp::FrmMain")) return new QAccessibleWidget(widget, QAccessible::Window);
   if (className == QLatin1String("tp::BoardView")) return new QAccessibleWidget(widget, QAccessible::Pane);

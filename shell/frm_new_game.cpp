@@ -28,6 +28,7 @@
 #include "shell/qt_prompts.h"
 #include "shell/qt_text.h"
 #include "shell/screen_fit.h"
+#include "shell/style_box.h"
 #include "shell/text_room.h"
 #include "shell/theme.h"
 #include "shell/twips.h"
@@ -131,7 +132,7 @@ void FrmNewGame::buildControls() {
     chkComputer[static_cast<size_t>(i)] = computer;
     connect(computer, &QCheckBox::toggled, this, [this, i] { chkComputer_Click(i); });
 
-    auto* style = new QComboBox(this);
+    auto* style = new StyleBox(this);
     style->setGeometry(462, y, 128, 22);
     for (const char* styleText : kStyleNames) style->addItem(QCoreApplication::translate("ComputerStyle", styleText));
     cboStyle[static_cast<size_t>(i)] = style;
