@@ -235,6 +235,12 @@ void App::showWelcome() {
   window.Form_Load();
   window.exec();
   welcomeOpen_ = false;
+  // Its last box ("... will no longer be displayed") leaves the window manager no window to
+  // give the keyboard back to: the board takes it.
+  if (!QApplication::activeModalWidget() && frmMain_->isVisible()) {
+    frmMain_->activateWindow();
+    frmMain_->setFocus();
+  }
 }
 
 void App::showStatistics() {
