@@ -101,7 +101,7 @@ int32_t showCreditsWindow() {
   okay->move((kCreditsSize.width() - button.width()) / 2, 345 - button.height());
   window->closeOnClick(okay);
   // The scrolling text, whole, for a screen reader.
-  window->setAccessibleName(QCoreApplication::translate("Pipcore", "Credits:"));
+  window->setAccessibleName(QCoreApplication::translate("Pipcore", "Credits"));
   addReadableText(*window, {5, 45, kTextWidth, 295 - button.height()}, QString::fromStdString(creditsText()));
   okay->raise();
   showModal(window, okay);

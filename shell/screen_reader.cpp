@@ -59,9 +59,10 @@ void describeBoard(BoardView& w) {
     for (int slot = 0; slot < 6; ++slot) {
       DieView* die = tray->die(slot);
       die->setAccessibleName(dieAccessibleName(die->index(), die->face()));
-      die->setAccessibleDescription(tray == w.picTray1
-                                        ? ScreenReader::tr("Press to set this die aside (or the key of its face)")
-                                        : ScreenReader::tr("Set aside this turn; Backspace takes back this roll's"));
+      die->setAccessibleDescription(
+          tray == w.picTray1
+              ? ScreenReader::tr("Press to set this die aside (or the key of its face)")
+              : ScreenReader::tr("Set aside this turn; press it (or Backspace) to take back this roll's dice"));
     }
   }
   for (size_t i = 0; i < w.picMarker.size(); ++i) {

@@ -1,5 +1,7 @@
 #include "pipcore/toolkit/popup_window.h"
 
+#include "pipcore/toolkit/readable_text.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -20,6 +22,8 @@ PopupWindow::PopupWindow(const char* className, const QString& title, QSize size
   setFixedSize(size);
   setAttribute(Qt::WA_DeleteOnClose);
   setAttribute(Qt::WA_QuitOnClose, false);
+  // A window to a screen reader, as the game's own are.
+  setReadableRole(*this, QAccessible::Window);
 }
 
 void PopupWindow::mousePressEvent(QMouseEvent* event) {

@@ -33,15 +33,19 @@ QAccessibleInterface* standInFactory(const QString& className, QObject* object) 
 
 }  // namespace
 
-QWidget* addReadableText(QWidget& parent, const QRect& box, const QString& text, QAccessible::Role role) {
+void setReadableRole(QWidget& widget, QAccessible::Role role) {
   static const bool installed = [] {
     QAccessible::installFactory(&standInFactory);
     return true;
   }();
   (void)installed;
+  widget.setProperty(kRole, static_cast<int>(role));
+}
+
+QWidget* addReadableText(QWidget& parent, const QRect& box, const QString& text, QAccessible::Role role) {
   auto* standIn = new QWidget(&parent);
   standIn->setObjectName("pipcore_readable");
-  standIn->setProperty(kRole, static_cast<int>(role));
+  setReadableRole(*standIn, role);
   standIn->setAttribute(Qt::WA_TransparentForMouseEvents);
   standIn->setGeometry(box);
   standIn->setAccessibleName(text);

@@ -14,6 +14,8 @@ namespace tp::pipcore {
 // A stand-in for the text painted in `box` of `parent` (a window or another stand-in).
 QWidget* addReadableText(QWidget& parent, const QRect& box, const QString& text,
                          QAccessible::Role role = QAccessible::StaticText);
+// Gives a widget of the library (which has no class of its own for Qt's accessibility) `role`.
+void setReadableRole(QWidget& widget, QAccessible::Role role);
 // A row of a readable list: `current` marks it (selected) as the one in play.
 void setReadableCurrent(QWidget& standIn, bool current);
 

@@ -62,6 +62,9 @@ void FrmCustomizeSounds::buildControls() {
   }
 
   txtSound = new QLineEdit(this);
+  // Named by the labels above them, as a screen reader should say them.
+  lstEvents->setAccessibleName(eventLabel->text().remove(':'));
+  txtSound->setAccessibleName(soundLabel->text().remove(':'));
   txtSound->setGeometry(twRect(120, 2490, 2985, 325));
   txtSound->setFont(bold);
   txtSound->setReadOnly(true);

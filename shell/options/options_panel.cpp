@@ -98,6 +98,7 @@ FrameBox* makeGroup(const QString& title, QRect geometry, QWidget* parent) {
 
 OptionsPanel::OptionsPanel(Parts parts, QWidget* mainWindow) : QWidget(mainWindow), p_(parts) {
   setObjectName("picOptionsTray");
+  setAccessibleName(tr("Options"));
   setAutoFillBackground(true);
   buildControls();
   nameControls();

@@ -176,8 +176,9 @@ TEST(KeyboardFocus, AfterAnyWindowClosesTheKeyboardIsTheBoards) {
   play.waitUntil("Quit?", [] { return QApplication::activeModalWidget() != nullptr; });
   play.keys({"Escape"});
   boardKeepsTheKeys("Quit? answered No");
-  // Tab to Roll and roll with Space: Roll is disabled while the dice roll, and the keyboard goes back to the board.
-  play.keys({"Tab"});
+  // Tab to Roll (past the Game and Help menus) and roll with Space: Roll is disabled while the dice roll, and
+  // the keyboard goes back to the board.
+  play.keys({"Tab", "Tab", "Tab"});
   play.waitUntil(
       "Roll has the focus", [&] { return QApplication::focusWidget() == button("cmdRoll")(); }, 3s);
   play.keys({"space"});
