@@ -88,7 +88,8 @@ void ClickableLabel::paintEvent(QPaintEvent* event) {
   // A caption has the focus while its box has it (its focus proxy).
   if (!hasFocus() || (kind_ == Kind::Label && !focusProxy())) return;
   QPainter p(this);
-  drawFocusRing(p, QRectF(rect()), 2.5, palette().color(backgroundRole()));
+  // A label without a fill of its own stands on the game's blue (or the board's dark title strip).
+  drawFocusRing(p, QRectF(rect()), 2.5, autoFillBackground() ? palette().color(backgroundRole()) : colour::kWindowBlue);
 }
 
 void ClickableLabel::focusInEvent(QFocusEvent* event) {
