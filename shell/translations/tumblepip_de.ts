@@ -431,6 +431,22 @@ im Netz unter
         <source>Q&amp;A:</source>
         <translation>Test:</translation>
     </message>
+    <message>
+        <source>About Tumblepip</source>
+        <translation>Über Tumblepip</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation>Punktestand</translation>
+    </message>
+    <message>
+        <source>Playing to %1, %2 to Break In</source>
+        <translation>Spiel bis %1, %2 zum Einstieg</translation>
+    </message>
 </context>
 <context>
     <name>PlayerNames</name>
@@ -518,18 +534,6 @@ im Netz unter
         <translation>Die in diesem Zug beiseitegelegten Würfel</translation>
     </message>
     <message>
-        <source>Click to set this die aside</source>
-        <translation>Anklicken, um diesen Würfel beiseitezulegen</translation>
-    </message>
-    <message>
-        <source>Set aside this turn</source>
-        <translation>In diesem Zug beiseitegelegt</translation>
-    </message>
-    <message>
-        <source>Scores</source>
-        <translation>Zählt</translation>
-    </message>
-    <message>
         <source>The die below scores</source>
         <translation>Der Würfel darunter bringt Punkte</translation>
     </message>
@@ -596,6 +600,30 @@ im Netz unter
     <message>
         <source>Help</source>
         <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Die %1: %2, in play, scores</source>
+        <translation>Würfel %1: %2, im Spiel, zählt</translation>
+    </message>
+    <message>
+        <source>Press to set this die aside (or the key of its face)</source>
+        <translation>Drücken, um diesen Würfel beiseitezulegen (oder die Taste seiner Augenzahl)</translation>
+    </message>
+    <message>
+        <source>Set aside this turn; press it (or Backspace) to take back this roll&apos;s dice</source>
+        <translation>In diesem Zug beiseitegelegt; drücken (oder Rücktaste), um die Würfel dieses Wurfs zurückzunehmen</translation>
+    </message>
+    <message>
+        <source>Scoring mark of die %1</source>
+        <translation>Punktemarke von Würfel %1</translation>
+    </message>
+    <message>
+        <source>The tray shows the chosen dice set</source>
+        <translation>Die Würfelreihe zeigt den gewählten Würfelsatz</translation>
+    </message>
+    <message>
+        <source>Sample dice</source>
+        <translation>Musterwürfel</translation>
     </message>
 </context>
 <context>
@@ -1151,6 +1179,22 @@ in einem Zug:</translation>
         <comment>the title drawn at the top of the window</comment>
         <translation>Bestenlisten</translation>
     </message>
+    <message>
+        <source>%1. %2, %3</source>
+        <translation>%1. %2, %3</translation>
+    </message>
+    <message>
+        <source>Highest Single Turn Score</source>
+        <translation>Höchste Punktzahl in einem Zug</translation>
+    </message>
+    <message>
+        <source>Biggest Whoopin&apos;</source>
+        <translation>Höchster Sieg</translation>
+    </message>
+    <message>
+        <source>Ten rows: place, name, score</source>
+        <translation>Zehn Zeilen: Platz, Name, Punkte</translation>
+    </message>
 </context>
 <context>
     <name>tp::FrmHistory</name>
@@ -1250,38 +1294,6 @@ in einem Zug:</translation>
 <context>
     <name>tp::FrmNewGame</name>
     <message>
-        <source>One</source>
-        <translation>Einer</translation>
-    </message>
-    <message>
-        <source>Two</source>
-        <translation>Zwei</translation>
-    </message>
-    <message>
-        <source>Three</source>
-        <translation>Drei</translation>
-    </message>
-    <message>
-        <source>Four</source>
-        <translation>Vier</translation>
-    </message>
-    <message>
-        <source>Five</source>
-        <translation>Fünf</translation>
-    </message>
-    <message>
-        <source>Six</source>
-        <translation>Sechs</translation>
-    </message>
-    <message>
-        <source>Seven</source>
-        <translation>Sieben</translation>
-    </message>
-    <message>
-        <source>Eight</source>
-        <translation>Acht</translation>
-    </message>
-    <message>
         <source> Start New Game - Tumblepip</source>
         <translation> Neues Spiel starten - Tumblepip</translation>
     </message>
@@ -1346,13 +1358,45 @@ in einem Zug:</translation>
         <translation>Spieler %1 ist ein Computer</translation>
     </message>
     <message>
-        <source>Computer style of player %1</source>
-        <translation>Spielweise von Spieler %1</translation>
-    </message>
-    <message>
         <source>Computer</source>
         <comment>the name of the one player&apos;s opponent</comment>
         <translation>Computer</translation>
+    </message>
+    <message>
+        <source>&amp;One</source>
+        <translation>&amp;Einer</translation>
+    </message>
+    <message>
+        <source>&amp;Two</source>
+        <translation>&amp;Zwei</translation>
+    </message>
+    <message>
+        <source>T&amp;hree</source>
+        <translation>&amp;Drei</translation>
+    </message>
+    <message>
+        <source>&amp;Four</source>
+        <translation>&amp;Vier</translation>
+    </message>
+    <message>
+        <source>F&amp;ive</source>
+        <translation>&amp;Fünf</translation>
+    </message>
+    <message>
+        <source>&amp;Six</source>
+        <translation>&amp;Sechs</translation>
+    </message>
+    <message>
+        <source>S&amp;even</source>
+        <translation>S&amp;ieben</translation>
+    </message>
+    <message>
+        <source>Ei&amp;ght</source>
+        <translation>&amp;Acht</translation>
+    </message>
+    <message>
+        <source>Style of player %1</source>
+        <translation>Spielweise von Spieler %1</translation>
     </message>
 </context>
 <context>
@@ -1681,24 +1725,8 @@ Wenn du es wieder sehen möchtest, wähle im Hauptmenü „Willkommensfenster an
         <translation>&amp;Beenden</translation>
     </message>
     <message>
-        <source>How to Play...</source>
-        <translation>Spielanleitung ...</translation>
-    </message>
-    <message>
         <source>&amp;Show Tumblepip Help...</source>
         <translation>Tumblepip-&amp;Hilfe anzeigen ...</translation>
-    </message>
-    <message>
-        <source>Show Welcome Window</source>
-        <translation>Willkommensfenster anzeigen</translation>
-    </message>
-    <message>
-        <source>Check for Updates</source>
-        <translation>Nach Aktualisierungen suchen</translation>
-    </message>
-    <message>
-        <source>About Tumblepip...</source>
-        <translation>Über Tumblepip ...</translation>
     </message>
     <message>
         <source>&amp;Statistics...  (F3)</source>
@@ -1707,6 +1735,22 @@ Wenn du es wieder sehen möchtest, wähle im Hauptmenü „Willkommensfenster an
     <message>
         <source>&amp;History...  (F4)</source>
         <translation>&amp;Verlauf ...  (F4)</translation>
+    </message>
+    <message>
+        <source>&amp;How to Play...</source>
+        <translation>&amp;Spielanleitung ...</translation>
+    </message>
+    <message>
+        <source>Show &amp;Welcome Window</source>
+        <translation>&amp;Willkommensfenster anzeigen</translation>
+    </message>
+    <message>
+        <source>Check for &amp;Updates</source>
+        <translation>Nach &amp;Aktualisierungen suchen</translation>
+    </message>
+    <message>
+        <source>&amp;About Tumblepip...</source>
+        <translation>Ü&amp;ber Tumblepip ...</translation>
     </message>
 </context>
 <context>
@@ -1784,6 +1828,54 @@ Wenn du es wieder sehen möchtest, wähle im Hauptmenü „Willkommensfenster an
     <message>
         <source>(None)</source>
         <translation>(Keiner)</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Dice set</source>
+        <translation>Würfelsatz</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Hintergrund</translation>
+    </message>
+    <message>
+        <source>Colour of the board&apos;s texts</source>
+        <translation>Farbe der Texte auf dem Brett</translation>
     </message>
 </context>
 <context>
