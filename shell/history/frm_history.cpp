@@ -152,6 +152,8 @@ void FrmHistory::build() {
   upperAndLower->setStretchFactor(1, 3);
   upperAndLower->setChildrenCollapsible(false);
   lower->setChildrenCollapsible(false);
+  upperAndLower->handle(1)->setAccessibleName(tr("Divider between the games and the chosen game"));
+  lower->handle(1)->setAccessibleName(tr("Divider between the log and the race chart"));
 
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(lblSpeed);

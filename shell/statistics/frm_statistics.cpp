@@ -163,6 +163,7 @@ void FrmStatistics::build() {
   split->setStretchFactor(1, 2);
   split->setChildrenCollapsible(false);
   split->setSizes({1100, 420});
+  split->handle(1)->setAccessibleName(tr("Divider between the table and the charts"));
 
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(cmdReset);

@@ -1290,6 +1290,14 @@ in einem Zug:</translation>
         <source>A game is being played on the board: watch a game once it is over.</source>
         <translation>Auf dem Brett läuft gerade ein Spiel: Sieh dir ein Spiel an, wenn es zu Ende ist.</translation>
     </message>
+    <message>
+        <source>Divider between the games and the chosen game</source>
+        <translation>Trenner zwischen den Spielen und dem gewählten Spiel</translation>
+    </message>
+    <message>
+        <source>Divider between the log and the race chart</source>
+        <translation>Trenner zwischen dem Protokoll und dem Rennverlauf</translation>
+    </message>
 </context>
 <context>
     <name>tp::FrmNewGame</name>
@@ -1488,6 +1496,10 @@ in einem Zug:</translation>
     <message>
         <source>Reset Statistics?</source>
         <translation>Statistik zurücksetzen?</translation>
+    </message>
+    <message>
+        <source>Divider between the table and the charts</source>
+        <translation>Trenner zwischen der Tabelle und den Diagrammen</translation>
     </message>
 </context>
 <context>

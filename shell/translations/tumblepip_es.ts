@@ -1246,6 +1246,14 @@ en un turno:</translation>
         <source>No history can be shown: the game journal could not be opened, so games are not kept.</source>
         <translation>No se puede mostrar ningún historial: no se ha podido abrir el registro de partidas, así que las partidas no se guardan.</translation>
     </message>
+    <message>
+        <source>Divider between the games and the chosen game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Divider between the log and the race chart</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>tp::FrmNewGame</name>
@@ -1444,6 +1452,10 @@ en un turno:</translation>
     <message>
         <source>Reset Statistics?</source>
         <translation>¿Restablecer estadísticas?</translation>
+    </message>
+    <message>
+        <source>Divider between the table and the charts</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

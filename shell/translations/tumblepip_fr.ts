@@ -1246,6 +1246,14 @@ en un tour&#xa0;:</translation>
         <source>No history can be shown: the game journal could not be opened, so games are not kept.</source>
         <translation>Aucun historique à afficher&#xa0;: le journal des parties n’a pas pu être ouvert, les parties ne sont donc pas conservées.</translation>
     </message>
+    <message>
+        <source>Divider between the games and the chosen game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Divider between the log and the race chart</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>tp::FrmNewGame</name>
@@ -1444,6 +1452,10 @@ en un tour&#xa0;:</translation>
     <message>
         <source>Reset Statistics?</source>
         <translation>Réinitialiser les statistiques&#x202f;?</translation>
+    </message>
+    <message>
+        <source>Divider between the table and the charts</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

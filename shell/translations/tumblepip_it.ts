@@ -1246,6 +1246,14 @@ in un turno:</translation>
         <source>No history can be shown: the game journal could not be opened, so games are not kept.</source>
         <translation>Nessuno storico da mostrare: non è stato possibile aprire il registro delle partite, quindi le partite non vengono conservate.</translation>
     </message>
+    <message>
+        <source>Divider between the games and the chosen game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Divider between the log and the race chart</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>tp::FrmNewGame</name>
@@ -1444,6 +1452,10 @@ in un turno:</translation>
     <message>
         <source>Reset Statistics?</source>
         <translation>Azzerare le statistiche?</translation>
+    </message>
+    <message>
+        <source>Divider between the table and the charts</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

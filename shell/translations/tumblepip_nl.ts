@@ -1246,6 +1246,14 @@ in één beurt:</translation>
         <source>No history can be shown: the game journal could not be opened, so games are not kept.</source>
         <translation>Er is geen geschiedenis te tonen: het spelarchief kon niet worden geopend, dus spellen worden niet bewaard.</translation>
     </message>
+    <message>
+        <source>Divider between the games and the chosen game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Divider between the log and the race chart</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>tp::FrmNewGame</name>
@@ -1444,6 +1452,10 @@ in één beurt:</translation>
     <message>
         <source>Reset Statistics?</source>
         <translation>Statistieken wissen?</translation>
+    </message>
+    <message>
+        <source>Divider between the table and the charts</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

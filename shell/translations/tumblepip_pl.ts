@@ -1251,6 +1251,14 @@ w jednej turze:</translation>
         <source>No history can be shown: the game journal could not be opened, so games are not kept.</source>
         <translation>Nie można pokazać historii: nie udało się otworzyć dziennika gier, więc gry nie są przechowywane.</translation>
     </message>
+    <message>
+        <source>Divider between the games and the chosen game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Divider between the log and the race chart</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>tp::FrmNewGame</name>
@@ -1449,6 +1457,10 @@ w jednej turze:</translation>
     <message>
         <source>Reset Statistics?</source>
         <translation>Wyzerować statystyki?</translation>
+    </message>
+    <message>
+        <source>Divider between the table and the charts</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -1246,6 +1246,14 @@ em um turno:</translation>
         <source>No history can be shown: the game journal could not be opened, so games are not kept.</source>
         <translation>Não há histórico para mostrar: o diário de partidas não pôde ser aberto, então as partidas não são guardadas.</translation>
     </message>
+    <message>
+        <source>Divider between the games and the chosen game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Divider between the log and the race chart</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>tp::FrmNewGame</name>
@@ -1444,6 +1452,10 @@ em um turno:</translation>
     <message>
         <source>Reset Statistics?</source>
         <translation>Zerar estatísticas?</translation>
+    </message>
+    <message>
+        <source>Divider between the table and the charts</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -17,9 +17,11 @@
 #include "shell/frm_main.h"
 #include "shell/frm_new_game.h"
 #include "shell/frm_welcome.h"
+#include "shell/history/frm_history.h"
 #include "shell/options/frm_customize_sounds.h"
 #include "shell/scores/frm_high_rollers.h"
 #include "shell/scores/frm_view_hr_list_yn.h"
+#include "shell/statistics/frm_statistics.h"
 #include "support/app_fixture.h"
 #include "support/controls.h"
 #include "support/dialog_script.h"
@@ -32,7 +34,8 @@ namespace {
 // Roles that only hold others; they need no name of their own.
 bool holdsOnly(QAccessible::Role role) {
   return role == QAccessible::Client || role == QAccessible::Separator || role == QAccessible::ScrollBar ||
-         role == QAccessible::Pane || role == QAccessible::Grouping || role == QAccessible::Whitespace;
+         role == QAccessible::Splitter || role == QAccessible::Pane || role == QAccessible::Grouping ||
+         role == QAccessible::Whitespace;
 }
 
 class Dump {
@@ -164,6 +167,24 @@ TEST(AccessibilityDump, EveryWindowNamesEveryControlThatShows) {
     sounds.Form_Load();
     sounds.show();
     dump.window("Customize Sounds", &sounds);
+  }
+  {
+    DialogScript dialogs;
+    dialogs.then<FrmStatistics>([&](FrmStatistics& d) {
+      dump.window("Statistics", &d);
+      d.reject();
+    });
+    control<QAction>(main, "mnuStatistics")->trigger();
+    EXPECT_TRUE(dialogs.finished());
+  }
+  {
+    DialogScript dialogs;
+    dialogs.then<FrmHistory>([&](FrmHistory& d) {
+      dump.window("History", &d);
+      d.reject();
+    });
+    control<QAction>(main, "mnuHistory")->trigger();
+    EXPECT_TRUE(dialogs.finished());
   }
   onWindow("about_win", [&](QWidget* window) {
     dump.window("About", window);
