@@ -50,26 +50,36 @@ TEST(ScreenReaderBus, AWholeGameThroughTheAccessibilityInterfaceAlone) {
   main.show();
   ASSERT_TRUE(waitUntilActive(&main));
 
-  QProcess player;
-  player.setProcessChannelMode(QProcess::MergedChannels);
-  player.start(kPython, {QStringLiteral(TUMBLEPIP_A11Y_SCRIPTS "/whole_game.py"),
-                         QString::number(QCoreApplication::applicationPid())});
-  ASSERT_TRUE(player.waitForStarted());
-  // A player that gives up may leave a modal window open, whose loop this one waits inside: it is ended.
+  // The player, started again while the accessibility bus does not answer its first call in time
+  // (a busy machine: the library aborts it before it has done anything).
   QString said;
-  QObject::connect(&player, &QProcess::finished, &player, [&player, &said](int code) {
-    said = QString::fromUtf8(player.readAll());
-    if (code != 0) QCoreApplication::exit(code);
-  });
-  QElapsedTimer played;
-  played.start();
-  // The game runs in this loop and in the modal windows' own, which the player opens.
-  while (player.state() != QProcess::NotRunning && played.elapsed() < 280'000)
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-  if (player.state() != QProcess::NotRunning) player.kill();
-  player.waitForFinished();
+  int exitCode = -1;
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    QProcess player;
+    player.setProcessChannelMode(QProcess::MergedChannels);
+    player.start(kPython, {QStringLiteral(TUMBLEPIP_A11Y_SCRIPTS "/whole_game.py"),
+                           QString::number(QCoreApplication::applicationPid())});
+    ASSERT_TRUE(player.waitForStarted());
+    // A player that gives up may leave a modal window open, whose loop this one waits inside: it is ended.
+    QObject::connect(&player, &QProcess::finished, &player, [&player, &said](int code) {
+      said = QString::fromUtf8(player.readAll());
+      if (code != 0) QCoreApplication::exit(code);
+    });
+    QElapsedTimer played;
+    played.start();
+    // The game runs in this loop and in the modal windows' own, which the player opens.
+    while (player.state() != QProcess::NotRunning && played.elapsed() < 280'000)
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    if (player.state() != QProcess::NotRunning) player.kill();
+    player.waitForFinished();
+    exitCode = player.exitStatus() == QProcess::NormalExit ? player.exitCode() : -1;
+    if (exitCode == 0 || !said.contains("Couldn't connect to accessibility bus")) break;
+    QElapsedTimer pause;
+    pause.start();
+    while (pause.elapsed() < 2000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  }
   SCOPED_TRACE(said.toStdString());
-  ASSERT_EQ(player.exitCode(), 0);
+  ASSERT_EQ(exitCode, 0);
 
   // What it read on the way: the scorepad's rows as text, whose turn it is, the status line.
   EXPECT_TRUE(said.contains("key binding of New Game: F2"));
