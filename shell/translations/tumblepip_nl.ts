@@ -431,6 +431,22 @@ op het web:
         <source>Q&amp;A:</source>
         <translation>Testen:</translation>
     </message>
+    <message>
+        <source>About Tumblepip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation type="unfinished">%1: %2. {1,?} {2?}</translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation type="unfinished">Scoort</translation>
+    </message>
+    <message>
+        <source>Playing to %1, %2 to Break In</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PlayerNames</name>
@@ -518,18 +534,6 @@ op het web:
         <translation>De dobbelstenen die deze beurt opzij zijn gelegd</translation>
     </message>
     <message>
-        <source>Click to set this die aside</source>
-        <translation>Klik om deze dobbelsteen opzij te leggen</translation>
-    </message>
-    <message>
-        <source>Set aside this turn</source>
-        <translation>Deze beurt opzijgelegd</translation>
-    </message>
-    <message>
-        <source>Scores</source>
-        <translation>Scoort</translation>
-    </message>
-    <message>
         <source>The die below scores</source>
         <translation>De dobbelsteen eronder levert punten op</translation>
     </message>
@@ -596,6 +600,30 @@ op het web:
     <message>
         <source>Help</source>
         <translation>Help</translation>
+    </message>
+    <message>
+        <source>Die %1: %2, in play, scores</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press to set this die aside (or the key of its face)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set aside this turn; press it (or Backspace) to take back this roll&apos;s dice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scoring mark of die %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tray shows the chosen dice set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sample dice</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1151,6 +1179,22 @@ in één beurt:</translation>
         <comment>the title drawn at the top of the window</comment>
         <translation>Erelijst</translation>
     </message>
+    <message>
+        <source>%1. %2, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Highest Single Turn Score</source>
+        <translation type="unfinished">Hoogste score in één beurt</translation>
+    </message>
+    <message>
+        <source>Biggest Whoopin&apos;</source>
+        <translation type="unfinished">Grootste pak slaag</translation>
+    </message>
+    <message>
+        <source>Ten rows: place, name, score</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>tp::FrmHistory</name>
@@ -1258,38 +1302,6 @@ in één beurt:</translation>
 <context>
     <name>tp::FrmNewGame</name>
     <message>
-        <source>One</source>
-        <translation>Eén</translation>
-    </message>
-    <message>
-        <source>Two</source>
-        <translation>Twee</translation>
-    </message>
-    <message>
-        <source>Three</source>
-        <translation>Drie</translation>
-    </message>
-    <message>
-        <source>Four</source>
-        <translation>Vier</translation>
-    </message>
-    <message>
-        <source>Five</source>
-        <translation>Vijf</translation>
-    </message>
-    <message>
-        <source>Six</source>
-        <translation>Zes</translation>
-    </message>
-    <message>
-        <source>Seven</source>
-        <translation>Zeven</translation>
-    </message>
-    <message>
-        <source>Eight</source>
-        <translation>Acht</translation>
-    </message>
-    <message>
         <source> Start New Game - Tumblepip</source>
         <translation> Nieuw spel beginnen - Tumblepip</translation>
     </message>
@@ -1326,10 +1338,6 @@ in één beurt:</translation>
         <translation>Speler %1 is een computer</translation>
     </message>
     <message>
-        <source>Computer style of player %1</source>
-        <translation>Speelstijl van speler %1</translation>
-    </message>
-    <message>
         <source>Play !!!</source>
         <translation>Spelen!!!</translation>
     </message>
@@ -1361,6 +1369,42 @@ in één beurt:</translation>
         <source>Computer</source>
         <comment>the name of the one player&apos;s opponent</comment>
         <translation>Computer</translation>
+    </message>
+    <message>
+        <source>&amp;One</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Two</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T&amp;hree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Four</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F&amp;ive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Six</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;even</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ei&amp;ght</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Style of player %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1693,24 +1737,8 @@ Wil je het weer zien, kies dan ‘Welkomstvenster tonen’ in het menu Help.</tr
         <translation>&amp;Afsluiten</translation>
     </message>
     <message>
-        <source>How to Play...</source>
-        <translation>Zo speel je...</translation>
-    </message>
-    <message>
         <source>&amp;Show Tumblepip Help...</source>
         <translation>Tumblepip-&amp;help tonen...</translation>
-    </message>
-    <message>
-        <source>Show Welcome Window</source>
-        <translation>Welkomstvenster tonen</translation>
-    </message>
-    <message>
-        <source>Check for Updates</source>
-        <translation>Controleren op updates</translation>
-    </message>
-    <message>
-        <source>About Tumblepip...</source>
-        <translation>Over Tumblepip...</translation>
     </message>
     <message>
         <source>&amp;Statistics...  (F3)</source>
@@ -1719,6 +1747,22 @@ Wil je het weer zien, kies dan ‘Welkomstvenster tonen’ in het menu Help.</tr
     <message>
         <source>&amp;History...  (F4)</source>
         <translation>&amp;Geschiedenis...  (F4)</translation>
+    </message>
+    <message>
+        <source>&amp;How to Play...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show &amp;Welcome Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check for &amp;Updates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About Tumblepip...</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1796,6 +1840,54 @@ Wil je het weer zien, kies dan ‘Welkomstvenster tonen’ in het menu Help.</tr
     <message>
         <source>(None)</source>
         <translation>(Geen)</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation type="unfinished">Rood</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation type="unfinished">Groen</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation type="unfinished">Blauw</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation type="unfinished">Wit</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation type="unfinished">Opties</translation>
+    </message>
+    <message>
+        <source>Dice set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colour of the board&apos;s texts</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -436,6 +436,22 @@ w internecie:
         <source>Q&amp;A:</source>
         <translation>Testy:</translation>
     </message>
+    <message>
+        <source>About Tumblepip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation type="unfinished">%1: %2. {1,?} {2?}</translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation type="unfinished">Punktuje</translation>
+    </message>
+    <message>
+        <source>Playing to %1, %2 to Break In</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PlayerNames</name>
@@ -523,18 +539,6 @@ w internecie:
         <translation>Kości odłożone w tej turze</translation>
     </message>
     <message>
-        <source>Click to set this die aside</source>
-        <translation>Kliknij, aby odłożyć tę kość</translation>
-    </message>
-    <message>
-        <source>Set aside this turn</source>
-        <translation>Odłożona w tej turze</translation>
-    </message>
-    <message>
-        <source>Scores</source>
-        <translation>Punktuje</translation>
-    </message>
-    <message>
         <source>The die below scores</source>
         <translation>Kość poniżej punktuje</translation>
     </message>
@@ -601,6 +605,30 @@ w internecie:
     <message>
         <source>Help</source>
         <translation>Pomoc</translation>
+    </message>
+    <message>
+        <source>Die %1: %2, in play, scores</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press to set this die aside (or the key of its face)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set aside this turn; press it (or Backspace) to take back this roll&apos;s dice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scoring mark of die %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tray shows the chosen dice set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sample dice</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1156,6 +1184,22 @@ w jednej turze:</translation>
         <comment>the title drawn at the top of the window</comment>
         <translation>Rekordy</translation>
     </message>
+    <message>
+        <source>%1. %2, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Highest Single Turn Score</source>
+        <translation type="unfinished">Najwyższy wynik w jednej turze</translation>
+    </message>
+    <message>
+        <source>Biggest Whoopin&apos;</source>
+        <translation type="unfinished">Największe lanie</translation>
+    </message>
+    <message>
+        <source>Ten rows: place, name, score</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>tp::FrmHistory</name>
@@ -1263,38 +1307,6 @@ w jednej turze:</translation>
 <context>
     <name>tp::FrmNewGame</name>
     <message>
-        <source>One</source>
-        <translation>Jeden</translation>
-    </message>
-    <message>
-        <source>Two</source>
-        <translation>Dwa</translation>
-    </message>
-    <message>
-        <source>Three</source>
-        <translation>Trzy</translation>
-    </message>
-    <message>
-        <source>Four</source>
-        <translation>Cztery</translation>
-    </message>
-    <message>
-        <source>Five</source>
-        <translation>Pięć</translation>
-    </message>
-    <message>
-        <source>Six</source>
-        <translation>Sześć</translation>
-    </message>
-    <message>
-        <source>Seven</source>
-        <translation>Siedem</translation>
-    </message>
-    <message>
-        <source>Eight</source>
-        <translation>Osiem</translation>
-    </message>
-    <message>
         <source> Start New Game - Tumblepip</source>
         <translation> Nowa gra – Tumblepip</translation>
     </message>
@@ -1331,10 +1343,6 @@ w jednej turze:</translation>
         <translation>Gracz %1 to komputer</translation>
     </message>
     <message>
-        <source>Computer style of player %1</source>
-        <translation>Styl gracza %1</translation>
-    </message>
-    <message>
         <source>Play !!!</source>
         <translation>Graj!!!</translation>
     </message>
@@ -1366,6 +1374,42 @@ w jednej turze:</translation>
         <source>Computer</source>
         <comment>the name of the one player&apos;s opponent</comment>
         <translation>Komputer</translation>
+    </message>
+    <message>
+        <source>&amp;One</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Two</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T&amp;hree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Four</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F&amp;ive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Six</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;even</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ei&amp;ght</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Style of player %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1698,24 +1742,8 @@ Jeśli zechcesz je znowu zobaczyć, wybierz „Pokaż okno powitalne” w menu P
         <translation>&amp;Zakończ</translation>
     </message>
     <message>
-        <source>How to Play...</source>
-        <translation>Jak grać...</translation>
-    </message>
-    <message>
         <source>&amp;Show Tumblepip Help...</source>
         <translation>Pokaż &amp;pomoc programu Tumblepip...</translation>
-    </message>
-    <message>
-        <source>Show Welcome Window</source>
-        <translation>Pokaż okno powitalne</translation>
-    </message>
-    <message>
-        <source>Check for Updates</source>
-        <translation>Sprawdź aktualizacje</translation>
-    </message>
-    <message>
-        <source>About Tumblepip...</source>
-        <translation>O programie Tumblepip...</translation>
     </message>
     <message>
         <source>&amp;Statistics...  (F3)</source>
@@ -1724,6 +1752,22 @@ Jeśli zechcesz je znowu zobaczyć, wybierz „Pokaż okno powitalne” w menu P
     <message>
         <source>&amp;History...  (F4)</source>
         <translation>&amp;Historia...  (F4)</translation>
+    </message>
+    <message>
+        <source>&amp;How to Play...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show &amp;Welcome Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check for &amp;Updates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About Tumblepip...</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1801,6 +1845,54 @@ Jeśli zechcesz je znowu zobaczyć, wybierz „Pokaż okno powitalne” w menu P
     <message>
         <source>(None)</source>
         <translation>(Brak)</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation type="unfinished">Czerwone</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation type="unfinished">Zielone</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation type="unfinished">Niebieskie</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation type="unfinished">Białe</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation type="unfinished">Opcje</translation>
+    </message>
+    <message>
+        <source>Dice set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colour of the board&apos;s texts</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -431,6 +431,22 @@ na internet:
         <source>Q&amp;A:</source>
         <translation>Testes:</translation>
     </message>
+    <message>
+        <source>About Tumblepip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation type="unfinished">%1: %2. {1,?} {2?}</translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation type="unfinished">Pontua</translation>
+    </message>
+    <message>
+        <source>Playing to %1, %2 to Break In</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PlayerNames</name>
@@ -518,18 +534,6 @@ na internet:
         <translation>Os dados separados neste turno</translation>
     </message>
     <message>
-        <source>Click to set this die aside</source>
-        <translation>Clique para separar este dado</translation>
-    </message>
-    <message>
-        <source>Set aside this turn</source>
-        <translation>Separado neste turno</translation>
-    </message>
-    <message>
-        <source>Scores</source>
-        <translation>Pontua</translation>
-    </message>
-    <message>
         <source>The die below scores</source>
         <translation>O dado abaixo pontua</translation>
     </message>
@@ -596,6 +600,30 @@ na internet:
     <message>
         <source>Help</source>
         <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>Die %1: %2, in play, scores</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press to set this die aside (or the key of its face)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set aside this turn; press it (or Backspace) to take back this roll&apos;s dice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scoring mark of die %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tray shows the chosen dice set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sample dice</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1151,6 +1179,22 @@ em um turno:</translation>
         <comment>the title drawn at the top of the window</comment>
         <translation>Recordes</translation>
     </message>
+    <message>
+        <source>%1. %2, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Highest Single Turn Score</source>
+        <translation type="unfinished">Maior pontuação em um turno</translation>
+    </message>
+    <message>
+        <source>Biggest Whoopin&apos;</source>
+        <translation type="unfinished">Maior surra</translation>
+    </message>
+    <message>
+        <source>Ten rows: place, name, score</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>tp::FrmHistory</name>
@@ -1258,38 +1302,6 @@ em um turno:</translation>
 <context>
     <name>tp::FrmNewGame</name>
     <message>
-        <source>One</source>
-        <translation>Um</translation>
-    </message>
-    <message>
-        <source>Two</source>
-        <translation>Dois</translation>
-    </message>
-    <message>
-        <source>Three</source>
-        <translation>Três</translation>
-    </message>
-    <message>
-        <source>Four</source>
-        <translation>Quatro</translation>
-    </message>
-    <message>
-        <source>Five</source>
-        <translation>Cinco</translation>
-    </message>
-    <message>
-        <source>Six</source>
-        <translation>Seis</translation>
-    </message>
-    <message>
-        <source>Seven</source>
-        <translation>Sete</translation>
-    </message>
-    <message>
-        <source>Eight</source>
-        <translation>Oito</translation>
-    </message>
-    <message>
         <source> Start New Game - Tumblepip</source>
         <translation> Começar nova partida - Tumblepip</translation>
     </message>
@@ -1326,10 +1338,6 @@ em um turno:</translation>
         <translation>Jogador %1 é controlado pelo computador</translation>
     </message>
     <message>
-        <source>Computer style of player %1</source>
-        <translation>Estilo do jogador %1</translation>
-    </message>
-    <message>
         <source>Play !!!</source>
         <translation>Jogar!!!</translation>
     </message>
@@ -1361,6 +1369,42 @@ em um turno:</translation>
         <source>Computer</source>
         <comment>the name of the one player&apos;s opponent</comment>
         <translation>Computador</translation>
+    </message>
+    <message>
+        <source>&amp;One</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Two</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T&amp;hree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Four</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F&amp;ive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Six</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;even</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ei&amp;ght</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Style of player %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1693,24 +1737,8 @@ Se quiser vê-la de novo, é só clicar em “Mostrar a janela de boas-vindas”
         <translation>&amp;Sair</translation>
     </message>
     <message>
-        <source>How to Play...</source>
-        <translation>Como jogar...</translation>
-    </message>
-    <message>
         <source>&amp;Show Tumblepip Help...</source>
         <translation>Mostrar a &amp;ajuda do Tumblepip...</translation>
-    </message>
-    <message>
-        <source>Show Welcome Window</source>
-        <translation>Mostrar a janela de boas-vindas</translation>
-    </message>
-    <message>
-        <source>Check for Updates</source>
-        <translation>Verificar atualizações</translation>
-    </message>
-    <message>
-        <source>About Tumblepip...</source>
-        <translation>Sobre o Tumblepip...</translation>
     </message>
     <message>
         <source>&amp;Statistics...  (F3)</source>
@@ -1719,6 +1747,22 @@ Se quiser vê-la de novo, é só clicar em “Mostrar a janela de boas-vindas”
     <message>
         <source>&amp;History...  (F4)</source>
         <translation>&amp;Histórico...  (F4)</translation>
+    </message>
+    <message>
+        <source>&amp;How to Play...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show &amp;Welcome Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check for &amp;Updates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About Tumblepip...</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1796,6 +1840,54 @@ Se quiser vê-la de novo, é só clicar em “Mostrar a janela de boas-vindas”
     <message>
         <source>(None)</source>
         <translation>(Nenhum)</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation type="unfinished">Vermelho</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation type="unfinished">Verde</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation type="unfinished">Azul</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation type="unfinished">Branco</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation type="unfinished">Opções</translation>
+    </message>
+    <message>
+        <source>Dice set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colour of the board&apos;s texts</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
