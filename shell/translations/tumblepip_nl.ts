@@ -433,19 +433,19 @@ op het web:
     </message>
     <message>
         <source>About Tumblepip</source>
-        <translation type="unfinished"></translation>
+        <translation>Over Tumblepip</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished">%1: %2. {1,?} {2?}</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>Scores</source>
-        <translation type="unfinished">Scoort</translation>
+        <translation>Scores</translation>
     </message>
     <message>
         <source>Playing to %1, %2 to Break In</source>
-        <translation type="unfinished"></translation>
+        <translation>Spelen tot %1, %2 om in te stappen</translation>
     </message>
 </context>
 <context>
@@ -603,27 +603,27 @@ op het web:
     </message>
     <message>
         <source>Die %1: %2, in play, scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Dobbelsteen %1: %2, in het spel, telt</translation>
     </message>
     <message>
         <source>Press to set this die aside (or the key of its face)</source>
-        <translation type="unfinished"></translation>
+        <translation>Indrukken om deze dobbelsteen opzij te leggen (of de toets van zijn ogen)</translation>
     </message>
     <message>
         <source>Set aside this turn; press it (or Backspace) to take back this roll&apos;s dice</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze beurt opzijgelegd; indrukken (of Backspace) om de dobbelstenen van deze worp terug te nemen</translation>
     </message>
     <message>
         <source>Scoring mark of die %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Scoremarkering van dobbelsteen %1</translation>
     </message>
     <message>
         <source>The tray shows the chosen dice set</source>
-        <translation type="unfinished"></translation>
+        <translation>De rij toont de gekozen set dobbelstenen</translation>
     </message>
     <message>
         <source>Sample dice</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeelddobbelstenen</translation>
     </message>
 </context>
 <context>
@@ -1181,19 +1181,19 @@ in één beurt:</translation>
     </message>
     <message>
         <source>%1. %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2, %3</translation>
     </message>
     <message>
         <source>Highest Single Turn Score</source>
-        <translation type="unfinished">Hoogste score in één beurt</translation>
+        <translation>Hoogste score in één beurt</translation>
     </message>
     <message>
         <source>Biggest Whoopin&apos;</source>
-        <translation type="unfinished">Grootste pak slaag</translation>
+        <translation>Grootste overwinning</translation>
     </message>
     <message>
         <source>Ten rows: place, name, score</source>
-        <translation type="unfinished"></translation>
+        <translation>Tien regels: plaats, naam, score</translation>
     </message>
 </context>
 <context>
@@ -1292,11 +1292,11 @@ in één beurt:</translation>
     </message>
     <message>
         <source>Divider between the games and the chosen game</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheiding tussen de spellen en het gekozen spel</translation>
     </message>
     <message>
         <source>Divider between the log and the race chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheiding tussen het verslag en het raceverloop</translation>
     </message>
 </context>
 <context>
@@ -1372,39 +1372,39 @@ in één beurt:</translation>
     </message>
     <message>
         <source>&amp;One</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eén</translation>
     </message>
     <message>
         <source>&amp;Two</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Twee</translation>
     </message>
     <message>
         <source>T&amp;hree</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drie</translation>
     </message>
     <message>
         <source>&amp;Four</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vier</translation>
     </message>
     <message>
         <source>F&amp;ive</source>
-        <translation type="unfinished"></translation>
+        <translation>V&amp;ijf</translation>
     </message>
     <message>
         <source>&amp;Six</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zes</translation>
     </message>
     <message>
         <source>S&amp;even</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeve&amp;n</translation>
     </message>
     <message>
         <source>Ei&amp;ght</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acht</translation>
     </message>
     <message>
         <source>Style of player %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stijl van speler %1</translation>
     </message>
 </context>
 <context>
@@ -1499,7 +1499,7 @@ in één beurt:</translation>
     </message>
     <message>
         <source>Divider between the table and the charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheiding tussen de tabel en de grafieken</translation>
     </message>
 </context>
 <context>
@@ -1750,19 +1750,19 @@ Wil je het weer zien, kies dan ‘Welkomstvenster tonen’ in het menu Help.</tr
     </message>
     <message>
         <source>&amp;How to Play...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Speluitleg...</translation>
     </message>
     <message>
         <source>Show &amp;Welcome Window</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Welkomstvenster tonen</translation>
     </message>
     <message>
         <source>Check for &amp;Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Controleren op &amp;updates</translation>
     </message>
     <message>
         <source>&amp;About Tumblepip...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Over Tumblepip...</translation>
     </message>
 </context>
 <context>
@@ -1843,51 +1843,51 @@ Wil je het weer zien, kies dan ‘Welkomstvenster tonen’ in het menu Help.</tr
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwart</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished">Rood</translation>
+        <translation>Rood</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished">Groen</translation>
+        <translation>Groen</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Geel</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished">Blauw</translation>
+        <translation>Blauw</translation>
     </message>
     <message>
         <source>Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Magenta</translation>
     </message>
     <message>
         <source>Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyaan</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished">Wit</translation>
+        <translation>Wit</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished">Opties</translation>
+        <translation>Opties</translation>
     </message>
     <message>
         <source>Dice set</source>
-        <translation type="unfinished"></translation>
+        <translation>Set dobbelstenen</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Achtergrond</translation>
     </message>
     <message>
         <source>Colour of the board&apos;s texts</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleur van de teksten op het bord</translation>
     </message>
 </context>
 <context>

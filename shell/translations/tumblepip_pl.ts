@@ -438,19 +438,19 @@ w internecie:
     </message>
     <message>
         <source>About Tumblepip</source>
-        <translation type="unfinished"></translation>
+        <translation>O programie Tumblepip</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished">%1: %2. {1,?} {2?}</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>Scores</source>
-        <translation type="unfinished">Punktuje</translation>
+        <translation>Wyniki</translation>
     </message>
     <message>
         <source>Playing to %1, %2 to Break In</source>
-        <translation type="unfinished"></translation>
+        <translation>Gra do %1, %2 na wejście</translation>
     </message>
 </context>
 <context>
@@ -608,27 +608,27 @@ w internecie:
     </message>
     <message>
         <source>Die %1: %2, in play, scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Kość %1: %2, w grze, punktuje</translation>
     </message>
     <message>
         <source>Press to set this die aside (or the key of its face)</source>
-        <translation type="unfinished"></translation>
+        <translation>Naciśnij, aby odłożyć tę kość (albo klawisz jej liczby oczek)</translation>
     </message>
     <message>
         <source>Set aside this turn; press it (or Backspace) to take back this roll&apos;s dice</source>
-        <translation type="unfinished"></translation>
+        <translation>Odłożona w tej turze; naciśnij ją (albo Backspace), aby cofnąć kości tego rzutu</translation>
     </message>
     <message>
         <source>Scoring mark of die %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Znacznik punktów kości %1</translation>
     </message>
     <message>
         <source>The tray shows the chosen dice set</source>
-        <translation type="unfinished"></translation>
+        <translation>Rząd pokazuje wybrany zestaw kości</translation>
     </message>
     <message>
         <source>Sample dice</source>
-        <translation type="unfinished"></translation>
+        <translation>Przykładowe kości</translation>
     </message>
 </context>
 <context>
@@ -1186,19 +1186,19 @@ w jednej turze:</translation>
     </message>
     <message>
         <source>%1. %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2, %3</translation>
     </message>
     <message>
         <source>Highest Single Turn Score</source>
-        <translation type="unfinished">Najwyższy wynik w jednej turze</translation>
+        <translation>Najwyższy wynik w jednej turze</translation>
     </message>
     <message>
         <source>Biggest Whoopin&apos;</source>
-        <translation type="unfinished">Największe lanie</translation>
+        <translation>Najwyższe zwycięstwo</translation>
     </message>
     <message>
         <source>Ten rows: place, name, score</source>
-        <translation type="unfinished"></translation>
+        <translation>Dziesięć wierszy: miejsce, imię, wynik</translation>
     </message>
 </context>
 <context>
@@ -1297,11 +1297,11 @@ w jednej turze:</translation>
     </message>
     <message>
         <source>Divider between the games and the chosen game</source>
-        <translation type="unfinished"></translation>
+        <translation>Przegroda między grami a wybraną grą</translation>
     </message>
     <message>
         <source>Divider between the log and the race chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Przegroda między zapisem a przebiegiem wyścigu</translation>
     </message>
 </context>
 <context>
@@ -1377,39 +1377,39 @@ w jednej turze:</translation>
     </message>
     <message>
         <source>&amp;One</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jeden</translation>
     </message>
     <message>
         <source>&amp;Two</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dwa</translation>
     </message>
     <message>
         <source>T&amp;hree</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Trzy</translation>
     </message>
     <message>
         <source>&amp;Four</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cztery</translation>
     </message>
     <message>
         <source>F&amp;ive</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pięć</translation>
     </message>
     <message>
         <source>&amp;Six</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sześć</translation>
     </message>
     <message>
         <source>S&amp;even</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;iedem</translation>
     </message>
     <message>
         <source>Ei&amp;ght</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Osiem</translation>
     </message>
     <message>
         <source>Style of player %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Styl gracza %1</translation>
     </message>
 </context>
 <context>
@@ -1504,7 +1504,7 @@ w jednej turze:</translation>
     </message>
     <message>
         <source>Divider between the table and the charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Przegroda między tabelą a wykresami</translation>
     </message>
 </context>
 <context>
@@ -1755,19 +1755,19 @@ Jeśli zechcesz je znowu zobaczyć, wybierz „Pokaż okno powitalne” w menu P
     </message>
     <message>
         <source>&amp;How to Play...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zasady gry...</translation>
     </message>
     <message>
         <source>Show &amp;Welcome Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż okno po&amp;witalne</translation>
     </message>
     <message>
         <source>Check for &amp;Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź &amp;aktualizacje</translation>
     </message>
     <message>
         <source>&amp;About Tumblepip...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;O programie Tumblepip...</translation>
     </message>
 </context>
 <context>
@@ -1848,51 +1848,51 @@ Jeśli zechcesz je znowu zobaczyć, wybierz „Pokaż okno powitalne” w menu P
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Czarny</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished">Czerwone</translation>
+        <translation>Czerwony</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished">Zielone</translation>
+        <translation>Zielony</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Żółty</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished">Niebieskie</translation>
+        <translation>Niebieski</translation>
     </message>
     <message>
         <source>Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Purpurowy</translation>
     </message>
     <message>
         <source>Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Błękitny</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished">Białe</translation>
+        <translation>Biały</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished">Opcje</translation>
+        <translation>Opcje</translation>
     </message>
     <message>
         <source>Dice set</source>
-        <translation type="unfinished"></translation>
+        <translation>Zestaw kości</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Tło</translation>
     </message>
     <message>
         <source>Colour of the board&apos;s texts</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor tekstów na planszy</translation>
     </message>
 </context>
 <context>

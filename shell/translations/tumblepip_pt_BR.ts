@@ -433,19 +433,19 @@ na internet:
     </message>
     <message>
         <source>About Tumblepip</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre o Tumblepip</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished">%1: %2. {1,?} {2?}</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>Scores</source>
-        <translation type="unfinished">Pontua</translation>
+        <translation>Placar</translation>
     </message>
     <message>
         <source>Playing to %1, %2 to Break In</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogando até %1, %2 para entrar</translation>
     </message>
 </context>
 <context>
@@ -603,27 +603,27 @@ na internet:
     </message>
     <message>
         <source>Die %1: %2, in play, scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Dado %1: %2, em jogo, pontua</translation>
     </message>
     <message>
         <source>Press to set this die aside (or the key of its face)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione para separar este dado (ou a tecla do seu número)</translation>
     </message>
     <message>
         <source>Set aside this turn; press it (or Backspace) to take back this roll&apos;s dice</source>
-        <translation type="unfinished"></translation>
+        <translation>Separado nesta rodada; pressione-o (ou Backspace) para desfazer os dados desta jogada</translation>
     </message>
     <message>
         <source>Scoring mark of die %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Marca de pontos do dado %1</translation>
     </message>
     <message>
         <source>The tray shows the chosen dice set</source>
-        <translation type="unfinished"></translation>
+        <translation>A fileira mostra o conjunto de dados escolhido</translation>
     </message>
     <message>
         <source>Sample dice</source>
-        <translation type="unfinished"></translation>
+        <translation>Dados de exemplo</translation>
     </message>
 </context>
 <context>
@@ -1181,19 +1181,19 @@ em um turno:</translation>
     </message>
     <message>
         <source>%1. %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2, %3</translation>
     </message>
     <message>
         <source>Highest Single Turn Score</source>
-        <translation type="unfinished">Maior pontuação em um turno</translation>
+        <translation>Maior pontuação numa rodada</translation>
     </message>
     <message>
         <source>Biggest Whoopin&apos;</source>
-        <translation type="unfinished">Maior surra</translation>
+        <translation>Maior vitória</translation>
     </message>
     <message>
         <source>Ten rows: place, name, score</source>
-        <translation type="unfinished"></translation>
+        <translation>Dez linhas: posição, nome, pontos</translation>
     </message>
 </context>
 <context>
@@ -1292,11 +1292,11 @@ em um turno:</translation>
     </message>
     <message>
         <source>Divider between the games and the chosen game</source>
-        <translation type="unfinished"></translation>
+        <translation>Divisória entre as partidas e a partida escolhida</translation>
     </message>
     <message>
         <source>Divider between the log and the race chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Divisória entre o registro e o gráfico da corrida</translation>
     </message>
 </context>
 <context>
@@ -1372,39 +1372,39 @@ em um turno:</translation>
     </message>
     <message>
         <source>&amp;One</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Um</translation>
     </message>
     <message>
         <source>&amp;Two</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dois</translation>
     </message>
     <message>
         <source>T&amp;hree</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Três</translation>
     </message>
     <message>
         <source>&amp;Four</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quatro</translation>
     </message>
     <message>
         <source>F&amp;ive</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cinco</translation>
     </message>
     <message>
         <source>&amp;Six</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Seis</translation>
     </message>
     <message>
         <source>S&amp;even</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;ete</translation>
     </message>
     <message>
         <source>Ei&amp;ght</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Oito</translation>
     </message>
     <message>
         <source>Style of player %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo do jogador %1</translation>
     </message>
 </context>
 <context>
@@ -1499,7 +1499,7 @@ em um turno:</translation>
     </message>
     <message>
         <source>Divider between the table and the charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Divisória entre a tabela e os gráficos</translation>
     </message>
 </context>
 <context>
@@ -1750,19 +1750,19 @@ Se quiser vê-la de novo, é só clicar em “Mostrar a janela de boas-vindas”
     </message>
     <message>
         <source>&amp;How to Play...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Como jogar...</translation>
     </message>
     <message>
         <source>Show &amp;Welcome Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar janela de &amp;boas-vindas</translation>
     </message>
     <message>
         <source>Check for &amp;Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar at&amp;ualizações</translation>
     </message>
     <message>
         <source>&amp;About Tumblepip...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sobre o Tumblepip...</translation>
     </message>
 </context>
 <context>
@@ -1843,51 +1843,51 @@ Se quiser vê-la de novo, é só clicar em “Mostrar a janela de boas-vindas”
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Preto</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished">Vermelho</translation>
+        <translation>Vermelho</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished">Verde</translation>
+        <translation>Verde</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Amarelo</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished">Azul</translation>
+        <translation>Azul</translation>
     </message>
     <message>
         <source>Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Magenta</translation>
     </message>
     <message>
         <source>Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciano</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished">Branco</translation>
+        <translation>Branco</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished">Opções</translation>
+        <translation>Opções</translation>
     </message>
     <message>
         <source>Dice set</source>
-        <translation type="unfinished"></translation>
+        <translation>Conjunto de dados</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Fundo</translation>
     </message>
     <message>
         <source>Colour of the board&apos;s texts</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor dos textos do tabuleiro</translation>
     </message>
 </context>
 <context>
