@@ -431,6 +431,22 @@ en la web
         <source>Error loading: %1</source>
         <translation>Error al cargar: %1</translation>
     </message>
+    <message>
+        <source>About Tumblepip</source>
+        <translation>Acerca de Tumblepip</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation>Puntuaciones</translation>
+    </message>
+    <message>
+        <source>Playing to %1, %2 to Break In</source>
+        <translation>Jugando a %1, %2 para entrar</translation>
+    </message>
 </context>
 <context>
     <name>PlayerNames</name>
@@ -518,18 +534,6 @@ en la web
         <translation>Los dados apartados en este turno</translation>
     </message>
     <message>
-        <source>Click to set this die aside</source>
-        <translation>Haz clic para apartar este dado</translation>
-    </message>
-    <message>
-        <source>Set aside this turn</source>
-        <translation>Apartado en este turno</translation>
-    </message>
-    <message>
-        <source>Scores</source>
-        <translation>Puntúa</translation>
-    </message>
-    <message>
         <source>The die below scores</source>
         <translation>El dado de debajo puntúa</translation>
     </message>
@@ -596,6 +600,30 @@ en la web
     <message>
         <source>Help</source>
         <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Die %1: %2, in play, scores</source>
+        <translation>Dado %1: %2, en juego, puntúa</translation>
+    </message>
+    <message>
+        <source>Press to set this die aside (or the key of its face)</source>
+        <translation>Pulsa para apartar este dado (o la tecla de su cara)</translation>
+    </message>
+    <message>
+        <source>Set aside this turn; press it (or Backspace) to take back this roll&apos;s dice</source>
+        <translation>Apartado en este turno; púlsalo (o Retroceso) para recuperar los dados de esta tirada</translation>
+    </message>
+    <message>
+        <source>Scoring mark of die %1</source>
+        <translation>Marca de puntos del dado %1</translation>
+    </message>
+    <message>
+        <source>The tray shows the chosen dice set</source>
+        <translation>La fila muestra el juego de dados elegido</translation>
+    </message>
+    <message>
+        <source>Sample dice</source>
+        <translation>Dados de muestra</translation>
     </message>
 </context>
 <context>
@@ -1151,6 +1179,22 @@ en un turno:</translation>
         <comment>the title drawn at the top of the window</comment>
         <translation>Récords</translation>
     </message>
+    <message>
+        <source>%1. %2, %3</source>
+        <translation>%1. %2, %3</translation>
+    </message>
+    <message>
+        <source>Highest Single Turn Score</source>
+        <translation>Mayor puntuación en un turno</translation>
+    </message>
+    <message>
+        <source>Biggest Whoopin&apos;</source>
+        <translation>Mayor victoria</translation>
+    </message>
+    <message>
+        <source>Ten rows: place, name, score</source>
+        <translation>Diez filas: puesto, nombre, puntos</translation>
+    </message>
 </context>
 <context>
     <name>tp::FrmHistory</name>
@@ -1248,47 +1292,15 @@ en un turno:</translation>
     </message>
     <message>
         <source>Divider between the games and the chosen game</source>
-        <translation type="unfinished"></translation>
+        <translation>Separador entre las partidas y la partida elegida</translation>
     </message>
     <message>
         <source>Divider between the log and the race chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Separador entre el registro y la carrera</translation>
     </message>
 </context>
 <context>
     <name>tp::FrmNewGame</name>
-    <message>
-        <source>One</source>
-        <translation>Uno</translation>
-    </message>
-    <message>
-        <source>Two</source>
-        <translation>Dos</translation>
-    </message>
-    <message>
-        <source>Three</source>
-        <translation>Tres</translation>
-    </message>
-    <message>
-        <source>Four</source>
-        <translation>Cuatro</translation>
-    </message>
-    <message>
-        <source>Five</source>
-        <translation>Cinco</translation>
-    </message>
-    <message>
-        <source>Six</source>
-        <translation>Seis</translation>
-    </message>
-    <message>
-        <source>Seven</source>
-        <translation>Siete</translation>
-    </message>
-    <message>
-        <source>Eight</source>
-        <translation>Ocho</translation>
-    </message>
     <message>
         <source> Start New Game - Tumblepip</source>
         <translation> Nueva partida - Tumblepip</translation>
@@ -1326,10 +1338,6 @@ en un turno:</translation>
         <translation>El jugador %1 es el ordenador</translation>
     </message>
     <message>
-        <source>Computer style of player %1</source>
-        <translation>Estilo del ordenador del jugador %1</translation>
-    </message>
-    <message>
         <source>Play !!!</source>
         <translation>¡¡¡A jugar!!!</translation>
     </message>
@@ -1361,6 +1369,42 @@ en un turno:</translation>
         <source>Computer</source>
         <comment>the name of the one player&apos;s opponent</comment>
         <translation>Ordenador</translation>
+    </message>
+    <message>
+        <source>&amp;One</source>
+        <translation>&amp;Uno</translation>
+    </message>
+    <message>
+        <source>&amp;Two</source>
+        <translation>&amp;Dos</translation>
+    </message>
+    <message>
+        <source>T&amp;hree</source>
+        <translation>&amp;Tres</translation>
+    </message>
+    <message>
+        <source>&amp;Four</source>
+        <translation>&amp;Cuatro</translation>
+    </message>
+    <message>
+        <source>F&amp;ive</source>
+        <translation>C&amp;inco</translation>
+    </message>
+    <message>
+        <source>&amp;Six</source>
+        <translation>&amp;Seis</translation>
+    </message>
+    <message>
+        <source>S&amp;even</source>
+        <translation>Si&amp;ete</translation>
+    </message>
+    <message>
+        <source>Ei&amp;ght</source>
+        <translation>&amp;Ocho</translation>
+    </message>
+    <message>
+        <source>Style of player %1</source>
+        <translation>Estilo del jugador %1</translation>
     </message>
 </context>
 <context>
@@ -1455,7 +1499,7 @@ en un turno:</translation>
     </message>
     <message>
         <source>Divider between the table and the charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Separador entre la tabla y los gráficos</translation>
     </message>
 </context>
 <context>
@@ -1693,24 +1737,8 @@ Si quieres volver a verla, elige «Mostrar la ventana de bienvenida» en el men�
         <translation>&amp;Salir</translation>
     </message>
     <message>
-        <source>How to Play...</source>
-        <translation>Cómo jugar...</translation>
-    </message>
-    <message>
         <source>&amp;Show Tumblepip Help...</source>
         <translation>&amp;Mostrar la ayuda de Tumblepip...</translation>
-    </message>
-    <message>
-        <source>Show Welcome Window</source>
-        <translation>Mostrar la ventana de bienvenida</translation>
-    </message>
-    <message>
-        <source>Check for Updates</source>
-        <translation>Buscar actualizaciones</translation>
-    </message>
-    <message>
-        <source>About Tumblepip...</source>
-        <translation>Acerca de Tumblepip...</translation>
     </message>
     <message>
         <source>&amp;Statistics...  (F3)</source>
@@ -1719,6 +1747,22 @@ Si quieres volver a verla, elige «Mostrar la ventana de bienvenida» en el men�
     <message>
         <source>&amp;History...  (F4)</source>
         <translation>&amp;Historial...  (F4)</translation>
+    </message>
+    <message>
+        <source>&amp;How to Play...</source>
+        <translation>&amp;Cómo jugar...</translation>
+    </message>
+    <message>
+        <source>Show &amp;Welcome Window</source>
+        <translation>Mostrar la ventana de &amp;bienvenida</translation>
+    </message>
+    <message>
+        <source>Check for &amp;Updates</source>
+        <translation>Buscar &amp;actualizaciones</translation>
+    </message>
+    <message>
+        <source>&amp;About Tumblepip...</source>
+        <translation>Acerca &amp;de Tumblepip...</translation>
     </message>
 </context>
 <context>
@@ -1796,6 +1840,54 @@ Si quieres volver a verla, elige «Mostrar la ventana de bienvenida» en el men�
     <message>
         <source>(None)</source>
         <translation>(Ninguno)</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Negro</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Amarillo</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cian</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Blanco</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>Dice set</source>
+        <translation>Juego de dados</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Fondo</translation>
+    </message>
+    <message>
+        <source>Colour of the board&apos;s texts</source>
+        <translation>Color de los textos del tablero</translation>
     </message>
 </context>
 <context>

@@ -431,6 +431,22 @@ sur le web à l’adresse
         <source>Error loading: %1</source>
         <translation>Erreur de chargement&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>About Tumblepip</source>
+        <translation>À propos de Tumblepip</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation>Scores</translation>
+    </message>
+    <message>
+        <source>Playing to %1, %2 to Break In</source>
+        <translation>Jeu en %1, %2 pour entrer</translation>
+    </message>
 </context>
 <context>
     <name>PlayerNames</name>
@@ -518,18 +534,6 @@ sur le web à l’adresse
         <translation>Les dés mis de côté pendant ce tour</translation>
     </message>
     <message>
-        <source>Click to set this die aside</source>
-        <translation>Cliquez pour mettre ce dé de côté</translation>
-    </message>
-    <message>
-        <source>Set aside this turn</source>
-        <translation>Mis de côté pendant ce tour</translation>
-    </message>
-    <message>
-        <source>Scores</source>
-        <translation>Rapporte</translation>
-    </message>
-    <message>
         <source>The die below scores</source>
         <translation>Le dé en dessous rapporte des points</translation>
     </message>
@@ -596,6 +600,30 @@ sur le web à l’adresse
     <message>
         <source>Help</source>
         <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Die %1: %2, in play, scores</source>
+        <translation>Dé %1 : %2, en jeu, compte</translation>
+    </message>
+    <message>
+        <source>Press to set this die aside (or the key of its face)</source>
+        <translation>Appuyer pour mettre ce dé de côté (ou la touche de sa face)</translation>
+    </message>
+    <message>
+        <source>Set aside this turn; press it (or Backspace) to take back this roll&apos;s dice</source>
+        <translation>Mis de côté ce tour ; appuyer dessus (ou Retour arrière) pour reprendre les dés de ce lancer</translation>
+    </message>
+    <message>
+        <source>Scoring mark of die %1</source>
+        <translation>Marque de points du dé %1</translation>
+    </message>
+    <message>
+        <source>The tray shows the chosen dice set</source>
+        <translation>La rangée montre le jeu de dés choisi</translation>
+    </message>
+    <message>
+        <source>Sample dice</source>
+        <translation>Dés d’exemple</translation>
     </message>
 </context>
 <context>
@@ -1151,6 +1179,22 @@ en un tour&#xa0;:</translation>
         <comment>the title drawn at the top of the window</comment>
         <translation>Palmarès</translation>
     </message>
+    <message>
+        <source>%1. %2, %3</source>
+        <translation>%1. %2, %3</translation>
+    </message>
+    <message>
+        <source>Highest Single Turn Score</source>
+        <translation>Meilleur score en un tour</translation>
+    </message>
+    <message>
+        <source>Biggest Whoopin&apos;</source>
+        <translation>Plus large victoire</translation>
+    </message>
+    <message>
+        <source>Ten rows: place, name, score</source>
+        <translation>Dix lignes : place, nom, score</translation>
+    </message>
 </context>
 <context>
     <name>tp::FrmHistory</name>
@@ -1248,47 +1292,15 @@ en un tour&#xa0;:</translation>
     </message>
     <message>
         <source>Divider between the games and the chosen game</source>
-        <translation type="unfinished"></translation>
+        <translation>Séparateur entre les parties et la partie choisie</translation>
     </message>
     <message>
         <source>Divider between the log and the race chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Séparateur entre le journal et la course</translation>
     </message>
 </context>
 <context>
     <name>tp::FrmNewGame</name>
-    <message>
-        <source>One</source>
-        <translation>Un</translation>
-    </message>
-    <message>
-        <source>Two</source>
-        <translation>Deux</translation>
-    </message>
-    <message>
-        <source>Three</source>
-        <translation>Trois</translation>
-    </message>
-    <message>
-        <source>Four</source>
-        <translation>Quatre</translation>
-    </message>
-    <message>
-        <source>Five</source>
-        <translation>Cinq</translation>
-    </message>
-    <message>
-        <source>Six</source>
-        <translation>Six</translation>
-    </message>
-    <message>
-        <source>Seven</source>
-        <translation>Sept</translation>
-    </message>
-    <message>
-        <source>Eight</source>
-        <translation>Huit</translation>
-    </message>
     <message>
         <source> Start New Game - Tumblepip</source>
         <translation> Nouvelle partie - Tumblepip</translation>
@@ -1326,10 +1338,6 @@ en un tour&#xa0;:</translation>
         <translation>Le joueur %1 est un ordinateur</translation>
     </message>
     <message>
-        <source>Computer style of player %1</source>
-        <translation>Style de l’ordinateur du joueur %1</translation>
-    </message>
-    <message>
         <source>Play !!!</source>
         <translation>Jouer&#x202f;!!!</translation>
     </message>
@@ -1361,6 +1369,42 @@ en un tour&#xa0;:</translation>
         <source>Computer</source>
         <comment>the name of the one player&apos;s opponent</comment>
         <translation>Ordinateur</translation>
+    </message>
+    <message>
+        <source>&amp;One</source>
+        <translation>&amp;Un</translation>
+    </message>
+    <message>
+        <source>&amp;Two</source>
+        <translation>&amp;Deux</translation>
+    </message>
+    <message>
+        <source>T&amp;hree</source>
+        <translation>&amp;Trois</translation>
+    </message>
+    <message>
+        <source>&amp;Four</source>
+        <translation>&amp;Quatre</translation>
+    </message>
+    <message>
+        <source>F&amp;ive</source>
+        <translation>&amp;Cinq</translation>
+    </message>
+    <message>
+        <source>&amp;Six</source>
+        <translation>&amp;Six</translation>
+    </message>
+    <message>
+        <source>S&amp;even</source>
+        <translation>S&amp;ept</translation>
+    </message>
+    <message>
+        <source>Ei&amp;ght</source>
+        <translation>&amp;Huit</translation>
+    </message>
+    <message>
+        <source>Style of player %1</source>
+        <translation>Style du joueur %1</translation>
     </message>
 </context>
 <context>
@@ -1455,7 +1499,7 @@ en un tour&#xa0;:</translation>
     </message>
     <message>
         <source>Divider between the table and the charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Séparateur entre le tableau et les graphiques</translation>
     </message>
 </context>
 <context>
@@ -1693,24 +1737,8 @@ Pour la revoir, choisissez simplement «&#xa0;Afficher la fenêtre d’accueil&#
         <translation>&amp;Quitter</translation>
     </message>
     <message>
-        <source>How to Play...</source>
-        <translation>Comment jouer…</translation>
-    </message>
-    <message>
         <source>&amp;Show Tumblepip Help...</source>
         <translation>&amp;Afficher l’aide de Tumblepip…</translation>
-    </message>
-    <message>
-        <source>Show Welcome Window</source>
-        <translation>Afficher la fenêtre d’accueil</translation>
-    </message>
-    <message>
-        <source>Check for Updates</source>
-        <translation>Rechercher des mises à jour</translation>
-    </message>
-    <message>
-        <source>About Tumblepip...</source>
-        <translation>À propos de Tumblepip…</translation>
     </message>
     <message>
         <source>&amp;Statistics...  (F3)</source>
@@ -1719,6 +1747,22 @@ Pour la revoir, choisissez simplement «&#xa0;Afficher la fenêtre d’accueil&#
     <message>
         <source>&amp;History...  (F4)</source>
         <translation>&amp;Historique…  (F4)</translation>
+    </message>
+    <message>
+        <source>&amp;How to Play...</source>
+        <translation>&amp;Comment jouer…</translation>
+    </message>
+    <message>
+        <source>Show &amp;Welcome Window</source>
+        <translation>Afficher la fenêtre de &amp;bienvenue</translation>
+    </message>
+    <message>
+        <source>Check for &amp;Updates</source>
+        <translation>Rechercher les mises à &amp;jour</translation>
+    </message>
+    <message>
+        <source>&amp;About Tumblepip...</source>
+        <translation>À &amp;propos de Tumblepip…</translation>
     </message>
 </context>
 <context>
@@ -1796,6 +1840,54 @@ Pour la revoir, choisissez simplement «&#xa0;Afficher la fenêtre d’accueil&#
     <message>
         <source>(None)</source>
         <translation>(Aucun)</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Noir</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Jaune</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Blanc</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Dice set</source>
+        <translation>Jeu de dés</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Arrière-plan</translation>
+    </message>
+    <message>
+        <source>Colour of the board&apos;s texts</source>
+        <translation>Couleur des textes du plateau</translation>
     </message>
 </context>
 <context>

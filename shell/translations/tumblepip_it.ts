@@ -431,6 +431,22 @@ sul web all’indirizzo
         <source>Error loading: %1</source>
         <translation>Errore di caricamento: %1</translation>
     </message>
+    <message>
+        <source>About Tumblepip</source>
+        <translation>Informazioni su Tumblepip</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation>Punteggi</translation>
+    </message>
+    <message>
+        <source>Playing to %1, %2 to Break In</source>
+        <translation>Si gioca a %1, %2 per entrare</translation>
+    </message>
 </context>
 <context>
     <name>PlayerNames</name>
@@ -518,18 +534,6 @@ sul web all’indirizzo
         <translation>I dadi messi da parte in questo turno</translation>
     </message>
     <message>
-        <source>Click to set this die aside</source>
-        <translation>Fai clic per mettere da parte questo dado</translation>
-    </message>
-    <message>
-        <source>Set aside this turn</source>
-        <translation>Messo da parte in questo turno</translation>
-    </message>
-    <message>
-        <source>Scores</source>
-        <translation>Fa punti</translation>
-    </message>
-    <message>
         <source>The die below scores</source>
         <translation>Il dado qui sotto fa punti</translation>
     </message>
@@ -596,6 +600,30 @@ sul web all’indirizzo
     <message>
         <source>Help</source>
         <translation>Aiuto</translation>
+    </message>
+    <message>
+        <source>Die %1: %2, in play, scores</source>
+        <translation>Dado %1: %2, in gioco, fa punti</translation>
+    </message>
+    <message>
+        <source>Press to set this die aside (or the key of its face)</source>
+        <translation>Premi per mettere da parte questo dado (o il tasto della sua faccia)</translation>
+    </message>
+    <message>
+        <source>Set aside this turn; press it (or Backspace) to take back this roll&apos;s dice</source>
+        <translation>Messo da parte in questo turno; premilo (o Backspace) per riprendere i dadi di questo lancio</translation>
+    </message>
+    <message>
+        <source>Scoring mark of die %1</source>
+        <translation>Segno di punti del dado %1</translation>
+    </message>
+    <message>
+        <source>The tray shows the chosen dice set</source>
+        <translation>La fila mostra il set di dadi scelto</translation>
+    </message>
+    <message>
+        <source>Sample dice</source>
+        <translation>Dadi di esempio</translation>
     </message>
 </context>
 <context>
@@ -1151,6 +1179,22 @@ in un turno:</translation>
         <comment>the title drawn at the top of the window</comment>
         <translation>Albo d’oro</translation>
     </message>
+    <message>
+        <source>%1. %2, %3</source>
+        <translation>%1. %2, %3</translation>
+    </message>
+    <message>
+        <source>Highest Single Turn Score</source>
+        <translation>Punteggio più alto in un turno</translation>
+    </message>
+    <message>
+        <source>Biggest Whoopin&apos;</source>
+        <translation>Vittoria più larga</translation>
+    </message>
+    <message>
+        <source>Ten rows: place, name, score</source>
+        <translation>Dieci righe: posizione, nome, punti</translation>
+    </message>
 </context>
 <context>
     <name>tp::FrmHistory</name>
@@ -1248,47 +1292,15 @@ in un turno:</translation>
     </message>
     <message>
         <source>Divider between the games and the chosen game</source>
-        <translation type="unfinished"></translation>
+        <translation>Divisore tra le partite e la partita scelta</translation>
     </message>
     <message>
         <source>Divider between the log and the race chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Divisore tra il registro e la corsa</translation>
     </message>
 </context>
 <context>
     <name>tp::FrmNewGame</name>
-    <message>
-        <source>One</source>
-        <translation>Uno</translation>
-    </message>
-    <message>
-        <source>Two</source>
-        <translation>Due</translation>
-    </message>
-    <message>
-        <source>Three</source>
-        <translation>Tre</translation>
-    </message>
-    <message>
-        <source>Four</source>
-        <translation>Quattro</translation>
-    </message>
-    <message>
-        <source>Five</source>
-        <translation>Cinque</translation>
-    </message>
-    <message>
-        <source>Six</source>
-        <translation>Sei</translation>
-    </message>
-    <message>
-        <source>Seven</source>
-        <translation>Sette</translation>
-    </message>
-    <message>
-        <source>Eight</source>
-        <translation>Otto</translation>
-    </message>
     <message>
         <source> Start New Game - Tumblepip</source>
         <translation> Nuova partita - Tumblepip</translation>
@@ -1326,10 +1338,6 @@ in un turno:</translation>
         <translation>Il giocatore %1 è il computer</translation>
     </message>
     <message>
-        <source>Computer style of player %1</source>
-        <translation>Stile del computer del giocatore %1</translation>
-    </message>
-    <message>
         <source>Play !!!</source>
         <translation>Gioca!!!</translation>
     </message>
@@ -1361,6 +1369,42 @@ in un turno:</translation>
         <source>Computer</source>
         <comment>the name of the one player&apos;s opponent</comment>
         <translation>Computer</translation>
+    </message>
+    <message>
+        <source>&amp;One</source>
+        <translation>&amp;Uno</translation>
+    </message>
+    <message>
+        <source>&amp;Two</source>
+        <translation>&amp;Due</translation>
+    </message>
+    <message>
+        <source>T&amp;hree</source>
+        <translation>&amp;Tre</translation>
+    </message>
+    <message>
+        <source>&amp;Four</source>
+        <translation>&amp;Quattro</translation>
+    </message>
+    <message>
+        <source>F&amp;ive</source>
+        <translation>&amp;Cinque</translation>
+    </message>
+    <message>
+        <source>&amp;Six</source>
+        <translation>&amp;Sei</translation>
+    </message>
+    <message>
+        <source>S&amp;even</source>
+        <translation>S&amp;ette</translation>
+    </message>
+    <message>
+        <source>Ei&amp;ght</source>
+        <translation>&amp;Otto</translation>
+    </message>
+    <message>
+        <source>Style of player %1</source>
+        <translation>Stile del giocatore %1</translation>
     </message>
 </context>
 <context>
@@ -1455,7 +1499,7 @@ in un turno:</translation>
     </message>
     <message>
         <source>Divider between the table and the charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Divisore tra la tabella e i grafici</translation>
     </message>
 </context>
 <context>
@@ -1693,24 +1737,8 @@ Se vuoi rivederla, scegli «Mostra la finestra di benvenuto» nel menu Aiuto.</t
         <translation>&amp;Esci</translation>
     </message>
     <message>
-        <source>How to Play...</source>
-        <translation>Come si gioca...</translation>
-    </message>
-    <message>
         <source>&amp;Show Tumblepip Help...</source>
         <translation>&amp;Mostra la guida di Tumblepip...</translation>
-    </message>
-    <message>
-        <source>Show Welcome Window</source>
-        <translation>Mostra la finestra di benvenuto</translation>
-    </message>
-    <message>
-        <source>Check for Updates</source>
-        <translation>Cerca aggiornamenti</translation>
-    </message>
-    <message>
-        <source>About Tumblepip...</source>
-        <translation>Informazioni su Tumblepip...</translation>
     </message>
     <message>
         <source>&amp;Statistics...  (F3)</source>
@@ -1719,6 +1747,22 @@ Se vuoi rivederla, scegli «Mostra la finestra di benvenuto» nel menu Aiuto.</t
     <message>
         <source>&amp;History...  (F4)</source>
         <translation>S&amp;torico...  (F4)</translation>
+    </message>
+    <message>
+        <source>&amp;How to Play...</source>
+        <translation>&amp;Come si gioca...</translation>
+    </message>
+    <message>
+        <source>Show &amp;Welcome Window</source>
+        <translation>Mostra la finestra di &amp;benvenuto</translation>
+    </message>
+    <message>
+        <source>Check for &amp;Updates</source>
+        <translation>Cerca &amp;aggiornamenti</translation>
+    </message>
+    <message>
+        <source>&amp;About Tumblepip...</source>
+        <translation>&amp;Informazioni su Tumblepip...</translation>
     </message>
 </context>
 <context>
@@ -1796,6 +1840,54 @@ Se vuoi rivederla, scegli «Mostra la finestra di benvenuto» nel menu Aiuto.</t
     <message>
         <source>(None)</source>
         <translation>(Nessuno)</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Nero</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rosso</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Giallo</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blu</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Ciano</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Bianco</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opzioni</translation>
+    </message>
+    <message>
+        <source>Dice set</source>
+        <translation>Set di dadi</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Sfondo</translation>
+    </message>
+    <message>
+        <source>Colour of the board&apos;s texts</source>
+        <translation>Colore dei testi del tavolo</translation>
     </message>
 </context>
 <context>
