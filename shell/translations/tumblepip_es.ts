@@ -445,7 +445,7 @@ en la web
     </message>
     <message>
         <source>Playing to %1, %2 to Break In</source>
-        <translation>Jugando a %1, %2 para entrar</translation>
+        <translation>Partida a %1, %2 para entrar</translation>
     </message>
 </context>
 <context>
@@ -607,11 +607,11 @@ en la web
     </message>
     <message>
         <source>Press to set this die aside (or the key of its face)</source>
-        <translation>Pulsa para apartar este dado (o la tecla de su cara)</translation>
+        <translation>Púlsalo para apartar este dado (o pulsa la tecla de su cara)</translation>
     </message>
     <message>
         <source>Set aside this turn; press it (or Backspace) to take back this roll&apos;s dice</source>
-        <translation>Apartado en este turno; púlsalo (o Retroceso) para recuperar los dados de esta tirada</translation>
+        <translation>Apartado en este turno; púlsalo (o pulsa Retroceso) para devolver los dados de esta tirada</translation>
     </message>
     <message>
         <source>Scoring mark of die %1</source>
@@ -623,7 +623,7 @@ en la web
     </message>
     <message>
         <source>Sample dice</source>
-        <translation>Dados de muestra</translation>
+        <translation>Muestra de dados</translation>
     </message>
 </context>
 <context>
@@ -1185,11 +1185,11 @@ en un turno:</translation>
     </message>
     <message>
         <source>Highest Single Turn Score</source>
-        <translation>Mayor puntuación en un turno</translation>
+        <translation>Mejor puntuación en un turno</translation>
     </message>
     <message>
         <source>Biggest Whoopin&apos;</source>
-        <translation>Mayor victoria</translation>
+        <translation>Mayor paliza</translation>
     </message>
     <message>
         <source>Ten rows: place, name, score</source>
@@ -1296,7 +1296,7 @@ en un turno:</translation>
     </message>
     <message>
         <source>Divider between the log and the race chart</source>
-        <translation>Separador entre el registro y la carrera</translation>
+        <translation>Separador entre el desarrollo y el gráfico de la carrera</translation>
     </message>
 </context>
 <context>
@@ -1754,15 +1754,15 @@ Si quieres volver a verla, elige «Mostrar la ventana de bienvenida» en el men�
     </message>
     <message>
         <source>Show &amp;Welcome Window</source>
-        <translation>Mostrar la ventana de &amp;bienvenida</translation>
+        <translation>Mostrar la &amp;ventana de bienvenida</translation>
     </message>
     <message>
         <source>Check for &amp;Updates</source>
-        <translation>Buscar &amp;actualizaciones</translation>
+        <translation>&amp;Buscar actualizaciones</translation>
     </message>
     <message>
         <source>&amp;About Tumblepip...</source>
-        <translation>Acerca &amp;de Tumblepip...</translation>
+        <translation>&amp;Acerca de Tumblepip...</translation>
     </message>
 </context>
 <context>

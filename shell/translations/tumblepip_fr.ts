@@ -445,7 +445,7 @@ sur le web à l’adresse
     </message>
     <message>
         <source>Playing to %1, %2 to Break In</source>
-        <translation>Jeu en %1, %2 pour entrer</translation>
+        <translation>Partie en %1, %2 pour entrer</translation>
     </message>
 </context>
 <context>
@@ -603,19 +603,19 @@ sur le web à l’adresse
     </message>
     <message>
         <source>Die %1: %2, in play, scores</source>
-        <translation>Dé %1 : %2, en jeu, compte</translation>
+        <translation>Dé %1&#xa0;: %2, en jeu, rapporte</translation>
     </message>
     <message>
         <source>Press to set this die aside (or the key of its face)</source>
-        <translation>Appuyer pour mettre ce dé de côté (ou la touche de sa face)</translation>
+        <translation>Appuyez pour mettre ce dé de côté (ou appuyez sur la touche de sa face)</translation>
     </message>
     <message>
         <source>Set aside this turn; press it (or Backspace) to take back this roll&apos;s dice</source>
-        <translation>Mis de côté ce tour ; appuyer dessus (ou Retour arrière) pour reprendre les dés de ce lancer</translation>
+        <translation>Mis de côté pendant ce tour&#x202f;; appuyez dessus (ou sur Retour arrière) pour reprendre les dés de ce lancer</translation>
     </message>
     <message>
         <source>Scoring mark of die %1</source>
-        <translation>Marque de points du dé %1</translation>
+        <translation>Repère de points du dé %1</translation>
     </message>
     <message>
         <source>The tray shows the chosen dice set</source>
@@ -623,7 +623,7 @@ sur le web à l’adresse
     </message>
     <message>
         <source>Sample dice</source>
-        <translation>Dés d’exemple</translation>
+        <translation>Aperçu des dés</translation>
     </message>
 </context>
 <context>
@@ -1189,11 +1189,11 @@ en un tour&#xa0;:</translation>
     </message>
     <message>
         <source>Biggest Whoopin&apos;</source>
-        <translation>Plus large victoire</translation>
+        <translation>Plus grosse raclée</translation>
     </message>
     <message>
         <source>Ten rows: place, name, score</source>
-        <translation>Dix lignes : place, nom, score</translation>
+        <translation>Dix lignes&#xa0;: place, nom, score</translation>
     </message>
 </context>
 <context>
@@ -1296,7 +1296,7 @@ en un tour&#xa0;:</translation>
     </message>
     <message>
         <source>Divider between the log and the race chart</source>
-        <translation>Séparateur entre le journal et la course</translation>
+        <translation>Séparateur entre le déroulé et le graphique de la course</translation>
     </message>
 </context>
 <context>
@@ -1754,11 +1754,11 @@ Pour la revoir, choisissez simplement «&#xa0;Afficher la fenêtre d’accueil&#
     </message>
     <message>
         <source>Show &amp;Welcome Window</source>
-        <translation>Afficher la fenêtre de &amp;bienvenue</translation>
+        <translation>Afficher la &amp;fenêtre d’accueil</translation>
     </message>
     <message>
         <source>Check for &amp;Updates</source>
-        <translation>Rechercher les mises à &amp;jour</translation>
+        <translation>&amp;Rechercher des mises à jour</translation>
     </message>
     <message>
         <source>&amp;About Tumblepip...</source>
@@ -1883,7 +1883,7 @@ Pour la revoir, choisissez simplement «&#xa0;Afficher la fenêtre d’accueil&#
     </message>
     <message>
         <source>Background</source>
-        <translation>Arrière-plan</translation>
+        <translation>Fond</translation>
     </message>
     <message>
         <source>Colour of the board&apos;s texts</source>

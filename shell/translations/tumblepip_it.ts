@@ -445,7 +445,7 @@ sul web all’indirizzo
     </message>
     <message>
         <source>Playing to %1, %2 to Break In</source>
-        <translation>Si gioca a %1, %2 per entrare</translation>
+        <translation>Partita a %1, %2 per entrare</translation>
     </message>
 </context>
 <context>
@@ -607,11 +607,11 @@ sul web all’indirizzo
     </message>
     <message>
         <source>Press to set this die aside (or the key of its face)</source>
-        <translation>Premi per mettere da parte questo dado (o il tasto della sua faccia)</translation>
+        <translation>Premi per mettere da parte questo dado (o premi il tasto della sua faccia)</translation>
     </message>
     <message>
         <source>Set aside this turn; press it (or Backspace) to take back this roll&apos;s dice</source>
-        <translation>Messo da parte in questo turno; premilo (o Backspace) per riprendere i dadi di questo lancio</translation>
+        <translation>Messo da parte in questo turno; premilo (o premi Backspace) per riprendere i dadi di questo lancio</translation>
     </message>
     <message>
         <source>Scoring mark of die %1</source>
@@ -623,7 +623,7 @@ sul web all’indirizzo
     </message>
     <message>
         <source>Sample dice</source>
-        <translation>Dadi di esempio</translation>
+        <translation>Anteprima dei dadi</translation>
     </message>
 </context>
 <context>
@@ -1185,11 +1185,11 @@ in un turno:</translation>
     </message>
     <message>
         <source>Highest Single Turn Score</source>
-        <translation>Punteggio più alto in un turno</translation>
+        <translation>Miglior punteggio in un turno</translation>
     </message>
     <message>
         <source>Biggest Whoopin&apos;</source>
-        <translation>Vittoria più larga</translation>
+        <translation>Batosta più sonora</translation>
     </message>
     <message>
         <source>Ten rows: place, name, score</source>
@@ -1292,11 +1292,11 @@ in un turno:</translation>
     </message>
     <message>
         <source>Divider between the games and the chosen game</source>
-        <translation>Divisore tra le partite e la partita scelta</translation>
+        <translation>Separatore tra le partite e la partita scelta</translation>
     </message>
     <message>
         <source>Divider between the log and the race chart</source>
-        <translation>Divisore tra il registro e la corsa</translation>
+        <translation>Separatore tra la cronaca e il grafico della corsa</translation>
     </message>
 </context>
 <context>
@@ -1499,7 +1499,7 @@ in un turno:</translation>
     </message>
     <message>
         <source>Divider between the table and the charts</source>
-        <translation>Divisore tra la tabella e i grafici</translation>
+        <translation>Separatore tra la tabella e i grafici</translation>
     </message>
 </context>
 <context>

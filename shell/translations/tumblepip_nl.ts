@@ -441,7 +441,7 @@ op het web:
     </message>
     <message>
         <source>Scores</source>
-        <translation>Scores</translation>
+        <translation>Stand</translation>
     </message>
     <message>
         <source>Playing to %1, %2 to Break In</source>
@@ -603,19 +603,19 @@ op het web:
     </message>
     <message>
         <source>Die %1: %2, in play, scores</source>
-        <translation>Dobbelsteen %1: %2, in het spel, telt</translation>
+        <translation>Dobbelsteen %1: %2, in het spel, scoort</translation>
     </message>
     <message>
         <source>Press to set this die aside (or the key of its face)</source>
-        <translation>Indrukken om deze dobbelsteen opzij te leggen (of de toets van zijn ogen)</translation>
+        <translation>Druk om deze dobbelsteen opzij te leggen (of op de toets van zijn aantal ogen)</translation>
     </message>
     <message>
         <source>Set aside this turn; press it (or Backspace) to take back this roll&apos;s dice</source>
-        <translation>Deze beurt opzijgelegd; indrukken (of Backspace) om de dobbelstenen van deze worp terug te nemen</translation>
+        <translation>Deze beurt opzijgelegd; druk erop (of op Backspace) om de dobbelstenen van deze worp terug te leggen</translation>
     </message>
     <message>
         <source>Scoring mark of die %1</source>
-        <translation>Scoremarkering van dobbelsteen %1</translation>
+        <translation>Puntenmarkering van dobbelsteen %1</translation>
     </message>
     <message>
         <source>The tray shows the chosen dice set</source>
@@ -1189,7 +1189,7 @@ in één beurt:</translation>
     </message>
     <message>
         <source>Biggest Whoopin&apos;</source>
-        <translation>Grootste overwinning</translation>
+        <translation>Grootste pak slaag</translation>
     </message>
     <message>
         <source>Ten rows: place, name, score</source>
@@ -1296,7 +1296,7 @@ in één beurt:</translation>
     </message>
     <message>
         <source>Divider between the log and the race chart</source>
-        <translation>Scheiding tussen het verslag en het raceverloop</translation>
+        <translation>Scheiding tussen het verslag en de racegrafiek</translation>
     </message>
 </context>
 <context>
@@ -1404,7 +1404,7 @@ in één beurt:</translation>
     </message>
     <message>
         <source>Style of player %1</source>
-        <translation>Stijl van speler %1</translation>
+        <translation>Speelstijl van speler %1</translation>
     </message>
 </context>
 <context>
@@ -1750,7 +1750,7 @@ Wil je het weer zien, kies dan ‘Welkomstvenster tonen’ in het menu Help.</tr
     </message>
     <message>
         <source>&amp;How to Play...</source>
-        <translation>&amp;Speluitleg...</translation>
+        <translation>&amp;Zo speel je...</translation>
     </message>
     <message>
         <source>Show &amp;Welcome Window</source>

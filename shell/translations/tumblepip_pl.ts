@@ -612,11 +612,11 @@ w internecie:
     </message>
     <message>
         <source>Press to set this die aside (or the key of its face)</source>
-        <translation>Naciśnij, aby odłożyć tę kość (albo klawisz jej liczby oczek)</translation>
+        <translation>Naciśnij, aby odłożyć tę kość (albo klawisz z jej liczbą oczek)</translation>
     </message>
     <message>
         <source>Set aside this turn; press it (or Backspace) to take back this roll&apos;s dice</source>
-        <translation>Odłożona w tej turze; naciśnij ją (albo Backspace), aby cofnąć kości tego rzutu</translation>
+        <translation>Odłożona w tej turze; naciśnij ją (lub Backspace), aby cofnąć kości z tego rzutu</translation>
     </message>
     <message>
         <source>Scoring mark of die %1</source>
@@ -1194,7 +1194,7 @@ w jednej turze:</translation>
     </message>
     <message>
         <source>Biggest Whoopin&apos;</source>
-        <translation>Najwyższe zwycięstwo</translation>
+        <translation>Największe lanie</translation>
     </message>
     <message>
         <source>Ten rows: place, name, score</source>
@@ -1301,7 +1301,7 @@ w jednej turze:</translation>
     </message>
     <message>
         <source>Divider between the log and the race chart</source>
-        <translation>Przegroda między zapisem a przebiegiem wyścigu</translation>
+        <translation>Przegroda między przebiegiem a wykresem wyścigu</translation>
     </message>
 </context>
 <context>
@@ -1755,7 +1755,7 @@ Jeśli zechcesz je znowu zobaczyć, wybierz „Pokaż okno powitalne” w menu P
     </message>
     <message>
         <source>&amp;How to Play...</source>
-        <translation>&amp;Zasady gry...</translation>
+        <translation>&amp;Jak grać...</translation>
     </message>
     <message>
         <source>Show &amp;Welcome Window</source>
@@ -1763,7 +1763,7 @@ Jeśli zechcesz je znowu zobaczyć, wybierz „Pokaż okno powitalne” w menu P
     </message>
     <message>
         <source>Check for &amp;Updates</source>
-        <translation>Sprawdź &amp;aktualizacje</translation>
+        <translation>&amp;Sprawdź aktualizacje</translation>
     </message>
     <message>
         <source>&amp;About Tumblepip...</source>

@@ -607,11 +607,11 @@ na internet:
     </message>
     <message>
         <source>Press to set this die aside (or the key of its face)</source>
-        <translation>Pressione para separar este dado (ou a tecla do seu número)</translation>
+        <translation>Pressione para separar este dado (ou a tecla do número dele)</translation>
     </message>
     <message>
         <source>Set aside this turn; press it (or Backspace) to take back this roll&apos;s dice</source>
-        <translation>Separado nesta rodada; pressione-o (ou Backspace) para desfazer os dados desta jogada</translation>
+        <translation>Separado neste turno; pressione-o (ou Backspace) para devolver os dados deste lançamento</translation>
     </message>
     <message>
         <source>Scoring mark of die %1</source>
@@ -623,7 +623,7 @@ na internet:
     </message>
     <message>
         <source>Sample dice</source>
-        <translation>Dados de exemplo</translation>
+        <translation>Amostra dos dados</translation>
     </message>
 </context>
 <context>
@@ -1185,11 +1185,11 @@ em um turno:</translation>
     </message>
     <message>
         <source>Highest Single Turn Score</source>
-        <translation>Maior pontuação numa rodada</translation>
+        <translation>Maior pontuação em um turno</translation>
     </message>
     <message>
         <source>Biggest Whoopin&apos;</source>
-        <translation>Maior vitória</translation>
+        <translation>Maior surra</translation>
     </message>
     <message>
         <source>Ten rows: place, name, score</source>
@@ -1754,11 +1754,11 @@ Se quiser vê-la de novo, é só clicar em “Mostrar a janela de boas-vindas”
     </message>
     <message>
         <source>Show &amp;Welcome Window</source>
-        <translation>Mostrar janela de &amp;boas-vindas</translation>
+        <translation>Mostrar a janela de &amp;boas-vindas</translation>
     </message>
     <message>
         <source>Check for &amp;Updates</source>
-        <translation>Procurar at&amp;ualizações</translation>
+        <translation>&amp;Verificar atualizações</translation>
     </message>
     <message>
         <source>&amp;About Tumblepip...</source>
