@@ -25,6 +25,7 @@
 #include "support/controls.h"
 #include "support/gui_driver.h"
 #include "support/input_script.h"
+#include "support/keyboard_holder.h"
 #include "support/library_windows.h"
 #include "support/modal_watch.h"
 #include "support/x_input.h"
@@ -44,24 +45,9 @@ class Evening {
     f.settings().setNoHS(todayDayNumber());
   }
 
-  // The modal window of type T when it is up and has the keyboard, or null.
-  template <class T>
-  T* modalWithKeys() const {
-    auto* modal = qobject_cast<T*>(QApplication::activeModalWidget());
-    if (!modal || !modal->isVisible() || QGuiApplication::focusWindow() != modal->windowHandle()) return nullptr;
-    return modal;
-  }
-  bool boardHasKeys() const {
-    return !QApplication::activeModalWidget() && QGuiApplication::focusWindow() == main.windowHandle();
-  }
-  bool personToRoll(int seat) const {
-    return boardHasKeys() && PersonInput(f.game()).open() && s.WhoTurn == seat && f.board().rollEnabled() &&
-           s.TurnPhase == Phase::r;
-  }
-
   // A person's whole turn by keys typed fast: the roll shows `faces`, the keys follow at once.
   void turn(int seat, const std::vector<int>& faces, const QStringList& keys) {
-    play.waitUntil("seat " + std::to_string(seat) + " to roll", [this, seat] { return personToRoll(seat); });
+    play.waitUntil("seat " + std::to_string(seat) + " to roll", [this, seat] { return personToRoll(f, seat); });
     play.then("the roll shows the planned faces", [this, faces] { nextPersonRollShows(f, faces); });
     play.keys(keys);
   }
@@ -76,11 +62,11 @@ class Evening {
   // Escape when `seat` is to roll, "Quit?" answered No by its own Escape: the game goes on untouched.
   void escapeAndStay(int seat) {
     auto before = std::make_shared<std::string>();
-    play.waitUntil("seat " + std::to_string(seat) + " to roll", [this, seat] { return personToRoll(seat); });
+    play.waitUntil("seat " + std::to_string(seat) + " to roll", [this, seat] { return personToRoll(f, seat); });
     play.then("note the game", [this, before] { *before = describeGame(f); });
     play.keys({"Escape"});
     answerBox("Quit?", {"Escape"});
-    play.waitUntil("the box gone", [this] { return boardHasKeys(); });
+    play.waitUntil("the box gone", [this] { return boardHasKeys(f); });
     play.then("the game is as it was", [this, before] {
       EXPECT_EQ(describeGame(f), *before);
       EXPECT_TRUE(main.isVisible());
@@ -91,7 +77,7 @@ class Evening {
   // The game's players, by name, and what the scorepad lists: one line per player, all at 0.
   // The screen is saved as `shot`.
   void expectNewGameOf(const std::vector<std::string>& names, const std::string& when, const QString& shot) {
-    play.waitUntil(when + ": the new game waits for its first roll", [this] { return personToRoll(0); });
+    play.waitUntil(when + ": the new game waits for its first roll", [this] { return personToRoll(f, 0); });
     play.then(when + ": players and scorepad", [this, names, when, shot] {
       saveScreen(shot);
       SCOPED_TRACE(when);
@@ -164,9 +150,9 @@ TEST(Evening, ThreeGamesInARowByKeysJoinedBySameGameShiftF2AndDifferentGame) {
 
   // The first game: set up in the dialog F2 opens, played by Enter.
   play.keys({"F2"});
-  play.waitUntil("the new-game dialog", [&] { return e.modalWithKeys<FrmNewGame>() != nullptr; });
+  play.waitUntil("the new-game dialog", [&] { return modalWithKeys<FrmNewGame>() != nullptr; });
   play.then("Ann, the Moron Cy and Cara", [&] {
-    auto* dialog = e.modalWithKeys<FrmNewGame>();
+    auto* dialog = modalWithKeys<FrmNewGame>();
     ASSERT_NE(dialog, nullptr);
     fillNewGameDialog(*dialog, {{{"Ann", false, 0}, {"Cy", true, 6}, {"Cara", false, 0}}});
     control<PipButton>(*dialog, "cmdPlay")->setFocus();
@@ -181,7 +167,7 @@ TEST(Evening, ThreeGamesInARowByKeysJoinedBySameGameShiftF2AndDifferentGame) {
   });
   e.escapeAndStay(0);
   // Ann nears the target (the evening has no time for twenty turns), then goes out by keys.
-  play.waitUntil("Ann to roll", [&] { return e.personToRoll(0); });
+  play.waitUntil("Ann to roll", [&] { return personToRoll(e.f, 0); });
   play.then("Ann at 4500", [&] { s.Players[0].PlayerScore = 4500; });
   e.turn(0, kThreeOnesAndAFive, {"r", "1", "5", "p"});
   e.answerBox("Tumblepip", {"Return"});  // "Ann has gone out. ..."
@@ -210,7 +196,7 @@ TEST(Evening, ThreeGamesInARowByKeysJoinedBySameGameShiftF2AndDifferentGame) {
   play.waitUntil("the options panel gone", [&] { return !e.f.appState().OptionsOpen; });
   e.expectScorepadClear("the options panel closed");
   // Shift+F2 in the middle of Ann's turn: the saved setup (none saved: Player1 against the computer).
-  play.waitUntil("Ann to roll", [&] { return e.personToRoll(0); });
+  play.waitUntil("Ann to roll", [&] { return personToRoll(e.f, 0); });
   play.then("a roll to break off", [&] { nextPersonRollShows(e.f, kAOneAmongNothing); });
   play.keys({"r", "1"});
   play.pressAndRelease({"+Shift_L", "+F2", "-F2", "-Shift_L"});
@@ -219,7 +205,7 @@ TEST(Evening, ThreeGamesInARowByKeysJoinedBySameGameShiftF2AndDifferentGame) {
   e.expectNewGameOf({"Player1", "Computer"}, "after Shift+F2", "evening_3_shift_f2");
   e.turn(0, kSixOnes, {"r", "1"});
   play.waitUntil("all six roll again", [&] {
-    return e.boardHasKeys() && s.TurnPhase == Phase::r && s.TurnScore == 8000 && e.f.board().rollEnabled();
+    return boardHasKeys(e.f) && s.TurnPhase == Phase::r && s.TurnScore == 8000 && e.f.board().rollEnabled();
   });
   play.then("the roll after", [&] {
     saveScreen("evening_3_six_ones_kept");
@@ -227,7 +213,7 @@ TEST(Evening, ThreeGamesInARowByKeysJoinedBySameGameShiftF2AndDifferentGame) {
   });
   play.keys({"r", "1", "p"});
   // 8100 in one turn enters the list: the name is asked once, for both lists of the game.
-  play.waitUntil("the name box", [&] { return e.modalWithKeys<QInputDialog>() != nullptr; });
+  play.waitUntil("the name box", [&] { return modalWithKeys<QInputDialog>() != nullptr; });
   play.keys({"ctrl+a", "A", "n", "n", "a", "space", "L", "o", "n", "g", "e", "r", "n", "a", "m", "Return"}, 10);
   e.answerBox("Tumblepip", {"Return"});  // "Player1 has gone out. ..."
   e.congratulate("Player1", "cmdDifferentGame", "evening_4_won");
@@ -242,9 +228,9 @@ TEST(Evening, ThreeGamesInARowByKeysJoinedBySameGameShiftF2AndDifferentGame) {
   });
 
   // Different Game: the dialog from the saved setup, played by Enter.
-  play.waitUntil("the new-game dialog", [&] { return e.modalWithKeys<FrmNewGame>() != nullptr; });
+  play.waitUntil("the new-game dialog", [&] { return modalWithKeys<FrmNewGame>() != nullptr; });
   play.then("it holds the saved setup", [&] {
-    const auto* dialog = e.modalWithKeys<FrmNewGame>();
+    const auto* dialog = modalWithKeys<FrmNewGame>();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(controlAt<QLineEdit>(*dialog, "TxtPlayerName", 0)->text(), "Player1");
     EXPECT_EQ(controlAt<QLineEdit>(*dialog, "TxtPlayerName", 1)->text(), "Computer");
@@ -254,7 +240,7 @@ TEST(Evening, ThreeGamesInARowByKeysJoinedBySameGameShiftF2AndDifferentGame) {
   e.turn(0, kThreeOnesAndAFive, {"r", "1", "5", "p"});
   play.then("Player1 banked", [&] { EXPECT_EQ(s.Players[0].PlayerScore, 1050); });
   // The evening ends: Escape, and Yes this time.
-  play.waitUntil("Player1 to roll", [&] { return e.personToRoll(0); });
+  play.waitUntil("Player1 to roll", [&] { return personToRoll(e.f, 0); });
   play.keys({"Escape"});
   e.answerBox("Quit?", {"Return"});
   play.waitUntil("the program ends", [&] { return !e.main.isVisible(); });

@@ -32,6 +32,7 @@
 #include "support/controls.h"
 #include "support/gui_driver.h"
 #include "support/input_script.h"
+#include "support/keyboard_holder.h"
 #include "support/x_input.h"
 
 namespace tp::test {
@@ -46,22 +47,9 @@ class KeyboardOnly : public ::testing::Test {
     f.settings().setNoHS(todayDayNumber());
   }
 
-  template <class T>
-  T* modalWithKeys() const {
-    auto* modal = qobject_cast<T*>(QApplication::activeModalWidget());
-    if (!modal || !modal->isVisible() || QGuiApplication::focusWindow() != modal->windowHandle()) return nullptr;
-    return modal;
-  }
-  bool boardHasKeys() const {
-    return !QApplication::activeModalWidget() && QGuiApplication::focusWindow() == main.windowHandle();
-  }
-  bool personToRoll(int seat) const {
-    return boardHasKeys() && PersonInput(f.game()).open() && s.WhoTurn == seat && f.board().rollEnabled() &&
-           s.TurnPhase == Phase::r;
-  }
   bool menuShown(const char* name) const { return control<QMenu>(main, name)->isVisible(); }
   void turn(int seat, const std::vector<int>& faces, const QStringList& keys) {
-    play.waitUntil("seat " + std::to_string(seat) + " to roll", [this, seat] { return personToRoll(seat); });
+    play.waitUntil("seat " + std::to_string(seat) + " to roll", [this, seat] { return personToRoll(f, seat); });
     play.then("the roll", [this, faces] { nextPersonRollShows(f, faces); });
     play.keys(keys);
   }
@@ -105,7 +93,7 @@ TEST_F(KeyboardOnly, AGameFromTheMenusToTheCongratulations) {
     EXPECT_EQ(QApplication::focusWidget(), controlAt<QRadioButton>(*dialog, "optPlayTo", 0));
   });
   play.keys({"Return"});
-  play.waitUntil("the game of two", [&] { return personToRoll(0) && s.NumPlayers == 2; });
+  play.waitUntil("the game of two", [&] { return personToRoll(f, 0) && s.NumPlayers == 2; });
   play.then("played to 5000", [&] {
     EXPECT_EQ(s.PlayToScore, 5000);
     EXPECT_EQ(s.Players[1].PlayerName, "Player2");
@@ -113,7 +101,7 @@ TEST_F(KeyboardOnly, AGameFromTheMenusToTheCongratulations) {
 
   turn(0, kSixOnes, {"r", "1"});
   play.waitUntil("all six roll again", [&] {
-    return boardHasKeys() && s.TurnPhase == Phase::r && s.TurnScore == 8000 && f.board().rollEnabled();
+    return boardHasKeys(f) && s.TurnPhase == Phase::r && s.TurnScore == 8000 && f.board().rollEnabled();
   });
   play.then("the roll after", [&] { nextPersonRollShows(f, kAOneAmongNothing); });
   play.keys({"r", "1", "p"});
@@ -133,7 +121,7 @@ TEST_F(KeyboardOnly, AGameFromTheMenusToTheCongratulations) {
   play.keys({"Return"});
   play.waitUntil("the new-game dialog again", [&] { return modalWithKeys<FrmNewGame>() != nullptr; });
   play.keys({"Escape"});
-  play.waitUntil("no game, the board with the keys", [&] { return boardHasKeys() && !PersonInput(f.game()).open(); });
+  play.waitUntil("no game, the board with the keys", [&] { return boardHasKeys(f) && !PersonInput(f.game()).open(); });
   play.then("Player1 won with 8100", [&] { EXPECT_EQ(s.Players[0].PlayerScore, 8100); });
   play.keys({"Escape"});
   play.waitUntil("the program ends", [&] { return !main.isVisible(); });
@@ -169,7 +157,7 @@ TEST_F(KeyboardOnly, TheLabelsMadeControlsTakeTheirKeys) {
   answerBox({"Return"});  // "This Welcome Window will no longer be displayed ...": then the board has the keys
 
   // The options panel from the Game menu: Tab to the chosen text colour, then the arrows.
-  play.waitUntil("the board", [&] { return boardHasKeys(); });
+  play.waitUntil("the board", [&] { return boardHasKeys(f); });
   play.keys({"alt+g"});
   play.waitUntil("the Game menu", [&] { return menuShown("mnuGame"); });
   play.keys({"Down", "Return"});
@@ -191,7 +179,7 @@ TEST_F(KeyboardOnly, TheLabelsMadeControlsTakeTheirKeys) {
     saveScreen("keyboard_only_text_colour");
   });
   play.keys({"Escape"});
-  play.waitUntil("the options panel gone", [&] { return !f.appState().OptionsOpen && boardHasKeys(); });
+  play.waitUntil("the options panel gone", [&] { return !f.appState().OptionsOpen && boardHasKeys(f); });
 
   // High Rollers: Tab from OK reaches Reset List and both lists.
   play.keys({"Tab", "Tab", "Tab", "Tab", "Tab"});
@@ -210,7 +198,7 @@ TEST_F(KeyboardOnly, TheLabelsMadeControlsTakeTheirKeys) {
   play.keys({"shift+Tab", "Return"});
   answerBox({"Escape"});  // "Are you sure you want to reset the high score lists?" No
   play.keys({"Escape"});
-  play.waitUntil("the board again", [&] { return boardHasKeys(); });
+  play.waitUntil("the board again", [&] { return boardHasKeys(f); });
   EXPECT_TRUE(play.run()) << play.failure() << "\n" << play.trail();
 }
 
